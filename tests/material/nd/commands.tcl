@@ -194,6 +194,33 @@ scenario "a model after wipe starts in the stages of its laws, whatever stage th
     }
 }
 
+# DruckerPrager took any materialState and the multiaxial cyclic law any stage, through a cast to
+# int that 1e300 leaves undefined, and the cyclic law held its stress still at a stage it does not
+# have. Each is refused by name and the stage stays; a whole part that is a stage is taken.
+scenario "the stage words of the plastic laws take the stages that the law has" {
+    foreach {definition words rule taken refused} {
+        {DruckerPrager 1 1000 600 10 0.2 0.1 0 0 0 0 50 1} materialState "0, 1 or 2" {0 1.5 2}
+            {-1 3 1e+300}
+        {MultiaxialCyclicPlasticity 1 1.8 27777.78 9259.26 18 0 0.1 1.0 0.5 0.5}
+            {updateMaterialStage 1} "1 or 2" {1 2} {0 3 1e+300}
+    } {
+        wipe
+        strainedBrick $definition
+        parameter 1 element 1 {*}$words
+        foreach value $refused {
+            set kept [getParamValue 1]
+            fails [list updateParameter 1 $value] "WARNING [lindex $definition 0] 1: the stage\
+                [lindex $words 0] must be $rule, not *; it stays [expr {int($kept)}]\n"
+            equal [getParamValue 1] $kept
+        }
+        foreach value $taken {
+            updateParameter 1 $value
+            near [getParamValue 1] $value
+        }
+        equal [analyze 1] 0
+    }
+}
+
 # A unit cube of the orthotropic law, its base held, pulled up at its top, with a parameter of
 # its modulus Ex.
 proc pulledOrthotropicCube {} {

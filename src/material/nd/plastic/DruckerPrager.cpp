@@ -3,6 +3,7 @@
 #include "core/Vector.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/Voigt.h"
 
@@ -323,7 +324,13 @@ int DruckerPrager::updateParameter(int parameterID, Information& info) {
         trial.*modulus = committed.*modulus = value;
     };
     switch (parameterID) {
-    case 5: materialState = static_cast<int>(value); break;
+    case 5:
+        // Elastic (0), elastic with the moduli of the confinement (1), or elastoplastic (2).
+        if (!admitsChoice("DruckerPrager", getTag(), "the stage", "materialState", value, 0, 2,
+                          materialState))
+            return -1;
+        materialState = static_cast<int>(value);
+        break;
     case 7: parameters.rho = value; break;
     case 8: parameters.rho_bar = value; break;
     case 9: parameters.sigma_y = value; break;

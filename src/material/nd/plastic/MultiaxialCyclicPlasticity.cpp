@@ -6,6 +6,7 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/nd/Voigt.h"
 
 namespace velmora {
@@ -420,8 +421,11 @@ int MultiaxialCyclicPlasticity::setParameter(Words words, Parameter& parameter) 
 }
 
 int MultiaxialCyclicPlasticity::updateParameter(int, Information& info) {
-    // The stage is the value, and it is every instance's.
-    const double stage = info.type == Information::Type::Int ? info.intValue : info.doubleValue;
+    // The stage is the value, and it is every instance's: elastic (1) or plastic (2).
+    const double stage = updateValue(info);
+    if (!admitsChoice("MultiaxialCyclicPlasticity", getTag(), "the stage", "updateMaterialStage",
+                      stage, 1, 2, materialStage))
+        return -1;
     materialStage = static_cast<int>(stage);
     return 0;
 }

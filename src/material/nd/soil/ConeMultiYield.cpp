@@ -4,6 +4,7 @@
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
@@ -658,6 +659,9 @@ void ConeMultiYield::backboneInto(Matrix& backbone) const {
 bool ConeMultiYield::admits(Constant constant, std::string_view name, double value) const {
     const Entry& e = entry();
     switch (constant) {
+    case Constant::Stage:
+        return keepsLimit(isChoice(value, 0, 2), name, "the stage", wholeNumbersRule(0, 2), value,
+                          e.loadStage);
     case Constant::ShearModulus:
         return keepsLimit(value > 0, name, "the reference shear modulus", "above 0", value,
                           e.refShearModulus);

@@ -200,10 +200,12 @@ protected:
                               const soil::T2Vector& committedStress) const;
     /// Takes the stage, a modulus or the full-size flag; the other parameters are a version's own.
     void updateStageParameter(int parameterID, const Information& info);
-    /// Moduli above 0, a friction angle above 0 and below 90, and a cohesion at or above 0.
+    /// Stage 0, 1 or 2, moduli above 0, a friction angle above 0 and below 90, and a cohesion at
+    /// or above 0.
     bool admits(Constant constant, std::string_view name, double value) const override;
     /// The parameters of the stage words that the material command limits.
     static constexpr LimitedParameter limitedParameters[] = {
+        {stageID, Constant::Stage, "updateMaterialStage"},
         {shearModulusID, Constant::ShearModulus, "shearModulus"},
         {bulkModulusID, Constant::BulkModulus, "bulkModulus"},
         {frictionAngleID, Constant::FrictionAngle, "frictionAngle"},

@@ -5,6 +5,7 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 
 #include <algorithm>
@@ -199,10 +200,16 @@ int FluidSolidPorousMaterial::setParameter(Words words, Parameter& parameter) {
 }
 
 int FluidSolidPorousMaterial::updateParameter(int parameterID, Information& info) {
-    if (parameterID == stageID)
-        entry().loadStage = info.intValue;
-    else if (parameterID == bulkModulusID)
+    if (parameterID == stageID) {
+        // The skeleton alone, or with the pore fluid.
+        const double stage = updateValue(info);
+        if (!admitsChoice(getClassType(), getTag(), "the stage", "updateMaterialStage", stage, 0, 1,
+                          entry().loadStage))
+            return -1;
+        entry().loadStage = static_cast<int>(stage);
+    } else if (parameterID == bulkModulusID) {
         entry().combinedBulkModulus = info.doubleValue;
+    }
     return 0;
 }
 

@@ -112,10 +112,10 @@ int MultiYieldMaterial::getResponse(int responseID, Information& info) {
 }
 
 bool MultiYieldMaterial::admitsUpdate(std::span<const LimitedParameter> limited, int parameterID,
-                                      double value) const {
+                                      const Information& info) const {
     for (const LimitedParameter& each : limited)
         if (each.id == parameterID)
-            return admits(each.constant, each.word, value);
+            return admits(each.constant, each.word, updateValue(info));
     return true;
 }
 

@@ -87,8 +87,9 @@ protected:
     /// `values` holds their present values, in that order.
     int addStageParameter(Words words, Parameter& parameter, std::span<const double> values);
 
-    /// The constants that an update reaches and the material command limits.
-    enum class Constant { ShearModulus, BulkModulus, FrictionAngle, Cohesion };
+    /// The constants that an update reaches and the material command limits, and the stage,
+    /// which is one of those that the member has.
+    enum class Constant { Stage, ShearModulus, BulkModulus, FrictionAngle, Cohesion };
     /// A parameter of a member that reaches such a constant, and the word that names it.
     struct LimitedParameter {
         int id;
@@ -96,10 +97,10 @@ protected:
         std::string_view word;
     };
 
-    /// Whether an update of parameter `parameterID` to `value` keeps to what the material command
-    /// takes, where `limited` has the parameter; where not, it is refused by name.
+    /// Whether an update of parameter `parameterID` to the value of `info` keeps to what the
+    /// material command takes, where `limited` has the parameter; where not, it is refused by name.
     bool admitsUpdate(std::span<const LimitedParameter> limited, int parameterID,
-                      double value) const;
+                      const Information& info) const;
     /// Whether the material command would take `value` for the constant, which the parameter's
     /// word `name` reaches; where not, the update is refused by name.
     virtual bool admits(Constant constant, std::string_view name, double value) const = 0;

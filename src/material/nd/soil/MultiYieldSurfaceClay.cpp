@@ -517,7 +517,7 @@ int MultiYieldSurfaceClay::updateParameter(int id, Information& info) {
     static constexpr LimitedParameter limited[] = {{shearModulusID, Constant::ShearModulus, "G"},
                                                    {cohesionID, Constant::Cohesion, "cohesion"},
                                                    {bulkModulusID, Constant::BulkModulus, "K"}};
-    if (!admitsUpdate(limited, id, info.doubleValue))
+    if (!admitsUpdate(limited, id, info))
         return -1;
     switch (id) {
     case shearModulusID: setShearModulus(info.doubleValue); break;

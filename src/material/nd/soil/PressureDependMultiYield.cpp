@@ -268,7 +268,7 @@ int PressureDependMultiYield::setParameter(Words words, Parameter& parameter) {
 }
 
 int PressureDependMultiYield::updateParameter(int parameterID, Information& info) {
-    if (!admitsUpdate(limitedParameters, parameterID, info.doubleValue))
+    if (!admitsUpdate(limitedParameters, parameterID, info))
         return -1;
     updateStageParameter(parameterID, info);
     return 0;

@@ -269,7 +269,7 @@ int PressureDependMultiYield02::setParameter(Words words, Parameter& parameter) 
 }
 
 int PressureDependMultiYield02::updateParameter(int parameterID, Information& info) {
-    if (!admitsUpdate(limitedParameters, parameterID, info.doubleValue))
+    if (!admitsUpdate(limitedParameters, parameterID, info))
         return -1;
     if (parameterID != frictionAngleID && parameterID != cohesionID) {
         updateStageParameter(parameterID, info);

@@ -259,11 +259,12 @@ int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) 
 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
     static constexpr LimitedParameter limited[] = {
+        {stageID, Constant::Stage, "updateMaterialStage"},
         {shearModulusID, Constant::ShearModulus, "shearModulus"},
         {bulkModulusID, Constant::BulkModulus, "bulkModulus"},
         {frictionAngleID, Constant::FrictionAngle, "frictionAngle"},
         {cohesionID, Constant::Cohesion, "cohesion"}};
-    if (!admitsUpdate(limited, parameterID, info.doubleValue))
+    if (!admitsUpdate(limited, parameterID, info))
         return -1;
     // A new value applies to the committed state; the next trial enters the plastic stage anew.
     undoUncommittedEntry(committed);

@@ -1,5 +1,7 @@
 #include "material/nd/soil/VonMisesMultiYield.h"
 
+#include "domain/parameter/UpdateRefusal.h"
+
 namespace velmora {
 
 using namespace soil;
@@ -32,6 +34,9 @@ void VonMisesMultiYield::rebuildSurfaces(SurfaceState& committed) {
 bool VonMisesMultiYield::admits(Constant constant, std::string_view name, double value) const {
     const Entry& e = entry();
     switch (constant) {
+    case Constant::Stage:
+        return keepsLimit(isChoice(value, 0, 1), name, "the stage", wholeNumbersRule(0, 1), value,
+                          e.loadStage);
     case Constant::ShearModulus:
         return keepsLimit(value > 0, name, "the reference shear modulus", "above 0", value,
                           refShearModulus);

@@ -44,8 +44,8 @@ protected:
     /// Builds the committed surfaces again from the backbone of the entry, the set of the start
     /// too, and scales them to the confinement where the plastic stage has begun.
     void rebuildSurfaces(SurfaceState& committed);
-    /// Moduli above 0, and a cohesion, or a friction angle, at or above 0, above 0 where the
-    /// other is 0.
+    /// Stage 0 or 1, moduli above 0, and a cohesion, or a friction angle, at or above 0, above 0
+    /// where the other is 0.
     bool admits(Constant constant, std::string_view name, double value) const override;
     /// Set the modulus in force; the start takes it back by the factor of the plastic stage.
     void setShearModulus(double value);

@@ -494,3 +494,68 @@ scenario "an update of the Manzari-Dafalias sand is judged by the limits of its 
     updateParameter 1 0.7
     near [getParamValue 1] 0.7
 }
+
+# A quad of the soil that the nDMaterial commands `materials` define, the last tagged 1, with the
+# parameter `word` of it.
+proc stagedSoil {materials word} {
+    wipe
+    unitSquare 2
+    fix 1 1 1
+    fix 2 1 1
+    foreach material $materials {
+        nDMaterial {*}$material
+    }
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    parameter 1 element 1 $word 1
+}
+
+# The stage words took any number: a stage that the law does not have ran as another, or ran no
+# stress update at all, and the sand's cast of 1e300 to its 8-bit stage was undefined. A number
+# whose whole part is not one of the law's stages (or schemes) is refused by name, and the stage
+# stays; updateMaterialStage refuses it as well.
+scenario "the soils' stage words take the stages that the law has" {
+    set manzari {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968
+        1.1 0.704 3.5 4 600 1.42}
+    set stressDensity {StressDensityModel 1 1.8 0.7 250 0.6 0.2 0.58 0.023 230 65 79 16.5 0.4 0.2
+        0.0 0.05 0.9 98.1 0.877 0.877 0.873 0.870 0.860 0.850 0.833 0.820 0.810 0.800 0.895
+        1 10 30 50 100 200 400 800 1600 3200 0 0}
+    foreach {materials word meaning rule taken refused} [subst {
+        {{PressureIndependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1}} updateMaterialStage "the stage"
+            "0 or 1" {1 0.5 0} {-1 2 2147483647 1e+300}
+        {{PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0}}
+            updateMaterialStage "the stage" "0, 1 or 2" {2 1 0} {-1 3 7 1e+300}
+        {{PressureDependMultiYield02 1 2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0}}
+            updateMaterialStage "the stage" "0, 1 or 2" {2 0} {-1 3}
+        {{PressureIndependMultiYield 2 2 2.0 9e4 2.2e5 32 0.1} {FluidSolidPorous 1 2 2 2.2e6}}
+            updateMaterialStage "the stage" "0 or 1" {1 0} {-1 2 1e+300}
+        {{CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.18 1.6 1.2 0.87 2.0}} updateMaterialStage
+            "the stage" "0 or 1" {1 0} {-1 2 1e+300}
+        {{CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.18 1.6 1.2 0.019 0.7 0.934 1.1 3.5 0.87 2.0}}
+            updateMaterialStage "the stage" "0, 1 or 2" {2 1 0} {-1 3 1e+300}
+        {{$stressDensity}} materialState "the stage" "0 or 1" {1 1.9 0} {-1 2 1e+300}
+        {{BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1 1}} materialState "the stage" "0 or 1"
+            {0 1} {-1 2 1e+300}
+        {{$manzari}} updateMaterialStage "the stage" "0 or 1" {0 1} {-1 2 256 1e+300}
+        {{$manzari}} materialState "the stage" "0 or 1" {0 1.9} {-1 2 256 1e+300}
+        {{$manzari}} IntegrationScheme "the integration scheme" "a whole number from 0 to 255"
+            {7 255 2} {-1 256 2147483647 1e+300}
+        {{$manzari}} Jacobian "the Jacobian's type" "a whole number from 0 to 255" {0 1}
+            {-1 256 1e+300}
+    }] {
+        stagedSoil $materials $word
+        set type [lindex $materials end 0]
+        foreach value $refused {
+            set kept [getParamValue 1]
+            fails [list updateParameter 1 $value] "WARNING $type* 1: $meaning $word must be\
+                $rule, not *; it stays [expr {int($kept)}]\n"
+            equal [getParamValue 1] $kept
+            if {$word eq "updateMaterialStage" && [string is integer $value]} {
+                fails [list updateMaterialStage -material 1 -stage $value] "must be $rule"
+            }
+        }
+        foreach value $taken {
+            updateParameter 1 $value
+            near [getParamValue 1] $value
+        }
+    }
+}

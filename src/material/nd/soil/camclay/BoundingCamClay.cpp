@@ -3,6 +3,7 @@
 #include "core/Notice.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/Voigt.h"
 
@@ -408,8 +409,14 @@ int BoundingCamClay::setParameter(Words words, Parameter& parameter) {
 }
 
 int BoundingCamClay::updateParameter(int parameterID, Information& info) {
-    if (parameterID == 5)
-        materialStage = std::trunc(info.doubleValue);
+    if (parameterID != 5)
+        return 0;
+    // Elastic (0) or plastic (1); the stress update has no other.
+    const double stage = updateValue(info);
+    if (!admitsChoice("BoundingCamClay", getTag(), "the stage", "materialState", stage, 0, 1,
+                      materialStage))
+        return -1;
+    materialStage = std::trunc(stage);
     return 0;
 }
 

@@ -28,6 +28,8 @@ class CycLiqCP : public CycLiqLaw<CycLiqCP, CycLiqCPParameters> {
 public:
     static constexpr int classTag = 0;
     static constexpr const char* name = "CycLiqCP";
+    /// Nonlinear elastic (0) or elastoplastic (1).
+    static constexpr int lastStage = 1;
 
     explicit CycLiqCP(int tag = 0, const Parameters& parameters = {},
                       const Identity& identity = generic);

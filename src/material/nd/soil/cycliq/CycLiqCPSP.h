@@ -33,6 +33,8 @@ class CycLiqCPSP : public CycLiqLaw<CycLiqCPSP, CycLiqCPSPParameters> {
 public:
     static constexpr int classTag = 0;
     static constexpr const char* name = "CycLiqCPSP";
+    /// Nonlinear elastic (0), elastoplastic (1) or linear elastic with fixed moduli (2).
+    static constexpr int lastStage = 2;
 
     explicit CycLiqCPSP(int tag = 0, const Parameters& parameters = {},
                         const Identity& identity = generic);

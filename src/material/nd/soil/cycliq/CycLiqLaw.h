@@ -2,6 +2,7 @@
 
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/nd/NDLaw.h"
 #include "material/nd/soil/StageWords.h"
 
@@ -24,7 +25,7 @@ struct CycLiqCPState : SolidState {
 
 /// What the two cyclic-liquefaction models share around their stress updates: a stage that is one
 /// for each model's class, a start that is the update at zero strain, and the stage switch.
-/// `Law` names itself in `name` and supplies `determineState`.
+/// `Law` names itself in `name`, gives its last stage in `lastStage` and supplies `determineState`.
 template <class Law, class LawParameters>
 class CycLiqLaw : public NDLaw<Law, LawParameters, CycLiqCPState> {
 public:
@@ -43,8 +44,13 @@ public:
     }
 
     int updateParameter(int parameterID, Information& info) override {
-        if (parameterID == 1)
-            materialStage = info.intValue;
+        if (parameterID != 1)
+            return 0;
+        const double stage = updateValue(info);
+        if (!admitsChoice(Law::name, this->getTag(), "the stage", "updateMaterialStage", stage, 0,
+                          Law::lastStage, materialStage))
+            return -1;
+        materialStage = static_cast<int>(stage);
         return 0;
     }
 

@@ -235,13 +235,20 @@ double ManzariDafalias::parameterValue(int parameterID) const {
 }
 
 int ManzariDafalias::updateParameter(int parameterID, Information& info) {
-    const double value = info.doubleValue;
-    const auto truncated = [](double x) { return static_cast<std::uint8_t>(static_cast<int>(x)); };
+    const double value = updateValue(info);
+    // The stage is elastic (0) or elastoplastic (1); the scheme and the Jacobian's type are any of
+    // an 8-bit value (the schemes from 7 on are forward Euler in strain sub-steps).
+    const auto choice = [&](std::uint8_t& field, const char* meaning, const char* name, int last) {
+        if (!admitsChoice(modelName(), getTag(), meaning, name, value, 0, last, field))
+            return -1;
+        field = static_cast<std::uint8_t>(value);
+        return 0;
+    };
     switch (parameterID) {
-    case 1: materialStage = static_cast<std::uint8_t>(info.intValue); return 0;
-    case 5: materialStage = truncated(value); return 0;
-    case 2: parameters.IntScheme = truncated(value); return 0;
-    case 3: parameters.JacoType = truncated(value); return 0;
+    case 1: return choice(materialStage, "the stage", "updateMaterialStage", 1);
+    case 5: return choice(materialStage, "the stage", "materialState", 1);
+    case 2: return choice(parameters.IntScheme, "the integration scheme", "IntegrationScheme", 255);
+    case 3: return choice(parameters.JacoType, "the Jacobian's type", "Jacobian", 255);
     case 6:
         if (!isShearModulus(value))
             return refuseUpdate(modelName(), getTag(), "the shear modulus", "G0", "above 0", value,

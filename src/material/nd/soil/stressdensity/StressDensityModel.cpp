@@ -6,6 +6,7 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/stressdensity/SDM2D.h"
 #include "material/nd/soil/stressdensity/SDM3D.h"
@@ -86,10 +87,15 @@ int StressDensityModel::setParameter(Words words, Parameter& parameter) {
 }
 
 int StressDensityModel::updateParameter(int parameterID, Information& info) {
-    if (parameterID == stageID)
-        stage = info.intValue;
-    else if (parameterID == stateID)
-        stage = static_cast<int>(std::clamp(std::trunc(info.doubleValue), -1e9, 1e9));
+    if (parameterID != stageID && parameterID != stateID)
+        return 0;
+    // Elastic (0), or the stress-density update (1).
+    const double value = updateValue(info);
+    if (!admitsChoice("StressDensityModel", getTag(), "the stage",
+                      parameterID == stageID ? "updateMaterialStage" : "materialState", value, 0, 1,
+                      stage))
+        return -1;
+    stage = static_cast<int>(value);
     return 0;
 }
 
