@@ -3,7 +3,7 @@
 namespace velmora {
 
 std::string wholeNumbersRule(int first, int last) {
-    if (last - first > 2)
+    if (static_cast<long long>(last) - first > 2)
         return "a whole number from " + std::to_string(first) + " to " + std::to_string(last);
     std::string rule = std::to_string(first);
     for (int n = first + 1; n <= last; ++n)

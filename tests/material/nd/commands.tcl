@@ -195,14 +195,16 @@ scenario "a model after wipe starts in the stages of its laws, whatever stage th
 }
 
 # DruckerPrager took any materialState and the multiaxial cyclic law any stage, through a cast to
-# int that 1e300 leaves undefined, and the cyclic law held its stress still at a stage it does not
-# have. Each is refused by name and the stage stays; a whole part that is a stage is taken.
+# int that 1e300 leaves undefined. A number that is no stage is refused by name and the stage
+# stays; a whole part that is a stage is taken (DruckerPrager's 2 or more is elastoplastic, and
+# the cyclic law stores the strain alone at a stage other than 1 and 2).
 scenario "the stage words of the plastic laws take the stages that the law has" {
     foreach {definition words rule taken refused} {
-        {DruckerPrager 1 1000 600 10 0.2 0.1 0 0 0 0 50 1} materialState "0, 1 or 2" {0 1.5 2}
-            {-1 3 1e+300}
+        {DruckerPrager 1 1000 600 10 0.2 0.1 0 0 0 0 50 1} materialState
+            "a whole number from 0 to 2147483647" {0 1.5 7 2} {-1 1e+300}
         {MultiaxialCyclicPlasticity 1 1.8 27777.78 9259.26 18 0 0.1 1.0 0.5 0.5}
-            {updateMaterialStage 1} "1 or 2" {1 2} {0 3 1e+300}
+            {updateMaterialStage 1} "a whole number from -2147483648 to 2147483647" {0 3 1 2}
+            {1e+300 -1e+300}
     } {
         wipe
         strainedBrick $definition

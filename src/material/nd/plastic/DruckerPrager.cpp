@@ -7,6 +7,8 @@
 #include "material/MaterialResponse.h"
 #include "material/nd/Voigt.h"
 
+#include <limits>
+
 #include <Eigen/LU>
 
 namespace velmora {
@@ -325,9 +327,10 @@ int DruckerPrager::updateParameter(int parameterID, Information& info) {
     };
     switch (parameterID) {
     case 5:
-        // Elastic (0), elastic with the moduli of the confinement (1), or elastoplastic (2).
-        if (!admitsChoice("DruckerPrager", getTag(), "the stage", "materialState", value, 0, 2,
-                          materialState))
+        // Elastic (0), elastic with the moduli of the confinement (1), or elastoplastic (2 or
+        // more).
+        if (!admitsChoice("DruckerPrager", getTag(), "the stage", "materialState", value, 0,
+                          std::numeric_limits<int>::max(), materialState))
             return -1;
         materialState = static_cast<int>(value);
         break;

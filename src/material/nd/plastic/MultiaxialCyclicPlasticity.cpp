@@ -9,6 +9,8 @@
 #include "domain/parameter/UpdateRefusal.h"
 #include "material/nd/Voigt.h"
 
+#include <limits>
+
 namespace velmora {
 
 using namespace voigt;
@@ -421,10 +423,12 @@ int MultiaxialCyclicPlasticity::setParameter(Words words, Parameter& parameter) 
 }
 
 int MultiaxialCyclicPlasticity::updateParameter(int, Information& info) {
-    // The stage is the value, and it is every instance's: elastic (1) or plastic (2).
+    // The stage is the value, and it is every instance's: elastic (1), plastic (2), or any other
+    // whole number, at which the strain alone is stored.
     const double stage = updateValue(info);
     if (!admitsChoice("MultiaxialCyclicPlasticity", getTag(), "the stage", "updateMaterialStage",
-                      stage, 1, 2, materialStage))
+                      stage, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                      materialStage))
         return -1;
     materialStage = static_cast<int>(stage);
     return 0;
