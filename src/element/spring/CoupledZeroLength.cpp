@@ -193,9 +193,8 @@ const Vector& CoupledZeroLength::getResistingForceSensitivity(int gradIndex) {
 
 int CoupledZeroLength::commitSensitivity(int gradIndex, int numGrads) {
     const NodePair::Motion motion = ends().relativeDispSensitivity(gradIndex);
-    deformation = {motion[directions[0]], motion[directions[1]]};
-    return material->commitSensitivity(signedResultant(deformation[0], deformation[1]), gradIndex,
-                                       numGrads);
+    return material->commitSensitivity(
+        signedResultant(motion[directions[0]], motion[directions[1]]), gradIndex, numGrads);
 }
 
 int CoupledZeroLength::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {

@@ -66,6 +66,36 @@ scenario "nodes already displaced when the element joins start it unstrained" {
     near [eleResponse 1 force] {-15 -20 15 20}
 }
 
+# Pulled 0.004 along x and 0.003 along y and back to rest: yielded, the spring keeps a stress at
+# no strain, which it splits as its committed force was, along (0.8, 0.6), whether or not the
+# gradients of each step were computed before the commit.
+scenario "a coupled spring back at rest splits its stress alike with gradients" {
+    foreach gradients {0 1} {
+        wipe
+        wipeReliability
+        reliability
+        plane
+        uniaxialMaterial Steel01 1 400 2e5 0.02
+        element CoupledZeroLength 1 1 2 1 2 1
+        timeSeries Path 1 -dt 1 -values {0 1 0}
+        pattern Plain 1 1 {sp 2 1 0.004; sp 2 2 0.003}
+        constraints Transformation
+        system FullGeneral
+        test NormDispIncr 1e-14 20
+        algorithm Newton
+        integrator LoadControl 1
+        if {$gradients} {
+            parameter 1 element 1 fy
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        analysis Static
+        equal [analyze 2] 0
+        set stress [eleResponse 1 material stress]
+        holds {$stress != 0}
+        near [eleResponse 1 force] [lmap f {0.8 0.6 -0.8 -0.6} {expr {-$f * $stress}}]
+    }
+}
+
 scenario "bad input fails" {
     plane
     uniaxialMaterial Elastic 1 100
