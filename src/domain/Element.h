@@ -120,6 +120,10 @@ public:
 
     // Sensitivities
     virtual int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass);
+    /// The resisting force differentiated at fixed displacements, at the trial state that the
+    /// analysis left: it reads that state and takes up no motion, since after a commit a law
+    /// taken to its committed strain again could judge the unmoved strain anew, and the gradient
+    /// would no longer belong to the tangent that it is solved with.
     virtual const Vector& getResistingForceSensitivity(int gradIndex);
     /// The initial stiffness differentiated at fixed displacements; zero by default.
     virtual const Matrix& getInitialStiffSensitivity(int gradIndex);

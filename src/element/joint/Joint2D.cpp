@@ -202,7 +202,6 @@ int Joint2D::addInertiaLoadSensitivityToUnbalance(const Vector& /*accel*/, bool 
 }
 
 const Vector& Joint2D::getResistingForceSensitivity(int gradIndex) {
-    update();
     std::array<double, numSprings> sensitivities{};
     for (int s = 0; s < numSprings; ++s)
         if (springs[s])

@@ -187,7 +187,6 @@ int CoupledZeroLength::setParameter(Words words, Parameter& parameter) {
 }
 
 const Vector& CoupledZeroLength::getResistingForceSensitivity(int gradIndex) {
-    update();
     return place(split(material->getStressSensitivity(gradIndex, true)));
 }
 

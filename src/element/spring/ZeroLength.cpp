@@ -141,7 +141,6 @@ int ZeroLength::setParameter(Words words, Parameter& parameter) {
 }
 
 const Vector& ZeroLength::getResistingForceSensitivity(int gradIndex) {
-    update();
     Vector& forces = workVector();
     for (int spring = 0; spring < numSprings(); ++spring)
         addSpringForce(forces, spring, materials[spring]->getStressSensitivity(gradIndex, true));

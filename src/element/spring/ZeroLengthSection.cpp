@@ -141,7 +141,6 @@ int ZeroLengthSection::setParameter(Words words, Parameter& parameter) {
 }
 
 const Vector& ZeroLengthSection::getResistingForceSensitivity(int gradIndex) {
-    update();
     return toNodes(section->getStressResultantSensitivity(gradIndex, true));
 }
 

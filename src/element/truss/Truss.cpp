@@ -95,7 +95,6 @@ int Truss::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMas
 }
 
 const Vector& Truss::getResistingForceSensitivity(int gradIndex) {
-    update();
     const ShapeDerivatives d = shapeDerivatives();
     const double dStress =
         material->getStressSensitivity(gradIndex, true) + material->getTangent() * d.strain;

@@ -85,8 +85,6 @@ public:
     }
 
     int commitState() override {
-        if constexpr (Law::keepsCommittedStrain)
-            holdsCommitted = trial.strain != committed.strain;
         committed = trial;
         return 0;
     }
@@ -101,7 +99,6 @@ public:
         committed = law().initialState();
         trial = committed;
         receipt.release();
-        holdsCommitted = false;
         return 0;
     }
 
@@ -109,7 +106,6 @@ public:
         auto copy = std::make_unique<Law>(law());
         copy->activeParameter = 0;
         copy->receipt.release();
-        copy->holdsCommitted = false;
         if constexpr (Law::copiesStartAnew)
             copy->revertToStart();
         else if constexpr (startsGradients<Law>)
@@ -168,12 +164,6 @@ protected:
 
     /// Whether a copy starts in the initial state instead of taking over this one's.
     static constexpr bool copiesStartAnew = false;
-    /// Whether a trial at the strain of a state committed after a move keeps that state, tangent
-    /// and all, where the law would judge the unmoved strain anew, as a loop at the sign of no
-    /// increment or a yield surface by its round-off: an element that takes up its nodes'
-    /// committed motion once more to form its gradients after the commit then finds the tangent
-    /// that they are solved with.
-    static constexpr bool keepsCommittedStrain = false;
     /// Whether `setTrial` answers what `getStress` and `getTangent` do, for a law that passes on
     /// less than its trial state.
     static constexpr bool answersThroughGetters = false;
@@ -282,8 +272,6 @@ protected:
                         "() - failed to ", io.pick(wording.send, wording.receive), "\n");
         if (io.receiving()) {
             trial = committed;
-            // The committed state of a record is one that the law moved to.
-            holdsCommitted = Law::keepsCommittedStrain;
             if constexpr (startsGradients<Law>)
                 law().sensitivityHistory.startAt(committed);
         }
@@ -299,9 +287,6 @@ protected:
     /// While `setTrial` runs: a law that skips a strain unmoved from the committed one evaluates
     /// it all the same.
     bool alwaysEvaluate = false;
-    /// Whether a trial at the strain of a state committed after a move keeps that state, tangent
-    /// and all, in a law that is `keepsCommittedStrain`.
-    bool holdsCommitted = false;
 
 private:
     static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;
@@ -334,7 +319,7 @@ private:
         bool unmoved = strain == committed.strain;
         if constexpr (isViscous)
             unmoved = unmoved && strainRate == committed.strainRate;
-        if (receipt.keeps(unmoved) || (holdsCommitted && unmoved)) {
+        if (receipt.keeps(unmoved)) {
             trial = committed;
             return 0;
         }

@@ -93,6 +93,29 @@ foreach mode {byCommand again} {
     ]
 }
 
+# Steps that hold the strain, where a law judges the unmoved strain by its own rule, plastic or
+# of the loop at the sign of no increment: the gradients at each step, by command after each, and
+# asked once more after those of each step, are those of the held steps and of the steps after.
+foreach mode {atEachStep byCommand again} {
+    set held [list path {0 0.01 0.01 -0.007 -0.007 0.003} gradients $mode]
+    gradientSweep::table "a uniaxial law's gradients $mode over held strains agree with differences" \
+        [list \
+        {*}[bilinearLaws 400 2e5 0.02 1000 3000 $held] \
+        [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 \
+             @gamma=1.25e5 @beta=1.25e5 @Ao=1 0 0 0} \
+             [list path {0 0.003 0.006 0.006 0.004} steps 1 k 6e5 gradients $mode]] \
+        [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.3 \
+             @beta=0.5 @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} \
+             [list path {0 0.01 0.01 -0.01 -0.01 0.004} gradients $mode]] \
+        [list agrees Concrete01 law \
+             {uniaxialMaterial Concrete01 1 @fc=-30 @epsco=-0.002 @fcu=-6 @epscu=-0.006} \
+             [list path {0 -0.0042 -0.0042 -0.001 -0.001 -0.0082} k 3e4 gradients $mode]] \
+        [list agrees Series law {uniaxialMaterial BoucWen 2 0.05 2e5 2 1.25e5 1.25e5 1 0 0 0
+            uniaxialMaterial Elastic 3 4e5
+            uniaxialMaterial Series 1 2 3} [list {*}$byBar {*}$held]] \
+    ]
+}
+
 gradientSweep::table "a uniaxial law's gradients by command agree with differences" [list \
     [list agrees SteelBRB law {uniaxialMaterial SteelBRB 1 2e5 300 400 0.5 0.02 0.01 450 0.5 0.02 \
          1.0} [list {*}$byBar gradients byCommand]] \

@@ -25,6 +25,22 @@ scenario "the smooth hysteretic laws refuse what gives them no answer" {
     silent {uniaxialMaterial BWBN 2 0.1 100 1 0.5 0.5 1 0.25 0.8 2 0.2 0.1 0.3 1e-8 10}
 }
 
+# No increment takes the loop at sgn(0) = -1: with gamma = beta, Psi is 0, so that dz/dstrain is
+# Ao and the tangent ko, however often the strain is held; the stress stays.
+scenario "a Bouc-Wen law held at its strain has the tangent of no increment" {
+    model test 1
+    uniaxialMaterial BoucWen 1 0.1 100 2 0.5 0.5 1 0 0 0 1e-12 50
+    uniaxialTest 1
+    strainUniaxialTest 0.25
+    strainUniaxialTest 0.75
+    set stress [stressUniaxialTest]
+    foreach hold {1 2} {
+        strainUniaxialTest 0.75
+        near [tangUniaxialTest] 100 1e-12
+        near [stressUniaxialTest] $stress 1e-12
+    }
+}
+
 scenario "the resilience laws take exactly their values and refuse a backbone without slopes" {
     fails {uniaxialMaterial ResilienceMaterialHR x} \
         "WARNING invalid uniaxialMaterial ResilienceMaterialHR tag\n"

@@ -56,7 +56,6 @@ public:
 
 private:
     friend UniaxialLaw;
-    static constexpr bool keepsCommittedStrain = true;
 
     /// The committed derivatives of z, of e and of the strain for one gradient.
     struct Sensitivities {

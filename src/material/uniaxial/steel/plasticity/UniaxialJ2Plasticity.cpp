@@ -84,9 +84,9 @@ UniaxialJ2Plasticity::differentiate(double strainGradient, const Sensitivities& 
     return result;
 }
 
-/// At a strain that has not moved the return mapping would judge the yield function by its
-/// round-off: the state stays the committed one, and its sensitivities move along the committed
-/// tangent, plastically where that tangent is.
+/// At a strain that has not moved since the state that the gradient starts from, the return
+/// mapping would judge the yield function anew by its round-off: the sensitivities move along the
+/// trial tangent, the one that the gradient is solved with, plastically where that tangent is.
 UniaxialJ2Plasticity::Sensitivities UniaxialJ2Plasticity::unmoved(double strainGradient,
                                                                   const Sensitivities& h) const {
     Sensitivities result = h;

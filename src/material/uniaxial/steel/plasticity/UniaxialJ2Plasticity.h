@@ -46,7 +46,6 @@ public:
 
 private:
     friend UniaxialLaw;
-    static constexpr bool keepsCommittedStrain = true;
 
     /// The derivatives of the committed history and of the last committed stress and strain.
     struct Sensitivities {
