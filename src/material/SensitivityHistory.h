@@ -17,6 +17,12 @@ namespace velmora {
 /// No state of the law kept with the sensitivities.
 struct NoStart {};
 
+/// The record of a law that keeps no history: the derivative of its committed stress, which its
+/// unconditional stress sensitivity answers once the parameter is no longer active.
+struct CommittedStressSensitivity {
+    double stress = 0;
+};
+
 /// The committed sensitivities of a law's history variables, one `Record` for each gradient.
 /// They belong to the analysis that computed them, so a copy of the law starts without any; a
 /// restored law holds those it was saved with, so that its gradients go on from there.

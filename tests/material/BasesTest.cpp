@@ -86,6 +86,9 @@ TEST(MaterialBases, UniaxialResponses) {
     ElasticMaterial material(1, 100.0);
     material.setTrialStrain(0.25);
     material.activateParameter(1);
+    // The second gradient's, committed under the strain's own gradient 0.
+    material.commitSensitivity(0, 1, 2);
+    material.activateParameter(0);
     expectResponse(material, "stress", "sigma11 ", {25});
     expectResponse(material, "stressANDstrainANDtangent", "sig11 eps11 C11 ", {25, 0.25, 100});
     expectResponse(material, "stressSensitivity 2", "sigsens11 ", {0.25});

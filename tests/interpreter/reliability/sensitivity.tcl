@@ -148,6 +148,55 @@ scenario "a law's gradient responses are named by a whole gradient number" {
     }
 }
 
+# A spring of the law from node 1 to 2, in series with an elastic spring of stiffness `k` from 2
+# to 3, whose end is held at -1, with a parameter on the law's `name`; one step, its gradients
+# computed at the step or by command after it. Gives the law's stress and its stress sensitivity.
+proc springGradient {law name k mode} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 0
+    node 3 0
+    fix 1 1
+    uniaxialMaterial {*}$law
+    uniaxialMaterial Elastic 2 $k
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 2 -dir 1
+    pattern Plain 1 Linear {sp 3 1 -1}
+    parameter 1 element 1 $name
+    constraints Transformation
+    system FullGeneral
+    test NormDispIncr 1e-14 20
+    algorithm Newton
+    integrator LoadControl 1.0
+    sensitivityAlgorithm [expr {$mode eq "atEachStep" ? "-computeAtEachStep" : "-computeByCommand"}]
+    analysis Static
+    equal [analyze 1] 0
+    if {$mode eq "byCommand"} {
+        computeGradients
+    }
+    return [list [eleResponse 1 material 1 stress] \
+                [eleResponse 1 material 1 "stressSensitivity 1"]]
+}
+
+# Laws that keep no history of their stress's gradient answer it once the parameter is let go. A
+# stiff spring in series holds the strain at -1, so that the stress moves by the strain with E,
+# and a Bouc-Wen stress, whose z does not depend on ko without degradation, by itself over ko; one
+# of stiffness E halves the strain, and the stress E k / (E + k) u moves by u / 4 with E.
+foreach mode {atEachStep byCommand} {
+    scenario "a law's stress sensitivity response by $mode is the gradient of its stress" {
+        foreach {law name k expected} {
+            {Elastic 1 200.0} E 1e12 -1
+            {ENT 1 200.0} E 1e12 -1
+            {Elastic 1 200.0} E 200.0 -0.25
+            {ENT 1 200.0} E 200.0 -0.25
+            {BoucWen 1 0.05 200.0 2 0.5 0.5 1 0 0 0} ko 1e12 {$stress / 200.0}
+        } {
+            lassign [springGradient $law $name $k $mode] stress sensitivity
+            near $sensitivity [expr $expected] 1e-5
+        }
+    }
+}
+
 scenario "the refusals of the sensitivity commands" {
     wipeReliability
     fails {sensitivityAlgorithm} "ERROR: Wrong number of parameters to sensitivity algorithm."

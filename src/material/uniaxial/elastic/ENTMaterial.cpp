@@ -39,8 +39,22 @@ void ENTMaterial::parametersChanged() {
     evaluate(committed);
 }
 
-double ENTMaterial::getStressSensitivity(int, bool) {
+int ENTMaterial::revertToStart() {
+    committedSensitivity.zero();
+    return UniaxialLaw::revertToStart();
+}
+
+double ENTMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    if (!conditional)
+        return committedSensitivity[gradIndex].stress;
     return derivatives().E * std::min(trial.strain, 0.0);
+}
+
+int ENTMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    committedSensitivity.store(
+        gradIndex, numGradients,
+        {getStressSensitivity(gradIndex, true) + getTangent() * strainGradient});
+    return 0;
 }
 
 void ENTMaterial::Print(VLM_Stream& stream, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 namespace velmora {
@@ -20,8 +21,9 @@ public:
     ENTMaterial(int tag, const Parameters& parameters);
 
     double getInitialTangent() const override { return parameters.E; }
+    int revertToStart() override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
-    int commitSensitivity(double, int, int) override { return 0; }
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -33,6 +35,8 @@ private:
     void evaluate(State& state) const;
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
+
+    SensitivityHistory<CommittedStressSensitivity> committedSensitivity;
 };
 
 } // namespace velmora

@@ -51,8 +51,22 @@ void ElasticMaterial::parametersChanged() {
     evaluate(committed);
 }
 
-double ElasticMaterial::getStressSensitivity(int gradIndex, bool) {
+int ElasticMaterial::revertToStart() {
+    committedSensitivity.zero();
+    return UniaxialLaw::revertToStart();
+}
+
+double ElasticMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    if (!conditional)
+        return committedSensitivity[gradIndex].stress;
     return getTangentSensitivity(gradIndex) * trial.strain + derivatives().eta * trial.strainRate;
+}
+
+int ElasticMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    committedSensitivity.store(
+        gradIndex, numGradients,
+        {getStressSensitivity(gradIndex, true) + getTangent() * strainGradient});
+    return 0;
 }
 
 double ElasticMaterial::getTangentSensitivity(int gradIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 namespace velmora {
@@ -23,11 +24,12 @@ public:
     double getInitialTangent() const override;
     double getTangent() const override;
     double getDampTangent() const override { return parameters.eta; }
+    int revertToStart() override;
 
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getTangentSensitivity(int gradIndex) override;
     double getInitialTangentSensitivity(int gradIndex) override;
-    int commitSensitivity(double, int, int) override { return 0; }
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -39,6 +41,8 @@ private:
     void evaluate(State& state) const;
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
+
+    SensitivityHistory<CommittedStressSensitivity> committedSensitivity;
 };
 
 } // namespace velmora

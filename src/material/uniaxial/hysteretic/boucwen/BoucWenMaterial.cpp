@@ -111,7 +111,9 @@ BoucWenMaterial::ZSensitivity BoucWenMaterial::zSensitivity(double strainGradien
     return {N / D, B};
 }
 
-double BoucWenMaterial::getStressSensitivity(int gradIndex, bool) {
+double BoucWenMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    if (!conditional)
+        return sensitivityHistory[gradIndex].stress;
     return fromGradientStart(gradIndex, [&]() -> double {
         if (trial.z == 0) {
             if (trial.strain == 0)
@@ -147,8 +149,9 @@ int BoucWenMaterial::commitSensitivity(double strainGradient, int gradIndex, int
             return 0;
         const ZSensitivity s = zSensitivity(strainGradient, sensitivityHistory[gradIndex]);
         const double c = (1 - parameters.alpha) * parameters.ko * strainIncrement();
-        sensitivityHistory.store(gradIndex, numGradients,
-                                 {s.z, c * s.z + s.energyShare, strainGradient});
+        sensitivityHistory.store(
+            gradIndex, numGradients,
+            {s.z, c * s.z + s.energyShare, strainGradient, stressSensitivity(s.z, strainGradient)});
         return 0;
     });
 }

@@ -57,9 +57,9 @@ public:
 private:
     friend UniaxialLaw;
 
-    /// The committed derivatives of z, of e and of the strain for one gradient.
+    /// The committed derivatives of z, of e, of the strain and of the stress for one gradient.
     struct Sensitivities {
-        double z = 0, energy = 0, strain = 0;
+        double z = 0, energy = 0, strain = 0, stress = 0;
     };
     /// What the laws of one z over the current step give.
     struct Terms {
