@@ -111,6 +111,17 @@ BasicSystemFrame::LoadSensitivity BasicSystemFrame::memberLoadSensitivity(int gr
     return d;
 }
 
+void BasicSystemFrame::readLoadSensitivities(std::span<const AppliedLoad> loads, int gradIndex,
+                                             std::vector<MemberLoad>& dLoads) const {
+    dLoads.clear();
+    for (const AppliedLoad& load : loads) {
+        std::optional<MemberLoad> dLoad;
+        if (load.source)
+            dLoad = MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex);
+        dLoads.push_back(dLoad.value_or(MemberLoad()));
+    }
+}
+
 void BasicSystemFrame::reportUnknownLoad() const {
     report(getClassType(), "::addLoad() -- load type unknown for element with tag: ", getTag(),
            "\n");

@@ -83,6 +83,10 @@ protected:
         BasicVector fixedEndForces, reactions;
     };
     LoadSensitivity memberLoadSensitivity(int gradIndex) const;
+    /// The derivatives of the loads' values by the active parameter, in `dLoads`: zeros for a
+    /// load removed since.
+    void readLoadSensitivities(std::span<const AppliedLoad> loads, int gradIndex,
+                               std::vector<MemberLoad>& dLoads) const;
 
     BasicVector fixedEndForces;
     /// What the supports of the simply supported member take of its loads.

@@ -275,12 +275,16 @@ scenario "a load of another kind is refused, and the step fails" {
 # forms of the load's deflection: wL⁴/8EI across, wL²/2EA along, and P a²(3L - a)/6EI of a point
 # load at a.
 set a [expr {0.4 * $L}]
-foreach {name words} [list {*}[dict filter $planeBeams key elastic displacement] \
+foreach {name words} [list {*}[dict filter $planeBeams key elastic displacement elasticForce] \
                           sensitivity "dispBeamColumnWithSensitivity 3 1 1"] {
     foreach {load quantity dof expected} [list \
         {-beamUniform -3 0.5} wy 2 [expr {$L**4 / (8 * $E * $Iz)}] \
         {-beamUniform -3 0.5} wx 1 [expr {$L**2 / (2 * $E * $A)}] \
         {-beamPoint -4 0.4} P 2 [expr {$a**2 * (3 * $L - $a) / (6 * $E * $Iz)}]] {
+        # Its rule does not integrate the kink of a point load exactly; see below.
+        if {$name eq "elasticForce" && $quantity eq "P"} {
+            continue
+        }
         scenario "a member load's $quantity moves the tip as the closed form says: $name" {
             planeModel
             cantilever $words 1 [list $L 0]
@@ -294,6 +298,29 @@ foreach {name words} [list {*}[dict filter $planeBeams key elastic displacement]
             near [sensNodeDisp 1 $dof 1] $expected 1e-9
         }
     }
+}
+
+# Its rule integrates a point load's kink approximately: the response is linear in P, and moves
+# with the place as differences say.
+scenario "a point load's value and place move the tip of an elastic force-based beam" {
+    set words [dict get $planeBeams elasticForce]
+    set h 1e-6
+    set moved {}
+    foreach x [list [expr {0.4 + $h}] [expr {0.4 - $h}] 0.4] {
+        planeModel
+        cantilever $words 1 [list $L 0]
+        wipeReliability
+        reliability
+        pattern Plain 1 Linear [list eleLoad -ele 1 -type -beamPoint -4 $x]
+        parameter 1 loadPattern 1 elementLoad 1 P
+        parameter 2 loadPattern 1 elementLoad 1 x
+        defineStatics
+        sensitivityAlgorithm -computeAtEachStep
+        equal [analyze 1] 0
+        lappend moved [nodeDisp 1 2]
+    }
+    near [sensNodeDisp 1 2 1] [expr {[lindex $moved 2] / -4.0}] 1e-9
+    near [sensNodeDisp 1 2 2] [expr {([lindex $moved 0] - [lindex $moved 1]) / (2 * $h)}] 1e-6
 }
 
 # A portal of two columns 4 high and a beam 6 long under a uniform load and a sway force.

@@ -110,6 +110,30 @@ int ElasticForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
     return 0;
 }
 
+/// v0 = Σ length·bᵀ·fs·sp, sp the sections' forces of the member loads, so that at fixed v
+/// dq = -kb·dv0, dv0 = Σ length·bᵀ·fs·dsp.
+const Vector& ElasticForceBeamColumn::getResistingForceSensitivity(int gradIndex) {
+    Vector& sensitivity = workVector();
+    if (!isConnected() || singular || memberLoads.empty())
+        return sensitivity;
+    readLoadSensitivities(memberLoads, gradIndex, loadSensitivities);
+    BasicVector dp0(layout.numReactions);
+    for (std::size_t n = 0; n < memberLoads.size(); ++n)
+        memberLoads[n].values.addReactionSensitivity(layout, L, loadSensitivities[n], 0.0, dp0);
+    BasicVector dv0(layout.numBasic);
+    for (int i = 0; i < numSections(); ++i) {
+        const SectionVector dsp =
+            memberLoadForceSensitivity(memberLoads, loadSensitivities, i, 0.0, 0.0);
+        SectionVector de(dsp.Size());
+        de.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), dsp, 1.0);
+        interpolations[i].integrate(de, lengthOf(i), dv0);
+    }
+    BasicVector dq(layout.numBasic);
+    dq.addMatrixVector(0.0, kb, dv0, -1.0);
+    sensitivity += crdTransf->getGlobalResistingForce(dq, dp0);
+    return sensitivity;
+}
+
 int ElasticForceBeamColumn::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
     return drawUntaggedAxis(renderer, displayMode, fact);
 }

@@ -26,6 +26,10 @@ public:
     using Element::addLoad;
     int addLoad(ElementalLoad& load, double loadFactor) override;
 
+    /// By the values of its member loads: -kb·dv0, with the reactions' change. It gives none
+    /// through its sections, its rule, its density or its geometry.
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
 
     /// It has no record.
@@ -59,6 +63,8 @@ private:
     BasicMatrix kb;
     BasicVector v0;
     bool singular = false;
+    /// Of the member loads' values, for a gradient; kept for its room.
+    std::vector<MemberLoad> loadSensitivities;
 };
 
 /// In the plane.

@@ -73,7 +73,6 @@ const ForceBeamColumn2d::Gradient& ForceBeamColumn2d::gradient(int gradIndex) co
     d.locations.assign(sections.size(), 0.0);
     d.lengths.assign(sections.size(), 0.0);
     d.interpolations.resize(sections.size());
-    d.loads.clear();
     rule->getSectionLocationsSensitivity(L, d.L, d.locations);
     rule->getSectionWeightsSensitivity(L, d.L, d.lengths);
     for (int i = 0; i < numSections(); ++i) {
@@ -84,10 +83,7 @@ const ForceBeamColumn2d::Gradient& ForceBeamColumn2d::gradient(int gradIndex) co
         if (!d.interpolations[i].isSetFor(*sections[i], coefficients))
             d.interpolations[i].set(layout, *sections[i], coefficients);
     }
-    for (const AppliedLoad& load : memberLoads)
-        d.loads.push_back(
-            load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
-                        : MemberLoad());
+    readLoadSensitivities(memberLoads, gradIndex, d.loads);
     return d;
 }
 
@@ -102,10 +98,8 @@ SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int 
     SectionVector ds = b.times(dq);
     if (!d.interpolations[section].isZero())
         ds += d.interpolations[section].times(current().q);
-    for (std::size_t n = 0; n < memberLoads.size(); ++n)
-        for (int k = 0; k < b.order(); ++k)
-            ds(k) += memberLoads[n].values.sectionForceSensitivity(
-                layout, L, b.code(k), locations[section], d.loads[n], d.L, d.locations[section]);
+    if (!memberLoads.empty())
+        ds += memberLoadForceSensitivity(memberLoads, d.loads, section, d.L, d.locations[section]);
     return ds;
 }
 

@@ -122,6 +122,18 @@ SectionVector SectionedFrame::memberLoadForces(std::span<const AppliedLoad> load
     return forces;
 }
 
+SectionVector SectionedFrame::memberLoadForceSensitivity(std::span<const AppliedLoad> loads,
+                                                         std::span<const MemberLoad> dLoads,
+                                                         int section, double dL, double dxi) const {
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector forces(b.order());
+    for (std::size_t n = 0; n < loads.size(); ++n)
+        for (int k = 0; k < b.order(); ++k)
+            forces(k) += loads[n].values.sectionForceSensitivity(
+                layout, L, b.code(k), locations[section], dLoads[n], dL, dxi);
+    return forces;
+}
+
 BasicMatrix SectionedFrame::initialFlexibility(bool hasTorsion) const {
     BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
     BasicMatrix interior(layout.numBasic);

@@ -85,6 +85,11 @@ protected:
     BasicMatrix integrate(SectionMatrix matrixOf) const;
     /// The forces that the loads put into a section, from statics.
     SectionVector memberLoadForces(std::span<const AppliedLoad> loads, int section) const;
+    /// Their derivative by the active parameter, from those of the loads' values
+    /// (`readLoadSensitivities`), of the length and of the section's place.
+    SectionVector memberLoadForceSensitivity(std::span<const AppliedLoad> loads,
+                                             std::span<const MemberLoad> dLoads, int section,
+                                             double dL, double dxi) const;
 
     /// The flexibility integrated from the sections' initial flexibilities and the rule; without
     /// torsion in the sections, the element takes the torsional stiffness by default.
