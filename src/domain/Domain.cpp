@@ -49,6 +49,15 @@ void printListed(VLM_Stream& out, const ID* tags, const MapOfTaggedObjects<T>& s
             component->Print(out, flag);
 }
 
+/// What no pattern has applied: the nodes' and the elements' loads cleared.
+void zeroLoads(const MapOfTaggedObjects<Node>& nodes, const MapOfTaggedObjects<Element>& elements) {
+    for (Node& node : nodes)
+        node.zeroUnbalancedLoad();
+    for (Element& element : elements)
+        if (!element.isSubdomain())
+            element.zeroLoad();
+}
+
 } // namespace
 
 int Domain::initialize() {
@@ -59,11 +68,7 @@ int Domain::initialize() {
 
 int Domain::applyLoad(double time) {
     currentTime = time;
-    for (Node& node : nodes)
-        node.zeroUnbalancedLoad();
-    for (Element& element : elements)
-        if (!element.isSubdomain())
-            element.zeroLoad();
+    zeroLoads(nodes, elements);
 
     StatusSum status;
     for (LoadPattern& pattern : patterns)
@@ -167,7 +172,9 @@ int Domain::revertToStart() {
         if (recorder)
             recorder->restart();
     committedTime = 0.0;
-    applyLoad(0.0);
+    currentTime = 0.0;
+    currentTimeStep = 0.0;
+    zeroLoads(nodes, elements);
     return update();
 }
 

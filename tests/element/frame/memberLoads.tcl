@@ -363,3 +363,48 @@ scenario "a node's coordinate moves the member loads of the beams on it, as diff
         near [sensNodeDisp 3 1 1] [expr {([lindex $moved 0] - [lindex $moved 1]) / (2 * $h)}] 1e-6
     }
 }
+
+# A beam of yielding fibres under a member load, pushed sideways: after `reset` it holds no load
+# and goes on exactly as built, where it kept the load and the state it had found under it.
+proc pushedFibreColumn {words} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 3
+    fix 1 1 1 1
+    uniaxialMaterial Steel01 1 300 2e5 0.02
+    section Fiber 1 {patch rect 1 8 2 -0.1 -0.15 0.1 0.15}
+    geomTransf Linear 1
+    beam $words 1 1 2
+    pattern Plain 1 Constant {eleLoad -ele 1 -type -beamUniform -0.1}
+    pattern Plain 2 Linear {load 2 0.05 0 0}
+    defineStatics "LoadControl 0.5"
+}
+
+foreach words {{forceBeamColumn 4 1 1} {forceBeamColumnCBDI 4 1 1} {dispBeamColumn 4 1 1}
+               {dispBeamColumnWithSensitivity 4 1 1} {elasticForceBeamColumn 4 1 1}
+               {elasticBeamColumn 0.06 2e5 4.5e-4 1}} {
+    scenario "reset leaves no member load, and the next step is that of a fresh model: $words" {
+        pushedFibreColumn $words
+        analyze 1
+        set fresh [list [nodeDisp 2] [eleForce 1]]
+        pushedFibreColumn $words
+        analyze 2
+        reset
+        near [eleForce 1] {0 0 0 0 0 0} 0
+        analyze 1
+        equal [list [nodeDisp 2] [eleForce 1]] $fresh
+    }
+}
+
+scenario "reset leaves no member load on a space beam" {
+    foreach words {{forceBeamColumn 3 1 1} {dispBeamColumn 3 1 1} {elasticForceBeamColumn 3 1 1}
+                   {elasticBeamColumn 1 1}} {
+        spaceModel
+        cantilever $words 1 {3 0 0}
+        pattern Plain 1 Constant {eleLoad -ele 1 -type -beamUniform -0.1 0.2 0.3}
+        solve
+        reset
+        near [eleForce 1] [lrepeat 12 0] 0
+    }
+}
