@@ -148,7 +148,11 @@ int SensitivityAlgorithm::computeGradients() {
         warnOfMissingSensitivity(parameter, damped, followingState);
         system->zeroB();
         const int gradient = parameter.getGradIndex();
-        integrator->formGradientRHS(gradient);
+        if (integrator->formGradientRHS(gradient) < 0) {
+            parameter.activate(false);
+            return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
+                        "failed to form the equations of parameter ", parameter.getTag(), "\n");
+        }
         if (system->solve() < 0) {
             reportSingularEquation(algorithm->getAnalysisModel(), *system);
             parameter.activate(false);

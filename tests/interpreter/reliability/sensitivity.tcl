@@ -528,6 +528,59 @@ scenario "a mass under a constant force, by Newmark's average acceleration" {
     }
 }
 
+# A unit mass on a bar under a ramp, by Newmark's average acceleration.
+proc rampedMass {E args} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 $E
+    element truss 1 1 2 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {load 2 10}
+    parameter 1 element 1 E
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25 {*}$args
+    analysis Transient
+}
+
+# Each step's gradient is formed from that of the step before, which the nodes no longer hold once
+# the step's own is saved: it came out anew at each asking.
+scenario "Newmark's gradient of a step is one however often it is asked" {
+    set h 1e-3
+    set differences {}
+    foreach E [list [expr {100 + $h}] [expr {100 - $h}]] {
+        rampedMass $E
+        lappend differences [lmap step {1 2} {analyze 1 0.05; nodeDisp 2 1}]
+    }
+    set expected [lmap plus [lindex $differences 0] minus [lindex $differences 1] {
+        expr {($plus - $minus) / (2 * $h)}
+    }]
+    foreach mode {-computeAtEachStep -computeByCommand} {
+        rampedMass 100.0
+        sensitivityAlgorithm $mode
+        foreach gradient $expected {
+            equal [analyze 1 0.05] 0
+            foreach asking {1 2 3} {
+                equal [computeGradients] ""
+                near [sensNodeDisp 2 1 1] $gradient 1e-6
+            }
+        }
+    }
+}
+
+scenario "Newmark's acceleration form forms no gradient, and says so" {
+    rampedMass 100.0 -form A
+    sensitivityAlgorithm -computeByCommand
+    equal [analyze 1 0.05] 0
+    fails {computeGradients} "the integrator Newmark forms no sensitivity equations"
+    sensitivityAlgorithm -computeAtEachStep
+    contains [prints {set code [analyze 1 0.05]} "forms no sensitivity equations"] ""
+    holds {$code < 0}
+}
+
 scenario "elastic beams differentiate their stiffness" {
     set E 29000.0
     set I 200.0

@@ -10,6 +10,8 @@
 #include "domain/Node.h"
 #include "domain/loads/pattern/LoadPattern.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 Newmark::Newmark(double gamma, double beta, bool displ)
@@ -21,6 +23,7 @@ Newmark::Newmark(double gamma, double beta, bool displ)
 }
 
 int Newmark::predict() {
+    stepStartGradients.clear();
     if (displ)
         return ImplicitScheme::predict();
 
@@ -35,6 +38,11 @@ int Newmark::predict() {
     theAnalysisModel->setDisp(response.U);
     theAnalysisModel->setVel(response.Udot);
     return enterStep(1.0);
+}
+
+int Newmark::revertToStart() {
+    stepStartGradients.clear();
+    return ImplicitScheme::revertToStart();
 }
 
 int Newmark::formEleResidual(FE_Element& element) {
@@ -63,14 +71,39 @@ int Newmark::formNodUnbalance(DOF_Group& group) {
     return 0;
 }
 
+const std::vector<Newmark::NodeGradient>& Newmark::gradientAtStepStart(int gradient) {
+    auto [entry, added] = stepStartGradients.try_emplace(gradient);
+    std::vector<NodeGradient>& nodes = entry->second;
+    if (!added)
+        return nodes;
+    for (DOF_Group& group : theAnalysisModel->getDOFs()) {
+        if (group.getNodeTag() < 0)
+            continue;
+        NodeGradient& node = nodes.emplace_back();
+        node.node = group.getNodeTag();
+        // Each getter answers in the same work vector.
+        node.U = group.getDispSensitivity(gradient);
+        node.Udot = group.getVelSensitivity(gradient);
+        node.Udotdot = group.getAccSensitivity(gradient);
+    }
+    std::ranges::sort(nodes, {}, &NodeGradient::node);
+    return nodes;
+}
+
 void Newmark::formMultiplicators(int gradient) {
     const int numEqn = numEquations();
     lastSensitivity.reset(numEqn);
     auto& [dU, dV, dA] = lastSensitivity;
+    // By node, since a change of the model may have numbered the equations anew.
+    const std::vector<NodeGradient>& start = gradientAtStepStart(gradient);
     for (DOF_Group& group : theAnalysisModel->getDOFs()) {
-        scatter(group.getDispSensitivity(gradient), group.getID(), dU);
-        scatter(group.getVelSensitivity(gradient), group.getID(), dV);
-        scatter(group.getAccSensitivity(gradient), group.getID(), dA);
+        const auto node =
+            std::ranges::lower_bound(start, group.getNodeTag(), {}, &NodeGradient::node);
+        if (node == start.end() || node->node != group.getNodeTag())
+            continue;
+        scatter(node->U, group.getID(), dU);
+        scatter(node->Udot, group.getID(), dV);
+        scatter(node->Udotdot, group.getID(), dA);
     }
 
     const double beta = parameters.beta;

@@ -27,7 +27,7 @@ public:
     int initialize() final;
     int commit() final;
     int revertToLastStep() override;
-    int revertToStart() final;
+    int revertToStart() override;
 
     int formEleTangent(FE_Element& element) final;
     int formNodTangent(DOF_Group& group) final;
