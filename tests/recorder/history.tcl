@@ -67,6 +67,24 @@ scenario "a displacement sensitivity is recorded by the number of its parameter,
     hasRows beyond.out {0 0 0}
 }
 
+# The row is written at the commit, before the gradient of that step is asked for.
+scenario "under gradients by command a recorder writes the gradient last computed; record the step's" {
+    wipeReliability
+    reliability
+    column
+    parameter 1 element 1 E
+    sensitivityAlgorithm -computeByCommand
+    analysis Static
+    recorder Node -file at.out -node 3 -dof 2 -sensitivity 1 disp
+    foreach step {1 2 3} {
+        equal [analyze 1] 0
+        computeGradients
+        record
+    }
+    wipe
+    hasRows at.out {0 -.002 -.002 .008 .008 -.006}
+}
+
 scenario "a recorder refuses a gradient that it would not record, and makes nothing" {
     wipeReliability
     reliability
