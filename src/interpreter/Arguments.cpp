@@ -1,6 +1,7 @@
 #include "interpreter/Arguments.h"
 
 #include "core/Matrix.h"
+#include "core/stream/HeldMessages.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/model/TclModelBuilder.h"
 
@@ -315,6 +316,21 @@ void Arguments::evaluate(std::string_view script) const {
     const int code = owner->evaluate(script);
     if (code != TCL_OK)
         failWithCode(code);
+}
+
+void givingReasonAsResult(Arguments& args, void (*command)(Arguments&)) {
+    HeldMessages held;
+    try {
+        command(args);
+    } catch (const CommandAbandoned&) {
+        args.setResult(held.heldText());
+        held.release();
+        throw;
+    } catch (...) {
+        held.release();
+        throw;
+    }
+    held.release();
 }
 
 } // namespace velmora

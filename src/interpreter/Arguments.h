@@ -280,4 +280,8 @@ private:
     std::string context;
 };
 
+/// Runs a command whose refusals a script reads: what it, and the objects it drives, report of a
+/// refusal is its reason, the command's result as well as its messages.
+void givingReasonAsResult(Arguments& args, void (*command)(Arguments&));
+
 } // namespace velmora

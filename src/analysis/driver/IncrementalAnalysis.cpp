@@ -210,6 +210,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     theAlgorithm->tangentLost();
     if (!assembleEigenproblem(generalized))
         return -2;
+    if (generalized && !checkMassTaken())
+        return -2;
     if (!solveEigenproblem(numModes, generalized, findSmallest))
         return -4;
     if (!checkStiffnessKept(numModes, generalized))
@@ -291,6 +293,30 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     return true;
 }
 
+// An iteration that measures its vectors by the mass has no measure where a mass is negative: it
+// converged to values of nothing (1.73 for a chain whose one eigenvalue is -368), with no word.
+bool IncrementalAnalysis::checkMassTaken() const {
+    if (!theEigenSOE->needsSemiDefiniteMass())
+        return true;
+    const int equation = stiffnessRoundOff.mostNegativeMass();
+    if (equation < 0)
+        return true;
+    report("WARNING ", name, "::eigen() - the mass is ", stiffnessRoundOff.massAt(equation));
+    reportPlaceOf(equation);
+    report(": the mass matrix is not positive semi-definite, which the Lanczos iteration of ",
+           theEigenSOE->getClassType(), " needs; eigen -fullGenLapack takes it\n");
+    return false;
+}
+
+void IncrementalAnalysis::reportPlaceOf(int equation) const {
+    for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
+        const Node* node = theDomain.getNode(group.getNodeTag());
+        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
+            if (group.getEquationOf(dof) == equation)
+                report(" at node ", node->getTag(), " DOF ", dof + 1);
+    }
+}
+
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside
 // a spring of 1e20 the members' stiffness at a joint is gone, and the soft modes come out as they
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
@@ -312,12 +338,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             continue;
         report("WARNING ", name, "::eigen() - round-off ",
                loss->eaten ? "has eaten the stiffness" : "of the penalties");
-        for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
-            const Node* node = theDomain.getNode(group.getNodeTag());
-            for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
-                if (group.getEquationOf(dof) == loss->equation)
-                    report(" at node ", node->getTag(), " DOF ", dof + 1);
-        }
+        reportPlaceOf(loss->equation);
         if (loss->eaten)
             report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ",
                    mode, " moves it: its eigenvalue ", eigenvalue,

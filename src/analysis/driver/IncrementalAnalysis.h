@@ -108,6 +108,10 @@ private:
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
     /// ate, naming the node and DOF.
     bool checkStiffnessKept(int numModes, bool generalized);
+    /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
+    bool checkMassTaken() const;
+    /// Writes " at node N DOF d" for the DOFs of the equation.
+    void reportPlaceOf(int equation) const;
 
     const char* name;
     ConstraintHandler& theConstraintHandler;

@@ -39,6 +39,15 @@ void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
             mass[equation] += m(i, i);
 }
 
+// A mass that round-off of the others takes below 0 is none.
+int StiffnessRoundOff::mostNegativeMass() const {
+    constexpr double roundOff = 1e3 * std::numeric_limits<double>::epsilon();
+    const auto [lowest, highest] = std::minmax_element(mass.begin(), mass.end());
+    if (lowest == mass.end() || *lowest >= -roundOff * std::abs(*highest))
+        return -1;
+    return static_cast<int>(lowest - mass.begin());
+}
+
 // Two things go at a DOF whose stiffness was eaten: the stiffness itself, and the digits of the
 // stiff part beside it, whose round-off, some eps times its diagonal, is all that is left of the
 // soft modes' eigenvalues there (they came out 0, or 2e8 for 0.5 beside a spring of 1e25). The

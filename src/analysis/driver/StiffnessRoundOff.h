@@ -25,6 +25,9 @@ public:
     /// With `penalty`, the stiffness of a penalty on a constraint.
     void addStiffness(const Matrix& m, const ID& id, bool penalty = false);
     void addMass(const Matrix& m, const ID& id);
+    /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
+    int mostNegativeMass() const;
+    double massAt(int equation) const { return mass[equation]; }
 
     struct Loss {
         int equation = -1;      ///< whose lost stiffness or round-off weighs most in the mode

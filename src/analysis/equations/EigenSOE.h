@@ -65,6 +65,8 @@ public:
     virtual bool lowerSingularShift() { return false; }
     /// Puts back the shift that `lowerSingularShift` moved.
     virtual void restoreShift() {}
+    /// Whether the system measures its vectors by M, which must then be positive semi-definite.
+    virtual bool needsSemiDefiniteMass() const { return false; }
     /// The linear system that factors A, where the system keeps A there.
     virtual const LinearSOE* getLinearSOE() const { return nullptr; }
     double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }

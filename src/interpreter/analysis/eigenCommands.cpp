@@ -59,7 +59,7 @@ EigenOptions readOptions(Arguments& args) {
     return options;
 }
 
-void eigenCommand(Arguments& args) {
+void findModes(Arguments& args) {
     args.require(1, "WARNING want - eigen <type> numModes?\n");
     const EigenOptions options = readOptions(args);
     // No modes is no request: the solvers would fail on it, or give nothing and call it done.
@@ -77,6 +77,10 @@ void eigenCommand(Arguments& args) {
 
     state.numEigen = numModes;
     args.appendResult("%.6e  ", args.domain().getEigenvalues());
+}
+
+void eigenCommand(Arguments& args) {
+    givingReasonAsResult(args, findModes);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The commands that keep states of the model on disk: database, save and restore.
 
-#include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/parameter/HistoryOmissions.h"
 #include "domain/response/Recorder.h"
@@ -37,23 +36,6 @@ int readCommitTag(Arguments& args, const char* command) {
     args.require(1, "WARNING ", command, " no commit tag - want ", command, " commitTag?");
     return args.count(std::numeric_limits<int>::max(), "WARNING - ", command,
                       " could not read commitTag ", args.peek(), "\n");
-}
-
-/// Runs a command of saved states. What it, the datastore and the objects report of a refusal is
-/// its reason: the command's result as well as its messages.
-void givingReasonAsResult(Arguments& args, void (*command)(Arguments&)) {
-    HeldMessages held;
-    try {
-        command(args);
-    } catch (const CommandAbandoned&) {
-        args.setResult(held.heldText());
-        held.release();
-        throw;
-    } catch (...) {
-        held.release();
-        throw;
-    }
-    held.release();
 }
 
 void saveState(Arguments& args) {

@@ -14,6 +14,8 @@ public:
 
     explicit ArpackSOE(double shift = 0.0);
 
+    const char* getClassType() const override { return "ArpackSOE"; }
+
     int setLinearSOE(LinearSOE& system) override;
     int setSize(const Graph& graph) override;
     void zeroA() override;
@@ -23,6 +25,7 @@ public:
     bool lowerSingularShift() override;
     void restoreShift() override { shift = givenShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
+    bool needsSemiDefiniteMass() const override { return true; }
 
     int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
 

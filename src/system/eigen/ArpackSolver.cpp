@@ -3,6 +3,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "core/Error.h"
 #include "core/ID.h"
+#include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
 
 #include <arpack/arpack.hpp>
@@ -14,6 +15,8 @@ namespace {
 enum Request { FirstCall = 0, StartOperator = -1, Operator = 1, MassProduct = 2 };
 
 constexpr int noFactorization = -9999;
+/// What `iterate` gives where it ran out of restarts before all the modes converged.
+constexpr int stalled = -2;
 
 const char* iterationErrorText(int info) {
     switch (info) {
@@ -96,6 +99,7 @@ struct ArpackSolver::Lanczos {
     /// A view of the vector that ARPACK points at.
     Vector operand(int pointer) { return Vector(&workd(ipntr[pointer] - 1), n); }
     int numConverged() const { return iparam[4]; }
+    int numRestarts() const { return iparam[2]; }
 
     static constexpr double tol = 0.0; ///< machine precision
     static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3;
@@ -123,15 +127,34 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
         return reportIterationError(n <= 0 ? -1 : numModes <= 0 ? -2 : -3);
 
     // There are no more independent Lanczos vectors than equations with mass.
-    const int ncv = std::min({2 * numModes, numModes + 8, theArpackSOE->numEquationsWithMass()});
+    const int withMass = theArpackSOE->numEquationsWithMass();
+    const int ncv = std::min({2 * numModes, numModes + 8, withMass});
     if (ncv <= numModes)
         return fail(reportIterationError(-3), "ArpackSolver::solve() - ", numModes,
                     " modes need more equations with mass than the model's ", ncv, "\n");
+    // With one or two vectors beyond the modes asked for, a restart cannot part the last of them
+    // from the next where the two are equal or nearly so, as the two sways of a symmetric frame
+    // are, and the restarts run out first. Twenty vectors beyond them, or as many again as the
+    // modes where those are more, part such a pair.
+    const int wider = std::min(numModes + std::max(numModes, 20), withMass);
 
-    Lanczos lanczos(n, numModes, ncv, findSmallest);
     theArpackSOE->theSOE->expectManySolutions();
     theArpackSOE->theSOE->takeRoundOffPivots();
-    if (const int result = iterate(lanczos); result < 0)
+    Lanczos lanczos(n, numModes, ncv, findSmallest);
+    int result = 0;
+    bool widen = false;
+    {
+        HeldMessages held;
+        result = iterate(lanczos);
+        widen = result == stalled && wider > ncv;
+        if (!widen)
+            held.release();
+    }
+    if (widen) {
+        lanczos = Lanczos(n, numModes, wider, findSmallest);
+        result = iterate(lanczos);
+    }
+    if (result < 0)
         return result;
     lanczos.extract(eigenvalues, eigenvectors, theArpackSOE->shift);
     if (lanczos.info != 0)
@@ -180,8 +203,9 @@ int ArpackSolver::iterate(Lanczos& lanczos) {
         report("ArpackSolver::No Shifts could be applied during implicit,",
                "Arnoldi update, try increasing NCV.\n");
     if (lanczos.numConverged() < lanczos.nev)
-        return fail(-1, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ",
-                    lanczos.nev, " modes converged\n");
+        return fail(stalled, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ",
+                    lanczos.nev, " modes converged after ", lanczos.numRestarts(),
+                    " restarts of a subspace of ", lanczos.ncv, " vectors\n");
     return 0;
 }
 

@@ -1,0 +1,134 @@
+package require check
+
+# The default eigen solver: the lowest modes of models whose lowest eigenvalues come in pairs, and
+# the masses it cannot take.
+
+# A storey on four equal columns 3 high, 4 apart both ways: its two sways are one eigenvalue.
+proc storey {} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0 2 4 0 3 0 4 4 4 4} {
+        node $tag $x $y 0
+        fix $tag 1 1 1 1 1 1
+        node 1$tag $x $y 3 -mass 5 5 5 0 0 0.2
+    }
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    foreach tag {1 2 3 4} {
+        element elasticBeamColumn $tag $tag 1$tag 0.02 2e8 8e7 2e-4 1.5e-4 1.5e-4 1
+    }
+    foreach {tag i j} {5 11 12 6 13 14 7 11 13 8 12 14} {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 8e7 2e-4 1.5e-4 1.5e-4 2
+    }
+}
+
+# A block of 2 x 2 x 6 bricks 3 high on its base, 1 by 1.00065 across: its two sways are 0.1 %
+# apart.
+proc block {} {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 3e7 0.2 2.4
+    set place {{i j k} {expr {1 + $i + 3 * ($j + 3 * $k)}}}
+    for {set k 0} {$k <= 6} {incr k} {
+        for {set j 0} {$j <= 2} {incr j} {
+            for {set i 0} {$i <= 2} {incr i} {
+                set tag [apply $place $i $j $k]
+                node $tag [expr {$i / 2.0}] [expr {1.00065 * $j / 2.0}] [expr {$k / 2.0}]
+                if {$k == 0} {
+                    fix $tag 1 1 1
+                }
+            }
+        }
+    }
+    set e 0
+    for {set k 0} {$k < 6} {incr k} {
+        for {set j 0} {$j < 2} {incr j} {
+            for {set i 0} {$i < 2} {incr i} {
+                set corners {}
+                foreach {di dj dk} {0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1} {
+                    lappend corners [apply $place [expr {$i + $di}] [expr {$j + $dj}] \
+                                         [expr {$k + $dk}]]
+                }
+                element stdBrick [incr e] {*}$corners 1
+            }
+        }
+    }
+}
+
+# A portal without supports: three rigid-body modes of eigenvalue 0.
+proc freePortal {} {
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 0 3 3 4 3 4 4 0} {
+        node $tag $x $y -mass 2 2 0.1
+    }
+    geomTransf Linear 1
+    foreach {tag i j} {1 1 2 2 2 3 3 3 4} {
+        element elasticBeamColumn $tag $i $j 0.01 2e8 1e-4 1
+    }
+}
+
+proc under {model handler numberer system} {
+    wipe
+    $model
+    constraints {*}$handler
+    numberer $numberer
+    system $system
+}
+
+scenario "the first mode alone of a pair of equal or nearly equal ones is found by every system" {
+    # A subspace of two vectors never parted the pair: "only 0 of 1 modes converged".
+    foreach model {storey block} {
+        under $model Transformation RCM BandGeneral
+        set pair [lrange [eigen -fullGenLapack 2] 0 1]
+        foreach system {BandGeneral ProfileSPD BandSPD UmfPack} {
+            foreach handler {Plain Transformation} {
+                foreach solver {{} -genBandArpack} {
+                    under $model $handler RCM $system
+                    near [eigen {*}$solver 1] [lindex $pair 0] 1e-6
+                }
+            }
+        }
+    }
+    foreach numberer {Plain RCM AMD} {
+        under freePortal Transformation $numberer BandSPD
+        set mode [eigen 1]
+        under freePortal Transformation $numberer BandSPD
+        holds {abs($mode) < 1e-9 * [lindex [eigen -fullGenLapack 4] 3]}
+    }
+}
+
+# Five unit masses, or masses of -1, on springs of 100 in a row held at one end.
+proc chain {mass option} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    for {set n 2} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1}] 0 {*}[expr {$option eq "node" ? "-mass $mass $mass" : ""}]
+        fix $n 0 1
+        if {$option eq "mass"} {
+            mass $n $mass $mass
+        }
+    }
+    fix 1 1 1
+    uniaxialMaterial Elastic 1 100
+    for {set n 1} {$n < 6} {incr n} {
+        element truss $n $n [expr {$n + 1}] 1 1
+    }
+}
+
+scenario "the iteration refuses a negative mass, named in its result; the dense solver takes it" {
+    # The iteration gave 1.7268 and 1.7159, values of nothing.
+    set pi [expr {acos(-1)}]
+    foreach option {mass node} {
+        foreach solver {{} -genBandArpack} {
+            wipe
+            chain -1 $option
+            equal [catch {eigen {*}$solver 1} result] 1
+            contains $result "the mass is -1 at node * DOF 1: the mass matrix is not positive\
+                semi-definite"
+        }
+        wipe
+        chain -1 $option
+        near [eigen -fullGenLapack 1] [expr {-100 * (2 - 2 * cos(9 * $pi / 11))}] 1e-6
+        wipe
+        chain 1 $option
+        near [eigen 1] [expr {100 * (2 - 2 * cos($pi / 11))}] 1e-6
+    }
+}
