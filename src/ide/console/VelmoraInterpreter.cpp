@@ -28,10 +28,6 @@ void requireWords(const Arguments& args, int count, const std::string& operands)
         args.failWithResult("Usage: " + std::string(args[0]) + operands + "\n");
 }
 
-std::chrono::microseconds microsecondsOf(const Tcl_Time& time) {
-    return std::chrono::seconds(time.sec) + std::chrono::microseconds(time.usec);
-}
-
 } // namespace
 
 VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& welcomeText,
@@ -40,14 +36,14 @@ VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& 
       messages([this] { showCapturedErrors(); }),
       outputChannel(interpreter.tcl(), TCL_STDOUT, "utf-8", channelSink(outputColour)),
       errorChannel(interpreter.tcl(), TCL_STDERR, "utf-8", channelSink(errorColour)),
-      lastDirectory(QDir::currentPath()) {
+      lastDirectory(QDir::currentPath()),
+      scriptPause(EventPause::period, [this](Tcl_Interp& running) { pauseScript(running); }) {
     registerConsoleCommands();
     changePrompt("Velmora> ", true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &VelmoraInterpreter::showCommandMenu);
 
     savedEventPause = theEventPause.setHandler([this] { pauseForEvents(); });
-    Tcl_LimitAddHandler(interpreter.tcl(), TCL_LIMIT_TIME, pauseScript, this, nullptr);
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { waitingSince = Clock::now(); });
@@ -58,7 +54,6 @@ VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& 
 }
 
 VelmoraInterpreter::~VelmoraInterpreter() {
-    Tcl_LimitRemoveHandler(interpreter.tcl(), TCL_LIMIT_TIME, pauseScript, this);
     theEventPause.setHandler(std::move(savedEventPause));
     for (const char* name : {"history", "set_prompt", "save_script"})
         interpreter.state<ConsoleCommandsManager>().unregisterCommand(interpreter, name);
@@ -100,7 +95,8 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
     if (!command.isEmpty()) {
         eventsPaidUntil = {};
         cancelled = false;
-        code = evaluateWithPauses(command.toStdString());
+        const auto pauses = scriptPause.arm();
+        code = interpreter.evaluateAsGiven(command.toStdString());
         result = toQString(interpreter.result());
         FileOutputStream::flushAll();
         result += toQString(messages.take());
@@ -113,56 +109,19 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
     return result;
 }
 
-/// Tcl checks its time limit between commands, at a few nanoseconds a command: a limit that is
-/// put off each time it is reached lets the windows take their events as a script runs. A limit
-/// that the script sets itself is left to it.
-int VelmoraInterpreter::evaluateWithPauses(const std::string& command) {
-    Tcl_Interp* tcl = interpreter.tcl();
-    if (Tcl_LimitTypeEnabled(tcl, TCL_LIMIT_TIME) != 0)
-        return interpreter.evaluateAsGiven(command);
-    putOffScriptPause();
-    Tcl_LimitTypeSet(tcl, TCL_LIMIT_TIME);
-    const auto reset = qScopeGuard([this, tcl] {
-        if (isScriptPause())
-            Tcl_LimitTypeReset(tcl, TCL_LIMIT_TIME);
-    });
-    return interpreter.evaluateAsGiven(command);
-}
-
-void VelmoraInterpreter::putOffScriptPause() {
-    Tcl_Time now;
-    Tcl_GetTime(&now);
-    scriptPause = microsecondsOf(now) + EventPause::period;
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(scriptPause);
-    Tcl_Time limit{static_cast<long>(seconds.count()),
-                   static_cast<long>((scriptPause - seconds).count())};
-    Tcl_LimitSetTime(interpreter.tcl(), &limit);
-}
-
-bool VelmoraInterpreter::isScriptPause() const {
-    Tcl_Time limit;
-    Tcl_LimitGetTime(interpreter.tcl(), &limit);
-    return Tcl_LimitTypeEnabled(interpreter.tcl(), TCL_LIMIT_TIME) != 0 &&
-           microsecondsOf(limit) == scriptPause;
-}
-
 /// Tcl is under this, and nothing may unwind through it: an event that fails, for want of memory
 /// as a rule, fails the script.
-void VelmoraInterpreter::pauseScript(void* instance, Tcl_Interp* interp) {
-    auto& console = *static_cast<VelmoraInterpreter*>(instance);
-    if (!console.isScriptPause())
-        return;
-    console.putOffScriptPause();
+void VelmoraInterpreter::pauseScript(Tcl_Interp& running) noexcept {
     const char* reason = nullptr;
     try {
-        console.keepWindowAlive();
+        keepWindowAlive();
         return;
     } catch (const std::bad_alloc&) {
         reason = "WARNING the window ran out of memory while the script ran\n";
     } catch (...) {
         reason = "WARNING the window failed while the script ran\n";
     }
-    Tcl_CancelEval(interp, Tcl_NewStringObj(reason, -1), nullptr, 0);
+    Tcl_CancelEval(&running, Tcl_NewStringObj(reason, -1), nullptr, 0);
 }
 
 QString VelmoraInterpreter::placeOfError() const {

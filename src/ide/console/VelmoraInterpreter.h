@@ -2,12 +2,12 @@
 
 #include "ide/console/ConsoleWidget.h"
 #include "ide/console/MessageCapture.h"
+#include "ide/console/ScriptPause.h"
 #include "interpreter/utility/StandardChannel.h"
 
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <string>
 
 class QStandardItemModel;
 
@@ -54,12 +54,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void registerConsoleCommands();
-    /// Has Tcl let the windows repaint while a script runs that prints nothing.
-    int evaluateWithPauses(const std::string& command);
-    static void pauseScript(void* console, Tcl_Interp* interp);
-    void putOffScriptPause();
-    /// Whether Tcl's time limit is the one that `putOffScriptPause` set last.
-    bool isScriptPause() const;
+    /// Lets the windows repaint while a script runs that prints nothing.
+    void pauseScript(Tcl_Interp& running) noexcept;
     void showCapturedErrors();
     /// Shows what a script writes on a channel, in UTF-8.
     StandardChannel::Sink channelSink(const QColor& colour);
@@ -81,10 +77,9 @@ private:
     Clock::duration timeWaited{};
     std::optional<Clock::time_point> waitingSince;
     std::function<void()> savedEventPause;
-    /// Tcl's time limit as `putOffScriptPause` set it last, from Tcl's epoch.
-    std::chrono::microseconds scriptPause{};
     /// Whether `cancelCommand` has been called since the command began.
     bool cancelled = false;
+    ScriptPause scriptPause; // last: it stops before what its handler uses goes
 };
 
 } // namespace velmora

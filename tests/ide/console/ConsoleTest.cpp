@@ -705,6 +705,44 @@ TEST_F(Console, AScriptThatPrintsNothingLetsTheWindowRepaintAndClose) {
     EXPECT_LT(closeDuringSilentCommand("while 1 {}"), 500);
 }
 
+/// The pauses leave the limits of Tcl's interpreters, and so what Tcl compiles, to the script.
+TEST_F(Console, AScriptComputesInItsChildInterpretersAsInABatchRun) {
+    const QString loop = "for {set i 0} {$i < 300000} {incr i} {}";
+    enter("proc count {} {" + loop +
+          "; set i}; proc thousand {} {for {set i 0} {$i < 1000} "
+          "{incr i} {}}");
+    // A child made in one command works in the next, after the window's pauses have come due.
+    enter("set c [interp create]; $c alias count count; interp create [list $c grandchild]");
+    QTest::qWait(100);
+    const std::pair<QString, QString> cases[] = {
+        {"$c eval {" + loop + "; set i}", "300000"},
+        {"$c eval {catch count}", "0"},
+        {"$c eval {grandchild eval {" + loop + "; set i}}", "300000"},
+        {"set c2 [interp create]; after 100; $c2 eval {" + loop + "; set i}", "300000"},
+        {"set a [info cmdcount]; thousand; expr {[info cmdcount] - $a}", "4"},
+        {"interp limit $c commands -value 5000\n"
+         "list [catch {$c eval {" +
+             loop + "}} m] $m",
+         "1 {command count limit exceeded}"},
+        {"interp limit $c commands -value {}\n"
+         "interp limit $c time -seconds [expr {[clock seconds] + 60}]\n"
+         "$c eval {" +
+             loop + "; set i}",
+         "300000"},
+        {"interp limit $c time -seconds [expr {[clock seconds] - 1}]\n"
+         "list [catch {$c eval {" +
+             loop + "}} m] $m",
+         "1 {time limit exceeded}"},
+    };
+    for (const auto& [command, expected] : cases)
+        EXPECT_EQ(enter(command), expected) << command.toStdString();
+}
+
+TEST_F(Console, AChildInterpreterThatPrintsNothingLetsTheWindowRepaintAndClose) {
+    run("set c [interp create]");
+    EXPECT_LT(closeDuringSilentCommand("$c eval {while 1 {}}"), 500);
+}
+
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] { window().close(); });
