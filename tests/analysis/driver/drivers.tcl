@@ -134,6 +134,14 @@ scenario "eigen builds an analysis of its own, and fails with it" {
     equal [analyze 1 0.1] 0
 }
 
+scenario "a DOF without mass gives -fullGenLapack a mode of the largest double" {
+    oscillator
+    node 3 2
+    element truss 2 2 3 1.0 1
+    equal [prints {eigen -fullGenLapack 2} "the eigenvalue 2 is numerically undetermined or\
+        infinite"] "1.000000e+02  1.797693e+308  "
+}
+
 scenario "time and load factors" {
     oscillator
     analysis Static

@@ -172,6 +172,11 @@ scenario "the leapfrog schemes report their acceleration" {
     }
 }
 
+scenario "central difference refuses a second correction of a step" {
+    oscillator CentralDifference iterated 0.0 1.0 0.0
+    equal [prints {analyze 2 0.01} "requires a LINEAR solution algorithm"] -3
+}
+
 scenario "every explicit scheme shakes the mass of an element as that of a node" {
     foreach {scheme - - kind} $schemes {
         if {$kind ne "single"} {

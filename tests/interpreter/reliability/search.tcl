@@ -35,6 +35,8 @@ scenario "each direction and step-size rule finds the design point of a plane" {
     } {
         near [searchedBy $pieces] $exact 1e-5
     }
+    # Under -print 0 the checks go to the log alone.
+    contains [readFile ConvergenceCheckLog.txt] "check1=("
 }
 
 # SQP keeps the identity for its Hessian and 1 for the multiplier of its own merit function, whose
@@ -175,6 +177,7 @@ scenario "the component commands: their prerequisites, defaults and refusals" {
     randomNumberGenerator CStdLib
     prints {searchDirection SQP -c_bar 0.5} "Parameter c_bar in SQP algorithm is invalid."
     functionEvaluator Tcl
+    fails {stepSizeRule Armijo} "Need theMeritFunctionCheck before a ArmijoStepSizeRule"
     meritFunctionCheck SQP -factor 0.2
     prints {meritFunctionCheck SQP -factor 0.6} "Parameter alpha in SQP algorithm is invalid."
     stepSizeRule Armijo -initial 2.0 3 -sphere 40 0.2 0.5 -maxNum 5
