@@ -1,10 +1,8 @@
-# Runs `command...` as a test in a working directory of its own. Tests run side by side, so each
-# keeps OpenBLAS to one thread.
+# Runs `command...` as a test in a working directory of its own.
 function(velmora_add_test name)
     set(directory ${PROJECT_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${directory})
     add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${directory})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT OPENBLAS_NUM_THREADS=1)
 endfunction()
 
 # velmora_test(name sources...): the GoogleTest program `<name>_test`, each of whose tests runs in
@@ -13,7 +11,7 @@ function(velmora_test name)
     add_executable(${name}_test ${ARGN})
     set_target_properties(${name}_test PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
-    target_link_libraries(${name}_test PRIVATE velmora_test_main)
+    target_link_libraries(${name}_test PRIVATE velmora_test_main velmora_one_thread)
     velmora_add_test(${name} ${name}_test --gtest_brief=1)
 endfunction()
 
@@ -32,7 +30,7 @@ function(velmora_ide_test name)
     add_executable(${name}_test ${ARGN})
     set_target_properties(${name}_test PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
-    target_link_libraries(${name}_test PRIVATE velmora_ide_fixture)
+    target_link_libraries(${name}_test PRIVATE velmora_ide_fixture velmora_one_thread)
     velmora_add_test(${name} xvfb-run -a -s "-screen 0 1600x1000x24"
         $<TARGET_FILE:${name}_test> --gtest_brief=1)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT

@@ -89,7 +89,7 @@ Interpreter::Interpreter()
     : interp(createTcl()), theSimulationInfo(std::make_unique<SimulationInformation>()),
       theDomain(std::make_unique<Domain>()), failureCode(TCL_ERROR) {
     currentInterpreter = this;
-    useOneBlasThreadByDefault();
+    useOneBlasThread();
     placeHeapInHugePages();
     keepMemoryReserve();
     Tcl_SetAssocData(interp, ownerKey, nullptr, this);

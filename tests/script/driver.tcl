@@ -7,3 +7,29 @@ scenario "the README names the batch driver in its first lines, and scripts/run 
     contains $opening "`build/bin/velmora-script FILE"
     contains [readFile $root/scripts/run] "--target velmora-ide velmora-script"
 }
+
+# The linear algebra's threads would spin between calls, taking the processor from the analysis
+# and from the runs beside it.
+scenario "the driver computes on one thread whatever the environment, and leaves it as it was" {
+    writeFile solve.tcl {
+        model basic -ndm 1 -ndf 1
+        node 1 0; node 2 1; fix 1 1
+        uniaxialMaterial Elastic 1 100
+        element truss 1 1 2 1.0 1
+        pattern Plain 1 Linear {load 2 1}
+        foreach system {BandGeneral FullGeneral UmfPack} {
+            wipeAnalysis
+            system $system
+            constraints Plain; numberer Plain; test NormDispIncr 1e-12 5; algorithm Newton
+            integrator LoadControl 0.5
+            analysis Static
+            analyze 2
+        }
+        puts "[llength [glob /proc/[pid]/task/*]] $env(OPENBLAS_NUM_THREADS) $env(OMP_NUM_THREADS)"
+    }
+    foreach count {1 4 16} {
+        set output [exec env OPENBLAS_NUM_THREADS=$count OMP_NUM_THREADS=$count \
+                        [info nameofexecutable] solve.tcl]
+        equal $output "1 $count $count"
+    }
+}
