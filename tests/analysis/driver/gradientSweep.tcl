@@ -606,6 +606,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
         fluid {return {path {0 1 -1 0.5} dt 0 prefix material elastic 1}}
         frame {return {path {0 1 -1 0.4} load {-10 2.5 0} length 2}}
+        heatedBar {return {path {0 1} load 450 temperature 450}}
         shakenFrame {
             return {path {0 1 -1 0.5 0} steps 10 load {-10 2.5 0} length 2 mass 0.01 dt 0.002}
         }
@@ -802,6 +803,25 @@ proc gradientSweep::fixture::frame {definition options} {
     uplevel #0 $definition
     propped 2 $options
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# A plane member of length 1 along x on the section 1 of heated fibres, which the definition holds
+# with its law, held at node 1 and free along x alone at node 2, heated through its depth to
+# `temperature` over the first unit of time and held there, and pulled along x at node 2 by `load`
+# along the path.
+proc gradientSweep::fixture::heatedBar {definition options} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 1 0
+    fix 1 1 1 1
+    fix 2 0 1 1
+    geomTransf Linear 1
+    uplevel #0 $definition
+    element dispBeamColumnThermal 1 1 2 3 1 1
+    set heat [dict get $options temperature]
+    timeSeries Path 2 -time {0 1 1e6} -values {0 1 1}
+    pattern Plain 2 2 [list eleLoad -ele 1 -type -beamThermal $heat -0.5 $heat 0.5]
+    return [list node 2 pattern "load 2 [dict get $options load] 0 0"]
 }
 
 # Holds the tip, node 2, across the cantilever along x by springs of stiffness `prop`, the

@@ -23,6 +23,8 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" [list \
     {agrees ENT law {uniaxialMaterial ENT 1 @E=2e5}}
     {agrees Steel01 law
         {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
+    {agrees Steel01Thermal law
+        {uniaxialMaterial Steel01Thermal 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Hardening shakenLaw {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 0 @H_kin=3000 5}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
@@ -120,6 +122,14 @@ gradientSweep::table "a uniaxial law's gradients by command agree with differenc
     [list agrees SteelBRB law {uniaxialMaterial SteelBRB 1 2e5 300 400 0.5 0.02 0.01 450 0.5 0.02 \
          1.0} [list {*}$byBar gradients byCommand]] \
 ]
+
+# At 450 degrees the strength and the modulus are those at ambient scaled by their factors, and so
+# are their gradients.
+set heated {uniaxialMaterial Steel01Thermal 1 @fy=300 @E=2e5 @b=0.02
+            section FiberThermal 1 {fiber -0.25 0 0.5 1; fiber 0.25 0 0.5 1}}
+gradientSweep::table "a heated law's gradients agree with differences" [lmap mode {
+    atEachStep byCommand again
+} {list agrees Steel01Thermal heatedBar $heated [list gradients $mode]}]
 
 # A bar under Rayleigh damping by its current or committed tangent names that term.
 gradientSweep::table "a uniaxial law that gives no sensitivity says so" {

@@ -9,19 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-/// What places the asymptote ahead after a reversal to `loading`. From derivatives of the
-/// parameters, the range and the yield strain it gives the derivatives of the four.
-IsotropicShift shiftAhead(const Steel01Parameters& q, int loading, double range,
-                          double yieldStrain) {
-    if (loading < 0)
-        return {q.a1, q.a2, range, yieldStrain};
-    return {q.a3, q.a4, range, yieldStrain};
-}
-
-} // namespace
-
 Steel01::Steel01(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
     revertToStart();
 }
@@ -115,21 +102,8 @@ int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrad
         Sensitivities current = last;
         current.strain = strainGradient;
         current.stress = stressSensitivity(strainGradient, last);
-        if (trial.maxStrain != committed.maxStrain)
-            current.maxStrain = last.strain;
-        if (trial.minStrain != committed.minStrain)
-            current.minStrain = last.strain;
-        if (reverses()) {
-            const Parameters& p = parameters;
-            const Parameters d = derivatives();
-            const double yieldStrain = p.fy / p.E0;
-            const double dYieldStrain = (d.fy - yieldStrain * d.E0) / p.E0;
-            const IsotropicShift shift =
-                shiftAhead(p, trial.loading, trial.maxStrain - trial.minStrain, yieldStrain);
-            const IsotropicShift change =
-                shiftAhead(d, trial.loading, current.maxStrain - current.minStrain, dYieldStrain);
-            (trial.loading < 0 ? current.shiftN : current.shiftP) = shift.factorSensitivity(change);
-        }
+        followExtremes(trial, committed, reverses(), parameters, derivatives(), parameters.fy,
+                       parameters.E0, last.strain, current);
         sensitivityHistory.store(gradIndex, numGradients, current);
         return 0;
     });

@@ -2,7 +2,9 @@
 
 #include "core/stream/VLM_Stream.h"
 #include "material/uniaxial/steel/BilinearBranch.h"
+#include "material/uniaxial/steel/IsotropicShift.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -81,35 +83,50 @@ void Steel01Thermal::computeTrialState(double increment) {
     const double fyOneMinusB = fy * (1 - p.b);
     const double epsy = fy / E0;
 
-    double elastic = committed.stress + E0 * increment;
-    // Before the first reversal a heated steel lies on its own elastic line through the origin.
-    if (t.firstLoading && E0 != p.E0)
-        elastic = E0 * t.strain;
     const double c1 = Esh * t.strain;
     const double upper = c1 + t.shiftP * fyOneMinusB;
     const double lower = c1 - t.shiftN * fyOneMinusB;
-    const BilinearTrial found = bilinearTrial(elastic, upper, lower);
+    const BilinearTrial found = bilinearTrial(elasticStress(increment), upper, lower);
     t.stress = found.stress;
     t.tangent = found.branch == BilinearBranch::Elastic ? E0 : Esh;
 
     if (t.loading == 0 && increment != 0)
         t.loading = increment > 0 ? 1 : -1;
     const bool sameTemperature = std::abs(t.temperature - t.lastTemperature) < temperatureTolerance;
-    if (t.loading == 1 && increment < 0) {
-        t.loading = -1;
-        if (t.firstLoading && sameTemperature)
-            t.firstLoading = false;
-        if (committed.strain > t.maxStrain)
-            t.maxStrain = committed.strain;
-        t.shiftN = 1 + p.a1 * std::pow((t.maxStrain - t.minStrain) / (2 * p.a2 * epsy), 0.8);
-    } else if (t.loading == -1 && increment > 0) {
-        t.loading = 1;
-        if (t.firstLoading && sameTemperature)
-            t.firstLoading = false;
-        if (committed.strain < t.minStrain)
-            t.minStrain = committed.strain;
-        t.shiftP = 1 + p.a3 * std::pow((t.maxStrain - t.minStrain) / (2 * p.a4 * epsy), 0.8);
-    }
+    int reversal = 0;
+    if (t.loading == 1 && increment < 0)
+        reversal = -1;
+    else if (t.loading == -1 && increment > 0)
+        reversal = 1;
+    else
+        return;
+    t.loading = reversal;
+    if (t.firstLoading && sameTemperature)
+        t.firstLoading = false;
+    if (reversal < 0)
+        t.maxStrain = std::max(t.maxStrain, committed.strain);
+    else
+        t.minStrain = std::min(t.minStrain, committed.strain);
+    (reversal < 0 ? t.shiftN : t.shiftP) =
+        shiftAhead(p, reversal, t.maxStrain - t.minStrain, epsy).factor();
+}
+
+bool Steel01Thermal::onOwnElasticLine() const {
+    return committed.firstLoading && current.E0 != parameters.E0;
+}
+
+// Before the first reversal a heated steel lies on its own elastic line through the origin.
+double Steel01Thermal::elasticStress(double strainIncrement) const {
+    if (onOwnElasticLine())
+        return current.E0 * trial.strain;
+    return committed.stress + current.E0 * strainIncrement;
+}
+
+Steel01Thermal::Parameters Steel01Thermal::heatedDerivatives() const {
+    Parameters d = derivatives();
+    d.fy *= current.fy / parameters.fy;
+    d.E0 *= current.E0 / parameters.E0;
+    return d;
 }
 
 int Steel01Thermal::getVariable(std::string_view name, Information& info) {
@@ -135,28 +152,29 @@ int Steel01Thermal::getVariable(std::string_view name, Information& info) {
     return -1;
 }
 
-/// On the branch that gave the tangent. A strain that has not moved, at the committed temperature,
-/// leaves the committed state and the committed tangent.
+/// On the branch that gave the tangent, from the committed shifts. A strain that has not moved, at
+/// the committed temperature, leaves the committed state and the committed tangent.
 double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivities& h) const {
     if (strainIncrement() == 0 && trial.lastTemperature == committed.lastTemperature)
-        return h.stress + trial.tangent * (strainGradient - h.strain);
+        return unmovedStressSensitivity(h.stress, h.strain, strainGradient);
     const Parameters& p = parameters;
-    const Parameters d = derivatives();
+    const Parameters d = heatedDerivatives();
     const double E0 = current.E0;
     const double fyOneMinusB = current.fy * (1 - p.b);
     const double Esh = p.b * E0;
     const double strain = trial.strain;
-    const double elastic = committed.stress + E0 * (strain - committed.strain);
-    const double upper = Esh * strain + trial.shiftP * fyOneMinusB;
-    const double lower = Esh * strain - trial.shiftN * fyOneMinusB;
+    const double upper = Esh * strain + committed.shiftP * fyOneMinusB;
+    const double lower = Esh * strain - committed.shiftN * fyOneMinusB;
     const double dLine = d.E0 * p.b * strain + E0 * d.b * strain + Esh * strainGradient;
     const double dOffset = d.fy * (1 - p.b) - current.fy * d.b;
-    switch (bilinearTrial(elastic, upper, lower).branch) {
-    case BilinearBranch::Upper: return dLine + trial.shiftP * dOffset;
-    case BilinearBranch::Lower: return dLine - trial.shiftN * dOffset;
+    switch (bilinearTrial(elasticStress(strainIncrement()), upper, lower).branch) {
+    case BilinearBranch::Upper: return dLine + committed.shiftP * dOffset + h.shiftP * fyOneMinusB;
+    case BilinearBranch::Lower: return dLine - committed.shiftN * dOffset - h.shiftN * fyOneMinusB;
     case BilinearBranch::Elastic: break;
     }
-    return (strainGradient - h.strain) * E0 + d.E0 * (strain - committed.strain) + h.stress;
+    if (onOwnElasticLine())
+        return d.E0 * strain + E0 * strainGradient;
+    return (strainGradient - h.strain) * E0 + d.E0 * strainIncrement() + h.stress;
 }
 
 double Steel01Thermal::getStressSensitivity(int gradIndex, bool) {
@@ -165,11 +183,18 @@ double Steel01Thermal::getStressSensitivity(int gradIndex, bool) {
     });
 }
 
+/// A reversal records the committed strain as an extreme, and moves the asymptote ahead by the
+/// range between the extremes, in yield strains at the present temperature.
 int Steel01Thermal::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
     return commitFromGradientStart(gradIndex, [&]() -> int {
-        const Sensitivities result{
-            strainGradient, stressSensitivity(strainGradient, sensitivityHistory[gradIndex])};
-        sensitivityHistory.store(gradIndex, numGradients, result);
+        const Sensitivities last = sensitivityHistory[gradIndex];
+        Sensitivities next = last;
+        next.strain = strainGradient;
+        next.stress = stressSensitivity(strainGradient, last);
+        const bool reversal = committed.loading != 0 && trial.loading == -committed.loading;
+        followExtremes(trial, committed, reversal, parameters, heatedDerivatives(), current.fy,
+                       current.E0, last.strain, next);
+        sensitivityHistory.store(gradIndex, numGradients, next);
         return 0;
     });
 }

@@ -50,7 +50,7 @@ public:
     int getVariable(std::string_view name, Information& info) override;
 
     double getStressSensitivity(int gradIndex, bool conditional) override;
-    double getInitialTangentSensitivity(int) override { return derivatives().E0; }
+    double getInitialTangentSensitivity(int) override { return heatedDerivatives().E0; }
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
@@ -65,9 +65,21 @@ private:
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
 
+    /// Whether the step's elastic trial lies on the heated steel's own line through the origin.
+    bool onOwnElasticLine() const;
+    double elasticStress(double strainIncrement) const;
+    /// The derivatives of the constants, the strength and the modulus at the present temperature:
+    /// the ambient ones scaled by the factors that scale the values.
+    Parameters heatedDerivatives() const;
+
+    /// The derivatives of the committed state.
     struct Sensitivities {
         double strain = 0;
         double stress = 0;
+        double minStrain = 0;
+        double maxStrain = 0;
+        double shiftP = 0;
+        double shiftN = 0;
     };
     double stressSensitivity(double strainGradient, const Sensitivities& history) const;
 
