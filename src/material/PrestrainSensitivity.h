@@ -7,6 +7,7 @@
 #include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,13 +32,26 @@ public:
         : origin(other.origin ? other.origin->getCopy() : nullptr) {}
     PrestrainSensitivity& operator=(const PrestrainSensitivity&) = delete;
 
-    /// From the first commit on, a gradient can no longer start its history at the initial strain.
-    void leaveStart() { atStart = false; }
-    bool hasLeftStart() const { return !atStart || !origin; }
+    /// What the wrapped material commits: a follower made after the first commit takes that step
+    /// too, so that gradients by command after the first step start with the material.
+    struct Step {
+        Strain strain{};
+        double strainRate = 0;
+    };
+
+    /// At each commit, with what gives the `Step` committed. From the second on, a gradient can no
+    /// longer start its history at the initial strain.
+    template <class Committed>
+    void leaveStart(Committed committed) {
+        if (commits == 0)
+            firstStep = committed();
+        commits = std::min(commits + 1, 2);
+    }
+    bool hasLeftStart() const { return commits > 0 || !origin; }
     /// Forgets the followers, so that the next gradients start again from the initial strain.
     void returnToStart() {
         followers.clear();
-        atStart = true;
+        commits = 0;
     }
 
     /// Registers the wrapper with the parameter where the wrapped material would register itself,
@@ -126,7 +140,7 @@ private:
         const auto index = static_cast<std::size_t>(gradIndex);
         if (index < followers.size() && followers[index].material)
             return &followers[index];
-        if (!atStart || !origin) {
+        if (commits > 1 || !origin) {
             lateStart.report(wrapper.getClassType(), " ", wrapper.getTag(),
                              " - a gradient that does not start with the material leaves out "
                              "what its parameter does to the initial state\n");
@@ -143,6 +157,10 @@ private:
                                                       : zeroLike(initialStrain);
         material.commitSensitivity(follower.initialGradient, gradIndex, numGradients);
         material.commitState();
+        if (commits == 1) {
+            replay(material, firstStep);
+            material.commitState();
+        }
         followTrial(material, trialStrain, wrapped);
         return &follower;
     }
@@ -184,11 +202,19 @@ private:
     static void followTrial(NDMaterial& material, const Vector& strain, const NDMaterial&) {
         material.setTrialStrain(strain);
     }
+    static void replay(UniaxialMaterial& material, const Step& step) {
+        material.setTrialStrain(step.strain, step.strainRate);
+    }
+    static void replay(NDMaterial& material, const Step& step) {
+        material.setTrialStrain(step.strain);
+    }
 
     std::unique_ptr<Material> origin;
     std::vector<Follower> followers;
     int activeParameter = 0;
-    bool atStart = true;
+    /// Since the start, up to two.
+    int commits = 0;
+    Step firstStep;
     Vector work;
     Notice lateStart;
 };

@@ -92,6 +92,13 @@ foreach mode {byCommand again} {
         [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.1 @ko=2 @n=2 @gamma=0.5 \
              @beta=0.5 @Ao=1 @deltaA=0.01 @deltaNu=0.01 @deltaEta=0.01} \
              [list path {0 1} steps 2 load 1 k 0.2 gradients $mode]] \
+        [list agrees InitStrain law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
+            uniaxialMaterial InitStrain 1 2 0.0005} $by] \
+        [list agrees InitStress law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
+            uniaxialMaterial InitStress 1 2 100} $by] \
+        [list agrees InitStress law {uniaxialMaterial Concrete01 2 @fc=-30 @epsco=-0.002 @fcu=-6 \
+            @epscu=-0.006
+            uniaxialMaterial InitStress 1 2 -10} $concrete] \
     ]
 }
 

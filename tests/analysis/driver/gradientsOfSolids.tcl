@@ -47,8 +47,11 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
                                               nDMaterial InitialStateAnalysisWrapper 1 2 3"] \
     [list agrees TruncatedDP solidLaw $cone {press 10}] \
     [list agrees TruncatedDP planeLaw $cone2 {press 10}] \
-    [list agrees InitStressMaterial solidLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
-                                              nDMaterial InitStressMaterial 1 2 5" {elastic 1}] \
+    {*}[lmap mode {atEachStep byCommand again} {
+        list agrees InitStressMaterial solidLaw \
+            "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
+             nDMaterial InitStressMaterial 1 2 5" [list elastic 1 gradients $mode]
+    }] \
     [list agrees PlaneStrain planeLaw "[string map {"TruncatedDP 1" "TruncatedDP 2"} $cone]
                                        nDMaterial PlaneStrain 1 2" {press 10}] \
     [list agrees PlaneStrain planeLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]

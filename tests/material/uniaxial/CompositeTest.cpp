@@ -187,16 +187,19 @@ TEST_F(CompositeMaterials, PrestrainedGradientsMatchRebuiltMaterials) {
     }
 }
 
-// A gradient begun after the first commit cannot start the wrapped history at the initial
-// strain, and says so; after a return to the start one can again.
+// A gradient begun after the second commit cannot start the wrapped history at the initial
+// strain, and says so; after a return to the start one can again. One begun after the first
+// commit takes that step from the initial strain.
 TEST_F(CompositeMaterials, APrestrainedGradientBegunLateSaysWhatItLeavesOut) {
     const auto material = make("Steel01 2 1 100 0.1\nInitStress 1 2 0.4");
     Parameter parameter(1);
     const std::string_view word = "E";
     ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
     parameter.activate(true);
-    material->setTrialStrain(0.001);
-    material->commitState();
+    for (const double strain : {0.001, 0.0015}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
     {
         ErrorCapture messages;
         material->setTrialStrain(0.002);

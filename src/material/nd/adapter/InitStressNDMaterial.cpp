@@ -120,7 +120,7 @@ int InitStressNDMaterial::setTrialStrainIncr(const Vector& increment, const Vect
 
 int InitStressNDMaterial::commitState() {
     committedStrain = trialStrain;
-    sensitivity.leaveStart();
+    sensitivity.leaveStart([&]() -> Sensitivity::Step { return {asVector(trialStrain)}; });
     sensitivity.forEachFollower([](NDMaterial& follower) { return follower.commitState(); });
     return wrappedMaterial->commitState();
 }

@@ -36,7 +36,9 @@ int PrestrainedMaterial::setTrialStrain(double strain, double strainRate) {
 }
 
 int PrestrainedMaterial::commitState() {
-    sensitivity.leaveStart();
+    sensitivity.leaveStart([&]() -> Sensitivity::Step {
+        return {wrapped->getStrain(), wrapped->getStrainRate()};
+    });
     sensitivity.forEachFollower([](UniaxialMaterial& follower) { return follower.commitState(); });
     return wrapped->commitState();
 }
