@@ -138,6 +138,19 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]
 
+# A fibre law asked once more after the commit starts again from the sensitivities of the step's
+# start, or stays with those of the state where they were committed.
+set beamOfFibres "[string map {@nu=0.3 0.3} $ndSection]
+                  element forceBeamColumn 1 1 2 4 1 1"
+gradientSweep::table "a section's and a beam's gradients by command agree with differences" [concat \
+    [lmap mode {byCommand again} {
+        list agrees NDFiber sectionAlone $ndSection \
+            [list load {-10 5 4.5} held {0 0 0} gradients $mode]
+    }] \
+    [lmap mode {byCommand again} {
+        list agrees forceBeamColumn frame $beamOfFibres [list gradients $mode]
+    }]]
+
 # Nine fibres that warp, of a law that hardens both ways, on a cantilever that warps.
 set ndWarping "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
                section NDFiberWarping 1 {

@@ -307,21 +307,32 @@ int J2Fiber<N>::activateParameter(int id) {
     return 0;
 }
 
+/// The step's return map starts from the committed sensitivities. A strain that has not moved from
+/// the state that they belong to, as where they are asked again after the commit, keeps that state:
+/// its stress moves with the strain along the tangent that the element is given.
 template <int N>
 typename J2Fiber<N>::Components J2Fiber<N>::differentiate(const Components& strainGradient,
                                                           int gradIndex,
                                                           Sensitivity* commit) const {
+    using Column = FixedVector<N>;
+    const Sensitivity stored = sensitivityHistory[gradIndex];
+    const Column dStrain = view<N>(strainGradient);
+    Components result;
+    if (sensitivityHistory.startOf(gradIndex, Components{}) == trial.strain) {
+        view<N>(result) =
+            view<N>(stored.stress) + view<N, N>(trial.tangent) * (dStrain - view<N>(stored.strain));
+        if (commit)
+            *commit = stored;
+        return result;
+    }
+
     const J2FiberParameters& p = parameters;
     const Operators<N> o = operatorsOf<N>(p);
     const Operators<N> d = derivativesOf<N>(p, parameterID);
-    using Column = FixedVector<N>;
-    const Sensitivity stored = sensitivityHistory[gradIndex];
     const Column dPlastic = view<N>(stored.plasticStrain);
-    const Column dStrain = view<N>(strainGradient);
     const Column strain = view<N>(trial.strain);
     const Column plastic = view<N>(trial.plasticStrain);
 
-    Components result;
     if (!trial.plastic) {
         view<N>(result) = d.Ce * (strain - plastic) + o.Ce * (dStrain - dPlastic);
         if (commit)
@@ -372,8 +383,11 @@ int J2Fiber<N>::commitSensitivity(const Vector& strainGradient, int gradIndex, i
     Components gradient;
     std::copy(strainGradient.begin(), strainGradient.end(), gradient.begin());
     Sensitivity updated;
-    differentiate(gradient, gradIndex, &updated);
+    updated.stress = differentiate(gradient, gradIndex, &updated);
+    updated.strain = gradient;
+    const Components start = sensitivityHistory.startOf(gradIndex, Components{});
     sensitivityHistory.store(gradIndex, numGradients, updated);
+    sensitivityHistory.reach(gradIndex, start, trial.strain);
     return 0;
 }
 
@@ -405,6 +419,7 @@ int J2Fiber<N>::transfer(Transfer& io) {
     if (io.receiving()) {
         trial = committed;
         receipt.received();
+        sensitivityHistory.startAt(committed.strain);
     }
     return 0;
 }

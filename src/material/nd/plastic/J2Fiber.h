@@ -78,17 +78,20 @@ protected:
         double plasticMultiplier = 0; ///< of the last plastic return
         bool plastic = false;
     };
-    /// The committed sensitivities of the plastic strain and of alpha, for one gradient.
+    /// The committed sensitivities of the plastic strain and of alpha, for one gradient, and of
+    /// the strain and the stress of the state that they belong to.
     struct Sensitivity {
         Components plasticStrain{};
         double alpha = 0;
+        Components strain{}, stress{};
     };
 
     const Kind& kind;
     J2FiberParameters parameters;
     State trial, committed;
     int parameterID = 0;
-    SensitivityHistory<Sensitivity> sensitivityHistory;
+    /// With the strain of the state that each gradient's sensitivities belong to.
+    SensitivityHistory<Sensitivity, Components> sensitivityHistory;
     /// Taken on receipt: the record holds the committed state whole.
     ReceiptHold receipt;
 
