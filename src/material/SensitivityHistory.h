@@ -10,6 +10,7 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -49,57 +50,57 @@ public:
     SensitivityHistory(const SensitivityHistory&) {}
     SensitivityHistory& operator=(const SensitivityHistory&) = delete;
 
-    /// All zero for a gradient that has never been stored.
-    Record operator[](int gradIndex) const {
-        return holds(gradIndex) ? records[static_cast<std::size_t>(gradIndex)] : Record{};
+    /// All zero for a gradient that has never been stored. Valid until the next `store`.
+    const Record& operator[](int gradIndex) const {
+        static const Record none{};
+        const Entry* entry = find(gradIndex);
+        return entry ? entry->record : none;
     }
 
     /// Ignores an index outside the `numGradients` gradients.
     void store(int gradIndex, int numGradients, const Record& record) {
-        if (numGradients > static_cast<int>(records.size()))
-            records.resize(static_cast<std::size_t>(numGradients));
-        if (holds(gradIndex))
-            records[static_cast<std::size_t>(gradIndex)] = record;
+        if (numGradients > static_cast<int>(entries.size()))
+            entries.resize(static_cast<std::size_t>(numGradients));
+        if (Entry* entry = find(gradIndex))
+            entry->record = record;
         stored = gradIndex;
     }
 
     /// Whether no gradient has been stored yet.
-    bool empty() const { return records.empty(); }
+    bool empty() const { return entries.empty(); }
 
     /// Forgets every gradient.
     void clear() {
-        records.clear();
+        entries.clear();
         forget();
     }
 
     void zero() {
-        std::fill(records.begin(), records.end(), Record{});
+        for (Entry& entry : entries)
+            entry = Entry{};
         forget();
     }
 
     /// The state that the sensitivities of `gradIndex` belong to. One never stored starts where the
-    /// last stored one started, or at `origin`, the state of a law that has not moved since its
-    /// sensitivities were zero.
-    Start startOf(int gradIndex, const Start& origin) const
-        requires(!std::is_same_v<Start, NoStart>) {
-        if (gradIndex >= 0 && gradIndex < static_cast<int>(starts.size()) &&
-            reached[static_cast<std::size_t>(gradIndex)])
-            return starts[static_cast<std::size_t>(gradIndex)];
-        return latest.value_or(origin);
+    /// last stored one started; none, where nothing has been stored since the sensitivities were
+    /// zero, starts at the state of a law that has not moved since.
+    const Start* startOf(int gradIndex) const requires(!std::is_same_v<Start, NoStart>) {
+        if (const Entry* entry = find(gradIndex); entry && entry->reached)
+            return &entry->start;
+        return latest ? &*latest : nullptr;
     }
 
     /// Notes that the sensitivities of `gradIndex`, if they were the last stored, belong to
     /// `state` now, having started from `start`.
     void reach(int gradIndex, const Start& start,
                const Start& state) requires(!std::is_same_v<Start, NoStart>) {
-        if (stored != gradIndex || !holds(gradIndex))
+        Entry* entry = stored == gradIndex ? find(gradIndex) : nullptr;
+        if (!entry)
             return;
         stored = -1;
-        starts.resize(records.size());
-        reached.resize(records.size(), false);
-        starts[static_cast<std::size_t>(gradIndex)] = state;
-        reached[static_cast<std::size_t>(gradIndex)] = true;
         latest = start;
+        entry->start = state;
+        entry->reached = true;
     }
 
     /// Every gradient, stored or not, starts from `state`: that of a law received or copied with
@@ -113,7 +114,7 @@ public:
     /// database tag when it is first sent.
     Key& key(Transfer& io) {
         if (io.sending()) {
-            recordKey.count = static_cast<int>(records.size());
+            recordKey.count = static_cast<int>(entries.size());
             if (recordKey.count > 0)
                 io.ensureDbTag(recordKey.dbTag);
         }
@@ -131,8 +132,8 @@ public:
         using Values = std::array<double, perRecord>;
         std::vector<Values> values(static_cast<std::size_t>(received.count));
         if (io.sending())
-            std::ranges::transform(records, values.begin(), [](const Record& record) {
-                return std::bit_cast<Values>(record);
+            std::ranges::transform(entries, values.begin(), [](const Entry& entry) {
+                return std::bit_cast<Values>(entry.record);
             });
         if (io.vector(received.dbTag, values) < 0)
             return fail(
@@ -140,30 +141,39 @@ public:
                 io.pick("::sendSelf() - failed to send", "::recvSelf() - failed to receive"),
                 " its gradients\n");
         if (io.receiving()) {
-            records.resize(values.size());
-            std::ranges::transform(values, records.begin(), [](const Values& entries) {
-                return std::bit_cast<Record>(entries);
-            });
+            entries.assign(values.size(), Entry{});
+            for (std::size_t i = 0; i < values.size(); ++i)
+                entries[i].record = std::bit_cast<Record>(values[i]);
         }
         return 0;
     }
 
 private:
-    bool holds(int gradIndex) const {
-        return gradIndex >= 0 && gradIndex < static_cast<int>(records.size());
+    /// A gradient's sensitivities, and whether they have reached the state `start`.
+    struct Entry {
+        Record record{};
+        [[no_unique_address]] Start start{};
+        bool reached = false;
+    };
+
+    /// The entry of a gradient; none outside the gradients stored.
+    const Entry* find(int gradIndex) const {
+        // A negative index wraps past every size.
+        const auto index = static_cast<std::size_t>(gradIndex);
+        return index < entries.size() ? entries.data() + index : nullptr;
     }
+    Entry* find(int gradIndex) { return const_cast<Entry*>(std::as_const(*this).find(gradIndex)); }
 
     void forget() {
-        starts.clear();
-        reached.clear();
+        for (Entry& entry : entries)
+            entry.reached = false;
         latest.reset();
+        stored = -1;
     }
 
-    std::vector<Record> records;
+    std::vector<Entry> entries;
     /// Not copied: a copy's history, once it has one, is sent under a key of its own.
     Key recordKey;
-    std::vector<Start> starts;
-    std::vector<bool> reached;
     std::optional<Start> latest;
     int stored = -1;
 };

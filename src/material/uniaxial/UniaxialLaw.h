@@ -9,6 +9,7 @@
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -26,6 +27,8 @@ struct UniaxialState {
 
     /// The three as fields of a record.
     auto point() { return std::tie(strain, stress, tangent); }
+
+    bool operator==(const UniaxialState&) const = default;
 };
 
 /// The state of a law that depends on the strain rate.
@@ -205,16 +208,25 @@ protected:
     /// they are the same.
     template <class Form>
     decltype(auto) fromGradientStart(int gradIndex, Form&& form) {
-        return fromState(gradientStart(gradIndex), std::forward<Form>(form));
+        const State* start = law().sensitivityHistory.startOf(gradIndex);
+        if (start && isCommitted(*start))
+            return form();
+        return fromState(start ? *start : law().initialState(), std::forward<Form>(form));
     }
 
     /// Commits a gradient with `form`, which stores it, from the state that it starts from, and
     /// notes the trial state as the one that it belongs to now.
     template <class Form>
     int commitFromGradientStart(int gradIndex, Form&& form) {
-        const State start = gradientStart(gradIndex);
-        const int result = fromState(start, std::forward<Form>(form));
-        law().sensitivityHistory.reach(gradIndex, start, trial);
+        const State* start = law().sensitivityHistory.startOf(gradIndex);
+        if (start && isCommitted(*start)) {
+            const int result = form();
+            law().sensitivityHistory.reach(gradIndex, committed, trial);
+            return result;
+        }
+        const State from = start ? *start : law().initialState();
+        const int result = fromState(from, std::forward<Form>(form));
+        law().sensitivityHistory.reach(gradIndex, from, trial);
         return result;
     }
 
@@ -254,7 +266,10 @@ protected:
 
     /// The derivative of each named parameter with respect to the active one.
     Parameters derivatives() const {
-        return parameterDerivatives(Law::namedParameters(), activeParameter);
+        if (activeDerivatives.parameter != activeParameter)
+            activeDerivatives = {activeParameter,
+                                 parameterDerivatives(Law::namedParameters(), activeParameter)};
+        return activeDerivatives.values;
     }
 
     /// How a law words a record that failed: "<name>::sendSelf() - failed to <send>".
@@ -291,9 +306,29 @@ protected:
 private:
     static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;
 
-    State gradientStart(int gradIndex) const {
-        return law().sensitivityHistory.startOf(gradIndex, law().initialState());
+    /// Those of `derivatives`, which the sensitivities ask for at every fibre and gradient.
+    struct Derivatives {
+        int parameter = -1;
+        Parameters values{};
+    };
+    mutable Derivatives activeDerivatives;
+
+    /// Whether `state` is the committed one, as it is wherever gradients are computed at each step.
+    /// A state that compares no field of its own, or none at all, is judged by its bytes, which
+    /// other copies of the same values may differ from in their padding: it then stands in for the
+    /// committed state all the same.
+    bool isCommitted(const State& state) const {
+        if constexpr (comparesItsFields)
+            return state == committed;
+        else if constexpr (std::is_trivially_copyable_v<State>)
+            return std::memcmp(&state, &committed, sizeof(State)) == 0;
+        else
+            return false;
     }
+    static constexpr bool comparesItsFields = requires {
+        requires std::is_same_v<decltype(&State::operator==),
+                                bool (State::*)(const State&) const noexcept>;
+    };
 
     /// Runs `form` with `start` standing in for the committed state.
     template <class Form>

@@ -318,7 +318,8 @@ typename J2Fiber<N>::Components J2Fiber<N>::differentiate(const Components& stra
     const Sensitivity stored = sensitivityHistory[gradIndex];
     const Column dStrain = view<N>(strainGradient);
     Components result;
-    if (sensitivityHistory.startOf(gradIndex, Components{}) == trial.strain) {
+    const Components* start = sensitivityHistory.startOf(gradIndex);
+    if ((start ? *start : Components{}) == trial.strain) {
         view<N>(result) =
             view<N>(stored.stress) + view<N, N>(trial.tangent) * (dStrain - view<N>(stored.strain));
         if (commit)
@@ -385,7 +386,8 @@ int J2Fiber<N>::commitSensitivity(const Vector& strainGradient, int gradIndex, i
     Sensitivity updated;
     updated.stress = differentiate(gradient, gradIndex, &updated);
     updated.strain = gradient;
-    const Components start = sensitivityHistory.startOf(gradIndex, Components{});
+    const Components* reached = sensitivityHistory.startOf(gradIndex);
+    const Components start = reached ? *reached : Components{};
     sensitivityHistory.store(gradIndex, numGradients, updated);
     sensitivityHistory.reach(gradIndex, start, trial.strain);
     return 0;

@@ -18,6 +18,8 @@ struct Concrete01State : UniaxialState {
     double minStrain = 0;
     UnloadingLine unloading;
     Concrete01Branch branch = Concrete01Branch::Open;
+
+    bool operator==(const Concrete01State&) const = default;
 };
 
 /// Kent-Scott-Park concrete without tensile strength: a parabola up to the strength, a line down to

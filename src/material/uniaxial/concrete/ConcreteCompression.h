@@ -40,6 +40,8 @@ struct UnloadingLine {
     double endStrain = 0; ///< where it reaches zero stress
 
     double stressAt(double strain) const { return (strain - endStrain) * slope; }
+
+    bool operator==(const UnloadingLine&) const = default;
 };
 
 /// Karsan and Jirsa's strain left after unloading from `eta`; both in units of the peak strain.

@@ -18,6 +18,8 @@ struct HardeningParameters {
 struct HardeningState : UniaxialState {
     double plasticStrain = 0;
     double alpha = 0; ///< accumulated magnitude of the plastic strain
+
+    bool operator==(const HardeningState&) const = default;
 };
 
 /// Plasticity with linear isotropic and kinematic hardening and an optional Perzyna viscosity,

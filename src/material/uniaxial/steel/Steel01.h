@@ -21,6 +21,8 @@ struct Steel01State : UniaxialState {
     double shiftP = 1;    ///< factor that places the tension asymptote
     double shiftN = 1;    ///< factor that places the compression asymptote
     int loading = 0;      ///< sign of the last strain increment
+
+    bool operator==(const Steel01State&) const = default;
 };
 
 /// Bilinear steel with kinematic hardening. With isotropic hardening each reversal moves the yield

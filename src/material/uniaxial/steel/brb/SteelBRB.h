@@ -27,6 +27,8 @@ struct SteelBRBState : UniaxialState {
     double plasticStrain = 0;
     double cumPlasticStrain = 0;
     double dissipatedEnergy = 0;
+
+    bool operator==(const SteelBRBState&) const = default;
 };
 
 /// Steel of a buckling-restrained brace: elastic, and under loading a smooth flow whose plastic

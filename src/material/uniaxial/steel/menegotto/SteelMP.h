@@ -26,6 +26,8 @@ struct SteelMPState : UniaxialState {
     double epsRev = 0; ///< the last reversal
     double sigRev = 0;
     double epsFar = 0; ///< the extreme of the side the branch heads to, at the reversal
+
+    bool operator==(const SteelMPState&) const = default;
 };
 
 /// Menegotto-Pinto steel with the isotropic shift of Filippou, Popov and Bertero, and the direct

@@ -26,6 +26,8 @@ struct Steel01ThermalState : UniaxialState {
     bool firstLoading = true;   ///< until a reversal at an unchanged temperature
     double temperature = 0;     ///< given with the trial strain
     double lastTemperature = 0; ///< of the last state determination
+
+    bool operator==(const Steel01ThermalState&) const = default;
 };
 
 /// Bilinear steel with kinematic and optional isotropic hardening whose strength and modulus
