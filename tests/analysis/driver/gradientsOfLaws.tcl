@@ -125,10 +125,13 @@ foreach mode {atEachStep byCommand again} {
     ]
 }
 
-gradientSweep::table "a uniaxial law's gradients by command agree with differences" [list \
-    [list agrees SteelBRB law {uniaxialMaterial SteelBRB 1 2e5 300 400 0.5 0.02 0.01 450 0.5 0.02 \
-         1.0} [list {*}$byBar gradients byCommand]] \
-]
+gradientSweep::table "a uniaxial law's gradients however asked agree with differences" [lmap mode {
+    atEachStep byCommand again
+} {
+    list agrees SteelBRB law \
+        {uniaxialMaterial SteelBRB 1 2e5 300 400 0.5 0.02 0.01 450 0.5 0.02 1.0} \
+        [list {*}$byBar gradients $mode]
+}]
 
 # At 450 degrees the strength and the modulus are those at ambient scaled by their factors, and so
 # are their gradients.
