@@ -575,3 +575,57 @@ scenario "stiff end zones solve under multipliers as under Transformation" {
         }
     }
 }
+
+# A portal of soft columns whose girder is tied at its middle, nodes 5 and 6, by equalDOF; its
+# right half a beam of modulus E, under a load across at node 3. Beyond some 1e14 times the
+# columns, the half-girder's axial stiffness eats that of the right column's top across.
+proc stiffHalfPortal {E} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 6 0
+    node 3 0 3
+    node 4 6 3
+    node 5 3 3
+    node 6 3 3
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 3 0.01 2e6 1e-4 1
+    element elasticBeamColumn 2 2 4 0.01 2e6 1e-4 1
+    element elasticBeamColumn 3 3 5 0.01 2e6 2e-4 1
+    element elasticBeamColumn 4 6 4 0.01 $E 2e-4 1
+    equalDOF 5 6 1 2 3
+    pattern Plain 1 Linear {load 3 10 0 0}
+}
+
+scenario "a stiffness that round-off ate beside a stiff beam is refused under every system" {
+    # Which pivot kept the round-off depends on the order of elimination: numbered Plain,
+    # SparseGeneral and SparseSPD gave 0.0692 and 0.0524 at E 2e19 and 2e20 with success, and
+    # numbered RCM, BandGeneral, FullGeneral, ProfileSPD and BandSPD did, where it is 0.06529.
+    wipe
+    stiffHalfPortal 2e12
+    staticLinear BandGeneral
+    analyze 1
+    set reference [nodeDisp 3 1]
+    # Single precision does not take penalties 1e8 times the columns.
+    foreach system [lsearch -all -inline -not $::systems SProfileSPD] {
+        foreach numberer {Plain RCM} {
+            wipe
+            stiffHalfPortal 2e12
+            staticLinear $system $numberer {Penalty 1e10 1e10}
+            holds {[analyze 1] == 0}
+            near [nodeDisp 3 1] $reference 1e-6
+            foreach E {2e19 2e20} {
+                wipe
+                stiffHalfPortal $E
+                staticLinear $system $numberer {Penalty 1e10 1e10}
+                fails {if {[analyze 1] < 0} {error refused}} "* at node * DOF *"
+            }
+        }
+    }
+    wipe
+    stiffHalfPortal 2e19
+    staticLinear SparseGeneral Plain {Penalty 1e10 1e10}
+    fails {if {[analyze 1] < 0} {error refused}} "*round-off has eaten the stiffness at node 4 DOF\
+        1, beside a stiffness or penalty 7.5e+14 times larger, and the solution moves it*"
+}

@@ -58,8 +58,8 @@ bool EquiSolnAlgo::formUnbalance() {
            failStage(unbalanceFailed, "the Integrator failed in formUnbalance()\n");
 }
 
-bool EquiSolnAlgo::solve() {
-    if (theSOE->solve() >= 0)
+bool EquiSolnAlgo::solve(bool asItStands) {
+    if (theSOE->solve() >= 0 && (!asItStands || theSOE->judgeLostStiffness() >= 0))
         return true;
     tangentLost();
     reportSingularEquation();

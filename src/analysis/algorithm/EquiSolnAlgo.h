@@ -72,7 +72,9 @@ protected:
     bool startTest();
     bool formTangent(TangentOption option);
     bool formUnbalance();
-    bool solve();
+    /// With `asItStands`, for a solution that no unbalance formed from the elements' forces will
+    /// correct, it is judged as well by the stiffness that round-off ate in the tangent.
+    bool solve(bool asItStands = false);
     bool update(const Vector& correction);
     /// The update, and the unbalance that follows from it.
     bool correct(const Vector& correction) { return update(correction) && formUnbalance(); }

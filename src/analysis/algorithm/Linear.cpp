@@ -39,7 +39,9 @@ int Linear::solveCurrentStep() {
                     "iterating algorithm, or modalDamping with a full system\n");
     if (factorOnce == Forming::NextStep)
         factorOnce = Forming::Done;
-    return formUnbalance() && solve() && update(theSOE->getX()) ? conclude(0) : failure;
+    // The one solution is taken as it stands: a stiffness that round-off ate in the tangent beside
+    // a far stiffer one is not corrected as an iteration's unbalance corrects it.
+    return formUnbalance() && solve(true) && update(theSOE->getX()) ? conclude(0) : failure;
 }
 
 int Linear::domainChanged() {

@@ -42,6 +42,7 @@ void reportWhatWasMet(Singularity what, double growth) {
         report("WARNING refined in double precision, the solution of the single-precision factors "
                "did not settle, as where they keep too few digits of the matrix,");
         break;
+    case Singularity::LostStiffness: report("WARNING round-off has eaten the stiffness"); break;
     case Singularity::BeyondRange:
         report("WARNING the matrix holds a stiffness beyond the range of the single-precision "
                "factors");
@@ -100,6 +101,12 @@ void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                        "tie the pressures with equalDOF)\n");
             else if (what == Singularity::BeyondRange)
                 report(": a system that factors in double precision takes it\n");
+            else if (what == Singularity::LostStiffness)
+                report(
+                    ", beside a stiffness or penalty ", growth,
+                    " times larger, and the solution moves it: tie such nodes with equalDOF or "
+                    "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside "
+                    "it\n");
             else
                 report(": nothing holds the model there, or what held it has no stiffness left "
                        "(it has yielded or buckled, or the load is beyond its capacity)",

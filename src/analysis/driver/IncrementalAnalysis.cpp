@@ -330,20 +330,36 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             (reference == 0.0 || size < reference))
             reference = size;
     }
+    const bool mayBeHeld = stiffnessRoundOff.penaltiesAteStiffness();
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
-        const std::optional<StiffnessRoundOff::Loss> loss = stiffnessRoundOff.lossIn(
-            theEigenSOE->getEigenvector(mode), eigenvalue, generalized, reference);
+        const Vector& shape = theEigenSOE->getEigenvector(mode);
+        std::optional<StiffnessRoundOff::Loss> loss =
+            stiffnessRoundOff.lossIn(shape, eigenvalue, generalized, reference);
+        if (!loss && mayBeHeld)
+            loss = stiffnessRoundOff.heldByRoundOff(
+                shape, unbalancedByPenalties(shape, eigenvalue, generalized), eigenvalue,
+                generalized, reference);
         if (!loss)
             continue;
-        report("WARNING ", name, "::eigen() - round-off ",
-               loss->eaten ? "has eaten the stiffness" : "of the penalties");
+        if (loss->held)
+            report("WARNING ", name,
+                   "::eigen() - round-off of the penalties, which have eaten the stiffness beside "
+                   "them, leaves mode ",
+                   mode, " unbalanced");
+        else
+            report("WARNING ", name, "::eigen() - round-off ",
+                   loss->eaten ? "has eaten the stiffness" : "of the penalties");
         reportPlaceOf(loss->equation);
         if (loss->eaten)
             report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ",
                    mode, " moves it: its eigenvalue ", eigenvalue,
                    " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a "
                    "stiff part within some 1e12 times the stiffness beside it\n");
+        else if (loss->held)
+            report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
+                   ", which is not the model's. Tie such nodes with constraints Transformation, or "
+                   "keep the penalties smaller\n");
         else
             report(", ", loss->stiffness,
                    ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,
@@ -353,6 +369,43 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
         return false;
     }
     return true;
+}
+
+Vector IncrementalAnalysis::unbalancedByPenalties(const Vector& shape, double eigenvalue,
+                                                  bool generalized) {
+    Vector unbalanced(shape.Size());
+    const auto add = [&](const Matrix& m, const ID& id, double fact) {
+        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= shape.Size())
+                continue;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < shape.Size())
+                    unbalanced(id(i)) += fact * m(i, k) * shape(id(k));
+        }
+    };
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        if (dynamic_cast<const PenaltyFE*>(&element))
+            continue;
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        add(element.getTangent(nullptr), element.getID(), 1.0);
+        if (!generalized)
+            continue;
+        element.zeroTangent();
+        element.addMToTang(1.0);
+        add(element.getTangent(nullptr), element.getID(), -eigenvalue);
+    }
+    if (!generalized) {
+        unbalanced.addVector(1.0, shape, -eigenvalue);
+        return unbalanced;
+    }
+    for (DOF_Group& group : theAnalysisModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        add(group.getTangent(nullptr), group.getID(), -eigenvalue);
+    }
+    return unbalanced;
 }
 
 } // namespace velmora

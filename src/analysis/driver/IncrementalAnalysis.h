@@ -108,6 +108,8 @@ private:
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
     /// ate, naming the node and DOF.
     bool checkStiffnessKept(int numModes, bool generalized);
+    /// (K - λ·M)·φ of a mode, without the penalties: the force that they must carry at each DOF.
+    Vector unbalancedByPenalties(const Vector& shape, double eigenvalue, bool generalized);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
     /// Writes " at node N DOF d" for the DOFs of the equation.

@@ -18,18 +18,19 @@ void StiffnessRoundOff::reset(int numEquations) {
     mass.assign(numEquations, 0.0);
 }
 
-void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty) {
+void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
-    for (int i = 0; i < size; ++i) {
-        const int equation = id(i);
-        const double share = m(i, i);
-        if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
-            continue;
-        diagonal[equation] += share;
-        if (penalty)
-            penalties[equation] += share;
-        smallest[equation] = std::min(smallest[equation], std::abs(share));
-    }
+    for (int i = 0; i < size; ++i)
+        addShare(id(i), fact * m(i, i), penalty);
+}
+
+void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
+    if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
+        return;
+    diagonal[equation] += share;
+    if (penalty)
+        penalties[equation] += share;
+    smallest[equation] = std::min(smallest[equation], std::abs(share));
 }
 
 void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
@@ -64,6 +65,19 @@ double StiffnessRoundOff::modalMassOf(const Vector& shape, bool generalized) con
     return modalMass;
 }
 
+// A solution moves the DOFs as it pleases, where a mode's eigenvalue is a share of its own: a
+// stiffness lost at one that a step moves is judged by the digits of the work, as its round-off
+// is. Beside a tie of 1e16, one step of a transient scheme loses 2.5e-5 of a spring of 1.
+std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossInSolution(const Vector& x,
+                                                                         const Vector& b) const {
+    if (x.Size() != static_cast<int>(diagonal.size()) || b.Size() != x.Size())
+        return std::nullopt;
+    const double work = std::abs(x.dot(b));
+    if (!(work > 0.0) || !std::isfinite(work))
+        return std::nullopt;
+    return eatenIn(x, work, largestRoundOffShare);
+}
+
 double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized, int* where) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = std::min(shape.Size(), static_cast<int>(penalties.size()));
@@ -79,20 +93,58 @@ double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized,
     return roundOff / modalMassOf(shape, generalized);
 }
 
-std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
-                                                                 double eigenvalue,
-                                                                 bool generalized,
-                                                                 double reference) const {
-    constexpr double largestLostShare = 1e-6;
-    constexpr double largestRoundOffShare = 1e-3;
+bool StiffnessRoundOff::penaltiesAteStiffness() const {
+    for (std::size_t j = 0; j < diagonal.size(); ++j)
+        if (penalties[j] != 0.0 && smallest[j] <= pivotRoundOff<double> * std::abs(diagonal[j]))
+            return true;
+    return false;
+}
+
+// Beside a tie whose penalty has eaten the stiffness of its nodes, the tied group's own motion
+// keeps only round-off, some eps times the penalty, of either sign. Where that comes out negative
+// the mode moves the group and `lossIn` finds it; where it comes out positive it holds the group
+// as a support would, and the mode of the model without it leaves the DOFs still: a chain of unit
+// masses tied at its end by a penalty of 1e100 gave 58.6 where its first mode is 8.33. Round-off
+// of that size in the operator of an iteration leaves a mode unbalanced at the DOFs that no
+// penalty holds as well: of 1e150, the chain's came out -8.5e124.
+std::optional<StiffnessRoundOff::Loss>
+StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Vector& unbalanced, double eigenvalue,
+                                  bool generalized, double reference) const {
+    constexpr double digitsKept = 1e-3;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min({shape.Size(), unbalanced.Size(), static_cast<int>(diagonal.size())});
+    const double size = std::max(std::abs(eigenvalue), reference);
+    std::optional<Loss> loss;
+    double energy = 0.0, heaviest = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double force = std::abs(unbalanced(j));
+        if (penalties[j] != 0.0 && eps * std::abs(penalties[j] * shape(j)) < digitsKept * force)
+            continue;
+        const double holding = std::max(std::abs(diagonal[j] - penalties[j]),
+                                        size * (generalized ? std::abs(mass[j]) : 1.0));
+        if (!(holding > 0.0))
+            continue;
+        const double share = force * force / holding;
+        energy += share;
+        if (share > heaviest) {
+            heaviest = share;
+            loss = Loss{.equation = j,
+                        .stiffness = penalties[j],
+                        .ratio = std::abs(diagonal[j]) / smallest[j],
+                        .held = true};
+        }
+    }
+    const double scale = size * modalMassOf(shape, generalized);
+    if (!loss || !(energy > largestRoundOffShare * scale))
+        return std::nullopt;
+    loss->share = energy / scale;
+    return loss;
+}
+
+std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(const Vector& shape, double scale,
+                                                                  double largestLostShare) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = std::min(shape.Size(), static_cast<int>(diagonal.size()));
-    const double scale = std::abs(eigenvalue) * modalMassOf(shape, generalized);
-    const auto lossAt = [this](int j, bool eaten) {
-        return Loss{j, eaten ? diagonal[j] : penalties[j], std::abs(diagonal[j]) / smallest[j],
-                    eaten, 0.0};
-    };
-
     std::optional<Loss> loss;
     double lost = 0.0, roundOff = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
@@ -110,6 +162,24 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
     }
     if (loss && (lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
         return loss;
+    return std::nullopt;
+}
+
+StiffnessRoundOff::Loss StiffnessRoundOff::lossAt(int j, bool eaten) const {
+    return Loss{.equation = j,
+                .stiffness = eaten ? diagonal[j] : penalties[j],
+                .ratio = std::abs(diagonal[j]) / smallest[j],
+                .eaten = eaten};
+}
+
+std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
+                                                                 double eigenvalue,
+                                                                 bool generalized,
+                                                                 double reference) const {
+    constexpr double largestLostShare = 1e-6;
+    if (std::optional<Loss> loss = eatenIn(
+            shape, std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare))
+        return loss;
 
     // A mode whose eigenvalue the round-off leaves no sign, as the rigid-body modes of a free
     // model are, is 0 to within it, and judged against the lowest mode that it leaves one.
@@ -118,8 +188,8 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
     const double judged = shift < std::abs(eigenvalue) ? std::abs(eigenvalue) : reference;
     if (equation < 0 || !(shift > largestRoundOffShare * judged))
         return std::nullopt;
-    loss = lossAt(equation, false);
-    loss->share = shift / std::abs(eigenvalue);
+    Loss loss = lossAt(equation, false);
+    loss.share = shift / std::abs(eigenvalue);
     return loss;
 }
 

@@ -23,7 +23,9 @@ public:
     /// Begins an assembly of `numEquations` equations.
     void reset(int numEquations);
     /// With `penalty`, the stiffness of a penalty on a constraint.
-    void addStiffness(const Matrix& m, const ID& id, bool penalty = false);
+    void addStiffness(const Matrix& m, const ID& id, bool penalty = false, double fact = 1.0);
+    /// A share of the diagonal at an equation.
+    void addShare(int equation, double share, bool penalty = false);
     void addMass(const Matrix& m, const ID& id);
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;
@@ -34,6 +36,7 @@ public:
         double stiffness = 0.0; ///< the diagonal at that equation, or its penalties
         double ratio = 0.0;     ///< of the diagonal to the smallest stiffness added into it there
         bool eaten = false;     ///< whether that stiffness was lost
+        bool held = false;      ///< whether the round-off of the penalties holds the DOF
         double share = 0.0;     ///< of the eigenvalue, that round-off of the diagonal can move
     };
 
@@ -44,12 +47,33 @@ public:
     /// `reference`, the smallest eigenvalue of those that it leaves one, or 0.
     std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized,
                                double reference) const;
+    /// Where a solution x of A·x = b moves a DOF that lost stiffness to round-off, so much that the
+    /// work x·b has lost three digits by it.
+    std::optional<Loss> lossInSolution(const Vector& x, const Vector& b) const;
+    /// Whether penalties have eaten a stiffness beside them at some DOF, where round-off of theirs
+    /// that outweighs what they ate may hold the DOF in a mode: the mode then leaves it nearly
+    /// still, and no share of its eigenvalue tells that.
+    bool penaltiesAteStiffness() const;
+    /// Where a mode is held at a DOF by nothing but round-off. `unbalanced` is (K - λ·M)·shape
+    /// without the penalties, the force that the penalties must carry at each DOF: where there are
+    /// none, or their own force there keeps fewer than three digits, round-off carries it, and the
+    /// energy that it stands for, the force squared over the stiffness or inertia of the DOF
+    /// without the penalties, is judged as `lossIn` judges a share of the eigenvalue.
+    std::optional<Loss> heldByRoundOff(const Vector& shape, const Vector& unbalanced,
+                                       double eigenvalue, bool generalized, double reference) const;
     /// How far the round-off of the penalties that a mode moves can move its eigenvalue, and where
     /// it weighs most.
     double penaltyRoundOff(const Vector& shape, bool generalized, int* where = nullptr) const;
 
 private:
+    /// The share of an eigenvalue or of a solution's work that round-off of the diagonal can move.
+    static constexpr double largestRoundOffShare = 1e-3;
+
     double modalMassOf(const Vector& shape, bool generalized) const;
+    /// Where a shape moves DOFs whose stiffness was eaten so much that what was lost there is more
+    /// than `largestLostShare` of `scale`, or its round-off more than `largestRoundOffShare`.
+    std::optional<Loss> eatenIn(const Vector& shape, double scale, double largestLostShare) const;
+    Loss lossAt(int equation, bool eaten) const;
 
     std::vector<double> diagonal;
     std::vector<double> smallest;  ///< of the shares of each diagonal that are not 0

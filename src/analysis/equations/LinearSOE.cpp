@@ -37,6 +37,7 @@ int LinearSOE::setSize(const Graph& graph) {
                         " not in graph! - size set to 0\n");
     layOut(graph);
     B = X = Vector(size);
+    roundOff.reset(size);
 
     const int result = theSolver && size > 0 ? theSolver->setSize() : 0;
     if (result < 0)
@@ -46,6 +47,7 @@ int LinearSOE::setSize(const Graph& graph) {
 
 void LinearSOE::zeroA() {
     zeroStorage();
+    roundOff.reset(getNumEqn());
     forgetFactors();
 }
 
@@ -64,6 +66,7 @@ int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
     if (id.Size() != m.noRows() || id.Size() != m.noCols())
         return fail(-1, getClassType(), texts.addA);
     assemble(m, id, fact);
+    roundOff.addStiffness(m, id, false, fact);
     return 0;
 }
 
@@ -82,6 +85,8 @@ int LinearSOE::addColA(const Vector& colData, int col, double fact) {
     const auto [first, last] = getStoredRows(col);
     for (int row = first; row < last; ++row)
         column[row - first] += fact * colData(row);
+    if (first <= col && col < last)
+        roundOff.addShare(col, fact * colData(col));
     return 0;
 }
 
@@ -116,6 +121,13 @@ int LinearSOE::solve() {
     return result < 0 || roundOffPivotsTaken
                ? result
                : theSolver->judgeGrowth(getClassType(), B, X, diagonal);
+}
+
+int LinearSOE::judgeLostStiffness() {
+    if (!theSolver || roundOffPivotsTaken)
+        return 0;
+    const std::optional<StiffnessRoundOff::Loss> loss = roundOff.lossInSolution(X, B);
+    return loss ? theSolver->refuseLostStiffness(getClassType(), loss->equation, loss->ratio) : 0;
 }
 
 int LinearSOE::judgeRegularity() {
@@ -278,6 +290,13 @@ int LinearSOESolver::judgeGrowth(const char* systemName, const Vector& b, const 
     return fail(-2, "WARNING ", systemName, "::solve() - the solution at equation ", found.equation,
                 " is ", growth,
                 " times the load, more than a matrix that is regular beyond round-off gives\n");
+}
+
+int LinearSOESolver::refuseLostStiffness(const char* systemName, int equation, double ratio) {
+    growth = ratio;
+    noteSingular(equation, Singularity::LostStiffness);
+    return fail(-2, "WARNING ", systemName, "::solve() - the solution moves equation ", equation,
+                ", at which round-off has eaten a stiffness beside one ", ratio, " times larger\n");
 }
 
 void LinearSOESolver::nameZeroPivotMode(std::span<const double> diagonal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/driver/StiffnessRoundOff.h"
 #include "analysis/equations/LinearSOESolver.h"
 #include "core/Vector.h"
 
@@ -68,6 +69,12 @@ public:
     /// gradient's miss the mechanism of a model that has yielded, which strains nothing that they
     /// load.
     int judgeRegularity();
+    /// Judges the last solution by the stiffness that round-off ate in A beside a far stiffer one,
+    /// which no pivot shows where the stiff part is eliminated first: -2, after a message naming
+    /// the unknown, where the solution moves it so much that its work x·b has lost three digits
+    /// by it. It serves a caller that takes the solution as it stands; one that forms the next
+    /// unbalance from the elements' own forces takes that error out.
+    int judgeLostStiffness();
     /// Factors A in the same way, and solves for several right-hand sides at once: the columns of
     /// `vectors`, which their solutions replace. b and x stay as they are.
     int solve(Matrix& vectors);
@@ -167,6 +174,9 @@ private:
     bool roundOffPivotsRaised = false;
     int factorResult = 0; ///< A failed factorisation spoils A, so it fails every later solution.
     std::vector<double> diagonal; ///< of A as it was assembled, in equation order
+    /// The shares of A's diagonal as they were assembled, which tell a stiffness that round-off ate
+    /// beside a stiffer one: no pivot shows it where the stiff part is eliminated first.
+    StiffnessRoundOff roundOff;
     long matrixStamp = 0;
 };
 

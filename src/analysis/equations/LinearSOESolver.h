@@ -56,6 +56,7 @@ enum class Singularity {
     Growth,        ///< a solution larger than a matrix that is regular beyond round-off gives
     Refinement,    ///< a solution of factors in single precision that refinement did not settle
     BeyondRange,   ///< an entry of the matrix that the precision of the factors cannot hold
+    LostStiffness, ///< a stiffness that round-off ate at assembly, which the solution moves
 };
 
 class LinearSOE;
@@ -126,6 +127,10 @@ public:
     /// beyond `largestGrowth`; 0 otherwise, and where the diagonal is not known.
     int judgeGrowth(const char* systemName, const Vector& b, const Vector& x,
                     std::span<const double> diagonal);
+
+    /// Notes the unknown of a solution that moves a stiffness that round-off ate beside a stiffer
+    /// one, with the ratio of the two as its growth, says so for the system named, and returns -2.
+    int refuseLostStiffness(const char* systemName, int equation, double ratio);
 
     /// Where the last factorisation met a zero pivot, names instead the unknown that the null
     /// vector of its factors moves most, |D|^½ times its move, with D the diagonal of A as it was

@@ -7,6 +7,7 @@
 #include "system/eigen/ArpackSOE.h"
 
 #include <arpack/arpack.hpp>
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -160,7 +161,37 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    if (const int result = purifyModes(); result < 0)
+        return result;
     return checkModesExist();
+}
+
+// The iteration orthogonalises in the inner product of M, which does not see the DOFs without
+// mass: a shape can take up round-off there that nothing removes, as the massless supports of a
+// model under penalties moved by 1e9 in the shapes of factors in single precision. One more
+// application of the operator, z = (K - σ·M)⁻¹·M·x, is x / (λ - σ) at the DOFs with mass and gives
+// the others what K makes of them; scaled to x's own M·x, it does not hang on λ - σ, which is
+// round-off where the shift stands on a mode.
+int ArpackSolver::purifyModes() {
+    const int n = theArpackSOE->size;
+    Vector shape(n), product(n), massOfProduct(n);
+    for (int mode = 0; mode < eigenvalues.Size(); ++mode) {
+        for (int i = 0; i < n; ++i)
+            shape(i) = eigenvectors(i, mode);
+        if (theArpackSOE->multiplyByMass(shape, product) < 0)
+            return -1;
+        const double massOfShape = shape.dot(product);
+        if (theArpackSOE->solveShifted(product) < 0)
+            return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
+        if (theArpackSOE->multiplyByMass(product, massOfProduct) < 0)
+            return -1;
+        const double scale = massOfShape / shape.dot(massOfProduct);
+        if (!std::isfinite(scale) || !product.isFinite())
+            continue;
+        for (int i = 0; i < n; ++i)
+            eigenvectors(i, mode) = scale * product(i);
+    }
+    return 0;
 }
 
 // Multipliers leave a model fewer modes than it has equations with mass. Asked for more, the

@@ -19,6 +19,8 @@ private:
 
     int iterate(Lanczos& lanczos);
     int serve(Lanczos& lanczos);
+    /// Gives each shape what K makes of it at the DOFs without mass.
+    int purifyModes();
     int checkModesExist() const;
 
     ArpackSOE* theArpackSOE;

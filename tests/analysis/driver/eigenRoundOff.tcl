@@ -477,3 +477,87 @@ scenario "a mode that the round-off of penalties can move is refused, naming the
     holds {abs([lindex $found 1 0]) < 1e-4 * [lindex $found 0 1]}
     near [lrange [lindex $found 1] 1 end] [lrange [lindex $found 0] 1 end] 1e-6
 }
+
+# A chain of five unit masses on trusses of 100 from a support, its last node tied to one more
+# node by equalDOF across a truss of its own.
+proc tiedChain {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set n 1} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1}] 0
+    }
+    fix 1 1 1
+    for {set n 2} {$n <= 6} {incr n} {
+        fix $n 0 1
+        mass $n 1 1
+    }
+    uniaxialMaterial Elastic 1 100
+    for {set n 1} {$n <= 5} {incr n} {
+        element truss $n $n [expr {$n + 1}] 1 1
+    }
+    equalDOF 5 6 1
+}
+
+scenario "a tie held by nothing but the round-off of its penalty is refused, or its mode is right" {
+    # The round-off of a penalty beyond the members that it ties stiffens the tied nodes' motion
+    # as a support would: their mode left them still, and the dense solver gave 58.57864 at 1e30,
+    # 1e60, 1e80, 1e100 and 1e300, the default one 58.57864 at 1e30 and -8.5e124 at 1e150.
+    tiedChain
+    constraints Transformation
+    set reference [lindex [eigen -fullGenLapack 1] 0]
+    near $reference 8.328559 1e-6
+    foreach penalty {1e10 1e30 1e60 1e100 1e150 1e300} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            tiedChain
+            constraints Penalty $penalty $penalty
+            if {[catch {eigen {*}$solver 1} values]} {
+                holds {$penalty > 1e10}
+            } else {
+                near [lindex $values 0] $reference 1e-6
+            }
+        }
+    }
+    tiedChain
+    constraints Penalty 1e100 1e100
+    fails {eigen -fullGenLapack 1} "round-off of the penalties, which have eaten the stiffness\
+        beside them, leaves mode 1 unbalanced at node 5 DOF 1, by a force that stands for *"
+}
+
+# A portal whose left column top, node 14, is tied to node 12 across and along: its rotation has
+# a mass and nothing that holds it, a mode of 0.
+proc portalWithLooseRotation {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 5 0
+    node 12 0 3
+    node 13 5 3
+    node 14 0 3
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 12 0.01 2e8 1e-4 1
+    element elasticBeamColumn 2 2 13 0.01 2e8 1e-4 1
+    element elasticBeamColumn 3 12 13 0.015 2e8 2e-4 1
+    mass 12 20 20 0.5
+    mass 13 20 20 0.5
+    mass 14 1 1 0.1
+    equalDOF 12 14 1 2
+}
+
+scenario "a mass that nothing holds is a mode of 0 beside penalties under every system" {
+    # Under SProfileSPD the shapes moved the massless supports by 1e9, and the mode was refused
+    # for the round-off of the penalties at a support, by 1e21 of itself.
+    portalWithLooseRotation
+    constraints Penalty 1e8 1e8
+    set reference [eigen -fullGenLapack 2]
+    foreach system $::eigenSystems {
+        portalWithLooseRotation
+        constraints Penalty 1e8 1e8
+        system $system
+        set values [eigen 2]
+        holds {abs([lindex $values 0]) < 1e-9 * [lindex $reference 1]}
+        near [lindex $values 1] [lindex $reference 1] 1e-6
+        holds {abs([nodeEigenvector 1 1 2]) < 1e-6}
+    }
+}
