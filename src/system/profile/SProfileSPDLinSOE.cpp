@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Timer.h"
+#include "core/stream/HeldMessages.h"
 
 #include <cmath>
 
@@ -33,11 +34,24 @@ int SProfileSPDLinSolver::factor() {
     }
     inDouble = false;
     doubleCopy = ColumnStorage<double>();
-    int result =
-        factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
-                       refusesRoundOff(), raisesRoundOffPivots());
+    int result = 0;
+    {
+        // Beside a penalty some 1e7 times the stiffness it ties, a float keeps nothing of that
+        // stiffness, and the tied DOFs' pivot comes out 0: an eigen iteration factors in double
+        // precision then, as where its pivot keeps round-off: the shift below 0 that a zero pivot
+        // calls for was -2e11 for modes of 1e2 to 1e4 beside penalties of 1e14, none of which
+        // converged.
+        HeldMessages held;
+        result =
+            factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
+                           refusesRoundOff(), raisesRoundOffPivots());
+        if (result == 0 || !takesRoundOffUnraised())
+            held.release();
+    }
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
-    if (result == 0 && factors.tookRoundOffPivot() && !raisesRoundOffPivots())
+    if (result < 0 && takesRoundOffUnraised())
+        result = factorInDouble();
+    else if (result == 0 && factors.tookRoundOffPivot() && !raisesRoundOffPivots())
         result = factorInDouble();
     timerStarted = result == 0;
     return result;

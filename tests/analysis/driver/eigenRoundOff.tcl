@@ -561,3 +561,21 @@ scenario "a mass that nothing holds is a mode of 0 beside penalties under every 
         holds {abs([nodeEigenvector 1 1 2]) < 1e-6}
     }
 }
+
+# The two storeys with both girders tied along, the lower one rigid, under penalties of 1e14.
+proc tiedStoreys {} {
+    twoStoreys
+    rigidLink bar 101 102
+    equalDOF 201 202 1 2
+    constraints Penalty 1e14 1e14
+}
+
+scenario "single precision beside penalties far beyond the ties' members gives the modes" {
+    # A float keeps nothing of the girder beside a penalty of 1e14, its pivot came out 0, and the
+    # iteration at the shift that a singular model takes, -2e11, converged to no mode.
+    tiedStoreys
+    set reference [eigen -fullGenLapack 3]
+    tiedStoreys
+    system SProfileSPD
+    near [eigen 3] $reference 1e-5
+}
