@@ -60,6 +60,15 @@ bool hasMultipliers(AnalysisModel& model) {
     return false;
 }
 
+ID multiplierEquations(AnalysisModel& model) {
+    ID equations(0, 16);
+    for (const DOF_Group& group : model.getDOFs())
+        if (dynamic_cast<const LagrangeDOF_Group*>(&group))
+            for (const int equation : group.getID())
+                equations.append(equation);
+    return equations;
+}
+
 void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
     const LinearSOESolver* solver = system.getSolver();
     const int equation = solver ? solver->getSingularEquation() : -1;

@@ -3,6 +3,7 @@
 namespace velmora {
 
 class AnalysisModel;
+class ID;
 class LinearSOE;
 enum class Singularity;
 
@@ -14,6 +15,9 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system);
 
 /// Whether the handler gave the model Lagrange multipliers.
 bool hasMultipliers(AnalysisModel& model);
+
+/// The equations of the model's Lagrange multipliers.
+ID multiplierEquations(AnalysisModel& model);
 
 /// The same for an unknown that the caller found, where a solution met `what` with the solver's
 /// `growth`.

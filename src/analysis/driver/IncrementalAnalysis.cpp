@@ -110,8 +110,11 @@ int IncrementalAnalysis::domainChanged() {
     Graph& graph = theAnalysisModel.getDOFGraph();
     if (theSOE->setSize(graph) < 0)
         return failSetUp(-3, "LinearSOE::setSize");
-    if (theEigenSOE && theEigenSOE->setSize(graph) < 0)
-        return failSetUp(-3, "EigenSOE::setSize");
+    if (theEigenSOE) {
+        if (theEigenSOE->setSize(graph) < 0)
+            return failSetUp(-3, "EigenSOE::setSize");
+        theEigenSOE->setMultipliers(multiplierEquations(theAnalysisModel));
+    }
     theAnalysisModel.clearDOFGraph();
 
     if (theIntegrator->domainChanged() < 0)

@@ -48,6 +48,9 @@ public:
     virtual int setLinearSOE(LinearSOE&) { return -1; }
 
     virtual int setSize(const Graph& graph) = 0;
+    /// The equations of Lagrange multipliers, which are no unknowns of a mode, after each
+    /// numbering.
+    virtual void setMultipliers(const ID& /*equations*/) {}
     virtual void zeroA() = 0;
     virtual void zeroM() = 0;
     virtual int addA(const Matrix& m, const ID& id, double fact = 1.0) = 0;

@@ -164,9 +164,10 @@ private:
     }
 
     int solveAll(Vector& values, Matrix& vectors) {
+        const bool bordered = theSOE->multipliers.Size() > 0;
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M) &&
-            (solveSymmetricDefinite(values, vectors) ||
-             solveConstrainedDefinite(values, vectors))) {
+            (bordered ? solveConstrainedDefinite(values, vectors)
+                      : solveSymmetricDefinite(values, vectors))) {
             scaleToLargestEntry(vectors);
             return 0;
         }
@@ -178,7 +179,7 @@ private:
     // sign, complex pairs among them, that were taken as the lowest modes (-2e4 twice for a frame
     // whose lowest is 47). A symmetric A that is positive definite makes the pencil definite, with
     // every eigenvalue real. Returns false, with A and M as they were, where A is not positive
-    // definite, as for a free body or beside Lagrange multipliers.
+    // definite, as for a free body.
     bool solveSymmetricDefinite(Vector& values, Matrix& vectors) {
         const int n = values.Size();
         Matrix stiffness(n, n);
@@ -193,22 +194,21 @@ private:
     // 1721). The modes are those of the constrained problem, x = Z·y with Z a basis of the null
     // space of C: Zᵀ·K·Z·y = λ·Zᵀ·M·Z·y, which is definite where the constraints hold the model.
     // The multipliers are no unknowns of a mode, and their entries are 0; the other eigenvalues of
-    // the bordered problem are infinite. Returns false, with A and M as they were, where A is not
-    // so bordered or the constrained stiffness is not positive definite.
+    // the bordered problem are infinite. The analysis names the multipliers: an unknown without
+    // stiffness or mass of its own, as a fixed DOF of a diaphragm's master, looks like one. Returns
+    // false, with A and M as they were, where the constrained stiffness is not positive definite
+    // beyond its round-off, as for a free body.
     bool solveConstrainedDefinite(Vector& values, Matrix& vectors) {
         const ColumnStorage<double>& A = theSOE->A;
         const ColumnStorage<double>& M = theSOE->M;
         const int n = values.Size();
-        const auto hasNoMass = [&M, n](int j) {
-            return std::all_of(M.at(0, j), M.at(0, j) + n, [](double m) { return m == 0.0; });
-        };
+        std::vector<bool> isMultiplier(n, false);
+        for (const int equation : theSOE->multipliers)
+            if (equation >= 0 && equation < n)
+                isMultiplier[equation] = true;
         std::vector<int> multipliers, unknowns;
         for (int j = 0; j < n; ++j)
-            (*A.at(j, j) == 0.0 && hasNoMass(j) ? multipliers : unknowns).push_back(j);
-        for (const int i : multipliers)
-            for (const int j : multipliers)
-                if (*A.at(i, j) != 0.0)
-                    return false;
+            (isMultiplier[j] ? multipliers : unknowns).push_back(j);
         if (multipliers.empty() || unknowns.empty())
             return false;
 
@@ -227,8 +227,21 @@ private:
         Matrix stiffness(numFree, numFree), shapes(numFree, numFree);
         stiffness.addMatrixTripleProduct(0.0, basis, block(A, unknowns, unknowns), 1.0);
         shapes.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
+        double stiffnessSize = 0.0;
+        for (const double entry : stiffness)
+            stiffnessSize = std::max(stiffnessSize, std::abs(entry));
         Vector freeValues(numFree);
         if (!solveDefinite(stiffness, shapes, freeValues))
+            return false;
+        // The vectors have xᵀ·K·x = 1, and the lowest mode's stiffness is 1/xᵀ·x. Where the
+        // constraints leave a rigid-body motion, round-off of K may make it positive definite,
+        // with a lowest mode of that round-off, beside which the others came out infinite.
+        const int lowest =
+            static_cast<int>(std::ranges::min_element(freeValues) - freeValues.begin());
+        double squaredNorm = 0.0;
+        for (const double entry : std::span(shapes.column(lowest), numFree))
+            squaredNorm += entry * entry;
+        if (1.0 / squaredNorm <= numFree * std::numeric_limits<double>::epsilon() * stiffnessSize)
             return false;
 
         const Matrix freeVectors = basis * shapes;

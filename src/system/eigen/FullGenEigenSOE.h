@@ -7,10 +7,10 @@ namespace velmora {
 
 /// The generalized problem with both matrices stored in full. M may be singular. Where both are
 /// symmetric and A is positive definite, the problem is definite, and LAPACK solves it through the
-/// Cholesky factor of A; where A borders a positive definite stiffness with the constraints of
-/// Lagrange multipliers, the problem over the null space of the constraints is, and is solved so;
-/// otherwise LAPACK's QZ algorithm solves it. Each eigenvector is scaled so that its largest entry
-/// has magnitude 1.
+/// Cholesky factor of A; where A borders a stiffness with the constraints of Lagrange multipliers
+/// and that stiffness is positive definite over the null space of the constraints, the problem
+/// over that null space is, and is solved so; otherwise LAPACK's QZ algorithm solves it. Each
+/// eigenvector is scaled so that its largest entry has magnitude 1.
 class FullGenEigenSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 4;
@@ -18,6 +18,7 @@ public:
     FullGenEigenSOE();
 
     int setSize(const Graph& graph) override;
+    void setMultipliers(const ID& equations) override { multipliers = equations; }
     void zeroA() override { A.zero(); }
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
@@ -27,6 +28,7 @@ private:
     friend class FullGenEigenSolver;
 
     ColumnStorage<double> A, M;
+    ID multipliers;
 };
 
 } // namespace velmora

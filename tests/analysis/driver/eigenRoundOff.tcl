@@ -349,31 +349,6 @@ scenario "under Lagrange multipliers the profile systems give the modes or refus
         indefinite"] -3
 }
 
-scenario "the dense solver gives the real modes of a model under Lagrange multipliers" {
-    # Their bordered matrix is indefinite, and the QZ algorithm split the repeated sway of the
-    # frame into a complex pair, -1721.276 twice for 1721.276. The multipliers have no entries in
-    # the shapes, whose largest entry is 1, as under the other handlers.
-    fourColumns
-    constraints Transformation
-    system BandGeneral
-    set reference [eigen -fullGenLapack 3]
-    set twist [lmap dof {1 2 6} {expr {abs([nodeEigenvector 11 3 $dof])}}]
-    foreach numberer {Plain RCM AMD} {
-        fourColumns
-        constraints Lagrange
-        numberer $numberer
-        system BandGeneral
-        near [eigen -fullGenLapack 3] $reference 1e-9
-        near [lmap dof {1 2 6} {expr {abs([nodeEigenvector 11 3 $dof])}}] $twist 1e-9
-    }
-    twoStoreys
-    constraints Transformation
-    set reference [eigen -fullGenLapack 4]
-    twoStoreys
-    constraints Lagrange
-    near [eigen -fullGenLapack 4] $reference 1e-9
-}
-
 # A chain of n unit masses joined by springs of 100, held at its first node unless `free`, the
 # spring from node `tied` to the next `tie` instead where it is given.
 proc springChain {n free {tied 0} {tie 0}} {
@@ -390,6 +365,97 @@ proc springChain {n free {tied 0} {tie 0}} {
     for {set i 1} {$i < $n} {incr i} {
         element truss $i $i [expr {$i + 1}] 1.0 [expr {$i == $tied ? 2 : 1}]
     }
+}
+
+# Two columns 3 high and 6 apart, whose tops meet a beam of two elements through a pin (rigidLink
+# bar) on the left and a rigid joint (rigidLink beam) on the right, and a block above the middle of
+# the beam (rigidLink beam) with a mass of 10 across and none in rotation.
+proc block {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 3 -mass 2 2 0
+    node 3 6 3 -mass 2 2 0
+    node 4 6 0
+    node 5 0 3
+    node 6 6 3
+    node 7 3 3
+    node 8 3 4 -mass 10 10 0
+    fix 1 1 1 1
+    fix 4 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 0.1 2e8 1e-3 1
+    element elasticBeamColumn 2 4 3 0.1 2e8 1.5e-3 1
+    element elasticBeamColumn 3 5 7 0.1 2e8 2e-3 1
+    element elasticBeamColumn 4 7 6 0.1 2e8 2e-3 1
+    rigidLink bar 2 5
+    rigidLink beam 3 6
+    rigidLink beam 7 8
+}
+
+# The shape of a mode over every DOF of every node, and the size of its largest entry.
+proc shapeOf {mode} {
+    set shape [concat {*}[lmap node [getNodeTags] {nodeEigenvector $node $mode}]]
+    set top 0.0
+    foreach entry $shape {
+        set top [expr {max($top, abs($entry))}]
+    }
+    list $shape $top
+}
+
+# Two shapes agree but for their sign.
+proc sameShape {shape expected tolerance} {
+    set product 0.0
+    foreach a $shape e $expected {
+        set product [expr {$product + $a * $e}]
+    }
+    near [lmap a $shape {expr {$product < 0 ? -$a : $a}}] $expected $tolerance
+}
+
+scenario "the dense solver gives the real modes of a model under Lagrange multipliers" {
+    # Their bordered matrix is indefinite, and the QZ algorithm split the repeated sway of the
+    # frame into a complex pair, -1721.276 twice for 1721.276. A DOF of neither stiffness nor mass
+    # that a constraint holds, as a fixed one of a diaphragm's master or the rotation of the block,
+    # was taken for a multiplier, and the QZ algorithm solved the model: the largest entry of the
+    # shapes of the diaphragms came out 2.2e-5, of the block's 8.6e-6, a multiplier's at 1. The
+    # multipliers have no entries in the shapes, whose largest entry over the DOFs of the nodes is
+    # 1; beside a rigid link or a diaphragm that of the shape under Transformation may be larger.
+    # Each model, its number of modes, and one mode that no other shares.
+    foreach {model numModes single} {fourColumns 3 3 twoStoreys 4 4 {frame 2} 3 3 {frame 2 1} 3 3
+        block 3 2 {portal tie} 3 3} {
+        {*}$model
+        constraints Transformation
+        system BandGeneral
+        set reference [eigen -fullGenLapack $numModes]
+        lassign [shapeOf $single] shape top
+        set shape [lmap entry $shape {expr {$entry / $top}}]
+        foreach numberer {Plain RCM AMD} {
+            foreach system {BandGeneral FullGeneral UmfPack SparseGeneral} {
+                {*}$model
+                constraints Lagrange
+                numberer $numberer
+                system $system
+                near [eigen -fullGenLapack $numModes] $reference 1e-9
+                for {set mode 1} {$mode <= $numModes} {incr mode} {
+                    near [lindex [shapeOf $mode] 1] 1.0 1e-12
+                }
+                sameShape [lindex [shapeOf $single] 0] $shape 1e-9
+            }
+        }
+    }
+    # A free chain tied in its middle is no definite problem: the round-off of its stiffness over
+    # the motions that the tie allows made it one, whose rigid-body mode left the others infinite.
+    # The QZ algorithm solves it.
+    set found {}
+    foreach handler {Transformation Lagrange} {
+        springChain 4 1
+        remove element 1
+        equalDOF 1 2 1
+        constraints $handler
+        lappend found [eigen -fullGenLapack 3]
+    }
+    holds {abs([lindex $found 1 0]) < 1e-12 * [lindex $found 0 1]}
+    near [lrange [lindex $found 1] 1 end] [lrange [lindex $found 0] 1 end] 1e-9
 }
 
 # A free beam of two elements 3 long, with masses on every DOF.
