@@ -264,8 +264,9 @@ protected:
         trial.tangent = tangent;
     }
 
-    /// The derivative of each named parameter with respect to the active one.
-    Parameters derivatives() const {
+    /// The derivative of each named parameter with respect to the active one. Valid until another
+    /// parameter is activated.
+    const Parameters& derivatives() const {
         if (activeDerivatives.parameter != activeParameter)
             activeDerivatives = {activeParameter,
                                  parameterDerivatives(Law::namedParameters(), activeParameter)};

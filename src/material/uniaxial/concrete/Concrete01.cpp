@@ -118,7 +118,7 @@ double Concrete01::stressSensitivity(double strainGradient, const Sensitivities&
 
 double Concrete01::envelopeSensitivity(double strainGradient) const {
     const Parameters& p = parameters;
-    const Parameters d = derivatives();
+    const Parameters& d = derivatives();
     const double strain = trial.strain;
     if (strain > p.epsc0) {
         const double eta = strain / p.epsc0;
@@ -136,7 +136,7 @@ double Concrete01::envelopeSensitivity(double strainGradient) const {
 /// The derivative of the line that leaves the envelope at the trial point.
 UnloadingLine Concrete01::unloadingSensitivity(const Sensitivities& current) const {
     const Parameters& p = parameters;
-    const Parameters d = derivatives();
+    const Parameters& d = derivatives();
     const bool crushed = trial.strain < p.epscu;
     const double eta = (crushed ? p.epscu : trial.strain) / p.epsc0;
     const double dEta = ((crushed ? d.epscu : current.strain) - eta * d.epsc0) / p.epsc0;

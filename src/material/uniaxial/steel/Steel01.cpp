@@ -71,7 +71,7 @@ double Steel01::stressSensitivity(double strainGradient, const Sensitivities& hi
     if (strainIncrement() == 0)
         return unmovedStressSensitivity(history.stress, history.strain, strainGradient);
     const Parameters& p = parameters;
-    const Parameters d = derivatives();
+    const Parameters& d = derivatives();
     const double hardening = p.b * p.E0 * trial.strain;
     const double dHardening =
         (d.E0 * p.b + p.E0 * d.b) * trial.strain + p.E0 * p.b * strainGradient;
@@ -98,7 +98,7 @@ double Steel01::getStressSensitivity(int gradIndex, bool) {
 /// range between the extremes.
 int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
     return commitFromGradientStart(gradIndex, [&]() -> int {
-        const Sensitivities last = sensitivityHistory[gradIndex];
+        const Sensitivities& last = sensitivityHistory[gradIndex];
         Sensitivities current = last;
         current.strain = strainGradient;
         current.stress = stressSensitivity(strainGradient, last);
