@@ -111,3 +111,21 @@ proc springsInSeries {stiffness {chain 0}} {
     }
     pattern Plain 1 Linear {load 3 1.0}
 }
+
+# A plane frame of elastic beams afresh: `nodes` a list of tag, x, y in the order in which they
+# number plainly, `supports` the nodes fixed in every DOF, `members` a list of tag, node i, node
+# j, A, E and I, all on the Linear transformation 1.
+proc planeFrame {nodes supports members} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} $nodes {
+        node $tag $x $y
+    }
+    foreach tag $supports {
+        fix $tag 1 1 1
+    }
+    geomTransf Linear 1
+    foreach {tag i j A E I} $members {
+        element elasticBeamColumn $tag $i $j $A $E $I 1
+    }
+}

@@ -1,5 +1,6 @@
 package require check
 package require statics
+package require specimens
 
 # Every system that factors, and the mechanisms and sound but ill-conditioned models that tell a
 # pivot of round-off from a sound small one. A chain of many elements builds up round-off along
@@ -580,20 +581,11 @@ scenario "stiff end zones solve under multipliers as under Transformation" {
 # right half a beam of modulus E, under a load across at node 3. Beyond some 1e14 times the
 # columns, the half-girder's axial stiffness eats that of the right column's top across.
 proc stiffHalfPortal {E} {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 6 0
-    node 3 0 3
-    node 4 6 3
-    node 5 3 3
-    node 6 3 3
-    fix 1 1 1 1
-    fix 2 1 1 1
-    geomTransf Linear 1
-    element elasticBeamColumn 1 1 3 0.01 2e6 1e-4 1
-    element elasticBeamColumn 2 2 4 0.01 2e6 1e-4 1
-    element elasticBeamColumn 3 3 5 0.01 2e6 2e-4 1
-    element elasticBeamColumn 4 6 4 0.01 $E 2e-4 1
+    planeFrame {1 0 0  2 6 0  3 0 3  4 6 3  5 3 3  6 3 3} {1 2} [list \
+        1 1 3 0.01 2e6 1e-4 \
+        2 2 4 0.01 2e6 1e-4 \
+        3 3 5 0.01 2e6 2e-4 \
+        4 6 4 0.01 $E 2e-4]
     equalDOF 5 6 1 2 3
     pattern Plain 1 Linear {load 3 10 0 0}
 }

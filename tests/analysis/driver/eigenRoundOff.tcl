@@ -1,4 +1,5 @@
 package require check
+package require specimens
 
 # The modes of models whose soft parts meet a far stiffer one: a spring or a penalty of K that
 # stands in for a tie. Up to some 1e15 times the members the soft modes keep their digits; beyond
@@ -30,20 +31,11 @@ proc chainSoftMode {K} {
 # and the same rotation springs (`tie`). Masses of 10 at the column tops; with `unitMasses`, 1 on
 # every DOF of the four top nodes, for the standard problem.
 proc portal {joint {K 0} {unitMasses 0}} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 0 3
-    node 3 6 3
-    node 4 6 0
-    node 5 0 3
-    node 6 6 3
-    fix 1 1 1 1
-    fix 4 1 1 1
-    geomTransf Linear 1
-    element elasticBeamColumn 1 1 2 0.1 2e8 1e-3 1
-    element elasticBeamColumn 2 5 6 0.1 2e8 1e-3 1
-    element elasticBeamColumn 3 4 3 0.1 2e8 1e-3 1
+    planeFrame {1 0 0  2 0 3  3 6 3  4 6 0  5 0 3  6 6 3} {1 4} {
+        1 1 2 0.1 2e8 1e-3
+        2 5 6 0.1 2e8 1e-3
+        3 4 3 0.1 2e8 1e-3
+    }
     uniaxialMaterial Elastic 2 1e5
     if {$joint eq "link"} {
         uniaxialMaterial Elastic 1 $K
@@ -592,19 +584,11 @@ scenario "a tie held by nothing but the round-off of its penalty is refused, or 
 # A portal whose left column top, node 14, is tied to node 12 across and along: its rotation has
 # a mass and nothing that holds it, a mode of 0.
 proc portalWithLooseRotation {} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 5 0
-    node 12 0 3
-    node 13 5 3
-    node 14 0 3
-    fix 1 1 1 1
-    fix 2 1 1 1
-    geomTransf Linear 1
-    element elasticBeamColumn 1 1 12 0.01 2e8 1e-4 1
-    element elasticBeamColumn 2 2 13 0.01 2e8 1e-4 1
-    element elasticBeamColumn 3 12 13 0.015 2e8 2e-4 1
+    planeFrame {1 0 0  2 5 0  12 0 3  13 5 3  14 0 3} {1 2} {
+        1 1 12 0.01 2e8 1e-4
+        2 2 13 0.01 2e8 1e-4
+        3 12 13 0.015 2e8 2e-4
+    }
     mass 12 20 20 0.5
     mass 13 20 20 0.5
     mass 14 1 1 0.1

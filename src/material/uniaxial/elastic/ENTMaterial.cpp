@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-ENTMaterial::ENTMaterial(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
+ENTMaterial::ENTMaterial(int tag, const Parameters& parameters) : HistorylessLaw(tag, parameters) {
     revertToStart();
 }
 
@@ -39,22 +39,8 @@ void ENTMaterial::parametersChanged() {
     evaluate(committed);
 }
 
-int ENTMaterial::revertToStart() {
-    committedSensitivity.zero();
-    return UniaxialLaw::revertToStart();
-}
-
-double ENTMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    if (!conditional)
-        return committedSensitivity[gradIndex].stress;
+double ENTMaterial::stressSensitivityAtFixedStrain(int /*gradIndex*/) {
     return derivatives().E * std::min(trial.strain, 0.0);
-}
-
-int ENTMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    committedSensitivity.store(
-        gradIndex, numGradients,
-        {getStressSensitivity(gradIndex, true) + getTangent() * strainGradient});
-    return 0;
 }
 
 void ENTMaterial::Print(VLM_Stream& stream, int) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "material/SensitivityHistory.h"
-#include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/HistorylessLaw.h"
 
 namespace velmora {
 
@@ -12,7 +11,7 @@ struct ENTParameters {
 };
 
 /// Elastic in compression; in tension a hyperbolic tangent that by default carries nothing.
-class ENTMaterial final : public UniaxialLaw<ENTMaterial, ENTParameters> {
+class ENTMaterial final : public HistorylessLaw<ENTMaterial, ENTParameters> {
 public:
     static constexpr int classTag = 14;
     static constexpr const char* classType = "ENTMaterial";
@@ -21,22 +20,19 @@ public:
     ENTMaterial(int tag, const Parameters& parameters);
 
     double getInitialTangent() const override { return parameters.E; }
-    int revertToStart() override;
-    double getStressSensitivity(int gradIndex, bool conditional) override;
-    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
     friend UniaxialLaw;
+    friend HistorylessLaw;
 
     void determineState();
     void evaluate(State& state) const;
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
-
-    SensitivityHistory<CommittedStressSensitivity> committedSensitivity;
+    double stressSensitivityAtFixedStrain(int gradIndex);
 };
 
 } // namespace velmora

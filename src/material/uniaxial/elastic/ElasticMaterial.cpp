@@ -11,7 +11,7 @@ enum ParameterID { BothStiffnesses = 1, PositiveStiffness, NegativeStiffness, Da
 } // namespace
 
 ElasticMaterial::ElasticMaterial(int tag, const Parameters& parameters)
-    : UniaxialLaw(tag, parameters) {
+    : HistorylessLaw(tag, parameters) {
     revertToStart();
 }
 
@@ -51,22 +51,8 @@ void ElasticMaterial::parametersChanged() {
     evaluate(committed);
 }
 
-int ElasticMaterial::revertToStart() {
-    committedSensitivity.zero();
-    return UniaxialLaw::revertToStart();
-}
-
-double ElasticMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    if (!conditional)
-        return committedSensitivity[gradIndex].stress;
+double ElasticMaterial::stressSensitivityAtFixedStrain(int gradIndex) {
     return getTangentSensitivity(gradIndex) * trial.strain + derivatives().eta * trial.strainRate;
-}
-
-int ElasticMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    committedSensitivity.store(
-        gradIndex, numGradients,
-        {getStressSensitivity(gradIndex, true) + getTangent() * strainGradient});
-    return 0;
 }
 
 double ElasticMaterial::getTangentSensitivity(int gradIndex) {

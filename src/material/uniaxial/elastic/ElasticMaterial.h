@@ -1,7 +1,6 @@
 #pragma once
 
-#include "material/SensitivityHistory.h"
-#include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/HistorylessLaw.h"
 
 namespace velmora {
 
@@ -12,7 +11,8 @@ struct ElasticParameters {
 };
 
 /// Linear elasticity with a stiffness for each sign of the strain, and linear viscous damping.
-class ElasticMaterial final : public UniaxialLaw<ElasticMaterial, ElasticParameters, ViscousState> {
+class ElasticMaterial final
+    : public HistorylessLaw<ElasticMaterial, ElasticParameters, ViscousState> {
 public:
     static constexpr int classTag = 1;
     static constexpr const char* classType = "ElasticMaterial";
@@ -24,25 +24,22 @@ public:
     double getInitialTangent() const override;
     double getTangent() const override;
     double getDampTangent() const override { return parameters.eta; }
-    int revertToStart() override;
 
-    double getStressSensitivity(int gradIndex, bool conditional) override;
     double getTangentSensitivity(int gradIndex) override;
     double getInitialTangentSensitivity(int gradIndex) override;
-    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
     friend UniaxialLaw;
+    friend HistorylessLaw;
 
     void determineState();
     void evaluate(State& state) const;
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
-
-    SensitivityHistory<CommittedStressSensitivity> committedSensitivity;
+    double stressSensitivityAtFixedStrain(int gradIndex);
 };
 
 } // namespace velmora
