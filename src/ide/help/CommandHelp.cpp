@@ -36,6 +36,47 @@ QStandardItem* addChild(QStandardItem& parent, const QString& text) {
     return item;
 }
 
+/// The text of a description line, `: words`, or `:` alone, which starts a new paragraph.
+std::optional<QString> descriptionWords(const QString& text) {
+    if (text == ":")
+        return QString();
+    if (text.startsWith(": "))
+        return text.mid(2).trimmed();
+    return std::nullopt;
+}
+
+/// Adds a line of description to an entry. Of its Markdown the tooltip shows the paragraphs and the
+/// code words as such, and the status tip the plain words.
+void describe(QStandardItem& item, const QString& words) {
+    QStringList paragraphs = item.data(descriptionRole).toStringList();
+    if (words.isEmpty()) {
+        if (!paragraphs.isEmpty() && !paragraphs.last().isEmpty())
+            item.setData(paragraphs << QString(), descriptionRole);
+        return;
+    }
+    if (paragraphs.isEmpty())
+        paragraphs.append(words);
+    else if (paragraphs.last().isEmpty())
+        paragraphs.last() = words;
+    else
+        paragraphs.last() += ' ' + words;
+    item.setData(paragraphs, descriptionRole);
+
+    QString rich;
+    QStringList plain;
+    for (const QString& paragraph : paragraphs) {
+        const QStringList pieces = paragraph.split('`'); // the odd ones are code
+        rich += "<p>";
+        for (int piece = 0; piece < pieces.size(); ++piece)
+            rich += piece % 2 ? "<code>" + pieces[piece].toHtmlEscaped() + "</code>"
+                              : pieces[piece].toHtmlEscaped();
+        rich += "</p>";
+        plain.append(pieces.join(QString()));
+    }
+    item.setToolTip(rich);
+    item.setStatusTip(plain.join(' '));
+}
+
 bool readHelpFile(const char* path, QStandardItem& root, Dots dots) {
     const std::optional<QString> content = readTextFile(path);
     if (!content) {
@@ -48,7 +89,10 @@ bool readHelpFile(const char* path, QStandardItem& root, Dots dots) {
         if (text.isEmpty() || (text == "." && dots == Dots::Skip))
             continue;
         parents.resize(std::min(parents.size(), levelOf(line) + 1));
-        parents.push_back(addChild(*parents.back(), text));
+        if (const std::optional<QString> words = descriptionWords(text))
+            describe(*parents.back(), *words);
+        else
+            parents.push_back(addChild(*parents.back(), text));
     }
     return true;
 }

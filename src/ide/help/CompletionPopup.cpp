@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ CompletionPopup::CompletionPopup(QWidget& editor, Preselect preselect,
 
 void CompletionPopup::attach(QCompleter* newCompleter) {
     QObject::disconnect(choice);
+    QObject::disconnect(highlight);
     completer = newCompleter;
     if (!completer)
         return;
@@ -33,6 +35,19 @@ void CompletionPopup::attach(QCompleter* newCompleter) {
                                   if (completer->widget() == &editor)
                                       insert(completion.mid(completer->completionPrefix().size()));
                               });
+    highlight = QObject::connect(completer, qOverload<const QModelIndex&>(&QCompleter::highlighted),
+                                 &editor, [this](const QModelIndex& row) {
+                                     if (completer->widget() == &editor)
+                                         showDescription(row);
+                                 });
+}
+
+/// The mouse shows a row's description by itself; this shows it for the keys too, beside the row.
+void CompletionPopup::showDescription(const QModelIndex& row) const {
+    QAbstractItemView& popup = *completer->popup();
+    const QRect place = popup.visualRect(row);
+    QToolTip::showText(popup.viewport()->mapToGlobal(place.topRight()),
+                       row.data(Qt::ToolTipRole).toString(), popup.viewport(), place);
 }
 
 void CompletionPopup::takeFocus() {

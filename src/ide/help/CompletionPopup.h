@@ -7,6 +7,7 @@
 
 class QCompleter;
 class QKeyEvent;
+class QModelIndex;
 class QRect;
 class QWidget;
 
@@ -38,13 +39,14 @@ public:
 
 private:
     bool hasSomethingToInsert() const;
+    void showDescription(const QModelIndex& row) const;
     void preselectRow();
 
     QWidget& editor;
     Preselect preselect;
     std::function<void(QString)> insert;
     QPointer<QCompleter> completer;
-    QMetaObject::Connection choice;
+    QMetaObject::Connection choice, highlight;
 };
 
 } // namespace velmora

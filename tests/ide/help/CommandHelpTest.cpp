@@ -1,11 +1,15 @@
 #include "ide/help/CommandHelp.h"
+#include "ide/help/CommandMenu.h"
 
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
 #include "interpreter/Interpreter.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QToolTip>
 
 namespace velmora {
 namespace {
@@ -99,6 +103,71 @@ TEST_F(CommandHelp, ListsEveryTypeWord) {
             EXPECT_TRUE(listed.contains(toQString(spellings.front())))
                 << command.name << " " << spellings.front() << " is missing from src/ide/help";
     }
+}
+
+/// Every item of the model, depth first.
+std::vector<const QStandardItem*> itemsOf(const QStandardItemModel& model) {
+    std::vector<const QStandardItem*> items{model.invisibleRootItem()};
+    for (std::size_t next = 0; next < items.size(); ++next)
+        for (int row = 0; row < items[next]->rowCount(); ++row)
+            items.push_back(items[next]->child(row));
+    return items;
+}
+
+const QStandardItem& commandItem(const QStandardItemModel& model, const QString& name) {
+    for (const QStandardItem* item : itemsOf(model))
+        if (item->text() == name)
+            return *item;
+    throw std::runtime_error("no entry " + name.toStdString());
+}
+
+TEST_F(CommandHelp, DescriptionsAreTheTipsOfTheirEntriesAndNoEntries) {
+    QObject owner;
+    const QStandardItemModel& tree = *loadCommandTree(&owner);
+    const QStandardItemModel& completions = *loadCommandModel(&owner);
+    for (const QStandardItemModel* model : {&tree, &completions})
+        for (const QStandardItem* item : itemsOf(*model))
+            EXPECT_FALSE(item->text().startsWith(':')) << item->text().toStdString();
+
+    // Its lines join into paragraphs, which `:` alone parts, and its code words are code.
+    const QStandardItem& constraints = commandItem(tree, "constraints");
+    const QStringList paragraphs = constraints.data(descriptionRole).toStringList();
+    ASSERT_GE(paragraphs.size(), 2);
+    EXPECT_TRUE(paragraphs[0].startsWith("Chooses how the next analysis enforces the supports and "
+                                         "ties of the model (`fix`, `sp`,"))
+        << paragraphs[0].toStdString();
+    EXPECT_EQ(constraints.toolTip().count("<p>"), paragraphs.size());
+    EXPECT_TRUE(constraints.toolTip().contains("(<code>fix</code>, <code>sp</code>,"));
+    EXPECT_TRUE(constraints.statusTip().startsWith("Chooses how"));
+    EXPECT_FALSE(constraints.statusTip().contains('`'));
+    EXPECT_EQ(commandItem(completions, "constraints").toolTip(), constraints.toolTip());
+}
+
+TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
+    QObject owner;
+    const QStandardItemModel& tree = *loadCommandTree(&owner);
+    const QString described = commandItem(tree, "constraints").toolTip();
+    const std::unique_ptr<QMenu> menu(buildCommandMenu(tree, nullptr, [](const QString&) {}));
+    const QMenu& analysis = *entryOf(*menu, "analysis").menu();
+    QAction& command = entryOf(analysis, "constraints");
+    EXPECT_EQ(command.toolTip(), described);
+    // A template without a description of its own shows that of the entry above it.
+    const QStandardItem& penalty = *commandItem(tree, "constraints").child(1);
+    ASSERT_EQ(penalty.text(), "Penalty");
+    const QString penaltyTip = penalty.toolTip().isEmpty() ? described : penalty.toolTip();
+    EXPECT_EQ(entryOf(*command.menu(), "Penalty").toolTip(), penaltyTip);
+    EXPECT_EQ(entryOf(*entryOf(*command.menu(), "Penalty").menu(),
+                      "constraints Penalty $alphaSP $alphaMP")
+                  .toolTip(),
+              penaltyTip);
+
+    // The popup shows the description of the row that the keys reach.
+    type("constrain");
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    press("Down");
+    EXPECT_TRUE(waitFor([&] { return QToolTip::text() == described; }))
+        << QToolTip::text().toStdString();
+    press("Escape");
 }
 
 TEST_F(CommandHelp, OffersNestedScriptsOnlyWhileTheyAreFew) {
