@@ -113,9 +113,13 @@ bool NotepadWidget::actionSave() {
 bool NotepadWidget::saveToRun() {
     if (isModified() || path.isEmpty())
         return actionSave();
-    if (onDisk && diskCopyOf(path) == onDisk)
+    const std::optional<DiskCopy> now = diskCopyOf(path);
+    if (onDisk && now == onDisk)
         return true;
-    return mayOverwrite() && writeFile(path);
+    // With no changes of its own, the page's text is only the file's older one.
+    if (!now)
+        return writeFile(path);
+    return mayRunDiskText() && readFile(path);
 }
 
 bool NotepadWidget::actionSave_As() {
@@ -174,6 +178,18 @@ bool NotepadWidget::mayOverwrite() {
     if (question.clickedButton() == reload)
         readFile(path);
     return question.clickedButton() == overwrite;
+}
+
+bool NotepadWidget::mayRunDiskText() {
+    QMessageBox question(QMessageBox::Warning, tr("Application"),
+                         tr("%1 has changed on disk since it was read or saved here.\n"
+                            "Do you want to reload it and run what it holds now?")
+                             .arg(QFileInfo(path).fileName()),
+                         QMessageBox::Cancel, this);
+    const QPushButton* run = question.addButton(tr("Reload and Run"), QMessageBox::AcceptRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == run;
 }
 
 bool NotepadWidget::mayChangeEncoding(const QString& text) {

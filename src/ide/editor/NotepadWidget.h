@@ -50,8 +50,9 @@ public:
 
     bool actionOpen();
     bool actionSave();
-    /// Saves the page for Run, which runs its file: as Save does, and also an unchanged page whose
-    /// file has changed or gone since the page read or wrote it.
+    /// Makes the page's file hold its text for Run, which runs that file: as Save does a changed
+    /// page. An unchanged page whose file has gone writes it again; one whose file has changed
+    /// since the page read or wrote it reloads it, if the user agrees.
     bool saveToRun();
     bool actionSave_As();
     bool actionReload();
@@ -71,6 +72,8 @@ private:
 
     /// False when the user keeps the file as it is.
     bool mayOverwrite();
+    /// False when the user does not want the file's new text run.
+    bool mayRunDiskText();
     /// False when the user keeps the text unsaved.
     bool mayChangeEncoding(const QString& text);
     bool readFile(const QString& name);

@@ -308,7 +308,8 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
         QString file, page;
         bool modified, ran;
     };
-    // Run asks of an unchanged page too, for it runs the file and shows the page.
+    // Run asks of an unchanged page too, for it runs the file and shows the page; but all that it
+    // asks is whether to run what the file holds now.
     const Case cases[] = {
         {"Save", true, "Overwrite", edited, edited, false, false},
         {"Save", true, "Reload", elsewhere, elsewhere, false, false},
@@ -316,8 +317,7 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
         {"Run", true, "Overwrite", edited, edited, false, true},
         {"Run", true, "Reload", elsewhere, elsewhere, false, false},
         {"Run", true, "Cancel", elsewhere, edited, true, false},
-        {"Run", false, "Overwrite", read, read, false, true},
-        {"Run", false, "Reload", elsewhere, elsewhere, false, false},
+        {"Run", false, "Reload and Run", elsewhere, elsewhere, false, true},
         {"Run", false, "Cancel", elsewhere, read, false, false},
     };
     makeFile("a.tcl");
@@ -333,7 +333,9 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
         }
         makeFile("a.tcl", elsewhere);
         const QString before = transcript();
-        expectMessage("has changed on disk", answer);
+        expectMessage(edit ? "Do you want to overwrite it, or to reload it and lose your changes?"
+                           : "Do you want to reload it and run what it holds now?",
+                      answer);
         trigger("Editor", action);
         const std::string what = std::string(action) + (edit ? " edited, " : ", ") + answer;
         EXPECT_EQ(contentOf("a.tcl"), file) << what;
