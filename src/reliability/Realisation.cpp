@@ -5,6 +5,7 @@
 #include "reliability/ReliabilityDomain.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace velmora {
 
@@ -35,6 +36,16 @@ Vector meanRealisation(ReliabilityDomain& reliabilityDomain) {
     for (int k = 0; k < mean.Size(); ++k)
         mean(k) = reliabilityDomain.getRandomVariablePtrFromIndex(k)->getMean();
     return mean;
+}
+
+std::string describeRealisation(const Vector& x) {
+    std::ostringstream text;
+    text.precision(10);
+    text << '(';
+    for (int k = 0; k < x.Size(); ++k)
+        text << (k > 0 ? ", " : "") << x(k);
+    text << ')';
+    return text.str();
 }
 
 } // namespace velmora

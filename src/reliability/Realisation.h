@@ -2,6 +2,8 @@
 
 #include "core/Vector.h"
 
+#include <string>
+
 namespace velmora {
 
 class Domain;
@@ -17,5 +19,8 @@ void applyRealisation(ReliabilityDomain& reliabilityDomain, const Vector& x);
 
 /// The means of the random variables, by position.
 Vector meanRealisation(ReliabilityDomain& reliabilityDomain);
+
+/// A realisation as the messages name it: "(170.7419238, 0.01)".
+std::string describeRealisation(const Vector& x);
 
 } // namespace velmora

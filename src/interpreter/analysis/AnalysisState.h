@@ -111,6 +111,9 @@ public:
     int numEigen = 0;
     /// Whether `rayleigh` has changed the factors since the last transient `analyze`.
     bool rayleighChanged = false;
+    /// The code of the last `analyze`, 0 before the first. A step that fails is no error of the
+    /// command, and a script that runs the model tells by this where the model stands.
+    int lastAnalyzeCode = 0;
 
 private:
     friend struct PackageSlots;

@@ -114,7 +114,7 @@ int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
 
 // A step that fails is no error of the command: the script reads the code and tries something else.
 void analyzeCommand(Arguments& args) {
-    const AnalysisState& state = analysisState(args);
+    AnalysisState& state = analysisState(args);
     args.check(state.getAnalysis(), "WARNING No Analysis type has been specified \n");
     // Steps of a model that has no nodes, as one that was wiped after it was built, would succeed
     // in doing nothing.
@@ -127,6 +127,7 @@ void analyzeCommand(Arguments& args) {
         code = IncrementalAnalysis::commitFailed;
     if (code < 0)
         report("Velmora > analyze failed, returned: ", code, " error flag\n");
+    state.lastAnalyzeCode = code;
     args.setResult(code);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
+#include "interpreter/analysis/AnalysisState.h"
 
 #include <tcl.h>
 
@@ -26,8 +27,10 @@ bool namesReadableFile(const std::string& text) {
 
 } // namespace
 
-TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain, std::optional<std::string> fileName)
-    : theTclInterp(interp), theDomain(domain), fileName(std::move(fileName)) {}
+TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain, AnalysisState& analyses,
+                           std::optional<std::string> fileName)
+    : theTclInterp(interp), theDomain(domain), theAnalyses(analyses),
+      fileName(std::move(fileName)) {}
 
 int TclEvaluator::setVariables() {
     const int count = theDomain.getNumParameters();
@@ -74,12 +77,15 @@ int TclEvaluator::runAnalysis() {
         return fail(-1, "ERROR TclEvaluator -- error in resetting Domain", "\n");
     if (!fileName)
         return 0;
+    theAnalyses.lastAnalyzeCode = 0;
     const int result = namesReadableFile(*fileName) ? Tcl_EvalFile(&theTclInterp, fileName->c_str())
                                                     : Tcl_Eval(&theTclInterp, fileName->c_str());
     if (result == TCL_ERROR)
         return fail(-1,
                     "ERROR TclEvaluator -- error in Tcl_Eval: ", Tcl_GetStringResult(&theTclInterp),
                     "\n");
+    if (const int code = theAnalyses.lastAnalyzeCode; code < 0)
+        return fail(-1, "ERROR TclEvaluator -- the analysis failed: analyze returned ", code, "\n");
     // Response parameters read the analysed model again; the others keep their values.
     const int count = theDomain.getNumParameters();
     for (int i = 0; i < count; ++i) {

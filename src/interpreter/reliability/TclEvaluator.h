@@ -10,15 +10,17 @@ struct Tcl_Interp;
 
 namespace velmora {
 
+class AnalysisState;
 class Domain;
 
 /// The limit-state functions as expressions of the interpreter that runs the script. The
 /// parameter values are the array `par`, keyed by parameter tag; the model is re-run by a
 /// script, or by sourcing the file that the script's text names. Variables are set in the scope
-/// of the running command.
+/// of the running command. A run fails where the script fails, or where the last `analyze` that
+/// it gave failed: the model then stands where its analysis stopped, not at the point.
 class TclEvaluator final : public FunctionEvaluator {
 public:
-    TclEvaluator(Tcl_Interp& interp, Domain& domain,
+    TclEvaluator(Tcl_Interp& interp, Domain& domain, AnalysisState& analyses,
                  std::optional<std::string> fileName = std::nullopt);
 
     int setVariables() override;
@@ -40,6 +42,7 @@ private:
 
     Tcl_Interp& theTclInterp;
     Domain& theDomain;
+    AnalysisState& theAnalyses;
     std::optional<std::string> fileName;
     std::optional<std::string> expression;
     double g = 0.0;

@@ -80,7 +80,8 @@ void functionEvaluatorCommand(Arguments& args) {
             args.check(args.size() == 2, "ERROR: Wrong input to Tcl function evaluator.", "\n");
         }
         commands.slots().theGFunEvaluator = std::make_shared<TclEvaluator>(
-            *args.interpreter().tcl(), commands.getStructuralDomain(), std::move(script));
+            *args.interpreter().tcl(), commands.getStructuralDomain(), analysisState(args),
+            std::move(script));
     } else if (type == "Analyzer") {
         const std::shared_ptr<Analyzer>& analyzer = commands.slots().theAnalyzer;
         args.check(analyzer != nullptr,
@@ -90,7 +91,7 @@ void functionEvaluatorCommand(Arguments& args) {
             analyzer, commands.getReliabilityDomain(), commands.getStructuralDomain(),
             std::make_shared<TclExpressionScope>(*args.interpreter().tcl()),
             std::make_unique<TclEvaluator>(*args.interpreter().tcl(),
-                                           commands.getStructuralDomain()));
+                                           commands.getStructuralDomain(), analysisState(args)));
     } else {
         args.fail("ERROR: unrecognized type of FunctionEvaluator \n");
     }

@@ -4,6 +4,7 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/designpoint/ReliabilityConvergenceCheck.h"
@@ -131,9 +132,12 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
                         "ERROR SearchWithStepSizeAndStepDirection -- error setting variables in "
                         "namespace",
                         "\n");
+        // The model of a point whose analysis failed stands where the analysis stopped: its g
+        // is not that of the point, and the point is no design point.
         if (evaluator.runAnalysis() < 0)
             return fail(-1, "ERROR SearchWithStepSizeAndStepDirection -- error running analysis",
-                        "\n");
+                        "\n", " at the point x = ", describeRealisation(x), " of step ", i - 1,
+                        ", which is no design point.", "\n");
         evaluator.setExpression(function->getExpression());
         const double g = evaluator.evaluateExpression();
         if (std::isnan(g)) {
@@ -155,6 +159,7 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
         numberOfEvaluations = evaluator.getNumberOfEvaluations();
         if (gradientResult < 0) {
             searchFailure(" could not compute gradient in standard normal space.");
+            report(" at the point x = ", describeRealisation(x), " of step ", i - 1, "\n");
             return gradientResult;
         }
 

@@ -6,6 +6,7 @@
 #include "domain/random/RandomNumberGenerator.h"
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomVariable.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
@@ -178,6 +179,12 @@ int ImportanceSamplingAnalysis::analyze() {
         if (evaluator.runAnalysis() < 0) {
             report("ERROR ImportanceSamplingAnalysis -- error running analysis", "\n");
             runFailed = true;
+            // A sample whose analysis failed counts as a failure; it has no response to average
+            // or save.
+            if (analysisTypeTag == responseStatistics || analysisTypeTag == saveGvalues)
+                return fail(-1, "ImportanceSamplingAnalysis::analyze() - sample ", k,
+                            " at x = ", describeRealisation(x),
+                            " has no limit-state values: its analysis failed.", "\n");
         }
 
         for (int j = 0; j < m; ++j) {

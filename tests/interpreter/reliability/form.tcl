@@ -281,7 +281,8 @@ reliabilityScenario "a limit-state function whose design point is not found has 
 
 # Every analysis of the model fails, Lagrange multipliers under a solver for positive definite
 # systems, so that the limit state is constant: FORM reported beta 0, FOSM a deviation of 0.
-reliabilityScenario "a limit state that no analysis of the model can move has no answer" {
+# Lagrange multipliers in a system that factors without pivoting: every analysis fails.
+reliabilityScenario "a model whose every analysis fails has no answer" {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1
@@ -299,8 +300,7 @@ reliabilityScenario "a limit state that no analysis of the model can move has no
     performanceFunction 1 {0.3 - [nodeDisp 2 1]}
     searchWith {functionEvaluator Tcl -command {analyze 1}}
     fails {runFORMAnalysis form.out} "no design point, and so no beta, of limit-state function 1"
-    fails {runFOSMAnalysis fosm.out} "ERROR: runFOSMAnalysis found a response variance of zero,\
-        and so no standard deviation, of limit-state function 1"
+    fails {runFOSMAnalysis fosm.out} "could not run analysis to evaluate limit-state function"
 }
 
 # A spring of Steel01 of a normal yield stress, of mean 0.2 and deviation 1, pushed by 1, whose

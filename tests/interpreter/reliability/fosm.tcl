@@ -46,6 +46,19 @@ scenario "independent variables: mean, standard deviation, importance and correl
     }
 }
 
+scenario "a limit state that no variable moves has no standard deviation" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {1.0 + 0 * $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    fails {runFOSMAnalysis fosm.out} "ERROR: runFOSMAnalysis found a response variance of zero,\
+        and so no standard deviation, of limit-state function 1"
+}
+
 scenario "correlated variables, and a correlation that names no variable" {
     linearPair
     correlate 1 2 0.5

@@ -1,0 +1,141 @@
+# Reliability analyses of a model whose analysis fails at some of their points: a point of a failed
+# analysis is no design point, and a sample of one is a failure or refused.
+package require check
+package require designPoints
+
+# A fibre cantilever of concrete and two layers of steel, 2 long along y, pushed sideways at its
+# tip by `load` under a held axial load; it collapses near a sideways load of 151. Loaded in ten
+# steps of LoadControl.
+proc pushedCantilever {load} {
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 0 2
+    fix 1 1 1 1
+    uniaxialMaterial Concrete01 1 -3e4 -0.002 -6000 -0.01
+    uniaxialMaterial Steel01 2 4.2e5 2e8 0.01
+    section Fiber 1 {
+        patch rect 1 16 1 -0.2 -0.2 0.2 0.2
+        layer straight 2 3 0.0005 0.16 0.2 0.16 -0.2
+        layer straight 2 3 0.0005 -0.16 0.2 -0.16 -0.2
+    }
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 5 1 1
+    pattern Plain 1 Linear "load 2 $load -300 0"
+    system BandGeneral
+    test NormDispIncr 1e-10 20
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+}
+
+# The sideways load at which the tip moves by 0.03, by bisection of plain analyses.
+proc loadOfTipDrift {} {
+    set low 125.0
+    set high 151.0
+    while {$high - $low > 1e-7} {
+        set load [expr {($low + $high) / 2}]
+        pushedCantilever $load
+        if {[analyze 10] == 0 && [nodeDisp 2 1] < 0.03} {
+            set low $load
+        } else {
+            set high $load
+        }
+    }
+    return $low
+}
+
+# The tip drift limit 0.03 of the cantilever under a normal sideways load of mean 125 and standard
+# deviation 10, searched by `gradient` and the search `pieces`.
+proc driftSearch {gradient pieces} {
+    pushedCantilever 125
+    randomVariable 1 normal -mean 125 -stdv 10
+    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+    parameter 2 node 2 disp 1
+    if {$gradient eq "Implicit"} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    performanceFunction 1 {0.03 - $par(2)}
+    startPoint Mean
+    functionEvaluator Tcl -command {reset; analyze 10}
+    gradientEvaluator $gradient
+    probabilityTransformation AllIndependent
+    eval $pieces
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+}
+
+# Fixed steps of iHLRF leap from the mean past the collapse and stop there, where FORM took the
+# point that the failed analysis left for the design point (beta 4.574 at 170.74); Armijo's rule,
+# which tries every step, steps back from it to the design point.
+scenario "FORM takes no point whose analysis failed for a design point" {
+    set design [loadOfTipDrift]
+    foreach gradient {Implicit FiniteDifference} {
+        foreach {pieces outcome} {
+            {searchDirection iHLRF; stepSizeRule Fixed} stops
+            {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo} stops
+            {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo -initial 1 0}
+            finds
+            {searchDirection PolakHe; meritFunctionCheck PolakHe; stepSizeRule Fixed} "runs out"
+            {searchDirection SQP; meritFunctionCheck SQP; stepSizeRule Fixed} stops
+            {stepSizeRule Fixed; rootFinding Secant; searchDirection GradientProjection} finds
+        } {
+            driftSearch $gradient $pieces
+            switch $outcome {
+                finds {
+                    runFORMAnalysis form.out
+                    near $designPointXFORM(1,1) $design 1e-4
+                    near [betaFORM 1] [expr {($design - 125) / 10}] 1e-3
+                }
+                stops {
+                    fails {runFORMAnalysis form.out} "error running analysis\n at the point x =\
+                        (1*) of step *, which is no design point"
+                }
+                "runs out" {
+                    fails {runFORMAnalysis form.out} "Maximum number of iterations"
+                }
+            }
+        }
+    }
+}
+
+# A bar of an elastic-perfectly plastic law of strength 100 under a normal load of mean 80 and
+# standard deviation 10, whose analysis fails once the load passes the strength; `limit` is the
+# performance function.
+proc yieldingBar {limit} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial ElasticPP 1 1000 0.1
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 80}
+    randomVariable 1 normal -mean 80 -stdv 10
+    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+    parameter 2 node 2 disp 1
+    system BandGeneral
+    test NormDispIncr 1e-10 10
+    integrator LoadControl 0.1
+    analysis Static
+    performanceFunction 1 $limit
+    startPoint Mean
+    randomNumberGenerator CStdLib
+}
+
+# The bar's tip never moves by 0.5 before it collapses, so that only the samples whose analysis
+# fails fail: as many as the loads past the strength, which the same draws count without a model.
+scenario "sampling counts a sample whose analysis failed as a failure, and has no response of it" {
+    yieldingBar {100 - $par(1)}
+    functionEvaluator Tcl
+    runImportanceSamplingAnalysis strength.out -maxNum 500 -targetCOV 0
+    regexp {pf_sim: \.+ (\S+)} [readFile strength.out] -> expected
+    holds {$expected > 0}
+    yieldingBar {0.5 - $par(2)}
+    functionEvaluator Tcl -command {reset; analyze 10}
+    runImportanceSamplingAnalysis collapse.out -maxNum 500 -targetCOV 0
+    regexp {pf_sim: \.+ (\S+)} [readFile collapse.out] -> estimate
+    equal $estimate $expected
+    foreach type {responseStatistics saveGvalues} {
+        fails {runImportanceSamplingAnalysis values.out -type $type -maxNum 500} \
+            "sample * at x = (1*) has no limit-state values: its analysis failed"
+    }
+}
