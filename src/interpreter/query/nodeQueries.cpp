@@ -69,7 +69,8 @@ void nodeResponseCommand(Arguments& args) {
         warnOfStaleReactions(args);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, NodeResponseType{kind}),
                                       usage, "responseID? - no response ", kind, "\n");
-    args.check(answerEntry(args, values, dof, wideNumber), usage, "- dofTag? too large\n");
+    args.check(answerEntry(args, values, dof, wideNumber), usage, "- dofTag? ",
+               dof < 1 ? "counts from 1\n" : "too large\n");
 }
 
 void reactionsCommand(Arguments& args) {
@@ -97,7 +98,8 @@ void nodeEigenvectorCommand(Arguments& args) {
     const Node& node = args.found(args.domain().getNode(tag), usage, "node ", tag, " not found\n");
 
     const Matrix& modes = node.getEigenvectors();
-    args.check(mode >= 1 && mode <= modes.noCols(), usage, "eigenvecor too large\n");
+    args.check(mode >= 1, usage, "eigenvector counts from 1\n");
+    args.check(mode <= modes.noCols(), usage, "eigenvecor too large\n");
     Vector shape(modes.noRows());
     for (int row = 0; row < shape.Size(); ++row)
         shape(row) = modes(row, mode - 1);

@@ -28,6 +28,8 @@ scenario "nodal queries keep their formats and their ways of failing" {
         {nodeCoord 3 z} "WARNING nodeCoord nodeTag? dim? - the node has no coordinate 3\n"
         {nodeResponse 3 1 9} "WARNING nodeResponse nodeTag? dof? responseID? - no response 9\n"
         {nodeResponse 3 3 1} "WARNING nodeResponse nodeTag? dof? - dofTag? too large\n"
+        {nodeResponse 3 0 1} "WARNING nodeResponse nodeTag? dof? - dofTag? counts from 1\n"
+        {nodeResponse 3 -1 1} "WARNING nodeResponse nodeTag? dof? - dofTag? counts from 1\n"
     } {
         fails $command $message
         equal [catch $command] 1
@@ -239,6 +241,7 @@ scenario "mode shapes" {
     set lambda [lindex [eigen -fullGenLapack 2] 0]
     near [expr {[nodeEigenvector 2 1 1] / [nodeEigenvector 3 1]}] [expr {1 - $lambda / 200}] 1e-6
     fails {nodeEigenvector 2 3} "eigenvecor too large"
+    fails {nodeEigenvector 2 0} "WARNING nodeEigenvector nodeTag? dof? - eigenvector counts from 1\n"
     fails {nodeEigenvector 2 1 2} "dofTag? too large"
 }
 
