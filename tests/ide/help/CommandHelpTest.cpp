@@ -130,17 +130,20 @@ TEST_F(CommandHelp, DescriptionsAreTheTipsOfTheirEntriesAndNoEntries) {
             EXPECT_FALSE(item->text().startsWith(':')) << item->text().toStdString();
 
     // Its lines join into paragraphs, which `:` alone parts, and its code words are code.
-    const QStandardItem& constraints = commandItem(tree, "constraints");
-    const QStringList paragraphs = constraints.data(descriptionRole).toStringList();
+    const QStandardItem& diaphragm = commandItem(tree, "rigidDiaphragm");
+    const QStringList paragraphs = diaphragm.data(descriptionRole).toStringList();
     ASSERT_GE(paragraphs.size(), 2);
-    EXPECT_TRUE(paragraphs[0].startsWith("Chooses how the next analysis enforces the supports and "
-                                         "ties of the model (`fix`, `sp`,"))
+    EXPECT_TRUE(paragraphs[0].startsWith("Makes the nodes `$cNodeTag1 ...` move with the master "
+                                         "node `$rNodeTag` as a body that is rigid in its own "
+                                         "plane"))
         << paragraphs[0].toStdString();
-    EXPECT_EQ(constraints.toolTip().count("<p>"), paragraphs.size());
-    EXPECT_TRUE(constraints.toolTip().contains("(<code>fix</code>, <code>sp</code>,"));
-    EXPECT_TRUE(constraints.statusTip().startsWith("Chooses how"));
-    EXPECT_FALSE(constraints.statusTip().contains('`'));
-    EXPECT_EQ(commandItem(completions, "constraints").toolTip(), constraints.toolTip());
+    EXPECT_EQ(diaphragm.toolTip().count("<p>"), paragraphs.size());
+    EXPECT_TRUE(diaphragm.toolTip().startsWith(
+        "<p>Makes the nodes <code>$cNodeTag1 ...</code> move with the master node <code>$rNodeTag"
+        "</code> as"));
+    EXPECT_TRUE(diaphragm.statusTip().startsWith("Makes the nodes $cNodeTag1 ... move"));
+    EXPECT_FALSE(diaphragm.statusTip().contains('`'));
+    EXPECT_EQ(commandItem(completions, "rigidDiaphragm").toolTip(), diaphragm.toolTip());
 }
 
 TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
