@@ -25,6 +25,8 @@ public:
     GradientTangent& operator=(const GradientTangent&) = delete;
 
     static bool isActive() { return state == State::Whole; }
+    /// Whether one lives, of either kind: a symmetric derivative is whole in both.
+    static bool isForming() { return state != State::Off; }
     /// Said by an element that leaves the unsymmetric part of its whole tangent out.
     static void leaveOutUnsymmetricPart() {
         if (state == State::Symmetric)

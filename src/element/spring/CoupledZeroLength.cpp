@@ -2,6 +2,7 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "domain/AlgorithmTangentFlag.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
 
@@ -109,8 +110,34 @@ const Matrix& CoupledZeroLength::springMatrix(double tangent) const {
     return matrix;
 }
 
+// The analysis takes the material's tangent in each direction alone. A gradient needs the whole
+// derivative of f = σ(ε) d / ε, with ε = ±|d| and n = d / ε: E n nᵀ + (σ / ε)(I - n nᵀ). At zero
+// strain, and where both directions are one, the two agree. At a stress of round-off a force of
+// none turns freely, a mechanism across n that the analysis does not see: there the gradient takes
+// the analysis's tangent across, so that it goes on along the path as the analysis does.
 const Matrix& CoupledZeroLength::getTangentStiff() const {
-    return springMatrix(material->getTangent());
+    const double E = material->getTangent();
+    const double strain = signedResultant(deformation[0], deformation[1]);
+    const double stress = material->getStress();
+    constexpr double roundOff = 1e-8;
+    const bool unstressed =
+        std::abs(stress) <= roundOff * std::abs(material->getInitialTangent() * strain);
+    if (!GradientTangent::isForming() || strain == 0 || unstressed ||
+        directions[0] == directions[1])
+        return springMatrix(E);
+    const double secant = stress / strain;
+    const std::array<double, 2> n{deformation[0] / strain, deformation[1] / strain};
+    Matrix& matrix = workMatrix();
+    const int half = getNumDOF() / 2;
+    for (int a = 0; a < 2; ++a) {
+        for (int b = 0; b < 2; ++b) {
+            const double k = E * n[a] * n[b] + secant * ((a == b ? 1 : 0) - n[a] * n[b]);
+            const int i = directions[a], j = directions[b];
+            matrix(i, j) = matrix(half + i, half + j) = k;
+            matrix(i, half + j) = matrix(half + i, j) = -k;
+        }
+    }
+    return matrix;
 }
 
 const Matrix& CoupledZeroLength::getInitialStiff() const {
@@ -190,10 +217,14 @@ const Vector& CoupledZeroLength::getResistingForceSensitivity(int gradIndex) {
     return place(split(material->getStressSensitivity(gradIndex, true)));
 }
 
+// dε = d · dd / ε. At zero strain, where ε has no derivative, the resultant of dd signed as ε is.
 int CoupledZeroLength::commitSensitivity(int gradIndex, int numGrads) {
     const NodePair::Motion motion = ends().relativeDispSensitivity(gradIndex);
-    return material->commitSensitivity(
-        signedResultant(motion[directions[0]], motion[directions[1]]), gradIndex, numGrads);
+    const double dd1 = motion[directions[0]], dd2 = motion[directions[1]];
+    const double strain = signedResultant(deformation[0], deformation[1]);
+    const double dStrain = strain != 0 ? (deformation[0] * dd1 + deformation[1] * dd2) / strain
+                                       : signedResultant(dd1, dd2);
+    return material->commitSensitivity(dStrain, gradIndex, numGrads);
 }
 
 int CoupledZeroLength::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {

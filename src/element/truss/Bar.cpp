@@ -58,6 +58,14 @@ Vec3 Bar::relative(NodalQuantity quantity) const {
            Vec3::leading((node(0).*quantity)(), dimension);
 }
 
+Vec3 Bar::relativeDispSensitivity(int gradIndex) const {
+    Vec3 difference;
+    for (int k = 0; k < dimension; ++k)
+        difference[k] = node(1).getDispSensitivity(k + 1, gradIndex) -
+                        node(0).getDispSensitivity(k + 1, gradIndex);
+    return difference;
+}
+
 Bar::Stretch Bar::measure() const {
     if (length == 0)
         return {};

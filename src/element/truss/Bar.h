@@ -96,6 +96,8 @@ protected:
 
     /// Node j's translations less node i's.
     Vec3 relative(NodalQuantity quantity) const;
+    /// The same of their displacements' sensitivities.
+    Vec3 relativeDispSensitivity(int gradIndex) const;
     /// The bar at the nodes' trial displacements and velocities.
     Stretch measure() const;
     /// `workVector` with `force` at node j and its opposite at node i.

@@ -19,6 +19,17 @@ void CorotTruss::reportUnsupportedDOF() const {
            " not compatible with element\n");
 }
 
+// At fixed displacements the chord stays, and only the axial force moves.
+const Vector& CorotTruss::getResistingForceSensitivity(int gradIndex) {
+    return endForces(axialForceSensitivity(gradIndex) * trial.direction);
+}
+
+// ε = (|chord + Δu| - L0) / L0, so dε = n · dΔu / L0 along the current direction n.
+int CorotTruss::commitSensitivity(int gradIndex, int numGrads) {
+    const double dStrain = relativeDispSensitivity(gradIndex).dot(trial.direction) / length;
+    return material->commitSensitivity(dStrain, gradIndex, numGrads);
+}
+
 int CorotTruss::displaySelf(Renderer& renderer, int, float fact, Words) {
     return drawAxis(renderer, 0, fact, 1, 0);
 }

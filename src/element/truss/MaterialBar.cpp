@@ -51,6 +51,16 @@ int MaterialBar::updateParameter(int parameterID, Information& info) {
     return 0;
 }
 
+int MaterialBar::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+double MaterialBar::axialForceSensitivity(int gradIndex) {
+    return A * material->getStressSensitivity(gradIndex, true) +
+           (activeParameter == Area ? material->getStress() : 0);
+}
+
 int MaterialBar::transferMaterial(Transfer& io, const MemberKey& key, const ReceiveTexts& texts) {
     if (io.receiving() && !io.recreate(material, key))
         return failure(io).saying(-3, texts.noBlank, key.classTag, "\n");

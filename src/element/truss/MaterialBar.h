@@ -17,6 +17,7 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
 
 protected:
     enum ParameterID { Area = 1, MassDensity };
@@ -42,8 +43,12 @@ protected:
     };
     int transferMaterial(Transfer& io, const MemberKey& key, const ReceiveTexts& texts);
 
+    /// The axial force differentiated at a fixed strain.
+    double axialForceSensitivity(int gradIndex);
+
     double A = 0;
     std::unique_ptr<UniaxialMaterial> material;
+    int activeParameter = 0;
 };
 
 } // namespace velmora

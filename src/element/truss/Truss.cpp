@@ -30,11 +30,6 @@ int Truss::updateParameter(int parameterID, Information& info) {
     return 0;
 }
 
-int Truss::activateParameter(int parameterID) {
-    activeParameter = parameterID;
-    return 0;
-}
-
 Truss::ShapeDerivatives Truss::shapeDerivatives() const {
     const Vec3 dChord = chordSensitivity(node(0), node(1));
     if (length == 0 || dChord.isZero())
@@ -96,9 +91,7 @@ int Truss::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMas
 
 const Vector& Truss::getResistingForceSensitivity(int gradIndex) {
     const ShapeDerivatives d = shapeDerivatives();
-    const double dStress =
-        material->getStressSensitivity(gradIndex, true) + material->getTangent() * d.strain;
-    const double dForce = A * dStress + (activeParameter == Area ? material->getStress() : 0);
+    const double dForce = axialForceSensitivity(gradIndex) + axialRigidity() * d.strain;
 
     Vector& sensitivity = endForces(dForce * directionCosines + axialForce() * d.direction);
     if (loadSensitivity.Size() == sensitivity.Size())
@@ -108,11 +101,8 @@ const Vector& Truss::getResistingForceSensitivity(int gradIndex) {
 
 int Truss::commitSensitivity(int gradIndex, int numGrads) {
     double dStrain = shapeDerivatives().strain;
-    for (int k = 0; k < dimension && length != 0; ++k) {
-        const double dDisplacement = node(1).getDispSensitivity(k + 1, gradIndex) -
-                                     node(0).getDispSensitivity(k + 1, gradIndex);
-        dStrain += dDisplacement * directionCosines[k] / length;
-    }
+    if (length != 0)
+        dStrain += relativeDispSensitivity(gradIndex).dot(directionCosines) / length;
     return material->commitSensitivity(dStrain, gradIndex, numGrads);
 }
 

@@ -16,7 +16,6 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
-    int activateParameter(int parameterID) override;
 
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
@@ -53,7 +52,6 @@ private:
     ShapeDerivatives shapeDerivatives() const;
     double totalMassSensitivity() const;
 
-    int activeParameter = 0;
     /// Empty until a ground motion is differentiated.
     Vector loadSensitivity;
 };

@@ -114,6 +114,8 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     } else {
         integrator LoadControl [expr {1.0 / [dict get $options steps]}]
     }
+    timeSeries Path 1 -dt $unit -values $path
+    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
     set tag 0
     foreach reaches $parameters {
         parameter [incr tag] {*}[lindex $reaches 0]
@@ -127,8 +129,6 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
                                     "-computeAtEachStep"}]
     }
     set kind [expr {$dt > 0 ? "Transient" : "Static"}]
-    timeSeries Path 1 -dt $unit -values $path
-    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
     set prelude [expr {$stage eq "prelude"}]
     if {$prelude} {
         variable preludeMoved
@@ -495,7 +495,11 @@ proc gradientSweep::values {word fixture definition {options {}}} {
     wipeReliability
     wipe
     reliability
-    uplevel #0 [list gradientSweep::fixture::$fixture [script $definition] [script $options]]
+    set watched [uplevel #0 [list gradientSweep::fixture::$fixture [script $definition] \
+                                 [script $options]]]
+    # A quantity may be a load.
+    timeSeries Linear 1
+    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
     set tag 0
     dict for {name value} [quantities "$definition\n$options"] {
         set reaches [wordsOf $options $name]
@@ -601,6 +605,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         solid - solidLaw {
             return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 3 pull bar corner 1}
         }
+        planeLink {return {path {0 1 -1 0.5} at {0 0} k 1e5 load {1 1}}}
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
         joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
@@ -642,6 +647,22 @@ proc gradientSweep::fixture::law {definition options} {
         return [list node 2 pattern "load 2 $load"]
     }
     return {node 2 pattern {sp 3 1 1.0}}
+}
+
+# The element 1 of the definition from node 1 at the origin of the plane to node 2 `at`, beside
+# an elastic spring of stiffness `k` in both directions from node 2 to where it stands, under
+# `load` at node 2.
+proc gradientSweep::fixture::planeLink {definition options} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 {*}[dict get $options at]
+    node 3 {*}[dict get $options at]
+    fix 1 1 1
+    fix 3 1 1
+    uplevel #0 $definition
+    uniaxialMaterial Elastic 99 [dict get $options k]
+    element zeroLength 99 3 2 -mat 99 99 -dir 1 2
+    return [list node 2 pattern "load 2 [dict get $options load]"]
 }
 
 # The same, where the definition holds the element 1 from node 1 to 2 as well.

@@ -180,6 +180,13 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
     [list agrees truss law $steel] \
     [list agrees truss law $steel "length @x=1 $byCoordinate"] \
     [list agrees CoupledZeroLength spring "$steel\nelement CoupledZeroLength 1 1 2 1 1 1"] \
+    [list agrees CoupledZeroLength planeLink "$steel\nelement CoupledZeroLength 1 1 2 1 2 1" \
+         {path {0 1 0.2 1.2} k 2.5e5 load {@Px=600 800}
+          words {Px {loadPattern 1 loadAtNode 2 1}}}] \
+    [list agrees corotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+    [list agrees corotTruss planeLink "$steel\nelement corotTruss 1 1 2 @A=0.01 1" \
+         {at {2 0.5} k 100 load {@Px=6 1.5} words {Px {loadPattern 1 loadAtNode 2 1}}
+          algorithm NewtonLineSearch}] \
     [list agrees Joint2D joint "uniaxialMaterial Steel01 1 @fy=40 @E=2e3 @b=0.2
                                 element Joint2D 1 1 2 3 4 5 1 0" {prefix {material 4}}] \
     [list agrees Joint2D joint "uniaxialMaterial Steel01 1 @fy=40 2e3 @b=0.2
@@ -201,7 +208,8 @@ gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
           element elasticForceBeamColumn 1 1 2 4 1 1}] \
     [list warns ElasticTimoshenkoBeam ElasticTimoshenkoBeam2d frame \
          {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 0.008 1}] \
-    [list warns corotTruss CorotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+    [list warns corotTruss CorotTruss law "uniaxialMaterial Steel01 1 400 2e5 0.02" \
+         "element {element corotTruss 1 1 2 1.0 1} length @x=1 $byCoordinate"] \
     [list warns elasticBeamColumn ElasticBeam2d frame \
          "element elasticBeamColumn 1 1 2 0.01 2e5 1e-4 1" "length @x=2 $byCoordinate"] \
     [list warns elasticBeamColumn ElasticBeam3d frame3d \

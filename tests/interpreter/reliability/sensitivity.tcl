@@ -851,7 +851,7 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
             uniaxialMaterial Elastic 1 200000
             element corotTruss 1 1 2 0.01 1
             pattern Plain 1 Linear {load 2 100 0}
-            parameter 1 element 1 E
+            parameter 1 node 2 coord 1
         }
         ForceBeamColumn3d {
             model basic -ndm 3 -ndf 6
