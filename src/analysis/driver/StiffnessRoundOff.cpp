@@ -11,9 +11,41 @@
 
 namespace velmora {
 
+void SmallestShares::reset(int size) {
+    numEquations = size;
+    smallest.clear();
+}
+
+void SmallestShares::add(int equation, double share) {
+    if (equation < 0 || equation >= numEquations || share == 0.0)
+        return;
+    if (smallest.empty())
+        smallest.assign(numEquations, std::numeric_limits<float>::infinity());
+    constexpr double least = std::numeric_limits<float>::min();
+    constexpr double largest = std::numeric_limits<float>::max();
+    const double size = std::abs(share);
+    if (size <= largest)
+        smallest[equation] =
+            std::min(smallest[equation], static_cast<float>(std::max(size, least)));
+}
+
+double SmallestShares::operator[](int equation) const {
+    return smallest.empty() ? std::numeric_limits<double>::infinity() : smallest[equation];
+}
+
+void SmallestShares::addDiagonal(const Matrix& m, const ID& id, double fact) {
+    const int n = std::min({id.Size(), m.noRows(), m.noCols()});
+    for (int i = 0; i < n; ++i)
+        add(id(i), fact * m(i, i));
+}
+
+bool SmallestShares::eaten(int equation, double diagonal) const {
+    return (*this)[equation] <= pivotRoundOff<double> * std::abs(diagonal);
+}
+
 void StiffnessRoundOff::reset(int numEquations) {
     diagonal.assign(numEquations, 0.0);
-    smallest.assign(numEquations, std::numeric_limits<double>::infinity());
+    smallest.reset(numEquations);
     penalties.assign(numEquations, 0.0);
     mass.assign(numEquations, 0.0);
 }
@@ -30,7 +62,7 @@ void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
     diagonal[equation] += share;
     if (penalty)
         penalties[equation] += share;
-    smallest[equation] = std::min(smallest[equation], std::abs(share));
+    smallest.add(equation, share);
 }
 
 void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
@@ -68,14 +100,16 @@ double StiffnessRoundOff::modalMassOf(const Vector& shape, bool generalized) con
 // A solution moves the DOFs as it pleases, where a mode's eigenvalue is a share of its own: a
 // stiffness lost at one that a step moves is judged by the digits of the work, as its round-off
 // is. Beside a tie of 1e16, one step of a transient scheme loses 2.5e-5 of a spring of 1.
-std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossInSolution(const Vector& x,
-                                                                         const Vector& b) const {
-    if (x.Size() != static_cast<int>(diagonal.size()) || b.Size() != x.Size())
+std::optional<StiffnessRoundOff::Loss>
+StiffnessRoundOff::lossInSolution(std::span<const double> diagonal, const SmallestShares& smallest,
+                                  const Vector& x, const Vector& b) {
+    if (x.Size() != static_cast<int>(diagonal.size()) || smallest.size() != x.Size() ||
+        b.Size() != x.Size())
         return std::nullopt;
     const double work = std::abs(x.dot(b));
     if (!(work > 0.0) || !std::isfinite(work))
         return std::nullopt;
-    return eatenIn(x, work, largestRoundOffShare);
+    return eatenIn(diagonal, smallest, x, work, largestRoundOffShare);
 }
 
 double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized, int* where) const {
@@ -94,8 +128,8 @@ double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized,
 }
 
 bool StiffnessRoundOff::penaltiesAteStiffness() const {
-    for (std::size_t j = 0; j < diagonal.size(); ++j)
-        if (penalties[j] != 0.0 && smallest[j] <= pivotRoundOff<double> * std::abs(diagonal[j]))
+    for (int j = 0; j < smallest.size(); ++j)
+        if (penalties[j] != 0.0 && smallest.eaten(j, diagonal[j]))
             return true;
     return false;
 }
@@ -141,14 +175,16 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Vector& unbalanced,
     return loss;
 }
 
-std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(const Vector& shape, double scale,
-                                                                  double largestLostShare) const {
+std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(std::span<const double> diagonal,
+                                                                  const SmallestShares& smallest,
+                                                                  const Vector& shape, double scale,
+                                                                  double largestLostShare) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
-    const int n = std::min(shape.Size(), static_cast<int>(diagonal.size()));
+    const int n = std::min({shape.Size(), static_cast<int>(diagonal.size()), smallest.size()});
     std::optional<Loss> loss;
     double lost = 0.0, roundOff = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
-        if (!(smallest[j] <= pivotRoundOff<double> * std::abs(diagonal[j])))
+        if (!smallest.eaten(j, diagonal[j]))
             continue;
         const double square = shape(j) * shape(j);
         lost += smallest[j] * square;
@@ -157,7 +193,10 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(const Vector& 
                               eps * std::abs(diagonal[j]) * square / largestRoundOffShare;
         if (weight > heaviest) {
             heaviest = weight;
-            loss = lossAt(j, true);
+            loss = Loss{.equation = j,
+                        .stiffness = diagonal[j],
+                        .ratio = std::abs(diagonal[j]) / smallest[j],
+                        .eaten = true};
         }
     }
     if (loss && (lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
@@ -165,11 +204,9 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(const Vector& 
     return std::nullopt;
 }
 
-StiffnessRoundOff::Loss StiffnessRoundOff::lossAt(int j, bool eaten) const {
-    return Loss{.equation = j,
-                .stiffness = eaten ? diagonal[j] : penalties[j],
-                .ratio = std::abs(diagonal[j]) / smallest[j],
-                .eaten = eaten};
+StiffnessRoundOff::Loss StiffnessRoundOff::penaltyLossAt(int j) const {
+    return Loss{
+        .equation = j, .stiffness = penalties[j], .ratio = std::abs(diagonal[j]) / smallest[j]};
 }
 
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
@@ -177,8 +214,9 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
                                                                  bool generalized,
                                                                  double reference) const {
     constexpr double largestLostShare = 1e-6;
-    if (std::optional<Loss> loss = eatenIn(
-            shape, std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare))
+    if (std::optional<Loss> loss =
+            eatenIn(diagonal, smallest, shape,
+                    std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare))
         return loss;
 
     // A mode whose eigenvalue the round-off leaves no sign, as the rigid-body modes of a free
@@ -188,7 +226,7 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
     const double judged = shift < std::abs(eigenvalue) ? std::abs(eigenvalue) : reference;
     if (equation < 0 || !(shift > largestRoundOffShare * judged))
         return std::nullopt;
-    Loss loss = lossAt(equation, false);
+    Loss loss = penaltyLossAt(equation);
     loss.share = shift / std::abs(eigenvalue);
     return loss;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -8,6 +9,29 @@ namespace velmora {
 class ID;
 class Matrix;
 class Vector;
+
+/// The smallest share that assembly added into each diagonal of a stiffness, of those that are not
+/// 0. The diagonal itself is its holder's: a share below `pivotRoundOff` of the sum it went into
+/// keeps only round-off there.
+///
+/// The shares are kept in single precision, which tells a share from round-off of a diagonal as
+/// well, from the first one on: a linear system is laid out beside the graph of its equations,
+/// which is gone by the time it is assembled. A share beyond the range of a float counts as
+/// infinite, never eaten, and one below it as the least normal float.
+class SmallestShares {
+public:
+    void reset(int numEquations);
+    void add(int equation, double share);
+    void addDiagonal(const Matrix& m, const ID& id, double fact = 1.0);
+    int size() const { return numEquations; }
+    double operator[](int equation) const;
+    /// Whether the smallest share at an equation keeps only round-off beside its `diagonal`.
+    bool eaten(int equation, double diagonal) const;
+
+private:
+    int numEquations = 0;
+    std::vector<float> smallest; ///< empty until the first share
+};
 
 /// What the round-off of assembly takes from the diagonal of a stiffness. An element's share of
 /// a diagonal that is below `pivotRoundOff` of the sum it goes into keeps only round-off there, as
@@ -48,8 +72,10 @@ public:
     std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized,
                                double reference) const;
     /// Where a solution x of A·x = b moves a DOF that lost stiffness to round-off, so much that the
-    /// work x·b has lost three digits by it.
-    std::optional<Loss> lossInSolution(const Vector& x, const Vector& b) const;
+    /// work x·b has lost three digits by it. The diagonal of A is that of the shares assembled.
+    static std::optional<Loss> lossInSolution(std::span<const double> diagonal,
+                                              const SmallestShares& smallest, const Vector& x,
+                                              const Vector& b);
     /// Whether penalties have eaten a stiffness beside them at some DOF, where round-off of theirs
     /// that outweighs what they ate may hold the DOF in a mode: the mode then leaves it nearly
     /// still, and no share of its eigenvalue tells that.
@@ -72,11 +98,13 @@ private:
     double modalMassOf(const Vector& shape, bool generalized) const;
     /// Where a shape moves DOFs whose stiffness was eaten so much that what was lost there is more
     /// than `largestLostShare` of `scale`, or its round-off more than `largestRoundOffShare`.
-    std::optional<Loss> eatenIn(const Vector& shape, double scale, double largestLostShare) const;
-    Loss lossAt(int equation, bool eaten) const;
+    static std::optional<Loss> eatenIn(std::span<const double> diagonal,
+                                       const SmallestShares& smallest, const Vector& shape,
+                                       double scale, double largestLostShare);
+    Loss penaltyLossAt(int equation) const;
 
     std::vector<double> diagonal;
-    std::vector<double> smallest;  ///< of the shares of each diagonal that are not 0
+    SmallestShares smallest;
     std::vector<double> penalties; ///< the shares of each diagonal that penalties added
     std::vector<double> mass;
 };

@@ -37,7 +37,7 @@ int LinearSOE::setSize(const Graph& graph) {
                         " not in graph! - size set to 0\n");
     layOut(graph);
     B = X = Vector(size);
-    roundOff.reset(size);
+    smallestShares.reset(size);
 
     const int result = theSolver && size > 0 ? theSolver->setSize() : 0;
     if (result < 0)
@@ -47,7 +47,7 @@ int LinearSOE::setSize(const Graph& graph) {
 
 void LinearSOE::zeroA() {
     zeroStorage();
-    roundOff.reset(getNumEqn());
+    smallestShares.reset(getNumEqn());
     forgetFactors();
 }
 
@@ -66,7 +66,7 @@ int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
     if (id.Size() != m.noRows() || id.Size() != m.noCols())
         return fail(-1, getClassType(), texts.addA);
     assemble(m, id, fact);
-    roundOff.addStiffness(m, id, false, fact);
+    smallestShares.addDiagonal(m, id, fact);
     return 0;
 }
 
@@ -86,7 +86,7 @@ int LinearSOE::addColA(const Vector& colData, int col, double fact) {
     for (int row = first; row < last; ++row)
         column[row - first] += fact * colData(row);
     if (first <= col && col < last)
-        roundOff.addShare(col, fact * colData(col));
+        smallestShares.add(col, fact * colData(col));
     return 0;
 }
 
@@ -126,7 +126,8 @@ int LinearSOE::solve() {
 int LinearSOE::judgeLostStiffness() {
     if (!theSolver || roundOffPivotsTaken)
         return 0;
-    const std::optional<StiffnessRoundOff::Loss> loss = roundOff.lossInSolution(X, B);
+    const std::optional<StiffnessRoundOff::Loss> loss =
+        StiffnessRoundOff::lossInSolution(diagonal, smallestShares, X, B);
     return loss ? theSolver->refuseLostStiffness(getClassType(), loss->equation, loss->ratio) : 0;
 }
 

@@ -174,9 +174,10 @@ private:
     bool roundOffPivotsRaised = false;
     int factorResult = 0; ///< A failed factorisation spoils A, so it fails every later solution.
     std::vector<double> diagonal; ///< of A as it was assembled, in equation order
-    /// The shares of A's diagonal as they were assembled, which tell a stiffness that round-off ate
-    /// beside a stiffer one: no pivot shows it where the stiff part is eliminated first.
-    StiffnessRoundOff roundOff;
+    /// The smallest share of each diagonal of A as it was assembled, which tells a stiffness that
+    /// round-off ate beside a stiffer one: no pivot shows it where the stiff part is eliminated
+    /// first.
+    SmallestShares smallestShares;
     long matrixStamp = 0;
 };
 

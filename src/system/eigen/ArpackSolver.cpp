@@ -161,7 +161,7 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
-    if (const int result = purifyModes(); result < 0)
+    if (const int result = purifyModes(findSmallest); result < 0)
         return result;
     return checkModesExist();
 }
@@ -170,26 +170,52 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
 // mass: a shape can take up round-off there that nothing removes, as the massless supports of a
 // model under penalties moved by 1e9 in the shapes of factors in single precision. One more
 // application of the operator, z = (K - σ·M)⁻¹·M·x, is x / (λ - σ) at the DOFs with mass and gives
-// the others what K makes of them; scaled to x's own M·x, it does not hang on λ - σ, which is
-// round-off where the shift stands on a mode.
-int ArpackSolver::purifyModes() {
+// the others what K makes of them. It also multiplies what x holds of another mode k by
+// (λ - σ) / (λ_k - σ): at a shift just below 0, the round-off of a free frame's rigid-body motion
+// in its first elastic mode came out a third of that mode's mass. The products are made
+// M-orthonormal again, each against the lower ones, which takes that out; a sum of products still
+// has at the DOFs without mass what K makes of it. Where the modes are the highest, the lower ones
+// that were not found would grow, and the shapes stay as the iteration gives them.
+int ArpackSolver::purifyModes(bool findSmallest) {
+    if (!findSmallest)
+        return 0;
     const int n = theArpackSOE->size;
-    Vector shape(n), product(n), massOfProduct(n);
+    Vector product(n);
     for (int mode = 0; mode < eigenvalues.Size(); ++mode) {
-        for (int i = 0; i < n; ++i)
-            shape(i) = eigenvectors(i, mode);
+        Vector shape(eigenvectors.column(mode), n);
         if (theArpackSOE->multiplyByMass(shape, product) < 0)
             return -1;
-        const double massOfShape = shape.dot(product);
+        const Vector massOfShape = product;
         if (theArpackSOE->solveShifted(product) < 0)
             return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
-        if (theArpackSOE->multiplyByMass(product, massOfProduct) < 0)
+        // z keeps the sign of x where λ - σ is round-off below 0.
+        const double sign = massOfShape.dot(product) < 0.0 ? -1.0 : 1.0;
+        if (product.isFinite())
+            shape.addVector(0.0, product, sign);
+    }
+    return orthonormalizeModes();
+}
+
+// Modified Gram-Schmidt in the inner product of M, twice, which leaves each shape orthogonal to the
+// lower ones to round-off whatever share of them it held.
+int ArpackSolver::orthonormalizeModes() {
+    const int n = theArpackSOE->size, numModes = eigenvalues.Size();
+    Matrix massOfModes(n, numModes);
+    for (int mode = 0; mode < numModes; ++mode) {
+        Vector shape(eigenvectors.column(mode), n);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int lower = 0; lower < mode; ++lower)
+                shape.addVector(1.0, Vector(eigenvectors.column(lower), n),
+                                -Vector(massOfModes.column(lower), n).dot(shape));
+        Vector massOfShape(massOfModes.column(mode), n);
+        if (theArpackSOE->multiplyByMass(shape, massOfShape) < 0)
             return -1;
-        const double scale = massOfShape / shape.dot(massOfProduct);
-        if (!std::isfinite(scale) || !product.isFinite())
+        const double modalMass = shape.dot(massOfShape);
+        if (!(modalMass > 0.0) || !std::isfinite(modalMass))
             continue;
-        for (int i = 0; i < n; ++i)
-            eigenvectors(i, mode) = scale * product(i);
+        const double scale = 1.0 / std::sqrt(modalMass);
+        shape *= scale;
+        massOfShape *= scale;
     }
     return 0;
 }

@@ -20,7 +20,9 @@ private:
     int iterate(Lanczos& lanczos);
     int serve(Lanczos& lanczos);
     /// Gives each shape what K makes of it at the DOFs without mass.
-    int purifyModes();
+    int purifyModes(bool findSmallest);
+    /// Makes the shapes M-orthonormal, each against the lower ones.
+    int orthonormalizeModes();
     int checkModesExist() const;
 
     ArpackSOE* theArpackSOE;

@@ -132,3 +132,54 @@ scenario "the iteration refuses a negative mass, named in its result; the dense 
         near [eigen 1] [expr {100 * (2 - 2 * cos($pi / 11))}] 1e-6
     }
 }
+
+# The free portal with a unit mass along and across at each of its corners, and none in rotation.
+proc freeUnitPortal {numberer system} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 0 3 3 5 3 4 5 0} {
+        node $tag $x $y
+        mass $tag 1.0 1.0 0.0
+    }
+    geomTransf Linear 1
+    foreach {tag i j} {1 1 2 2 2 3 3 4 3} {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 2e-4 1
+    }
+    constraints Transformation
+    numberer $numberer
+    system $system
+}
+
+# φᵢᵀ·M·φⱼ over the four corners of the unit portal.
+proc modalMassOfUnitPortal {i j} {
+    set sum 0.0
+    foreach node {1 2 3 4} {
+        foreach a [lrange [nodeEigenvector $node $i] 0 1] b [lrange [nodeEigenvector $node $j] 0 1] {
+            set sum [expr {$sum + $a * $b}]
+        }
+    }
+    return $sum
+}
+
+scenario "a free frame's shapes are M-orthonormal, its elastic mode free of rigid-body motion" {
+    # The solve that gives the DOFs without mass their values made the elastic mode move the
+    # portal along by 0.31 to 2.0 of its mass, its modal mass 1.02 to 15.
+    foreach system {UmfPack BandGeneral FullGeneral BandSPD ProfileSPD SparseSYM SProfileSPD} {
+        foreach solver {{} -genBandArpack} {
+            freeUnitPortal RCM $system
+            set values [eigen {*}$solver 4]
+            near [lindex $values 3] 1268.833 1e-6
+            foreach i {1 2 3 4} {
+                foreach j {1 2 3 4} {
+                    set mass [modalMassOfUnitPortal $i $j]
+                    holds {abs($mass - ($i == $j)) < 1e-9}
+                }
+            }
+            set along 0.0
+            foreach node {1 2 3 4} {
+                set along [expr {$along + [nodeEigenvector $node 4 1]}]
+            }
+            holds {abs($along) < 1e-9}
+        }
+    }
+}
