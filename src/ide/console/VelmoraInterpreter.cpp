@@ -7,6 +7,7 @@
 #include "ide/Dialogs.h"
 #include "ide/Text.h"
 #include "ide/console/ConsoleCommandsManager.h"
+#include "ide/console/ExecCommand.h"
 #include "ide/help/CommandMenu.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
@@ -33,12 +34,25 @@ void requireWords(const Arguments& args, int count, const std::string& operands)
 VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& welcomeText,
                                        QWidget* parent)
     : ConsoleWidget(welcomeText, parent), interpreter(interpreter),
-      messages([this] { showCapturedErrors(); }),
-      outputChannel(interpreter.tcl(), TCL_STDOUT, "utf-8", channelSink(outputColour)),
-      errorChannel(interpreter.tcl(), TCL_STDERR, "utf-8", channelSink(errorColour)),
+      messages([this] { showCapturedErrors(); }), childOutput([this] {
+          QMetaObject::invokeMethod(
+              this,
+              [this] {
+                  showOpenMessageLine();
+                  showChildOutput();
+              },
+              Qt::QueuedConnection);
+      }),
+      childDecoders{QTextDecoder(QTextCodec::codecForName("UTF-8")),
+                    QTextDecoder(QTextCodec::codecForName("UTF-8"))},
+      outputChannel(interpreter.tcl(), TCL_STDOUT, "utf-8", channelSink(outputColour),
+                    childOutput.descriptor(ChildOutput::Stream::output)),
+      errorChannel(interpreter.tcl(), TCL_STDERR, "utf-8", channelSink(errorColour),
+                   childOutput.descriptor(ChildOutput::Stream::errors)),
       lastDirectory(QDir::currentPath()),
       scriptPause(EventPause::period, [this](Tcl_Interp& running) { pauseScript(running); }) {
     registerConsoleCommands();
+    replaceExecCommand(interpreter.tcl());
     changePrompt("Velmora> ", true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &VelmoraInterpreter::showCommandMenu);
@@ -97,6 +111,7 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
         cancelled = false;
         const auto pauses = scriptPause.arm();
         code = interpreter.evaluateAsGiven(command.toStdString());
+        showChildOutput();
         result = toQString(interpreter.result());
         FileOutputStream::flushAll();
         result += toQString(messages.take());
@@ -165,21 +180,37 @@ void VelmoraInterpreter::pauseForEvents() {
 // Output.
 
 void VelmoraInterpreter::showCapturedErrors() {
+    showChildOutput();
     appendAtEnd(toQString(messages.take()).chopped(1));
     keepWindowAlive();
+}
+
+void VelmoraInterpreter::showOpenMessageLine() {
+    write(toQString(messages.take()), commandColour);
 }
 
 StandardChannel::Sink VelmoraInterpreter::channelSink(const QColor& colour) {
     // The decoder holds the first bytes of a character that two writes share.
     auto decoder = std::make_shared<QTextDecoder>(QTextCodec::codecForName("UTF-8"));
     return [this, colour, decoder](std::string_view bytes) {
-        // The start of a line that the messages wrote comes first, in the order of the writes.
-        write(toQString(messages.take()), commandColour);
+        // What came before, from the messages and the children, comes first.
+        showOpenMessageLine();
+        showChildOutput();
         const QString text = decoder->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
         write(text, colour);
         if (text.endsWith('\n'))
             keepWindowAlive();
     };
+}
+
+/// A terminal shows what the children write as it is, and no log file has it.
+void VelmoraInterpreter::showChildOutput() {
+    for (const auto& [stream, bytes] : childOutput.take()) {
+        const bool errors = stream == ChildOutput::Stream::errors;
+        QTextDecoder& decoder = childDecoders[errors ? 1 : 0];
+        write(decoder.toUnicode(bytes.data(), static_cast<int>(bytes.size())),
+              errors ? errorColour : outputColour, false);
+    }
 }
 
 /// Lets the window repaint after a line of a running script. Every line is shown at once until the

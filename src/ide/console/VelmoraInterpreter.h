@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ide/console/ChildOutput.h"
 #include "ide/console/ConsoleWidget.h"
 #include "ide/console/MessageCapture.h"
 #include "ide/console/ScriptPause.h"
 #include "interpreter/utility/StandardChannel.h"
 
+#include <QTextCodec>
+
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -59,6 +63,10 @@ private:
     void showCapturedErrors();
     /// Shows what a script writes on a channel, in UTF-8.
     StandardChannel::Sink channelSink(const QColor& colour);
+    /// Shows, in UTF-8, what child processes have written to the console's channels so far.
+    void showChildOutput();
+    /// Shows the start of a line that the messages wrote, which comes before what follows it.
+    void showOpenMessageLine();
     void showCommandMenu(const QPoint& point);
 
     void saveText(const QString& text);
@@ -66,6 +74,8 @@ private:
 
     Interpreter& interpreter;
     MessageCapture messages;
+    ChildOutput childOutput;
+    std::array<QTextDecoder, 2> childDecoders;
     StandardChannel outputChannel, errorChannel;
     QMenu* commandMenu = nullptr;
     QString lastDirectory;

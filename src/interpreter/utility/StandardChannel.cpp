@@ -5,6 +5,7 @@
 #include <tcl.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <system_error>
 
@@ -30,13 +31,15 @@ struct StandardChannel::Link {
     Tcl_Channel previous = nullptr;
     /// Whether the bytes go to the previous channel, whose file a child process may then write.
     bool passesOn = false;
+    /// Otherwise, the file for a child process to write, if any.
+    int childFile = -1;
     /// Null once closed.
     Tcl_Channel channel = nullptr;
     std::shared_ptr<Link> tclsShare;
 };
 
 StandardChannel::StandardChannel(Tcl_Interp* interp, int kind, const std::string& encoding,
-                                 Sink sink)
+                                 Sink sink, int childFile)
     : interp(interp), kind(kind), link(std::make_shared<Link>()) {
     static const Tcl_ChannelType type{
         .typeName = "console",
@@ -48,6 +51,7 @@ StandardChannel::StandardChannel(Tcl_Interp* interp, int kind, const std::string
     };
     link->previous = Tcl_GetStdChannel(kind);
     link->passesOn = !sink && link->previous != nullptr;
+    link->childFile = sink ? childFile : -1;
     link->sink = sink ? std::move(sink) : [previous = link->previous](std::string_view bytes) {
         writeTo(previous, bytes);
     };
@@ -103,7 +107,12 @@ int StandardChannel::output(void* instance, const char* bytes, int count, int* e
 
 int StandardChannel::handle(void* instance, int direction, void** handle) {
     const Link& link = *static_cast<Link*>(instance);
-    return link.passesOn ? Tcl_GetChannelHandle(link.previous, direction, handle) : TCL_ERROR;
+    if (link.passesOn)
+        return Tcl_GetChannelHandle(link.previous, direction, handle);
+    if (link.childFile < 0 || (direction & TCL_WRITABLE) == 0)
+        return TCL_ERROR;
+    *handle = reinterpret_cast<void*>(static_cast<std::intptr_t>(link.childFile));
+    return TCL_OK;
 }
 
 int StandardChannel::close(void* instance, Tcl_Interp*) {

@@ -18,8 +18,10 @@ public:
 
     /// `kind` is `TCL_STDOUT` or `TCL_STDERR`. The bytes come in `encoding`, or in that of the
     /// channel that this one stands in for when it is empty, and go to the sink, or to that channel
-    /// when there is none.
-    StandardChannel(Tcl_Interp* interp, int kind, const std::string& encoding, Sink sink = {});
+    /// when there is none. A child process that a script sends to this channel writes to the file
+    /// of that channel, or, with a sink, to `childFile`; with neither, a redirection fails.
+    StandardChannel(Tcl_Interp* interp, int kind, const std::string& encoding, Sink sink = {},
+                    int childFile = -1);
     ~StandardChannel();
     StandardChannel(const StandardChannel&) = delete;
     StandardChannel& operator=(const StandardChannel&) = delete;

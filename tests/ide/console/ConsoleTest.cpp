@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <signal.h>
 #include <sys/resource.h>
 #include <tcl.h>
 
@@ -147,6 +148,36 @@ TEST_F(Console, EveryWriteIsShown) {
     report("tag ", 1234567, "\n");
     EXPECT_TRUE(
         waitFor([&] { return transcript().endsWith("one 1\ntwo\ntag 1234567\nVelmora> "); }));
+}
+
+/// What a child process writes to the console's channels shows there as it would on a terminal,
+/// before the result and the lines that the script writes after it.
+TEST_F(Console, AChildWritesToTheConsoleAsToATerminal) {
+    struct Case {
+        QString command, shown, result;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"exec echo hi >@stdout", "hi", "", Qt::blue},
+        {"exec echo hi >@stderr", "hi", "", Qt::red},
+        {"exec sh -c {echo x; echo y >&2} 2>@stdout", "y", "x", Qt::blue},
+        {"exec -ignorestderr sh -c {echo fine; echo noise >&2}", "noise", "fine", Qt::red},
+        {"exec -ignorestderr sh -c {echo noise >&2; echo status $?}", "noise", "status 0", Qt::red},
+        {"exec sh -c {echo é >&2; exit 0} 2>@stderr", "é", "", Qt::red},
+        {"set c [open {|sh -c {echo in; echo out >&2} 2>@stderr}]; list [gets $c] [close $c]",
+         "out", "in {}", Qt::red},
+        {"catch {exec -ignorestderr ls /nonexistent}",
+         "ls: cannot access '/nonexistent': No such file or directory", "1", Qt::red},
+    };
+    for (const auto& [command, shown, result, colour] : cases) {
+        EXPECT_EQ(enter("puts before; set r [" + command + "]; puts after; set r"),
+                  "before\n" + shown + "\nafter" + (result.isEmpty() ? "" : "\n" + result))
+            << command.toStdString();
+        EXPECT_EQ(colourOf(shown + "\nafter"), colour) << command.toStdString();
+    }
+    // A child that the script leaves running writes when it comes to.
+    enter("exec sh -c {sleep 0.2; echo later} >@stdout &");
+    EXPECT_TRUE(waitFor([&] { return transcript().endsWith("\nlater\nVelmora> "); }));
 }
 
 TEST_F(Console, OutputWhileIdleLeavesTheInputAlone) {
@@ -741,6 +772,45 @@ TEST_F(Console, AScriptComputesInItsChildInterpretersAsInABatchRun) {
 TEST_F(Console, AChildInterpreterThatPrintsNothingLetsTheWindowRepaintAndClose) {
     run("set c [interp create]");
     EXPECT_LT(closeDuringSilentCommand("$c eval {while 1 {}}"), 500);
+}
+
+/// The window takes its events while `exec` waits, and gives what a batch run gives: the cases'
+/// results are those of velmora-script.
+TEST_F(Console, ExecLetsTheWindowWorkAndGivesWhatABatchRunGives) {
+    const std::pair<QString, QString> cases[] = {
+        {R"(exec sh -c {printf 'a\n\n'})", "a\n"},
+        {R"(exec -keepnewline sh -c {printf 'a\n\n'})", "a\n\n"},
+        {"list [catch {exec sh -c {exit 3}} m] $m [lreplace $::errorCode 1 1]",
+         "1 {child process exited abnormally} {CHILDSTATUS 3}"},
+        {"list [catch {exec sh -c {kill $$}} m] $m [lreplace $::errorCode 1 1]",
+         "1 {child killed: software termination signal} {CHILDKILLED SIGTERM {software "
+         "termination signal}}"},
+        {"list [catch {exec sh -c {echo out; echo err >&2}} m] $m", "1 {out\nerr}"},
+        {"exec echo a | tr a b", "b"},
+        {"exec echo é", "é"},
+        {"exec echo hi > out.txt; exec cat out.txt", "hi"},
+        {"exec cat << {in put}", "in put"},
+        {"llength [exec sleep 0 &]", "1"},
+        {"list [catch {exec -bad x} m] $m",
+         R"(1 {bad option "-bad": must be -ignorestderr, -keepnewline, or --})"},
+        {"list [catch {exec} m] $m",
+         R"(1 {wrong # args: should be "exec ?-option ...? arg ?arg ...?"})"},
+        {"list [catch {exec nonexistentprogram} m] $m",
+         R"(1 {couldn't execute "nonexistentprogram": no such file or directory})"},
+        {"exec sh -c {exec >&-; sleep 0.2; echo late >&2} 2>@1", "late"},
+        {"exec -- echo -n", ""},
+    };
+    for (const auto& [command, expected] : cases) {
+        QString result;
+        console().runCommand(command, true, true, &result);
+        EXPECT_EQ(result, expected) << command.toStdString();
+    }
+    // Closing the window ends the program, which the window does not wait for.
+    const QString child = "sh -c {echo $$ > child.pid; exec sleep 30}";
+    EXPECT_LT(closeDuringSilentCommand("exec " + child), 500);
+    const pid_t id = contentOf("child.pid").trimmed().toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_NE(kill(id, 0), 0) << "the child runs on";
 }
 
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
