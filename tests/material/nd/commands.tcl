@@ -158,6 +158,31 @@ scenario "the plane-strain adapter passes on its law's gradient, and so does an 
     }
 }
 
+# The elastic stage of the multiaxial cyclic law has a Poisson's ratio of KCoeff / (1 + KCoeff):
+# at 1 its bulk modulus was infinite, and a strained brick gave a stress of -inf and nan with
+# success; beyond (-0.5, 1) a modulus is negative. Its step is refused, naming the coefficient,
+# while the plastic stage, which does not use it, takes it.
+scenario "the elastic stage of the multiaxial cyclic law refuses a KCoeff that gives no moduli" {
+    foreach KCoeff {1 1.5 -0.5 -1 -2} {
+        wipe
+        strainedBrick "MultiaxialCyclicPlasticity 1 1.8 1e5 5e4 50 0 1 1 0.5 $KCoeff"
+        equal [captureMessages {analyze 1}] ""
+        updateMaterialStage -material 1 -stage 1
+        set messages [captureMessages {set code [analyze 1]}]
+        holds {$code < 0}
+        contains $messages "MultiaxialCyclicPlasticity::setTrialStrain - material 1: the elastic\
+            stage has no moduli, KCoeff $KCoeff must lie in (-0.5, 1)"
+    }
+    # Near 1 the stage is nearly incompressible: nu0 = 0.998 / 1.998, 1 - 2 nu0 = 1 / 999, and a
+    # volumetric strain of -3e-3 gives p = E / (3 (1 - 2 nu0)) e = -0.999 E, E = 9 K G / (3 K + G).
+    wipe
+    strainedBrick {MultiaxialCyclicPlasticity 1 1.8 1e5 5e4 50 0 1 1 0.5 0.998} -1e-3 0
+    updateMaterialStage -material 1 -stage 1
+    equal [analyze 1] 0
+    set stress [eleResponse 1 material 1 stress]
+    near [lrange $stress 0 2] [lrepeat 3 [expr {-0.999 * 9 * 1e5 * 5e4 / (3e5 + 5e4)}]] 1e-6
+}
+
 # What the first step of the brick answers: the code of `analyze` and the stress of a point.
 proc firstStep {} {
     set code [analyze 1]

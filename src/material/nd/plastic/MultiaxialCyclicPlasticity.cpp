@@ -78,13 +78,18 @@ SolidStiffness MultiaxialCyclicPlasticity::initialStiffness() const {
 
 int MultiaxialCyclicPlasticity::determineState() {
     switch (materialStage) {
-    case 1: elasticK0Integrator(); return 0;
+    case 1: return elasticK0Integrator();
     case 2: return plasticIntegrator();
     default: return 0;
     }
 }
 
-void MultiaxialCyclicPlasticity::elasticK0Integrator() {
+int MultiaxialCyclicPlasticity::elasticK0Integrator() {
+    // The moduli of a coefficient out of range are infinite or negative: no stress to give.
+    if (!isLateralPressureCoefficient(parameters.KCoeff))
+        return fail(-1, "MultiaxialCyclicPlasticity::setTrialStrain - material ", getTag(),
+                    ": the elastic stage has no moduli, KCoeff ", parameters.KCoeff,
+                    " must lie in (-0.5, 1)\n");
     const Vector6 increment = stressLike(view<6>(trial.strain) - view<6>(committed.strain));
     const double e = trace(increment);
     const Vector6 committedStress = view<6>(committed.stress);
@@ -93,6 +98,7 @@ void MultiaxialCyclicPlasticity::elasticK0Integrator() {
                             (pn + bulk_K0 * e) * unit();
     view<6, 6>(trial.tangent) = deviatoricSecant(bulk_K0, 2 * shear_K0);
     trial.integrationCount = 0;
+    return 0;
 }
 
 int MultiaxialCyclicPlasticity::plasticIntegrator() {

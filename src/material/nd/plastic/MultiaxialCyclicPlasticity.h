@@ -47,6 +47,12 @@ public:
     static inline int materialStage = plasticStage;
     /// A new model starts in the plastic stage.
     static void resetStage() { materialStage = plasticStage; }
+    /// Whether the elastic stage has moduli: its Poisson's ratio KCoeff / (1 + KCoeff) lies in
+    /// (-1, 0.5). At 1 the bulk modulus is infinite; beyond the range a modulus is negative. The
+    /// plastic stage does not use the coefficient.
+    static constexpr bool isLateralPressureCoefficient(double KCoeff) {
+        return KCoeff > -0.5 && KCoeff < 1;
+    }
 
     explicit MultiaxialCyclicPlasticity(int tag = 0, const Parameters& parameters = {},
                                         const Identity& identity = generic);
@@ -78,7 +84,7 @@ private:
     State initialState() const;
     SolidStiffness initialStiffness() const;
     int determineState();
-    void elasticK0Integrator();
+    int elasticK0Integrator();
     int plasticIntegrator();
 
     double bulk_K0 = 0, shear_K0 = 0;
