@@ -408,3 +408,54 @@ scenario "reset leaves no member load on a space beam" {
         near [eleForce 1] [lrepeat 12 0] 0
     }
 }
+
+# A loaded fibre cantilever with a mass at its tip, one dynamic step at a time: a query of the
+# reactions, which applies the loads at the committed time, changes nothing that the steps compute,
+# before the first step and after `reset` alike.
+proc swayingFibreColumn {ndm words} {
+    wipe
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 3
+        fix 1 1 1 1
+        mass 2 50 50 0
+        geomTransf Linear 1
+        set load {-beamUniform -50}
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0; node 2 0 3 0
+        fix 1 1 1 1 1 1 1
+        mass 2 50 50 50 0 0 0
+        geomTransf Linear 1 0 0 1
+        set load {-beamUniform -50 20}
+    }
+    uniaxialMaterial Steel01 1 3e5 2e8 0.02
+    section Fiber 1 -GJ 1e6 {patch rect 1 8 2 -0.1 -0.15 0.1 0.15}
+    beam $words 1 1 2
+    pattern Plain 1 Constant [list eleLoad -ele 1 -type {*}$load]
+    defineTransient 0.6 0.3025
+}
+
+foreach {ndm words} {2 {forceBeamColumn 4 1 1} 2 {forceBeamColumnCBDI 4 1 1}
+                     3 {forceBeamColumn 4 1 1}} {
+    scenario "a query of the reactions changes no step of a loaded beam: $ndm $words" {
+        foreach reset {0 1} {
+            set answers {}
+            foreach query {{} reactions} {
+                swayingFibreColumn $ndm $words
+                if {$reset} {
+                    analyze 2 0.01
+                    reset
+                }
+                eval $query
+                set history {}
+                for {set step 0} {$step < 3} {incr step} {
+                    equal [analyze 1 0.01] 0
+                    lappend history [nodeDisp 2] [eleForce 1]
+                }
+                lappend answers $history
+            }
+            equal {*}$answers
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace velmora {
 
@@ -24,13 +25,13 @@ BasicMatrix transposed(const Matrix& matrix) {
 
 ForceBeamColumn::ForceBeamColumn(const Kind& kind, Limits limits)
     : SectionedFrame(kind), trial(layout.numBasic), committed(trial), work(trial),
-      loadDeformations(layout.numBasic), limits(limits) {}
+      loadDeformations(layout.numBasic), limits(limits), beforeLoads{trial} {}
 
 ForceBeamColumn::ForceBeamColumn(int tag, const Kind& kind, Limits limits, const Member& member,
                                  const Parts& parts, const Iteration& iteration)
     : SectionedFrame(tag, kind, {member.nodes, member.rho}, parts), iteration(iteration),
       trial(layout.numBasic), committed(trial), work(trial), loadDeformations(layout.numBasic),
-      limits(limits) {
+      limits(limits), beforeLoads{trial} {
     if (numSections() > limits.maxNumSections)
         fatalError("Error: ", getClassType(),
                    "::setSectionPointers -- max number of sections exceeded\n");
@@ -51,7 +52,8 @@ void ForceBeamColumn::allocateSectionState() {
     trial.vs.resize(next.vector);
     trial.Ssr.resize(next.vector);
     trial.fs.resize(next.matrix);
-    committed = work = trial;
+    committed = work = beforeLoads.state = trial;
+    determinedUnderLoads = false;
     loadForces.resize(next.vector);
 }
 
@@ -95,6 +97,7 @@ int ForceBeamColumn::commitState() {
     if (status == Status::Received)
         update();
     const State& converged = current();
+    determinedUnderLoads = false;
     ++sectionRevision;
     if (const int result = SectionedFrame::commitState(); result != 0)
         return result;
@@ -117,6 +120,7 @@ int ForceBeamColumn::revertToLastCommit() {
     const int result = status == Status::Received ? BasicSystemFrame::revertToLastCommit()
                                                   : SectionedFrame::revertToLastCommit();
     trial = committed;
+    determinedUnderLoads = false;
     imposeSectionDeformations(trial.vs);
     status = Status::Fresh;
     return result;
@@ -149,6 +153,13 @@ void ForceBeamColumn::zeroLoad() {
     memberLoads.clear();
     loadDeformations.Zero();
     loadsReapplied = true;
+    if (std::exchange(determinedUnderLoads, false)) {
+        trial = beforeLoads.state;
+        determinedLoads = beforeLoads.loads;
+        partsChanged = beforeLoads.partsChanged;
+        // The sections stand where the state that comes back has them.
+        imposeSectionDeformations(trial.vs);
+    }
 }
 
 int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
@@ -160,6 +171,8 @@ int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
     if (!applied->isOnMember())
         return 0;
     memberLoads.push_back({*applied, loadFactor, &load});
+    // Made once: room to keep the loads of the last determination through a query's.
+    beforeLoads.loads.reserve(memberLoads.size());
     applied->addReactions(layout, L, loadReactions);
     addRuleLoadDeformations(load, loadFactor, loadDeformations);
     loadsReapplied = true;
@@ -250,6 +263,7 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         determinedLoads = std::move(loads);
         committed.kb = transposed(byRows);
         trial = committed;
+        determinedUnderLoads = false;
         status = Status::Received;
         receivedAtCommit = false;
     }

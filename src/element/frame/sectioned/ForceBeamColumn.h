@@ -74,9 +74,12 @@ protected:
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
 
-    /// The trial state under the present loads. These are applied after the last `update` of a
-    /// step has run, so this is the one getter that may determine a state.
+    /// The trial state under the present loads. These may be applied after the last `update`, as
+    /// a step applies them before its first, or a query at the committed time: this is the one
+    /// getter that may determine a state. What it determines is withdrawn with those loads.
     const State& current() const;
+    /// Determines the state under loads applied since the last `update`.
+    virtual void determineUnderAppliedLoads();
     BasicMatrix getInitialFlexibility() const { return initialFlexibility(hasTorsion); }
     /// The section deformations of a state.
     std::span<const double> deformationsOf(const State& state, int section) const;
@@ -125,6 +128,10 @@ protected:
     /// What the member loads cause at the sections, and through the rule in the basic system.
     std::vector<double> loadForces;
     BasicVector loadDeformations;
+    /// Whether the trial state is one that `current` determined under loads applied since the
+    /// last `update`. Their withdrawal brings back what that update left, so that a query leaves
+    /// the next step as it would be without it.
+    bool determinedUnderLoads = false;
 
 private:
     /// Which section flexibility, if any, turns the unbalance of a section into a deformation.
@@ -155,6 +162,13 @@ private:
     Limits limits;
     /// The loads under which `trial` was determined, and where the record keeps them.
     std::vector<MemberLoad> determinedLoads;
+    /// What the last `update` left, while `determinedUnderLoads`.
+    struct Determined {
+        State state;
+        std::vector<MemberLoad> loads;
+        bool partsChanged = false;
+    };
+    Determined beforeLoads;
     int loadsDbTag = 0;
     /// Whether loads were cleared or added since the last determination was tried.
     bool loadsReapplied = false;

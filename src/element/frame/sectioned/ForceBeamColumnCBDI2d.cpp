@@ -325,6 +325,18 @@ int ForceBeamColumnCBDI2d::determineState(const BasicVector& v) {
     return result;
 }
 
+void ForceBeamColumnCBDI2d::determineUnderAppliedLoads() {
+    if (!determinedUnderLoads)
+        staleBeforeLoads = stiffnessIsStale;
+    ForceBeamColumn2d::determineUnderAppliedLoads();
+}
+
+void ForceBeamColumnCBDI2d::zeroLoad() {
+    if (determinedUnderLoads)
+        stiffnessIsStale = staleBeforeLoads;
+    ForceBeamColumn2d::zeroLoad();
+}
+
 int ForceBeamColumnCBDI2d::revertToLastCommit() {
     if (status != Status::Received)
         return ForceBeamColumn::revertToLastCommit();

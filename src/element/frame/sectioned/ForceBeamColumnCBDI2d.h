@@ -63,6 +63,10 @@ private:
     void partChanged() override;
     /// Puts the sections back where `trial` has them when the iteration fails.
     int determineState(const BasicVector& v) override;
+    /// The held basic stiffness comes back as out of date as it was with the state before the
+    /// loads.
+    void determineUnderAppliedLoads() override;
+    void zeroLoad() override;
     int iterate(const BasicVector& v);
 
     /// Whether the sections have the rows that the interpolation needs; reports why not.
@@ -100,6 +104,7 @@ private:
     bool shearInterpolation = false;
     /// The next determination iterates with the initial stiffness.
     bool stiffnessIsStale = false;
+    bool staleBeforeLoads = false;
     Layout rows;
 
     // Formed once for a rule and a geometry; the work space of the determination.

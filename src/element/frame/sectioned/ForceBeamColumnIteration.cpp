@@ -57,19 +57,29 @@ bool ForceBeamColumn::nodesStandWhereCommitted() const {
 }
 
 const ForceBeamColumn::State& ForceBeamColumn::current() const {
-    if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
-        auto& self = const_cast<ForceBeamColumn&>(*this);
-        self.loadsReapplied = false;
-        ++self.sectionRevision;
-        // A failure is reported here, and met again by the next `update`, which passes it up.
-        if (loadsDiffer())
-            self.determineState(BasicVector(trial.v));
-    }
+    if (loadsReapplied && status == Status::Iterated) [[unlikely]]
+        const_cast<ForceBeamColumn&>(*this).determineUnderAppliedLoads();
     return trial;
+}
+
+void ForceBeamColumn::determineUnderAppliedLoads() {
+    loadsReapplied = false;
+    ++sectionRevision;
+    if (!loadsDiffer())
+        return;
+    if (!determinedUnderLoads) {
+        beforeLoads.state = trial;
+        beforeLoads.loads = determinedLoads;
+        beforeLoads.partsChanged = partsChanged;
+        determinedUnderLoads = true;
+    }
+    // A failure is reported here, and met again by the next `update`, which passes it up.
+    determineState(BasicVector(trial.v));
 }
 
 int ForceBeamColumn::update() {
     ++sectionRevision;
+    determinedUnderLoads = false;
     const bool received = status == Status::Received;
     const bool resumed = received && nodesStandWhereCommitted();
     if (received && revertToLastCommit() != 0)
