@@ -71,3 +71,16 @@ scenario "fibers outside the temperature profile are named once in an analysis o
     # once by each of the member's three sections
     equal [regexp -all {fiber loc is out of the section} $messages] 3
 }
+
+scenario "reset leaves a heated member at no temperature, and its next step is that of a fresh one" {
+    set heating [list pattern Plain 1 Linear {eleLoad -ele 1 -type -beamThermal 200 -0.5 20 0.5}]
+    heatedMember {1 0 0} $heating
+    set fresh [list [nodeDisp 1] [eleForce 1]]
+    heatedMember {1 0 0} $heating
+    equal [analyze 1] 0
+    holds {abs([lindex [eleForce 1] 0]) > 1}
+    reset
+    near [eleForce 1] {0 0 0 0 0 0} 0
+    equal [analyze 1] 0
+    equal [list [nodeDisp 1] [eleForce 1]] $fresh
+}

@@ -10,6 +10,11 @@ int DispBeamColumn2dThermal::deformSection(int section, const Vector& deformatio
                                                                     state.temperatures());
 }
 
+int DispBeamColumn2dThermal::revertToStart() {
+    state = ThermalState();
+    return DispBeamColumn::revertToStart();
+}
+
 int DispBeamColumn2dThermal::addLoad(ElementalLoad& load, double loadFactor) {
     int type = 0;
     load.getData(type, loadFactor);

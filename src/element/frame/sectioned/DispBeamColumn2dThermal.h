@@ -12,7 +12,8 @@ namespace velmora {
 /// fibers. What the member cannot elongate or bend freely then shows in the resisting force.
 ///
 /// A thermal action scales each of its nine temperatures by a factor of its own; with one factor,
-/// all nine take it. The last temperatures stay until the next thermal action. The mass is lumped.
+/// all nine take it. The last temperatures stay until the next thermal action, or until the element
+/// goes back to its start. The mass is lumped.
 class DispBeamColumn2dThermal final : public DispBeamColumn {
 public:
     static constexpr int classTag = 128;
@@ -22,6 +23,8 @@ public:
     DispBeamColumn2dThermal(int tag, const Member& member, const Parts& parts)
         : DispBeamColumn(tag, kind, lumped(member), parts) {}
 
+    /// Back to the start, as built: no temperatures.
+    int revertToStart() override;
     int addLoad(ElementalLoad& load, double loadFactor) override;
     int addLoad(ElementalLoad& load, const Vector& loadFactors) override;
 
