@@ -171,3 +171,24 @@ dict for {name words} $rules {
         fails {save 1} "$name\::sendSelf"
     }
 }
+
+# Loads on a plane beam, which were refused under the load's tag alone, as though it were an
+# element's.
+set loads {
+    Beam2dTempLoad {-beamTemp 10 20}
+    Beam2dThermalAction {-beamThermal 200 -0.1 20 0.1}
+}
+
+dict for {name words} $loads {
+    scenario "a load that keeps no record is not saved, and its refusal names it: $name" {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 3 0
+        fix 1 1 1 1
+        geomTransf Linear 1
+        element elasticBeamColumn 1 1 2 1 1 1 1
+        pattern Plain 1 Linear [list eleLoad -ele 1 -type {*}$words]
+        database File store
+        fails {save 1} "$name\::sendSelf - the load on element 1 cannot be saved*"
+    }
+}

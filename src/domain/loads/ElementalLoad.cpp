@@ -35,8 +35,10 @@ const Vector& ElementalLoad::getSensitivityData(int) const {
     return zeros;
 }
 
-int ElementalLoad::transfer(Transfer&) {
-    return -1;
+int ElementalLoad::transfer(Transfer& io) {
+    // The object broker makes no load of this kind, so a saved one could not come back.
+    return fail(-1, getClassType(), io.pick("::sendSelf", "::recvSelf"), " - the load on element ",
+                eleTag, " cannot be saved, as no restore could make it again\n");
 }
 
 int ElementalLoad::checked(const Transfer& io, int result) const {

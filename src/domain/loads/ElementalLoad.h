@@ -43,7 +43,7 @@ public:
     /// The derivative of the values with respect to the active parameter.
     virtual const Vector& getSensitivityData(int gradNumber) const;
 
-    /// By default a load cannot be sent: -1.
+    /// By default a load cannot be sent: -1, with a message that names it and its element.
     int transfer(Transfer& io) override;
 
 protected:

@@ -15,6 +15,7 @@ public:
         : Beam2dTempLoad(tag, Ttop, Tbot, Ttop, Tbot, eleTag) {}
     Beam2dTempLoad(int tag, double T, int eleTag) : Beam2dTempLoad(tag, T, T, eleTag) {}
 
+    const char* getClassType() const override { return "Beam2dTempLoad"; }
     void Print(VLM_Stream& out, int flag) override;
 
 private:
@@ -31,6 +32,7 @@ public:
     /// linearly.
     Beam2dThermalAction(int tag, const Vector& pairs, int eleTag);
 
+    const char* getClassType() const override { return "Beam2dThermalAction"; }
     void Print(VLM_Stream& out, int flag) override;
 };
 
