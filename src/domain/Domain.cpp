@@ -175,6 +175,8 @@ int Domain::revertToStart() {
     currentTime = 0.0;
     currentTimeStep = 0.0;
     zeroLoads(nodes, elements);
+    for (LoadPattern& pattern : patterns)
+        pattern.withdrawLoad();
     return update();
 }
 

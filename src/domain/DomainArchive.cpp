@@ -318,16 +318,15 @@ int DomainArchive::receive(int commitTag, Channel& channel, FEM_ObjectBroker& br
     return 0;
 }
 
-/// The elements' records do not hold their loads, but the patterns' hold the factors last applied.
+/// The elements' records do not hold their loads, but the patterns' hold the factors and the time
+/// last applied.
 void DomainArchive::reapplyElementalLoads() {
     for (Element& element : domain.getElements())
         if (!element.isSubdomain())
             element.zeroLoad();
     // A load that an element refuses is reported here, and fails the next step.
     for (LoadPattern& pattern : domain.getLoadPatterns())
-        if (const double factor = pattern.getLoadFactor(); factor != 0)
-            for (ElementalLoad& load : pattern.getElementalLoads())
-                load.applyLoad(factor);
+        pattern.reapplyElementLoads();
 }
 
 int DomainArchive::load(Transfer& io, const Header& header, bool inPlace) {

@@ -12,6 +12,23 @@ scenario "loads add up, and a held pattern keeps its level" {
     near [getLoadFactor 1] 2
 }
 
+# The factor read the last one applied until the next step, where the model held no load.
+scenario "after reset no pattern applies its load, and a held one takes its level again" {
+    spring
+    pattern Plain 1 Linear {load 2 1}
+    near [displacementsAt 2] 2
+    loadConst -time 0
+    pattern Plain 2 Linear {load 2 10}
+    near [displacementsAt 0.5] 7
+    reset
+    equal [list [getLoadFactor 1] [getLoadFactor 2]] {0.000000 0.000000}
+    near [nodeDisp 2 1] 0 0
+    integrator LoadControl 0.25
+    equal [analyze 1] 0
+    equal [list [getLoadFactor 1] [getLoadFactor 2]] {2.000000 0.250000}
+    near [nodeDisp 2 1] 4.5
+}
+
 scenario "a load needs a live pattern, a node and the node's number of components" {
     spring
     fails {load 2 1} "no current load pattern - load 2 1 forces"

@@ -54,13 +54,25 @@ void EarthquakePattern::appendMotion(std::shared_ptr<GroundMotion> motion) {
 int EarthquakePattern::applyLoad(double pseudoTime) {
     if (followsTime)
         currentTime = pseudoTime;
+    return applyInertia(currentTime, true);
+}
+
+int EarthquakePattern::reapplyElementLoads() {
+    return applyInertia(currentTime, false);
+}
+
+int EarthquakePattern::applyInertia(double time, bool toNodes) {
+    if (const int result = setInfluenceMatrices(); result < 0)
+        return result;
     if (motions.empty() || !getDomain())
         return 0;
     for (int i = 0; i < accelerations.Size(); ++i)
-        accelerations(i) = motions[i]->getAccel(currentTime);
+        accelerations(i) = motions[i]->getAccel(time);
     return loadModel(
         *getDomain(),
-        [&](Node& node) { return node.addInertiaLoadToUnbalance(accelerations, 1.0); },
+        [&](Node& node) {
+            return toNodes ? node.addInertiaLoadToUnbalance(accelerations, 1.0) : 0;
+        },
         [&](Element& element) {
             // An element that takes no inertia loads loses nothing as long as it has no mass.
             return element.addInertiaLoadToUnbalance(accelerations) >= 0 ||
@@ -69,6 +81,8 @@ int EarthquakePattern::applyLoad(double pseudoTime) {
 }
 
 int EarthquakePattern::applyLoadSensitivity(double pseudoTime) {
+    if (const int result = setInfluenceMatrices(); result < 0)
+        return result;
     if (motions.empty() || !getDomain())
         return 0;
     const double time = followsTime ? pseudoTime : currentTime;

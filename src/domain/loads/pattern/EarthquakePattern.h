@@ -17,6 +17,8 @@ public:
     bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp) override;
 
     int applyLoad(double pseudoTime) override;
+    /// The elements' inertia loads of the time last applied.
+    int reapplyElementLoads() override;
     int applyLoadSensitivity(double pseudoTime) override;
 
     /// Parameters are those of the first motion.
@@ -31,12 +33,17 @@ protected:
     EarthquakePattern(int tag, int classTag) : LoadPattern(tag, classTag, 1.0) {}
 
     void appendMotion(std::shared_ptr<GroundMotion> motion);
+    /// Gives the nodes the influence matrices R before the pattern loads them.
+    virtual int setInfluenceMatrices() const { return 0; }
 
     std::vector<std::shared_ptr<GroundMotion>> motions;
     /// The time whose accelerations apply; it stands still while the load is held.
     double currentTime = 0.0;
 
 private:
+    /// Loads the elements, and the nodes too where `toNodes`, at the accelerations of `time`.
+    int applyInertia(double time, bool toNodes);
+
     Vector accelerations;
     int parameterID = 0;
 };

@@ -40,6 +40,7 @@ void removeListed(MapOfTaggedObjects<Component>& store, Index& index, int target
 std::unique_ptr<LoadPattern> LoadPattern::getCopy() const {
     auto copy = std::make_unique<LoadPattern>(getTag(), scaleFactor);
     copy->loadFactor = loadFactor;
+    copy->applied = applied;
     copy->followsTime = followsTime;
     copy->series = series;
     return copy;
@@ -135,9 +136,18 @@ int LoadPattern::addMotion(std::shared_ptr<GroundMotion>, int) {
 int LoadPattern::applyLoad(double pseudoTime) {
     if (series && followsTime)
         loadFactor = series->getFactor(pseudoTime) * scaleFactor;
+    applied = true;
     const auto apply = [this](Load& load) { return load.applyLoad(loadFactor); };
     return std::min(
         {forEach(nodalLoads, apply), forEach(elementalLoads, apply), applyConstraints(loadFactor)});
+}
+
+int LoadPattern::reapplyElementLoads() {
+    const double factor = getLoadFactor();
+    if (factor == 0)
+        return 0;
+    return forEach(elementalLoads,
+                   [factor](ElementalLoad& load) { return load.applyLoad(factor); });
 }
 
 bool LoadPattern::changesBetween(double from, double to) const {

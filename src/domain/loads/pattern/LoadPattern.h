@@ -52,10 +52,17 @@ public:
 
     /// Applies every component; negative when one of them fails.
     virtual int applyLoad(double pseudoTime);
+    /// Gives the elements, whose loads were cleared, what the last application gave them: the
+    /// records of a restored state hold no element loads.
+    virtual int reapplyElementLoads();
     /// Holds the load at the level it has reached.
     void setLoadConst() { followsTime = false; }
     void unsetLoadConst() { followsTime = true; }
-    double getLoadFactor() const { return series ? loadFactor : 0.0; }
+    /// Takes the loads off the model, as `reset` does: the factor reads 0 until the next
+    /// application, and a held pattern keeps the factor that it holds for that.
+    void withdrawLoad() { applied = false; }
+    /// The factor at which the loads stand in the model.
+    double getLoadFactor() const { return series && applied ? loadFactor : 0.0; }
     /// Whether its factor differs between the two times, as its loads and supports then do.
     bool changesBetween(double from, double to) const;
 
@@ -90,6 +97,8 @@ private:
     bool warnWithoutSeries() const;
 
     double loadFactor = 0.0;
+    /// Whether the model holds the loads at `loadFactor`; a received state does.
+    bool applied = true;
     double scaleFactor;
     std::shared_ptr<TimeSeries> series;
     MapOfTaggedObjects<NodalLoad> nodalLoads;

@@ -180,6 +180,7 @@ int LoadPattern::transfer(Transfer& io) {
                       succeeds(elementalList.transferMembers(io, *this)) &&
                       succeeds(spList.transferMembers(io, *this));
     if (io.receiving()) {
+        applied = true;
         indexLoads();
         if (getDomain())
             LoadPattern::setDomain(getDomain());

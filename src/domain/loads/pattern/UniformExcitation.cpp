@@ -94,18 +94,6 @@ int UniformExcitation::setInfluenceMatrices() const {
     return 0;
 }
 
-int UniformExcitation::applyLoad(double pseudoTime) {
-    if (const int result = setInfluenceMatrices(); result < 0)
-        return result;
-    return EarthquakePattern::applyLoad(pseudoTime);
-}
-
-int UniformExcitation::applyLoadSensitivity(double pseudoTime) {
-    if (const int result = setInfluenceMatrices(); result < 0)
-        return result;
-    return EarthquakePattern::applyLoadSensitivity(pseudoTime);
-}
-
 int UniformExcitation::setParameter(Words words, Parameter& parameter) {
     return motions.empty() ? -1 : motions.front()->setParameter(words, parameter);
 }

@@ -30,15 +30,13 @@ public:
     int getDirection() const { return parameters.direction; }
 
     int setDomain(Domain* domain) override;
-    int applyLoad(double pseudoTime) override;
-    int applyLoadSensitivity(double pseudoTime) override;
     int setParameter(Words words, Parameter& parameter) override;
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
-    int setInfluenceMatrices() const;
+    int setInfluenceMatrices() const override;
     void setInfluence(Node& node) const;
 
     Parameters parameters;

@@ -1,0 +1,85 @@
+# Continua shaken by the ground: right after a restore, in place, after `wipe` and in a new process,
+# their forces hold the inertia of the ground's acceleration as in the run that went on, though
+# the elements' records hold no loads.
+package require check
+
+set continua {
+    quad {2 {element quad 1 1 2 3 4 1 PlaneStrain 1}}
+    quadWithSensitivity {2 {element quadWithSensitivity 1 1 2 3 4 1 PlaneStrain 1}}
+    Tri31 {2 {element Tri31 1 1 2 3 1 PlaneStrain 1; element Tri31 2 1 3 4 1 PlaneStrain 1}}
+    stdBrick {3 {element stdBrick 1 1 2 3 4 5 6 7 8 1}}
+    bbarBrick {3 {element bbarBrick 1 1 2 3 4 5 6 7 8 1}}
+    bbarBrickWithSensitivity {3 {element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1}}
+}
+
+# A unit square or cube of a heavy elastic law on a fixed base, shaken along x.
+proc shakenBlock {ndm elements} {
+    model basic -ndm $ndm -ndf $ndm
+    if {$ndm == 2} {
+        foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
+            node $tag $x $y
+        }
+        fix 1 1 1
+        fix 2 1 1
+    } else {
+        foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+            node $tag $x $y $z
+        }
+        foreach tag {1 2 3 4} {
+            fix $tag 1 1 1
+        }
+    }
+    nDMaterial ElasticIsotropic 1 2e5 0.25 2.0
+    eval $elements
+    pattern UniformExcitation 1 1 -accel {Trig 0 10 0.2 -factor 30}
+}
+
+set analysis {
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+}
+
+proc forces {} {
+    lmap tag [getEleTags] {eleForce $tag}
+}
+
+dict for {name definition} $continua {
+    lassign $definition ndm elements
+    scenario "a shaken $name has the forces of the run that went on right after a restore" {
+        shakenBlock $ndm $elements
+        eval $analysis
+        equal [analyze 5 0.01] 0
+        set wentOn [forces]
+        # The nodes' forces along x balance the inertia of the ground's acceleration, 30 at 0.05,
+        # on the mass of 2.
+        set sum 0
+        foreach force $wentOn {
+            for {set i 0} {$i < [llength $force]} {incr i $ndm} {
+                set sum [expr {$sum + [lindex $force $i]}]
+            }
+        }
+        near $sum 60 1e-9
+        database File store
+        save 1
+        restore 1
+        equal [forces] $wentOn
+
+        wipe
+        database File store
+        restore 1
+        equal [forces] $wentOn
+
+        wipe
+        writeFile resume.tcl {
+            database File store
+            restore 1
+            set file [open forces w]
+            puts -nonewline $file [lmap tag [getEleTags] {eleForce $tag}]
+            close $file
+        }
+        exec [info nameofexecutable] resume.tcl 2>@1
+        equal [readFile forces] $wentOn
+    }
+}
