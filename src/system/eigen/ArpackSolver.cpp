@@ -5,9 +5,13 @@
 #include "core/ID.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
+#include "system/eigen/LanczosProgress.h"
 
+#include <algorithm>
 #include <arpack/arpack.hpp>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -97,13 +101,44 @@ struct ArpackSolver::Lanczos {
                       workl.Size(), info);
     }
 
+    /// Starts from the vectors that a stalled iteration kept, which hold the wanted modes as far as
+    /// it found them, where a random start would have to find them again.
+    void startFrom(const Lanczos& stalled) {
+        for (int mode = 0; mode < nev; ++mode)
+            for (int i = 0; i < n; ++i)
+                resid(i) += stalled.v(i, mode);
+        if (resid.isFinite() && resid.Norm() > 0.0)
+            info = givenStart;
+        else
+            resid.Zero();
+    }
+
     /// A view of the vector that ARPACK points at.
     Vector operand(int pointer) { return Vector(&workd(ipntr[pointer] - 1), n); }
     int numConverged() const { return iparam[4]; }
     int numRestarts() const { return iparam[2]; }
 
+    /// The largest error estimate of the wanted modes as the last restart left them, relative to
+    /// their eigenvalues as the iteration's test of convergence takes it; 0 before the first.
+    double wantedEstimate() const {
+        if (ipntr[5] <= 0 || ipntr[6] <= 0)
+            return 0.0;
+        // The Ritz values and their estimates, each ncv of them, are sorted so that the wanted
+        // ones come last.
+        const double* ritz = workl.data() + ipntr[5] - 1;
+        const double* bounds = workl.data() + ipntr[6] - 1;
+        double largest = 0.0;
+        for (int i = ncv - nev; i < ncv; ++i)
+            largest = std::max(largest, bounds[i] / std::max(smallestScale, std::abs(ritz[i])));
+        return largest;
+    }
+
     static constexpr double tol = 0.0; ///< machine precision
-    static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3;
+    /// The tolerance that `tol` stands for, and the smallest eigenvalue of the operator that the
+    /// test of convergence measures an estimate against.
+    static constexpr double precision = std::numeric_limits<double>::epsilon() / 2;
+    static inline const double smallestScale = std::cbrt(precision * precision);
+    static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3, givenStart = 1;
 
     arpack::which which;
     int n, nev, ncv;
@@ -135,25 +170,37 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
                     " modes need more equations with mass than the model's ", ncv, "\n");
     // With one or two vectors beyond the modes asked for, a restart cannot part the last of them
     // from the next where the two are equal or nearly so, as the two sways of a symmetric frame
-    // are, and the restarts run out first. Twenty vectors beyond them, or as many again as the
-    // modes where those are more, part such a pair.
-    const int wider = std::min(numModes + std::max(numModes, 20), withMass);
+    // are: the estimates stall, and the iteration is given up as soon as they are seen to. Three
+    // more vectors, or as many more as the modes where those are more, part such a pair at a cost
+    // near that of asking for the pair; twenty more, or as many again as the modes, part the
+    // triples of a symmetric node that three more leave "no shifts" to apply.
+    std::vector<int> sizes{ncv, ncv + std::max(numModes, 3), numModes + std::max(numModes, 20)};
+    for (int& size : sizes)
+        size = std::min(size, withMass);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
 
     theArpackSOE->theSOE->expectManySolutions();
     theArpackSOE->theSOE->takeRoundOffPivots();
     Lanczos lanczos(n, numModes, ncv, findSmallest);
     int result = 0;
-    bool widen = false;
-    {
+    for (std::size_t attempt = 0; attempt < sizes.size(); ++attempt) {
+        const bool last = attempt + 1 == sizes.size();
+        if (attempt > 0) {
+            Lanczos wider(n, numModes, sizes[attempt], findSmallest);
+            if (result == stalled)
+                wider.startFrom(lanczos);
+            lanczos = std::move(wider);
+        }
         HeldMessages held;
-        result = iterate(lanczos);
-        widen = result == stalled && wider > ncv;
-        if (!widen)
+        result = iterate(lanczos, !last);
+        // A factorisation that cannot be built is a stall too: where the estimates stop in the
+        // round-off, the iteration goes on restarting until a new vector of round-off is lost in
+        // the others.
+        if (last || (result != stalled && result != noFactorization)) {
             held.release();
-    }
-    if (widen) {
-        lanczos = Lanczos(n, numModes, wider, findSmallest);
-        result = iterate(lanczos);
+            break;
+        }
     }
     if (result < 0)
         return result;
@@ -239,8 +286,9 @@ int ArpackSolver::checkModesExist() const {
                 " modes were requested, but the model has only ", numFound, "\n");
 }
 
-int ArpackSolver::iterate(Lanczos& lanczos) {
+int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
     ProcessGroup& processes = theArpackSOE->processes;
+    LanczosProgress progress(Lanczos::precision, Lanczos::maxRestarts, lanczos.ncv);
     for (;;) {
         lanczos.advance();
         if (!processes.allAgreeOn(lanczos.ido))
@@ -248,6 +296,10 @@ int ArpackSolver::iterate(Lanczos& lanczos) {
                         lanczos.ido, " ", processes.getProcessID(), "\n");
         if (lanczos.ido != StartOperator && lanczos.ido != Operator && lanczos.ido != MassProduct)
             break;
+        if (giveUpOnStall && lanczos.ido == Operator && progress.stallsAt(lanczos.wantedEstimate()))
+            return fail(stalled, "ArpackSolver::solve() - the iteration stalled after ",
+                        progress.getNumRestarts(), " restarts of a subspace of ", lanczos.ncv,
+                        " vectors\n");
         if (serve(lanczos) < 0)
             return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
     }

@@ -17,7 +17,8 @@ private:
     int findModes(int numModes, bool generalized, bool findSmallest) override;
     double reportMissingMode(int mode, Query query) const override;
 
-    int iterate(Lanczos& lanczos);
+    /// Runs the iteration to its end, or, with `giveUpOnStall`, until it is seen to stall.
+    int iterate(Lanczos& lanczos, bool giveUpOnStall);
     int serve(Lanczos& lanczos);
     /// Gives each shape what K makes of it at the DOFs without mass.
     int purifyModes(bool findSmallest);

@@ -123,6 +123,18 @@ struct SpringGrid {
     double detuning = 1e-3;
 };
 
+/// Assembles the grid into `arpack` over `linear`, with unit masses, and finds its lowest modes.
+int solveGrid(const Assembly& springs, LinearSOE& linear, ArpackSOE& arpack, int numModes) {
+    linear.setSize(springs.graph());
+    arpack.setLinearSOE(linear);
+    arpack.setSize(springs.graph());
+    springs.addTo(arpack);
+    arpack.zeroM();
+    for (int i = 0; i < springs.size; ++i)
+        arpack.addM(Matrix{{1.0}}, ID{i});
+    return arpack.solve(numModes, true, true);
+}
+
 TEST(LanczosOnSparseFactors, FindsTheCloseModesOfAGridAsOnAProfile) {
     ErrorCapture errors;
     const SpringGrid grid;
@@ -136,14 +148,7 @@ TEST(LanczosOnSparseFactors, FindsTheCloseModesOfAGridAsOnAProfile) {
           +[]() -> std::unique_ptr<LinearSOE> { return std::make_unique<UmfpackGenLinSOE>(); }}) {
         const std::unique_ptr<LinearSOE> linear = makeSystem();
         ArpackSOE arpack;
-        linear->setSize(springs.graph());
-        arpack.setLinearSOE(*linear);
-        arpack.setSize(springs.graph());
-        springs.addTo(arpack);
-        arpack.zeroM();
-        for (int i = 0; i < springs.size; ++i)
-            arpack.addM(Matrix{{1.0}}, ID{i});
-        ASSERT_EQ(arpack.solve(numModes, true, true), 0) << errors.text();
+        ASSERT_EQ(solveGrid(springs, *linear, arpack, numModes), 0) << errors.text();
         for (int mode = 1; mode <= numModes; ++mode) {
             EXPECT_NEAR(arpack.getEigenvalue(mode), expected[mode - 1], 1e-10) << mode;
             const Vector& shape = arpack.getEigenvector(mode);
@@ -158,6 +163,82 @@ TEST(LanczosOnSparseFactors, FindsTheCloseModesOfAGridAsOnAProfile) {
         const double sign = shapes[0][mode].dot(shapes[1][mode]) < 0 ? -1 : 1;
         EXPECT_TRUE(near(shapes[1][mode] * sign, shapes[0][mode], 1e-7)) << mode + 1;
     }
+}
+
+/// Counts the solutions by its factors.
+class CountingProfileSolver final : public ProfileSPDLinDirectSolver {
+public:
+    explicit CountingProfileSolver(int& count)
+        : ProfileSPDLinDirectSolver(ProfileSPDLinSOE::defaultMinDiagTol), count(count) {}
+
+    int substitute(const Vector& b, Vector& x) override {
+        ++count;
+        return ProfileSPDLinDirectSolver::substitute(b, x);
+    }
+
+private:
+    int& count;
+};
+
+/// A lattice tower of bars, square in plan, on a fixed base: at each of `panels` levels four
+/// corners with three equations each, an edge bar between each two neighbours and a diagonal
+/// across, a bar up each corner and one up each face. Its two lowest modes, the sways, are one
+/// eigenvalue.
+Assembly latticeTower(int panels) {
+    const double corners[4][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const auto first = [](int level, int corner) {
+        return level > 0 ? 12 * (level - 1) + 3 * corner : -1;
+    };
+    Assembly tower{12 * panels};
+    const auto bar = [&](int levelA, int a, int levelB, int b) {
+        const double d[3] = {corners[b][0] - corners[a][0], corners[b][1] - corners[a][1],
+                             1.5 * (levelB - levelA)};
+        const double length = std::hypot(d[0], d[1], d[2]);
+        Matrix k(6, 6);
+        ID equations(6);
+        for (int i = 0; i < 3; ++i) {
+            equations(i) = first(levelA, a) < 0 ? -1 : first(levelA, a) + i;
+            equations(3 + i) = first(levelB, b) < 0 ? -1 : first(levelB, b) + i;
+            for (int j = 0; j < 3; ++j) {
+                const double entry = 100 * d[i] * d[j] / (length * length * length);
+                k(i, j) = k(3 + i, 3 + j) = entry;
+                k(i, 3 + j) = k(3 + i, j) = -entry;
+            }
+        }
+        tower.pieces.push_back({k, equations});
+    };
+    for (int level = 1; level <= panels; ++level) {
+        for (int corner = 0; corner < 4; ++corner) {
+            bar(level, corner, level, (corner + 1) % 4);
+            bar(level - 1, corner, level, corner);
+            bar(level - 1, corner, level, (corner + 1) % 4);
+        }
+        bar(level, 0, level, 2);
+    }
+    return tower;
+}
+
+// With one vector beyond the first of the sways, the iteration kept taking up the other from
+// round-off, and spent its thousand restarts before a wider subspace found it.
+TEST(LanczosOnAPair, FindsTheFirstOfTwoEqualModesAtNearTheCostOfThePair) {
+    ErrorCapture errors;
+    const Assembly tower = latticeTower(12);
+    const auto solutionsFor = [&](int numModes, Vector& values) {
+        int count = 0;
+        ProfileSPDLinSOE linear;
+        linear.setSolver(std::make_unique<CountingProfileSolver>(count));
+        ArpackSOE arpack;
+        EXPECT_EQ(solveGrid(tower, linear, arpack, numModes), 0) << errors.text();
+        values.resize(numModes);
+        for (int mode = 1; mode <= numModes; ++mode)
+            values(mode - 1) = arpack.getEigenvalue(mode);
+        return count;
+    };
+    Vector pair, first;
+    const int forPair = solutionsFor(2, pair);
+    EXPECT_LE(solutionsFor(1, first), 1.5 * forPair);
+    EXPECT_NEAR(pair(1), pair(0), 1e-12 * pair(0));
+    EXPECT_NEAR(first(0), pair(0), 1e-12 * pair(0));
 }
 
 TEST(ProcessGroup, TheCoordinatorCombinesWhatTheOthersSendAndAnswersThem) {

@@ -95,6 +95,49 @@ scenario "the first mode alone of a pair of equal or nearly equal ones is found 
     }
 }
 
+# Two cages of eight bars from the corners of 2 m cubes to a centre mass each, the corners held by
+# penalties: two triple modes, whose first the iteration met with its estimates stopped in the
+# round-off of the penalties, and then, at random from call to call, with a factorization it could
+# not build.
+proc cages {} {
+    model basic -ndm 3 -ndf 3
+    uniaxialMaterial Elastic 1 2e8
+    set tag 0
+    foreach {x area} {0 0.001 3 0.0017} {
+        set corners {}
+        foreach dx {0 2} {
+            foreach dy {0 2} {
+                foreach dz {0 2} {
+                    node [incr tag] [expr {$x + $dx}] $dy $dz
+                    fix $tag 1 1 1
+                    lappend corners $tag
+                }
+            }
+        }
+        node [incr tag] [expr {$x + 1}] 1 1 -mass 2 2 2
+        foreach corner $corners {
+            element truss $corner $corner $tag $area 1
+        }
+    }
+}
+
+scenario "the first of triple modes beside penalties is found at every call" {
+    cages
+    # Each bar of EA / L = 2e5 / sqrt(3) in series with a penalty of 1e8 along it; the eight
+    # of a cage hold its centre by 8 / 3 of that in every direction.
+    set bar [expr {2e5 / sqrt(3)}]
+    set first [expr {8 / 3.0 * $bar * 1e8 / ($bar + 1e8) / 2}]
+    foreach system {BandSPD ProfileSPD} {
+        for {set call 0} {$call < 30} {incr call} {
+            wipeAnalysis
+            constraints Penalty 1e8 1e8
+            numberer RCM
+            system $system
+            near [eigen 1] $first 1e-6
+        }
+    }
+}
+
 # Five unit masses, or masses of -1, on springs of 100 in a row held at one end.
 proc chain {mass option} {
     model basic -ndm 2 -ndf 2
