@@ -462,3 +462,45 @@ foreach {integrator system tie chain test steps} {
         near [list [nodeDisp 2 1] [eleResponse 2 axialForce]] [list $share $share] 1e-3
     }
 }
+
+# Three hardening trusses to one node, in a plane and in space, under loads that reverse and yield
+# them, each DOF's by a series of its own. With as many columns as equations, the least squares
+# took a correction in the span of those before it, and then cancelled the next correction while
+# the reactions were several per cent off the load.
+foreach {ndm supports node areas paths} {
+    2 {1 {0 0} 2 {2 0} 3 {4 0}} {2 -3} {0.01 0.015 0.01}
+    {{0 -0.0063 0.0022 0.0048 -0.0018} {0 0.0046 -0.003 -0.0073 0.0072}}
+    3 {1 {0 0 0} 2 {2 0 0} 3 {1 2 0}} {1 0.7 -3} {0.01 0.015 0.012}
+    {{0 0.0038 0.0029 0.0015 0.0082} {0 0.0082 -0.0026 -0.0033 0.0067}
+        {0 -0.0034 -0.0069 -0.0040 -0.0014}}
+} {
+    scenario "KrylovNewton takes steps in balance under a test of the increment, on $ndm DOFs" {
+        model basic -ndm $ndm -ndf $ndm
+        set dofs [lrange {1 2 3} 0 $ndm-1]
+        foreach {tag place} $supports {
+            node $tag {*}$place
+            fix $tag {*}[lrepeat $ndm 1]
+        }
+        node 4 {*}$node
+        uniaxialMaterial Hardening 1 200 0.3 5 10
+        foreach tag {1 2 3} area $areas {
+            element truss $tag $tag 4 $area 1
+        }
+        foreach path $paths dof $dofs {
+            timeSeries Path $dof -time {0 1 2 3 4} -values $path
+            pattern Plain $dof $dof [list load 4 {*}[lmap d $dofs {expr {$d == $dof}}]]
+        }
+        test NormDispIncr 1e-12 50
+        algorithm KrylovNewton
+        integrator LoadControl 1
+        analysis Static
+        foreach step {1 2 3 4} {
+            equal [analyze 1] 0
+            reactions
+            foreach path $paths dof $dofs {
+                set reaction [tcl::mathop::+ {*}[lmap tag {1 2 3} {nodeReaction $tag $dof}]]
+                near $reaction [expr {-[lindex $path $step]}]
+            }
+        }
+    }
+}

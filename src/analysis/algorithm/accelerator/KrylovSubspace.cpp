@@ -7,11 +7,18 @@
 #include <cmath>
 
 namespace velmora {
+namespace {
+
+/// A part of the plain correction that is round-off of the least squares beside the rest.
+constexpr double negligibleShare = 1e-8;
+
+} // namespace
 
 void KrylovSubspace::start(int numEquations) {
     numEqns = numEquations;
     maxDimension = std::clamp(maxDimension, 0, numEqns);
     dimension = 0;
+    spanned = false;
 
     v.prepare(numEqns, maxDimension + 1);
     Av.prepare(numEqns, maxDimension + 1);
@@ -23,9 +30,11 @@ void KrylovSubspace::start(int numEquations) {
 }
 
 bool KrylovSubspace::restartIfFull() {
-    const bool full = dimension > maxDimension;
-    if (full)
+    const bool full = dimension > maxDimension || spanned;
+    if (full) {
         dimension = 0;
+        spanned = false;
+    }
     return full;
 }
 
@@ -43,6 +52,14 @@ int KrylovSubspace::accelerate(Vector& correction, const IncrementalIntegrator& 
             correction.addVector(1.0, v[j], coefficients(static_cast<int>(i)));
             correction.addVector(1.0, Av[j], -coefficients(static_cast<int>(i)));
         }
+        // Where the least squares leaves nothing of the plain correction, as it must with as many
+        // columns as equations, the correction lies in the span of those before it. The change
+        // that it causes in the plain correction is then no new direction but what the
+        // nonlinearity of the model makes of the old ones, and a least squares over it beside them
+        // can cancel the next correction while the model is still out of balance, by several per
+        // cent of the load between yielding trusses, which a test of the displacement increment
+        // takes as converged. The subspace starts anew after such a correction.
+        spanned = !kept.empty() && leftOver() <= negligibleShare * correction.Norm();
     }
     v[dimension++] = correction;
     return 0;
@@ -72,6 +89,14 @@ int KrylovSubspace::solveLeastSquares(const Vector& correction, double resolutio
         kept.erase(kept.begin() + weak);
     }
     return 0;
+}
+
+// dgels leaves the residual of the least squares after the coefficients.
+double KrylovSubspace::leftOver() const {
+    double sum = 0.0;
+    for (int i = static_cast<int>(kept.size()); i < numEqns; ++i)
+        sum += coefficients(i) * coefficients(i);
+    return std::sqrt(sum);
 }
 
 int KrylovSubspace::solveOverKept(const Vector& correction) {

@@ -18,7 +18,8 @@ public:
 
     /// Empties the subspace, and lowers its largest dimension for good to the number of equations.
     void start(int numEquations);
-    /// Empties it once it holds more corrections than its largest dimension.
+    /// Empties it once it holds more corrections than its largest dimension, or once the last of
+    /// them lies in the span of those before it.
     bool restartIfFull();
     /// `caller` names the operation in a message. The integrator tells how fine a change of the
     /// displacements the model can take.
@@ -34,6 +35,8 @@ private:
     int solveLeastSquares(const Vector& correction, double resolution);
     /// Factors the columns in `kept` and solves for them; returns LAPACK's code.
     int solveOverKept(const Vector& correction);
+    /// The norm of the part of the correction that the last least squares left unexplained.
+    double leftOver() const;
     /// The place in `kept` of the first column that adds no more than round-off to those before it,
     /// or -1.
     int firstColumnOfRoundOff(double resolution) const;
@@ -46,6 +49,7 @@ private:
     /// The columns that the last least squares was solved over.
     std::vector<int> kept;
     Vector coefficients;
+    bool spanned = false;
 };
 
 } // namespace velmora
