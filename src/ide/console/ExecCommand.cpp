@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +23,9 @@ namespace velmora {
 
 namespace {
 
-/// Tcl's own commands, which this one calls.
+/// Tcl's own commands of an interpreter, which this one calls.
 struct TclCommands {
-    Tcl_CmdInfo exec, pid;
+    Tcl_CmdInfo exec, pid, interp;
 };
 
 /// A child of the pipeline, watched without being collected: Tcl collects it, and reads its status.
@@ -239,16 +241,42 @@ int exec(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     return code;
 }
 
+/// Tcl's `interp`, which gives each interpreter that it creates this `exec` too.
+int interpCommand(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    const auto& tcls = *static_cast<const TclCommands*>(data);
+    const int code = tcls.interp.objProc(tcls.interp.objClientData, interp, objc, objv);
+    // Tcl takes any prefix that names one subcommand.
+    constexpr std::string_view create = "create";
+    const auto creates = [&] {
+        const std::string_view word = Tcl_GetString(objv[1]);
+        return word.size() >= 2 && create.starts_with(word);
+    };
+    if (code == TCL_OK && objc >= 2 && creates())
+        if (Tcl_Interp* child = Tcl_GetSlave(interp, Tcl_GetString(Tcl_GetObjResult(interp))))
+            replaceExecCommand(child);
+    return code;
+}
+
+/// Each command holds its own copy, which goes with it.
+ClientData copyForCommand(const TclCommands& tcls) {
+    return std::make_unique<TclCommands>(tcls).release();
+}
+
+void deleteCopy(ClientData data) {
+    std::unique_ptr<TclCommands>(static_cast<TclCommands*>(data));
+}
+
 } // namespace
 
 void replaceExecCommand(Tcl_Interp* interp) {
-    static TclCommands tcls;
-    TclCommands found;
-    if (Tcl_GetCommandInfo(interp, "::exec", &found.exec) == 0 ||
-        Tcl_GetCommandInfo(interp, "::pid", &found.pid) == 0 || found.exec.objProc == exec)
+    TclCommands tcls;
+    // A safe interpreter has no `exec`.
+    if (Tcl_GetCommandInfo(interp, "::exec", &tcls.exec) == 0 ||
+        Tcl_GetCommandInfo(interp, "::pid", &tcls.pid) == 0 ||
+        Tcl_GetCommandInfo(interp, "::interp", &tcls.interp) == 0 || tcls.exec.objProc == exec)
         return;
-    tcls = found;
-    Tcl_CreateObjCommand(interp, "::exec", exec, &tcls, nullptr);
+    Tcl_CreateObjCommand(interp, "::exec", exec, copyForCommand(tcls), deleteCopy);
+    Tcl_CreateObjCommand(interp, "::interp", interpCommand, copyForCommand(tcls), deleteCopy);
 }
 
 } // namespace velmora

@@ -54,6 +54,7 @@ protected:
     }
 
     qint64 closeDuringSilentCommand(const QString& command);
+    void closeDuringExec(const QString& command);
 
     static QStringList offered() {
         QStringList rows;
@@ -806,11 +807,23 @@ TEST_F(Console, ExecLetsTheWindowWorkAndGivesWhatABatchRunGives) {
         EXPECT_EQ(result, expected) << command.toStdString();
     }
     // Closing the window ends the program, which the window does not wait for.
-    const QString child = "sh -c {echo $$ > child.pid; exec sleep 30}";
-    EXPECT_LT(closeDuringSilentCommand("exec " + child), 500);
+    closeDuringExec("exec %1");
+}
+
+/// Closes the window while the command's `exec` waits for the program that stands for %1, and
+/// checks that the program has ended.
+void Console::closeDuringExec(const QString& command) {
+    EXPECT_LT(closeDuringSilentCommand(command.arg("sh -c {echo $$ > child.pid; exec sleep 30}")),
+              500);
     const pid_t id = contentOf("child.pid").trimmed().toInt();
     ASSERT_GT(id, 0);
-    EXPECT_NE(kill(id, 0), 0) << "the child runs on";
+    EXPECT_NE(kill(id, 0), 0) << "the program runs on";
+}
+
+TEST_F(Console, ExecInAChildInterpreterLetsTheWindowWorkToo) {
+    run("set c [interp create]; $c eval {interp create grandchild}");
+    EXPECT_EQ(enter("$c eval {grandchild eval {exec echo hi}}"), "hi");
+    closeDuringExec("$c eval {grandchild eval {exec %1}}");
 }
 
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
