@@ -45,9 +45,8 @@ void CompletionPopup::attach(QCompleter* newCompleter) {
 /// The mouse shows a row's description by itself; this shows it for the keys too, beside the row.
 void CompletionPopup::showDescription(const QModelIndex& row) const {
     QAbstractItemView& popup = *completer->popup();
-    const QRect place = popup.visualRect(row);
-    QToolTip::showText(popup.viewport()->mapToGlobal(place.topRight()),
-                       row.data(Qt::ToolTipRole).toString(), popup.viewport(), place);
+    QToolTip::showText(popup.viewport()->mapToGlobal(popup.visualRect(row).topRight()),
+                       row.data(Qt::ToolTipRole).toString(), popup.viewport());
 }
 
 void CompletionPopup::takeFocus() {

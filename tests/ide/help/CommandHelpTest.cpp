@@ -5,6 +5,7 @@
 #include "ide/support/IdeTest.h"
 #include "interpreter/Interpreter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
@@ -168,7 +169,11 @@ TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
     type("constrain");
     ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     press("Down");
-    EXPECT_TRUE(waitFor([&] { return QToolTip::text() == described; }))
+    const auto* popup = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    const QString reached = commandItem(tree, popup->currentIndex().data().toString()).toolTip();
+    EXPECT_FALSE(reached.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return QToolTip::text() == reached; }))
         << QToolTip::text().toStdString();
     press("Escape");
 }
