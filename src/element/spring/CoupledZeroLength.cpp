@@ -63,16 +63,14 @@ int CoupledZeroLength::connect() {
             return fail(-1, "WARNING CoupledZeroLength::setDomain - direction ", direction + 1,
                         " is beyond the ", layout.numDOF, " dofs of the nodes of element ",
                         getTag(), "\n");
-    if (std::exchange(recordOffsets, false)) {
+    if (std::exchange(recordOffsets, false))
         initialDisplacement = ends().relative(&Node::getTrialDisp);
-        initialVelocity = ends().relative(&Node::getTrialVel);
-    }
     return 0;
 }
 
 int CoupledZeroLength::update() {
     const auto displacement = less(ends().relative(&Node::getTrialDisp), initialDisplacement);
-    const auto velocity = less(ends().relative(&Node::getTrialVel), initialVelocity);
+    const auto velocity = ends().relative(&Node::getTrialVel);
     const auto [d1, d2] = directions;
     deformation = {displacement[d1], displacement[d2]};
     const double r1 = velocity[d1], r2 = velocity[d2];
@@ -256,7 +254,9 @@ int CoupledZeroLength::transfer(Transfer& io) {
     if (io.member(material, key) < 0)
         return io.fail(-1, "CoupledZeroLength::sendSelf -- failed to send Material1d\n",
                        "CoupledZeroLength::recvSelf  -- failed to receive new Material1d \n");
-    if (io.vector(getDbTag(), initialDisplacement, initialVelocity, committedForce) < 0)
+    // The record keeps the place of an offset of the velocity, which is none.
+    NodePair::Motion velocityOffset{};
+    if (io.vector(getDbTag(), initialDisplacement, velocityOffset, committedForce) < 0)
         return io.fail(-1, "CoupledZeroLength::sendSelf -- failed to send offsets\n",
                        "CoupledZeroLength::recvSelf -- failed to receive offsets\n");
     if (io.receiving())

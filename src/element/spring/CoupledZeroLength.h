@@ -79,8 +79,10 @@ private:
     std::array<double, 2> deformation{};
     /// The direction of the force at the last commit with non-zero strain and stress.
     std::array<double, 2> committedForce{};
-    NodePair::Motion initialDisplacement{}, initialVelocity{};
-    /// True until the offsets have been taken from the nodes or from a record.
+    /// The nodes' relative displacement when the element joined them, at which it starts
+    /// undeformed. Their relative velocity then is no offset: the damper resists all of it.
+    NodePair::Motion initialDisplacement{};
+    /// True until the offset has been taken from the nodes or from a record.
     bool recordOffsets = true;
 };
 

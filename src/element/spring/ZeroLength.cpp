@@ -60,10 +60,8 @@ int ZeroLength::connect() {
                     "dofs at nodes in ", dimension, " d problem\n");
 
     setTran1d(layout);
-    if (std::exchange(recordOffsets, false)) {
+    if (std::exchange(recordOffsets, false))
         initialDispOffset = ends().relative(&Node::getTrialDisp);
-        initialVelOffset = ends().relative(&Node::getTrialVel);
-    }
     return 0;
 }
 
@@ -75,7 +73,7 @@ void ZeroLength::setTran1d(NodeLayout layout) {
 
 int ZeroLength::update() {
     const auto displacement = difference(ends().relative(&Node::getTrialDisp), initialDispOffset);
-    const auto velocity = difference(ends().relative(&Node::getTrialVel), initialVelOffset);
+    const auto velocity = ends().relative(&Node::getTrialVel);
     int result = 0;
     for (int spring = 0; spring < numSprings(); ++spring)
         result +=
@@ -201,7 +199,9 @@ int ZeroLength::transfer(Transfer& io) {
                        "ZeroLength::recvSelf -- failed to receive transformation Matrix\n");
     if (count > 0 && transferMaterials(io) < 0)
         return -1;
-    if (io.vector(getDbTag(), initialDispOffset, initialVelOffset) < 0)
+    // The record keeps the place of an offset of the velocity, which is none.
+    NodePair::Motion velocityOffset{};
+    if (io.vector(getDbTag(), initialDispOffset, velocityOffset) < 0)
         return io.fail(-1, "ZeroLength::sendSelf -- failed to send offsets\n",
                        "ZeroLength::recvSelf -- failed to receive offsets\n");
     if (io.receiving())

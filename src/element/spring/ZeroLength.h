@@ -64,8 +64,10 @@ private:
     int transferMaterials(Transfer& io);
 
     LocalAxes transformation;
-    NodePair::Motion initialDispOffset{}, initialVelOffset{};
-    /// True until the offsets have been taken from the nodes or from a record.
+    /// The nodes' relative displacement when the element joined them, at which it starts
+    /// undeformed. Their relative velocity then is no offset: the dampers resist all of it.
+    NodePair::Motion initialDispOffset{};
+    /// True until the offset has been taken from the nodes or from a record.
     bool recordOffsets = true;
 };
 

@@ -21,36 +21,45 @@ scenario "an elastic coupled spring is isotropic: its force is k d in any direct
     }
 }
 
-scenario "a spring and a damper shared by two directions: free vibration along a diagonal" {
+scenario "a spring and a damper shared by two directions: free vibration along a diagonal, started\
+    by setNodeVel or by node -vel" {
     # k = 400, m = 1, C = 4: zeta = C / (2 sqrt(k m)) = 0.1 and the period is 2 pi / 20.
-    plane
-    mass 2 1 1
-    uniaxialMaterial Elastic 1 400
-    uniaxialMaterial Viscous 2 4 1
-    element CoupledZeroLength 1 1 2 1 2 1
-    element ZeroLengthCoupled 2 1 2 1 2 2
-    setNodeVel 2 1 0.6
-    setNodeVel 2 2 0.8
-    constraints Plain; numberer Plain; system BandGeneral
-    test NormDispIncr 1e-12 20; algorithm Newton
-    integrator Newmark 0.5 0.25; analysis Transient
-    set peaks {}
-    set previous 0; set rising 1
-    for {set step 0} {$step < 2000} {incr step} {
-        equal [analyze 1 0.0005] 0
-        set u [expr {hypot([nodeDisp 2 1], [nodeDisp 2 2])}]
-        set sign [expr {[nodeDisp 2 1] + [nodeDisp 2 2] < 0 ? -1 : 1}]
-        set u [expr {$sign * $u}]
-        if {$u < $previous && $rising && $u > 0} {lappend peaks $previous}
-        set rising [expr {$u >= $previous}]
-        set previous $u
+    foreach start {setNodeVel node} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 0 0 {*}[expr {$start eq "node" ? "-vel 0.6 0.8" : ""}]
+        fix 1 1 1
+        mass 2 1 1
+        uniaxialMaterial Elastic 1 400
+        uniaxialMaterial Viscous 2 4 1
+        element CoupledZeroLength 1 1 2 1 2 1
+        element ZeroLengthCoupled 2 1 2 1 2 2
+        if {$start eq "setNodeVel"} {
+            setNodeVel 2 1 0.6
+            setNodeVel 2 2 0.8
+        }
+        constraints Plain; numberer Plain; system BandGeneral
+        test NormDispIncr 1e-12 20; algorithm Newton
+        integrator Newmark 0.5 0.25; analysis Transient
+        set peaks {}
+        set previous 0; set rising 1
+        for {set step 0} {$step < 2000} {incr step} {
+            equal [analyze 1 0.0005] 0
+            set u [expr {hypot([nodeDisp 2 1], [nodeDisp 2 2])}]
+            set sign [expr {[nodeDisp 2 1] + [nodeDisp 2 2] < 0 ? -1 : 1}]
+            set u [expr {$sign * $u}]
+            if {$u < $previous && $rising && $u > 0} {lappend peaks $previous}
+            set rising [expr {$u >= $previous}]
+            set previous $u
+        }
+        holds {[llength $peaks] >= 2}
+        set delta [expr {log([lindex $peaks 0] / [lindex $peaks 1])}]
+        # The logarithmic decrement of a damped oscillator, 2 pi zeta / sqrt(1 - zeta^2).
+        near $delta [expr {2 * acos(-1) * 0.1 / sqrt(1 - 0.01)}] 0.01
+        # The motion stays on the diagonal.
+        near [expr {[nodeDisp 2 2] * 0.6}] [expr {[nodeDisp 2 1] * 0.8}] 1e-9
     }
-    holds {[llength $peaks] >= 2}
-    set delta [expr {log([lindex $peaks 0] / [lindex $peaks 1])}]
-    # The logarithmic decrement of a damped oscillator, 2 pi zeta / sqrt(1 - zeta^2).
-    near $delta [expr {2 * acos(-1) * 0.1 / sqrt(1 - 0.01)}] 0.01
-    # The motion stays on the diagonal.
-    near [expr {[nodeDisp 2 2] * 0.6}] [expr {[nodeDisp 2 1] * 0.8}] 1e-9
 }
 
 scenario "nodes already displaced when the element joins start it unstrained" {

@@ -129,3 +129,53 @@ scenario "nodes apart are warned of, and unfit ones refused" {
     }
     equal [lsort [getEleTags]] {1 2}
 }
+
+# A unit mass on a spring of 4 pi^2 beside a damping of c = 0.2 pi, zeta = 0.05, started with the
+# velocity 1 by `node -vel` or by `setNodeVel`: each damping resists all of the velocity, where a
+# spring made after `node -vel` took it for an offset and resisted only its change.
+set pi [expr {acos(-1)}]
+# Each damping: the options of the spring, and what damps it.
+set dampings [dict create \
+    Viscous {{} {uniaxialMaterial Viscous 2 $c 1.0; element zeroLength 2 1 2 -mat 2 -dir 1}} \
+    elasticWithDamping {{} {uniaxialMaterial Elastic 2 0 $c; element zeroLength 2 1 2 -mat 2 -dir 1}} \
+    rayleigh {{-doRayleigh 1} {rayleigh 0 [expr {$c / $k}] 0 0}} \
+    modal {{} {eigen -fullGenLapack 1; modalDamping 0.05}}]
+
+proc dampedOscillator {damping start} {
+    set k [expr {4 * $::pi**2}]
+    set c [expr {0.2 * $::pi}]
+    lassign $damping options dampedBy
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0 -mass 1.0 {*}[expr {$start eq "node" ? "-vel 1.0" : ""}]
+    fix 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 1 1 2 -mat 1 -dir 1 {*}$options
+    if {$start eq "setNodeVel"} {
+        setNodeVel 2 1 1.0
+    }
+    eval $dampedBy
+    constraints Plain; numberer Plain; system FullGeneral
+    test NormDispIncr 1e-12 20; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+}
+
+dict for {name damping} $dampings {
+    scenario "a damping resists the whole of an initial velocity, however given: $name" {
+        set wd [expr {2 * $::pi * sqrt(1 - 0.05**2)}]
+        set runs {}
+        foreach start {node setNodeVel} {
+            wipe
+            dampedOscillator $damping $start
+            set history {}
+            foreach t {0.25 4.25} {
+                equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
+                set exact [expr {exp(-0.05 * 2 * $::pi * $t) * sin($wd * $t) / $wd}]
+                near [nodeDisp 2 1] $exact 1e-3
+                lappend history [nodeDisp 2 1]
+            }
+            lappend runs $history
+        }
+        equal {*}$runs
+    }
+}
