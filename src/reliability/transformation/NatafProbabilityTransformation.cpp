@@ -426,8 +426,13 @@ constexpr double clampedCorrelation = 0.999999999;
 // distribution are still found. The nodes are symmetric: node n - i is the opposite of node i.
 constexpr int quadratureIntervals = 150;
 constexpr double quadratureBound = 7.5;
-/// How far beyond the range found a coefficient may lie and still be taken for one within it.
-constexpr double reachTolerance = 1e-6;
+/// How far beyond the range found a coefficient may lie and still be taken for one within it: the
+/// range's own round-off, nothing more.
+constexpr double reachTolerance = 1e-12;
+/// The quadrature of the joint moment ends its range a little apart from the one above, by 4e-8
+/// for a Pareto and a Frechet variable: a coefficient beyond its edge by no more than this, that
+/// the range takes, is taken at that edge.
+constexpr double edgeTolerance = 1e-6;
 
 double quadratureNode(int i) {
     return quadratureBound * (2.0 * i / quadratureIntervals - 1.0);
@@ -663,8 +668,13 @@ std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVa
     };
     // The correlation grows with rho0: bisection on [-1, 1].
     double lo = -1, hi = 1;
-    if (!(excess(lo) < 0) || !(excess(hi) > 0) || !finite)
+    const double belowLeast = excess(lo), aboveGreatest = excess(hi);
+    if (!finite)
         return std::nullopt;
+    if (!(belowLeast < 0))
+        return belowLeast <= edgeTolerance ? std::optional(-clampedCorrelation) : std::nullopt;
+    if (!(aboveGreatest > 0))
+        return aboveGreatest >= -edgeTolerance ? std::optional(clampedCorrelation) : std::nullopt;
     while (hi - lo > 1e-13) {
         const double mid = (lo + hi) / 2;
         (excess(mid) < 0 ? lo : hi) = mid;
@@ -744,24 +754,35 @@ std::unique_ptr<NatafProbabilityTransformation>
 NatafProbabilityTransformation::create(ReliabilityDomain& domain, int printFlag) {
     std::unique_ptr<NatafProbabilityTransformation> transformation(
         new NatafProbabilityTransformation(domain, printFlag));
-    if (transformation->setCorrelationMatrix(0, 0, 0.0, transformation->correlationMatrix) < 0 ||
-        !transformation->correlationsReachable())
+    if (!transformation->correlationsReachable() ||
+        transformation->setCorrelationMatrix(0, 0, 0.0, transformation->correlationMatrix) < 0)
         return nullptr;
     MatrixOperations operations(transformation->correlationMatrix);
     if (operations.computeCholeskyAndItsInverse() < 0) {
         report("NatafProbabilityTransformation -- the correlation matrix of the standard normal ",
-               "variates is not positive definite", "\n");
+               "variates is not positive definite, as it must be", "\n");
+        const Matrix& R0 = transformation->correlationMatrix;
+        const int nrv = transformation->nrv;
+        auto tagAt = [&domain](int i) { return domain.getRandomVariablePtrFromIndex(i)->getTag(); };
+        // A pair correlated by 1 or -1 makes it singular.
+        for (int i = 0; i < nrv; ++i)
+            for (int j = 0; j < i; ++j)
+                if (std::fabs(R0(i, j)) == 1.0) {
+                    report("ERROR: random variables ", tagAt(j), " and ", tagAt(i),
+                           " are correlated by ", R0(i, j),
+                           ": a correlation must lie between -1 and 1", "\n");
+                    return nullptr;
+                }
         // The first variable whose correlations with those before it no joint distribution has.
         const int row = operations.getNotPositiveDefiniteRow();
         if (row >= 0) {
             std::string others;
             for (int j = 0; j < row; ++j)
-                if (transformation->correlationMatrix(row, j) != 0.0)
-                    others +=
-                        " " + std::to_string(domain.getRandomVariablePtrFromIndex(j)->getTag());
-            report("ERROR: the correlations of random variable ",
-                   domain.getRandomVariablePtrFromIndex(row)->getTag(), " with random variables",
-                   others, " are not those of any joint distribution", "\n");
+                if (R0(row, j) != 0.0)
+                    others += " " + std::to_string(tagAt(j));
+            report("ERROR: the correlations of random variable ", tagAt(row),
+                   " with random variables", others, " are not those of any joint distribution",
+                   "\n");
         }
         return nullptr;
     }
@@ -864,10 +885,16 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
         // Where no fitted factor serves, or the one that does has left the coefficients of
         // variation it was fitted to and gives a rho0 beyond 1, rho0 is solved for from the pair's
         // joint moment, as the range that the pair can reach is.
+        // Where no fitted factor serves, rho is never rho0 of the normal variates.
         if (!fitted || std::fabs(rho0) > 1.0) {
             const Perturbation moved{rvTagPerturbedMean, rvTagPerturbedStdv, perturbation};
             if (const std::optional<double> solved = solvedFor(coefficient, *R1, *R2, moved))
                 rho0 = *solved;
+            else if (!fitted)
+                return fail(-1, "ERROR: random variables ", t1, " and ", t2, " (", R1->getType(),
+                            " and ", R2->getType(),
+                            "): no correlation of their standard normal variates gives them ", rho,
+                            "\n");
         }
         if (rho0 > 1.0)
             rho0 = clampedCorrelation;

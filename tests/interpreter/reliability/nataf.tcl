@@ -18,7 +18,9 @@ proc natafPair {first second rho} {
 
 # The pair of `natafPair`, whose R0 is singular: no transformation is made.
 proc natafPairRefused {first second rho} {
-    fails [list natafPair $first $second $rho] "not positive definite"
+    fails [list natafPair $first $second $rho] "is not positive definite, as it must be*\
+        random variables 1 and 2 are correlated by [expr {int($rho)}]: a correlation must\
+        lie between -1 and 1"
     fails {transformXtoU {1 2}} "theProbabilityTransformation does not exist"
 }
 
@@ -133,11 +135,8 @@ reliabilityScenario "a lognormal variable of a narrow spread is correlated as a 
 }
 
 reliabilityScenario "a correlation of 1, or one that names no variable, makes no transformation" {
-    randomVariable 1 normal -mean 10 -stdv 2
-    randomVariable 2 normal -mean 5 -stdv 1
-    correlate 1 2 1.0
-    fails {probabilityTransformation Nataf} "not positive definite"
-    fails {transformXtoU {1 2}} "theProbabilityTransformation does not exist"
+    # The pair is named, where the factorisation met a zero pivot.
+    natafPairRefused {normal -mean 10 -stdv 2} {normal -mean 5 -stdv 1} 1.0
     correlate 1 2 0.3
     correlate 1 7 0.3
     fails {probabilityTransformation Nataf} "rv with tag 7 not found in reliability domain"
@@ -253,6 +252,38 @@ reliabilityScenario "correlated variables are never analysed as independent ones
     findDesignPoint StepSearch
     runFORMAnalysis form.out
     near [betaFORM 1] [expr {5 / sqrt(8 + 2 * 0.9 * 4)}] 1e-6
+}
+
+# The correlation rho0 of the standard normal variates that the pair of `natafPair` was given:
+# u = (1, 0) is z = (1, rho0), which the independent transformation reads back from x.
+proc variatesCorrelation {} {
+    set x [transformUtoX {1 0}]
+    probabilityTransformation AllIndependent
+    return [lindex [transformXtoU $x] 1]
+}
+
+# A coefficient 1e-6 past the edge of what its pair can reach was taken, and where no fitted
+# factor serves with rho0 = rho: the type II largest value and the Pareto variable at -0.56443, a
+# correlation of -0.354. Lognormals reach (exp(+-zeta1 zeta2) - 1) / (delta1 delta2), where rho0 of
+# ln(1 + rho delta1 delta2) / (zeta1 zeta2) is -1 or 1.
+reliabilityScenario "a correlation past the edge of its pair's range is refused at any distance" {
+    set lognormals {{lognormal -mean 10 -stdv 1} {lognormal -mean 10 -stdv 3}}
+    set zeta [expr {sqrt(log(1.01)) * sqrt(log(1.09))}]
+    foreach sign {-1 1} {
+        set edge [expr {(exp($sign * $zeta) - 1) / 0.03}]
+        fails {natafPair {*}$lognormals [expr {$edge + $sign * 1e-9}]} \
+            "ERROR: random variables 1 and 2 (LOGNORMAL and LOGNORMAL) can be correlated from"
+        natafPair {*}$lognormals [expr {$edge - $sign * 1e-9}]
+        near [variatesCorrelation] $sign 1e-8
+    }
+    set pair {{type2LargestValue -parameters 2 6} {pareto -parameters 5 1}}
+    foreach rho {-0.56443 -0.5645 0.98413 0.99} {
+        fails {natafPair {*}$pair $rho} "ERROR: random variables 1 and 2 (TYPE2LARGESTVALUE and\
+            PARETO) can be correlated from -0.564429 to 0.984129 only, not"
+    }
+    # Within its range the pair's rho0 is solved for, near its edge near -1.
+    natafPair {*}$pair -0.5644
+    holds {[variatesCorrelation] < -0.9999}
 }
 
 # The fitted correlation of the standard normal variates was clamped below 1, or fell below it,
