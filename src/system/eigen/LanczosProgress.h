@@ -19,7 +19,9 @@ class LanczosProgress {
 public:
     /// `numVectors` is the size of the subspace.
     LanczosProgress(double tolerance, int maxRestarts, int numVectors)
-        : tolerance(tolerance), maxRestarts(maxRestarts), numVectors(numVectors) {}
+        : tolerance(tolerance), maxRestarts(maxRestarts), numVectors(numVectors) {
+        estimates.reserve(maxRestarts);
+    }
 
     /// Takes the largest estimate of the wanted modes as it stands at an application of the
     /// operator, and says whether the iteration has stalled.
