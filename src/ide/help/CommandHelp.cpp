@@ -4,6 +4,7 @@
 #include "ide/Text.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 namespace velmora {
@@ -45,6 +46,12 @@ std::optional<QString> descriptionWords(const QString& text) {
     return std::nullopt;
 }
 
+/// A paragraph whose links, which lead to the parts of docs/commands.md, are their words alone.
+QString withoutLinks(QString paragraph) {
+    static const QRegularExpression link(R"(\[([^\]]*)\]\([^)]*\))");
+    return paragraph.replace(link, "\\1");
+}
+
 /// Adds a line of description to an entry. Of its Markdown the tooltip shows the paragraphs and the
 /// code words as such, and the status tip the plain words.
 void describe(QStandardItem& item, const QString& words) {
@@ -65,7 +72,7 @@ void describe(QStandardItem& item, const QString& words) {
     QString rich;
     QStringList plain;
     for (const QString& paragraph : paragraphs) {
-        const QStringList pieces = paragraph.split('`'); // the odd ones are code
+        const QStringList pieces = withoutLinks(paragraph).split('`'); // the odd ones are code
         rich += "<p>";
         for (int piece = 0; piece < pieces.size(); ++piece)
             rich += piece % 2 ? "<code>" + pieces[piece].toHtmlEscaped() + "</code>"

@@ -145,6 +145,12 @@ TEST_F(CommandHelp, DescriptionsAreTheTipsOfTheirEntriesAndNoEntries) {
     EXPECT_TRUE(diaphragm.statusTip().startsWith("Makes the nodes $cNodeTag1 ... move"));
     EXPECT_FALSE(diaphragm.statusTip().contains('`'));
     EXPECT_EQ(commandItem(completions, "rigidDiaphragm").toolTip(), diaphragm.toolTip());
+
+    // A link to a part of the reference is its words alone.
+    const QStandardItem& recorder = commandItem(tree, "recorder");
+    EXPECT_TRUE(recorder.data(descriptionRole).toStringList().join(' ').contains("](#recorders)"));
+    EXPECT_TRUE(recorder.toolTip().contains("See Recorders for what they write"));
+    EXPECT_TRUE(recorder.statusTip().contains("See Recorders for what they write"));
 }
 
 TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
