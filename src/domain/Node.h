@@ -144,8 +144,8 @@ public:
     int activateParameter(int id) override;
     Matrix getMassSensitivity() const;
     const Matrix& getDampSensitivity() const;
-    /// The coordinate, from 1, that is the active parameter; 0 when none is.
-    int getCrdsSensitivity() const;
+    /// The derivatives of the coordinates by the active parameter: 1 for each that it sets.
+    std::array<double, 3> getCrdsSensitivity() const;
     /// Whether the quantity that the node registered under `parameterID` is a coordinate.
     static bool isCoordinateParameter(int parameterID);
     int saveDispSensitivity(const Vector& values, int gradIndex, int numGrads);
@@ -220,13 +220,17 @@ private:
     int saveSensitivity(Matrix Sensitivities::*kind, const Vector& values, int gradIndex,
                         int numGrads);
     double getSensitivity(Matrix Sensitivities::*kind, int dof, int gradIndex) const;
+    /// Whether the active parameter sets the quantity registered as `id`.
+    bool isActive(int id) const;
 
     struct Contents;
     bool makeRoomFor(const Contents& contents);
     int transferValues(Transfer& io, const Contents& contents);
 
     int numberDOF = 0;
-    int parameterID = 0;
+    /// A bit for each quantity of the node, by its id, that the active parameter sets: one
+    /// parameter may set several.
+    unsigned activeParameters = 0;
     double alphaM = 0.0;
     Vector Crd;
     mutable std::unique_ptr<Displacement> disp;

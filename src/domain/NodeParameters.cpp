@@ -87,15 +87,22 @@ int Node::updateParameter(int id, Information& info) {
 }
 
 int Node::activateParameter(int id) {
-    parameterID = id;
+    activeParameters = id == NoParameter ? 0 : activeParameters | 1u << id;
     return 0;
+}
+
+bool Node::isActive(int id) const {
+    return (activeParameters >> id & 1u) != 0;
 }
 
 Matrix Node::getMassSensitivity() const {
     Matrix derivative(numberDOF, numberDOF);
-    const MassEntries entries = mass ? massEntriesOf(parameterID, numberDOF) : MassEntries{};
-    for (int i = entries.first; i < entries.end; ++i)
-        derivative(i, i) = 1.0;
+    for (int id : {MassX, MassY, MassZ, MassXY, MassXYZ}) {
+        const MassEntries entries =
+            mass && isActive(id) ? massEntriesOf(id, numberDOF) : MassEntries{};
+        for (int i = entries.first; i < entries.end; ++i)
+            derivative(i, i) = 1.0;
+    }
     return derivative;
 }
 
@@ -103,8 +110,9 @@ bool Node::isCoordinateParameter(int parameterID) {
     return parameterID >= CoordX && parameterID <= CoordZ;
 }
 
-int Node::getCrdsSensitivity() const {
-    return parameterID >= CoordX && parameterID <= CoordZ ? parameterID - CoordX + 1 : 0;
+std::array<double, 3> Node::getCrdsSensitivity() const {
+    return {isActive(CoordX) ? 1.0 : 0.0, isActive(CoordY) ? 1.0 : 0.0,
+            isActive(CoordZ) ? 1.0 : 0.0};
 }
 
 } // namespace velmora

@@ -7,8 +7,8 @@ namespace velmora {
 
 /// The derivative of a node's position with respect to the active parameter.
 inline Vec3 positionSensitivity(const Node& node) {
-    const int coordinate = node.getCrdsSensitivity();
-    return {coordinate == 1 ? 1.0 : 0.0, coordinate == 2 ? 1.0 : 0.0, coordinate == 3 ? 1.0 : 0.0};
+    const auto [x, y, z] = node.getCrdsSensitivity();
+    return {x, y, z};
 }
 
 /// The derivative of the vector from node i to node j. One parameter may move both.

@@ -242,7 +242,7 @@ const Vector& ChordCrdTransf::getPointGlobalDisplFromBasic(double, const Vector&
 
 bool ChordCrdTransf::isShapeSensitivity() const {
     return traits.hasShapeSensitivity &&
-           (nodes[I]->getCrdsSensitivity() != 0 || nodes[J]->getCrdsSensitivity() != 0);
+           (!positionSensitivity(*nodes[I]).isZero() || !positionSensitivity(*nodes[J]).isZero());
 }
 
 ChordCrdTransf::ShapeChange ChordCrdTransf::shapeChange() const {

@@ -528,6 +528,71 @@ scenario "a mass under a constant force, by Newmark's average acceleration" {
     }
 }
 
+# One parameter may set several quantities of a node, as two words of one parameter or as one
+# word: it is their common value, and the gradient is by all of them. A mass of a node in x and y,
+# shaken by a force, and a node that a triangle of bars holds, moved along the diagonal.
+proc nodeQuantities {model value parameterWords} {
+    reliabilityModel 2 2
+    if {$model eq "mass"} {
+        node 1 0 0
+        node 2 0 0 -mass $value $value
+        fix 1 1 1
+        uniaxialMaterial Elastic 1 100
+        element zeroLength 1 1 2 -mat 1 1 -dir 1 2
+        pattern Plain 1 Linear {load 2 10 5}
+        integrator Newmark 0.5 0.25
+        analysis Transient
+    } else {
+        node 1 0 0
+        node 2 $value $value
+        node 3 2 0
+        fix 1 1 1
+        fix 3 1 1
+        uniaxialMaterial Elastic 1 100
+        element truss 1 1 2 1.0 1
+        element truss 2 3 2 1.0 1
+        pattern Plain 1 Linear {load 2 3 -2}
+        integrator LoadControl 0.5
+        analysis Static
+    }
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    if {[llength $parameterWords] > 0} {
+        parameter 1 node 2 {*}[lindex $parameterWords 0]
+        foreach words [lrange $parameterWords 1 end] {
+            addToParameter 1 node 2 {*}$words
+        }
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    set steps {}
+    for {set step 1} {$step <= 4} {incr step} {
+        equal [expr {$model eq "mass" ? [analyze 1 0.1] : [analyze 1]}] 0
+        lappend steps [lmap dof {1 2} {
+            expr {[llength $parameterWords] > 0 ? [sensNodeDisp 2 $dof 1] : [nodeDisp 2 $dof]}
+        }]
+    }
+    return $steps
+}
+
+scenario "a parameter of several masses or coordinates of a node differentiates by all of them" {
+    foreach {model value forms} {
+        mass 2.0 {{{mass 1} {mass 2}} {{mass xy}}}
+        coordinates 1.0 {{{coord 1} {coord 2}}}
+    } {
+        set h 1e-6
+        set above [nodeQuantities $model [expr {$value + $h}] {}]
+        set below [nodeQuantities $model [expr {$value - $h}] {}]
+        foreach words $forms {
+            foreach gradients [nodeQuantities $model $value $words] up $above down $below {
+                foreach gradient $gradients a $up b $down {
+                    near $gradient [expr {($a - $b) / (2 * $h)}] 1e-6
+                }
+            }
+        }
+    }
+}
+
 # A unit mass on a bar under a ramp, by Newmark's average acceleration.
 proc rampedMass {E args} {
     reliabilityModel 1 1
