@@ -151,6 +151,10 @@ public:
     }
     /// The element's own quantities, such as a density or a pressure.
     bool givesSensitivity(int /*parameterID*/) const override { return false; }
+    /// Whether the element counts its deformation from where its nodes had moved to when it joined
+    /// the domain, as in staged construction. How that start moves with a parameter is in no
+    /// gradient, so that the element's gradients would take it as fixed.
+    virtual bool startsFromMovedNodes() const { return false; }
     /// Whether the element's sensitivities account for a change of its nodes' coordinates: they
     /// differentiate its geometry, or it has none. A gradient by a coordinate of one of its nodes
     /// otherwise leaves out what the move does to the element.

@@ -24,6 +24,10 @@ struct NodePair {
                tolerance * std::max(first.getCrds().Norm(), second.getCrds().Norm());
     }
 
+    static bool isZero(const Motion& motion) {
+        return std::ranges::all_of(motion, [](double value) { return value == 0; });
+    }
+
     /// The difference in a quantity such as `&Node::getTrialDisp`.
     Motion relative(const Vector& (Node::*quantity)() const) const {
         const Vector& from = (first.*quantity)();

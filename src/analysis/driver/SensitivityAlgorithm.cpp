@@ -69,25 +69,45 @@ void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, 
         warn(type, factor);
 }
 
+namespace {
+
+/// "element 3", or "elements 3 5 ..." with at most ten tags named.
+std::string namedElements(const std::vector<int>& elements) {
+    std::string tags;
+    constexpr std::size_t mostNamed = 10;
+    std::size_t count = 0;
+    for (const int tag : elements)
+        if (count++ < mostNamed)
+            tags.append(count > 1 ? " " : "").append(std::to_string(tag));
+    if (elements.size() > mostNamed)
+        tags.append(" and ").append(std::to_string(elements.size() - mostNamed)).append(" more");
+    return (elements.size() > 1 ? "elements " : "element ") + tags;
+}
+
+} // namespace
+
 void SensitivityAlgorithm::warnOfLostHistory() {
     for (const auto& [type, elements] : lostHistory.noted()) {
         if (!lostHistoryNotices[type].due())
             continue;
-        std::string tags;
-        constexpr std::size_t mostNamed = 10;
-        std::size_t count = 0;
-        for (const int tag : elements)
-            if (count++ < mostNamed)
-                tags.append(count > 1 ? " " : "").append(std::to_string(tag));
-        if (elements.size() > mostNamed)
-            tags.append(" and ")
-                .append(std::to_string(elements.size() - mostNamed))
-                .append(" more");
         report("WARNING SensitivityAlgorithm::computeGradients() - ", type,
-               " keeps a history and gives no sensitivity of it, in element",
-               elements.size() > 1 ? "s " : " ", tags,
+               " keeps a history and gives no sensitivity of it, in ",
+               namedElements({elements.begin(), elements.end()}),
                ": every gradient leaves out how that history moves with its parameter\n");
     }
+}
+
+int SensitivityAlgorithm::refuseMovedStarts() const {
+    std::vector<int> started;
+    for (const Element& element : domain->getElements())
+        if (element.startsFromMovedNodes())
+            started.push_back(element.getTag());
+    if (started.empty())
+        return 0;
+    return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - ", namedElements(started),
+                " joined nodes that had moved and count", started.size() > 1 ? "" : "s",
+                " the deformation from where they stood: the gradients would leave out how that ",
+                "start moves with the parameters, and are not computed\n");
 }
 
 int SensitivityAlgorithm::computeGradients() {
@@ -127,6 +147,8 @@ int SensitivityAlgorithm::computeGradients() {
     // so that its solution does not grow where the tangent is singular: the tangent is judged by
     // itself, as a step's solutions judge it. Where it is singular the response has no gradient.
     const int numGrads = domain->getNumParameters();
+    if (numGrads > 0 && refuseMovedStarts() < 0)
+        return -1;
     if (numGrads > 0 && system->judgeRegularity() < 0) {
         reportSingularEquation(algorithm->getAnalysisModel(), *system);
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the tangent is ",

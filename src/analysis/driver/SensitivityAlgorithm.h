@@ -36,6 +36,8 @@ public:
     /// analysis, an element leaving a term of its Rayleigh damping out, is named, with the type
     /// and the term, once in a run; so is each type of the elements' parts that keeps a history
     /// and gives no sensitivity of it, with the elements that hold it, whatever the parameter.
+    /// Where an element counts its deformation from where its nodes had moved when it joined the
+    /// model, the gradients are refused, naming it.
     virtual int computeGradients();
 
 protected:
@@ -51,6 +53,8 @@ private:
     void warnOfMissingSensitivity(const Parameter& parameter, bool damped,
                                   const StateDamping& followingState);
     void warnOfLostHistory();
+    /// -1, naming them, where elements count their deformation from nodes that had moved.
+    int refuseMovedStarts() const;
 
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;

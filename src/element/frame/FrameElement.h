@@ -38,6 +38,8 @@ public:
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
 
+    bool startsFromMovedNodes() const override { return crdTransf && crdTransf->startsDisplaced(); }
+
     /// Whether the transformation turns the triads of the nodes by the rotations that each
     /// iteration gives them, as the corotational one in space does.
     bool turnsNodeTriads() const;

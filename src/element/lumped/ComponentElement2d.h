@@ -39,6 +39,9 @@ public:
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
+    bool startsFromMovedNodes() const override {
+        return theCoordTransf && theCoordTransf->startsDisplaced();
+    }
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;

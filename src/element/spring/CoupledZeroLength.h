@@ -49,6 +49,7 @@ public:
     bool formsForceSensitivity() const override { return true; }
     /// Its nodes coincide: where they are changes nothing.
     bool givesCoordinateSensitivity() const override { return true; }
+    bool startsFromMovedNodes() const override { return !NodePair::isZero(initialDisplacement); }
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -31,6 +31,7 @@ public:
     const Vector& getPointGlobalDisplFromBasic(double xi, const Vector& fromChord) const override;
 
     bool isShapeSensitivity() const override;
+    bool startsDisplaced() const override { return initialDisp.Norm() != 0; }
     bool formsShapeSensitivity() const override { return traits.hasShapeSensitivity; }
     double getdLdh() const override { return shapeChange().length; }
     double getd1overLdh() const override { return -getdLdh() / (L * L); }

@@ -84,6 +84,9 @@ public:
                                                                   int gradIndex) const;
     /// True when the parameter is a coordinate of an end node, and its derivatives are provided.
     virtual bool isShapeSensitivity() const { return false; }
+    /// Whether the nodes had moved when the transformation was first initialised: the element's
+    /// deformation counts from there.
+    virtual bool startsDisplaced() const { return false; }
     /// Whether the transformation gives those derivatives when a parameter is such a coordinate.
     virtual bool formsShapeSensitivity() const { return false; }
     virtual double getdLdh() const { return 0; }

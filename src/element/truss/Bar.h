@@ -28,6 +28,7 @@ public:
 
     int update() override;
     int commitState() override;
+    bool startsFromMovedNodes() const override { return !initialDisplacements.isZero(); }
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;

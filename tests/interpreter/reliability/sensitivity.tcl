@@ -593,6 +593,54 @@ scenario "a parameter of several masses or coordinates of a node differentiates 
     }
 }
 
+# Staged construction: a second member joins node 2 after it has moved under the first, of E, and
+# counts its deformation from there, a start that moves with E. No element keeps how, so the
+# gradients of every step after are refused, naming the element, under either scheme.
+scenario "gradients are refused where an element joined nodes that had moved" {
+    foreach {kind second} {
+        spring {element zeroLength 2 3 2 -mat 2 -dir 1}
+        truss {element truss 2 3 2 1.0 2}
+        beam {element elasticBeamColumn 2 3 2 1.0 300 1.0 1}
+    } {
+        foreach dynamic {0 1} {
+            reliabilityModel 2 3
+            node 1 0 0
+            node 2 1 0 -mass 1 1 1
+            fix 1 1 1 1
+            fix 2 0 1 1
+            geomTransf Linear 1
+            uniaxialMaterial Elastic 1 100
+            uniaxialMaterial Elastic 2 300
+            element zeroLength 1 1 2 -mat 1 -dir 1
+            pattern Plain 1 Linear {load 2 10 0 0}
+            parameter 1 element 1 E
+            system FullGeneral
+            test NormDispIncr 1e-12 10
+            algorithm Newton
+            if {$dynamic} {
+                integrator Newmark 0.5 0.25
+                analysis Transient
+            } else {
+                integrator LoadControl 1
+                analysis Static
+            }
+            sensitivityAlgorithm -computeAtEachStep
+            set step [expr {$dynamic ? {analyze 1 0.1} : {analyze 1}}]
+            equal [{*}$step] 0
+            if {!$dynamic} {
+                near [sensNodeDisp 2 1 1] -1e-3 1e-12
+            }
+            node 3 [expr {$kind eq "spring" ? 1 : 2}] 0
+            fix 3 1 1 1
+            eval $second
+            set messages [captureMessages {set code [{*}$step]}]
+            equal $code -5
+            contains $messages "element 2 joined nodes that had moved"
+            equal [catch computeGradients] 1
+        }
+    }
+}
+
 # A unit mass on a bar under a ramp, by Newmark's average acceleration.
 proc rampedMass {E args} {
     reliabilityModel 1 1
