@@ -170,6 +170,11 @@ int SensitivityAlgorithm::computeGradients() {
         warnOfMissingSensitivity(parameter, damped, followingState);
         system->zeroB();
         const int gradient = parameter.getGradIndex();
+        if (integrator->keepsGradient(gradient)) {
+            integrator->commitGradient(gradient, numGrads);
+            parameter.activate(false);
+            continue;
+        }
         if (integrator->formGradientRHS(gradient) < 0) {
             parameter.activate(false);
             return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",

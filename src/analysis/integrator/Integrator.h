@@ -42,6 +42,10 @@ public:
         return 0;
     }
     virtual int commitGradient(int /*gradNumber*/, int /*numGrads*/) { return 0; }
+    /// Whether the nodes hold the gradient of the present state, one that the scheme cannot form
+    /// again, as at a restored state before its next step: it is committed as it stands, in place
+    /// of the three operations before.
+    virtual bool keepsGradient(int /*gradNumber*/) const { return false; }
 };
 
 } // namespace velmora

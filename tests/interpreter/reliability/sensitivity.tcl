@@ -659,6 +659,69 @@ proc rampedMass {E args} {
     analysis Transient
 }
 
+# Newmark forms a step's gradients from those of the step before. A restore puts back a state
+# whose step it did not take, with the gradients saved there; a failed step leaves the model at
+# the state before it, whose gradients were formed with it.
+scenario "Newmark's gradients after a restore are those of the run without it, bit for bit" {
+    foreach mode {-computeAtEachStep -computeByCommand} {
+        set stored [expr {$mode eq "-computeByCommand" ? "computeGradients" : ""}]
+        rampedMass 100.0
+        sensitivityAlgorithm $mode
+        equal [analyze 1 0.05] 0
+        eval $stored
+        set first [sensNodeDisp 2 1 1]
+        computeGradients
+        equal [sensNodeDisp 2 1 1] $first
+        equal [analyze 1 0.05] 0
+        eval $stored
+        set second [sensNodeDisp 2 1 1]
+
+        rampedMass 100.0
+        sensitivityAlgorithm $mode
+        file delete {*}[glob -nocomplain restored*]
+        database File restored
+        equal [analyze 1 0.05] 0
+        eval $stored
+        save 7
+        equal [analyze 2 0.05] 0
+        eval $stored
+        restore 7
+        equal [sensNodeDisp 2 1 1] $first
+        computeGradients
+        equal [sensNodeDisp 2 1 1] $first
+        equal [analyze 1 0.05] 0
+        eval $stored
+        equal [sensNodeDisp 2 1 1] $second
+    }
+}
+
+scenario "computeGradients after a failed Newmark step is refused, naming the step" {
+    rampedMass 100.0
+    sensitivityAlgorithm -computeByCommand
+    set gradients {}
+    foreach step {1 2} {
+        equal [analyze 1 0.05] 0
+        computeGradients
+        lappend gradients [sensNodeDisp 2 1 1]
+    }
+    rampedMass 100.0
+    sensitivityAlgorithm -computeByCommand
+    equal [analyze 1 0.05] 0
+    computeGradients
+    # No step converges in one iteration to this.
+    test NormDispIncr 1e-300 1
+    equal [analyze 1 0.05] -3
+    foreach asking {1 2} {
+        set messages [captureMessages {equal [catch computeGradients] 1}]
+        contains $messages "the step to time 0.1 failed"
+        equal [sensNodeDisp 2 1 1] [lindex $gradients 0]
+    }
+    test NormDispIncr 1e-14 10
+    equal [analyze 1 0.05] 0
+    computeGradients
+    equal [sensNodeDisp 2 1 1] [lindex $gradients 1]
+}
+
 # Each step's gradient is formed from that of the step before, which the nodes no longer hold once
 # the step's own is saved: it came out anew at each asking.
 scenario "Newmark's gradient of a step is one however often it is asked" {

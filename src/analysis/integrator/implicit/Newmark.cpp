@@ -24,6 +24,8 @@ Newmark::Newmark(double gamma, double beta, bool displ)
 
 int Newmark::predict() {
     stepStartGradients.clear();
+    failedStep.reset();
+    stepRestoreStamp = theAnalysisModel->getDomain()->getRestoreStamp();
     if (displ)
         return ImplicitScheme::predict();
 
@@ -42,6 +44,7 @@ int Newmark::predict() {
 
 int Newmark::revertToStart() {
     stepStartGradients.clear();
+    failedStep.reset();
     return ImplicitScheme::revertToStart();
 }
 
@@ -115,12 +118,42 @@ void Newmark::formMultiplicators(int gradient) {
             {{-c2, dU}, {1.0 - gamma / beta, dV}, {(1.0 - 0.5 * gamma / beta) * deltaT, dA}});
 }
 
+int Newmark::revertToLastStep() {
+    if (isInStep())
+        failedStep = theAnalysisModel->getDomain()->getCommittedTime() + deltaT;
+    return ImplicitScheme::revertToLastStep();
+}
+
+bool Newmark::restoredSinceStep() const {
+    const Domain* domain = theAnalysisModel ? theAnalysisModel->getDomain() : nullptr;
+    return domain && domain->holdsRestoredState() && domain->getRestoreStamp() != stepRestoreStamp;
+}
+
+bool Newmark::keepsGradient(int gradient) const {
+    if (!restoredSinceStep())
+        return false;
+    for (const Node& node : theAnalysisModel->getDomain()->getNodes())
+        if (!node.holdsSensitivity(gradient))
+            return false;
+    return true;
+}
+
+// A step's gradients start from those of the step before, which neither a failed step nor a
+// restore leaves.
 int Newmark::formGradientRHS(int gradient) {
     if (!displ)
         return fail(-1, "ERROR: Newmark::formEleResidual() -- the implemented",
                     " scheme only works if the displ variable is set to true.\n");
-
     Domain& domain = *theAnalysisModel->getDomain();
+    if (restoredSinceStep())
+        return fail(-1, "WARNING Newmark::formGradientRHS() - the state restored at time ",
+                    domain.getCommittedTime(), " holds none of these gradients, and they cannot ",
+                    "be formed anew: a step's start from those of the step before it\n");
+    if (failedStep)
+        return fail(-1, "WARNING Newmark::formGradientRHS() - the step to time ", *failedStep,
+                    " failed, and the model stands at its state committed at time ",
+                    domain.getCommittedTime(), ": its gradients are those computed there\n");
+
     for (Node& node : domain.getNodes())
         node.zeroUnbalancedLoad();
     for (LoadPattern& pattern : domain.getLoadPatterns())

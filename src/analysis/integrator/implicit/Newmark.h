@@ -3,6 +3,7 @@
 #include "analysis/integrator/implicit/ImplicitScheme.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -29,6 +30,11 @@ public:
     int formGradientRHS(int gradient) override;
     int saveGradient(const Vector& v, int gradient, int numGrads) override;
     int commitGradient(int gradient, int numGrads) override;
+    /// At a restored state, before the next step: the gradients of the step that led there are
+    /// those saved with it.
+    bool keepsGradient(int gradient) const override;
+
+    int revertToLastStep() override;
 
     int transfer(Transfer& io) override;
 
@@ -53,6 +59,12 @@ private:
     Motion lastSensitivity;
     /// By gradient index; emptied by every new step.
     std::map<int, std::vector<NodeGradient>> stepStartGradients;
+    /// The domain's restore stamp when the last step began: a restore since has put back a state
+    /// whose step this scheme did not take.
+    int stepRestoreStamp = 0;
+    /// The end time of the last step, where it failed: the model stands at the state before it.
+    std::optional<double> failedStep;
+    bool restoredSinceStep() const;
 
     /// The sensitivities of acceleration and velocity if that of the new displacement were zero.
     Vector massMatrixMultiplicator, dampingMatrixMultiplicator;
