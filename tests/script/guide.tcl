@@ -67,8 +67,8 @@ scenario "the README names the guide among its documents" {
     contains [readFile $root/README.md] {[docs/guide.md](docs/guide.md)}
 }
 
-scenario "the guide holds its eight scripts, each with its output" {
-    holds {[llength [guideScripts]] == 16}
+scenario "the guide holds its nine scripts, each with its output" {
+    holds {[llength [guideScripts]] == 18}
 }
 
 set printed {}
@@ -83,7 +83,7 @@ foreach {script shown} [guideScripts] {
 }
 
 scenario "the guide's numbers are those of the closed forms it states" {
-    lassign $printed static modes history constraints soil gradients mass form
+    lassign $printed static modes history constraints soil gradients mass form collapse
     # A column 3 m high of EI 2e4 under 500 kN: 3EI/L^3 less P/L, times 0.01 m.
     near [valueAfter $static "first step: H"] [expr {(3 * 2e4 / 27.0 - 500 / 3.0) * 0.01}] 1e-4
     # A shear chain of two equal storeys: k/m (3 -+ sqrt 5)/2.
@@ -111,4 +111,7 @@ scenario "the guide's numbers are those of the closed forms it states" {
     set a3 [expr {64 / (3 * 2e4)}]
     set sigma [expr {sqrt((2 * $a2) ** 2 + (2 * $a3) ** 2 + 2 * 0.5 * 4 * $a2 * $a3)}]
     near [valueAfter $form "beta"] [expr {(0.02 - 10 * $a2 - 8 * $a3) / $sigma}] 1e-5
+    # A lognormal load of mean 50 and standard deviation 30 against 99: beta in the space of ln H.
+    set zeta [expr {sqrt(log(1 + 0.6 ** 2))}]
+    near [valueAfter $collapse "beta"] [expr {(log(99) - log(50) + $zeta ** 2 / 2) / $zeta}] 1e-5
 }
