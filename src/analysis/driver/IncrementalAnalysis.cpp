@@ -2,6 +2,7 @@
 
 #include "analysis/algorithm/EquiSolnAlgo.h"
 #include "analysis/algorithm/SingularEquation.h"
+#include "analysis/driver/ModeCheck.h"
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/equations/LinearSOE.h"
@@ -219,12 +220,17 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         return -4;
     if (!checkStiffnessKept(numModes, generalized))
         return -4;
+    ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized);
+    if (!modes.check(numModes, name))
+        return -4;
 
     theAnalysisModel.setNumEigenvectors(numModes);
     Vector eigenvalues(numModes);
+    const Matrix& shapes = modes.getShapes();
     for (int mode = 1; mode <= numModes; ++mode) {
         eigenvalues(mode - 1) = theEigenSOE->getEigenvalue(mode);
-        theAnalysisModel.setEigenvector(mode, theEigenSOE->getEigenvector(mode));
+        theAnalysisModel.setEigenvector(
+            mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
     }
     theAnalysisModel.setEigenvalues(eigenvalues);
     return 0;

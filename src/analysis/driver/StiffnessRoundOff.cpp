@@ -47,6 +47,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     diagonal.assign(numEquations, 0.0);
     smallest.reset(numEquations);
     penalties.assign(numEquations, 0.0);
+    members.assign(numEquations, 0.0);
     mass.assign(numEquations, 0.0);
 }
 
@@ -60,8 +61,7 @@ void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
     if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
         return;
     diagonal[equation] += share;
-    if (penalty)
-        penalties[equation] += share;
+    (penalty ? penalties : members)[equation] += share;
     smallest.add(equation, share);
 }
 
@@ -154,8 +154,8 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Vector& unbalanced,
         const double force = std::abs(unbalanced(j));
         if (penalties[j] != 0.0 && eps * std::abs(penalties[j] * shape(j)) < digitsKept * force)
             continue;
-        const double holding = std::max(std::abs(diagonal[j] - penalties[j]),
-                                        size * (generalized ? std::abs(mass[j]) : 1.0));
+        const double holding =
+            std::max(std::abs(members[j]), size * (generalized ? std::abs(mass[j]) : 1.0));
         if (!(holding > 0.0))
             continue;
         const double share = force * force / holding;

@@ -106,6 +106,9 @@ private:
     std::vector<double> diagonal;
     SmallestShares smallest;
     std::vector<double> penalties; ///< the shares of each diagonal that penalties added
+    /// The shares of each diagonal that the members added: beside a penalty that ate them, the
+    /// diagonal less the penalties keeps nothing of them.
+    std::vector<double> members;
     std::vector<double> mass;
 };
 

@@ -72,6 +72,20 @@ public:
     virtual bool needsSemiDefiniteMass() const { return false; }
     /// The linear system that factors A, where the system keeps A there.
     virtual const LinearSOE* getLinearSOE() const { return nullptr; }
+    /// K·x and |K|·|x| for each column of `x`, where the system still holds K after a solution;
+    /// false, changing nothing, where it does not.
+    virtual bool multiplyByStiffness(const Matrix& /*x*/, Matrix& /*product*/,
+                                     Matrix& /*absolute*/) {
+        return false;
+    }
+    /// M·x for each column of `x`, where the system still holds M after a solution; false,
+    /// changing nothing, where it does not.
+    virtual bool multiplyByMass(const Matrix& /*x*/, Matrix& /*product*/) { return false; }
+    /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
+    virtual bool givesUnitModalMass() const { return true; }
+    /// Whether the shapes hold the values of the Lagrange multipliers; they hold 0 there
+    /// otherwise.
+    virtual bool givesMultipliers() const { return true; }
     double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }
     const Vector& getEigenvector(int mode) { return theSolver->getEigenvector(mode); }
 

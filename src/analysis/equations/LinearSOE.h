@@ -50,6 +50,11 @@ public:
     virtual bool leftOutCoupling() const { return false; }
     /// Whether the storage keeps only the upper triangle, and so takes A as symmetric.
     virtual bool isSymmetric() const { return false; }
+    /// y = A·x and its absolute terms |A|·|x|, with A as it was assembled, where the storage holds
+    /// it beside the factors; false, changing nothing, where the factors took its place.
+    virtual bool multiply(const Vector& /*x*/, Vector& /*y*/, Vector& /*absolute*/) const {
+        return false;
+    }
     /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems.
     /// Whoever keeps a matrix over several steps can tell from it that the matrix is still there.
     long getMatrixStamp() const { return matrixStamp; }

@@ -37,6 +37,7 @@ bool ArpackSOE::checkLinked(const char* operation) const {
 
 void ArpackSOE::zeroA() {
     largestStiffness = 0.0;
+    assembledShift = shift;
     if (checkLinked("zeroA"))
         theSOE->zeroA();
 }
@@ -150,6 +151,38 @@ bool ArpackSOE::lowerSingularShift() {
     if (!(scale > 0.0) || !std::isfinite(scale))
         return false;
     shift = -margin * scale / solver->largestGrowth();
+    return true;
+}
+
+// K·x = (A - σ·M)·x + σ·M·x, of the A that the linear system holds beside its factors.
+bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) {
+    if (!theSOE || processes.getProcessID() >= 0 || x.noRows() != size)
+        return false;
+    Vector column(size), shifted(size), terms(size), mass(size);
+    for (int j = 0; j < x.noCols(); ++j) {
+        std::copy_n(x.column(j), size, column.begin());
+        if (!theSOE->multiply(column, shifted, terms))
+            return false;
+        if (assembledShift != 0.0 && multiplyByMass(column, mass) < 0)
+            return false;
+        for (int i = 0; i < size; ++i) {
+            product(i, j) = shifted(i) + (assembledShift != 0.0 ? assembledShift * mass(i) : 0.0);
+            absolute(i, j) = terms(i) + std::abs(assembledShift) * std::abs(mass(i));
+        }
+    }
+    return true;
+}
+
+bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
+    if (processes.getProcessID() >= 0 || x.noRows() != size)
+        return false;
+    Vector column(size), mass(size);
+    for (int j = 0; j < x.noCols(); ++j) {
+        std::copy_n(x.column(j), size, column.begin());
+        if (multiplyByMass(column, mass) < 0)
+            return false;
+        std::copy_n(mass.begin(), size, product.column(j));
+    }
     return true;
 }
 

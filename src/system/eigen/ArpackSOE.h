@@ -26,6 +26,8 @@ public:
     void restoreShift() override { shift = givenShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
     bool needsSemiDefiniteMass() const override { return true; }
+    bool multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) override;
+    bool multiplyByMass(const Matrix& x, Matrix& product) override;
 
     int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
 
@@ -59,7 +61,8 @@ private:
     double highestModeScale() const;
 
     double givenShift;
-    double shift; ///< the one in use
+    double shift;                ///< the one in use
+    double assembledShift = 0.0; ///< the one in the linear system's A - σ·M
     int size = 0;
     double largestStiffness = 0.0;
     /// As the elements and nodes add it.

@@ -14,6 +14,8 @@ public:
 
     SymBandEigenSOE();
 
+    const char* getClassType() const override { return "SymBandEigenSOE"; }
+
     int setSize(const Graph& graph) override;
     void zeroA() override { A.zero(); }
     void zeroM() override {}

@@ -36,6 +36,21 @@ void CompressedSOE::readDiagonal(std::vector<double>& diagonal) {
         diagonal[i] = A.values[diagonalPlaces[i]];
 }
 
+void CompressedSOE::multiplyStored(const Vector& x, Vector& y, Vector& absolute) const {
+    y.Zero();
+    absolute.Zero();
+    for (std::size_t run = 0; run + 1 < A.start.size(); ++run)
+        for (int place = A.start[run]; place < A.start[run + 1]; ++place) {
+            const int other = A.index[place];
+            const auto [row, column] = runs == Runs::Columns
+                                           ? std::pair(other, static_cast<int>(run))
+                                           : std::pair(static_cast<int>(run), other);
+            const double term = A.values[place] * x(column);
+            y(row) += term;
+            absolute(row) += std::abs(term);
+        }
+}
+
 void CompressedSOE::zeroStorage() {
     std::fill(A.values.begin(), A.values.end(), 0.0);
 }

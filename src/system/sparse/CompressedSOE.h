@@ -38,6 +38,9 @@ protected:
 
     CompressedSOE(int classTag, Runs runs) : LinearSOE(classTag, sparseTexts), runs(runs) {}
 
+    /// `multiply` over the storage, for a solver that leaves it as it was assembled.
+    void multiplyStored(const Vector& x, Vector& y, Vector& absolute) const;
+
 private:
     void layOut(const Graph& graph) override;
     void zeroStorage() override;

@@ -14,6 +14,11 @@ public:
     const char* getClassType() const override { return "UmfpackGenLinSOE"; }
     /// Unlike the other systems, this one takes a factor of 0 to clear b.
     int setB(const Vector& v, double fact = 1.0) override;
+    /// UMFPACK keeps its factors apart from A.
+    bool multiply(const Vector& x, Vector& y, Vector& absolute) const override {
+        multiplyStored(x, y, absolute);
+        return true;
+    }
 };
 
 } // namespace velmora

@@ -629,3 +629,94 @@ scenario "single precision beside penalties far beyond the ties' members gives t
     system SProfileSPD
     near [eigen 3] $reference 1e-5
 }
+
+# The chain of five trusses of 100 with masses at nodes 3 and 6 alone, node 6 tied to node 5.
+proc partlyMassiveTiedChain {handler system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set n 1} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1.0}]
+    }
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    for {set n 1} {$n <= 5} {incr n} {
+        element truss $n $n [expr {$n + 1}] 1.0 1
+    }
+    mass 3 1
+    mass 6 1
+    equalDOF 5 6 1
+    constraints {*}$handler
+    system $system
+}
+
+scenario "a tie held by round-off of its penalty beside DOFs without mass is refused" {
+    # Node 5 has no mass, and the diagonal less the penalties kept nothing of its trusses: every
+    # solver gave 100, the mode of node 3 alone between still nodes, where the chain's is 19.0983.
+    partlyMassiveTiedChain Transformation BandSPD
+    set reference [eigen -fullGenLapack 1]
+    near $reference 19.0983 1e-6
+    foreach system {BandSPD ProfileSPD UmfPack FullGeneral} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            partlyMassiveTiedChain {Penalty 1e10 1e10} $system
+            near [eigen {*}$solver 1] $reference 1e-6
+            foreach penalty {1e16 1e30 1e60 1e100} {
+                partlyMassiveTiedChain [list Penalty $penalty $penalty] $system
+                fails [list eigen {*}$solver 1] "*at node * DOF 1*"
+            }
+            # Where the penalty's products overflow, the iteration may fail before any mode.
+            partlyMassiveTiedChain {Penalty 1e300 1e300} $system
+            fails [list eigen {*}$solver 1]
+        }
+    }
+}
+
+# A portal of two bays, 5 wide and 3 high, on fixed supports, with masses of 1, 1.1 and 1.2 along
+# and across at its top nodes.
+proc twoBayPortal {handler} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 5 0 3 10 0 4 0 3 5 5 3 6 10 3} {
+        node $tag $x $y
+    }
+    foreach tag {1 2 3} {
+        fix $tag 1 1 1
+    }
+    foreach {tag m} {4 1.0 5 1.1 6 1.2} {
+        mass $tag $m $m 0
+    }
+    geomTransf Linear 1
+    foreach {tag i j} {1 1 4 2 2 5 3 3 6 4 4 5 5 5 6} {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 2e-4 1
+    }
+    constraints $handler
+    numberer Plain
+    system ProfileSPD
+}
+
+proc topShapes {numModes} {
+    lmap mode [lrange {1 2 3 4 5 6 7 8 9} 0 [expr {$numModes - 1}]] {
+        concat {*}[lmap node {4 5 6} {nodeEigenvector $node $mode}]
+    }
+}
+
+scenario "every mode that eigen returns balances K against M, or eigen names the one that does not" {
+    # Beside Lagrange multipliers numbered after the unknowns, the factors at a shift below 0 kept
+    # few digits: shapes 2.3e-6 off those under Transformation, eigenvalues 2e-6 off, with success.
+    twoBayPortal Transformation
+    set reference [eigen 5]
+    set referenceShapes [topShapes 5]
+    foreach solver {{} -genBandArpack} {
+        twoBayPortal Lagrange
+        if {[catch {eigen {*}$solver 5} values]} {
+            contains $values "*mode * of ArpackSOE, *, is not a mode of the model: its residual\
+                |K·φ - λ·M·φ| is * of |K·φ|*"
+        } else {
+            near $values $reference 1e-9
+            foreach shape [topShapes 5] expected $referenceShapes {
+                # The sign of a shape is its solver's.
+                set sign [expr {[lindex $shape 0] * [lindex $expected 0] < 0 ? -1 : 1}]
+                near [lmap entry $shape {expr {$sign * $entry}}] $expected 1e-9
+            }
+        }
+    }
+}

@@ -225,4 +225,16 @@ scenario "a free frame's shapes are M-orthonormal, its elastic mode free of rigi
             holds {abs($along) < 1e-9}
         }
     }
+    # The QZ algorithm gives the rigid-body modes as any basis of them, here up to 0.5 of their
+    # modal masses apart; the dense solver's shapes keep a largest entry of 1.
+    freeUnitPortal RCM BandGeneral
+    eigen -fullGenLapack 4
+    foreach i {1 2 3 4} {
+        foreach j {1 2 3 4} {
+            if {$i != $j} {
+                set scale [expr {sqrt([modalMassOfUnitPortal $i $i] * [modalMassOfUnitPortal $j $j])}]
+                holds {abs([modalMassOfUnitPortal $i $j]) < 1e-9 * $scale}
+            }
+        }
+    }
 }

@@ -1,0 +1,288 @@
+#include "analysis/driver/ModeCheck.h"
+
+#include "analysis/algorithm/SingularEquation.h"
+#include "analysis/equations/EigenSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+#include "analysis/model/FE_Element.h"
+#include "core/Error.h"
+#include "core/numeric/Lapack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+/// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
+constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+/// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
+/// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
+/// factorisation that keeps the equations in their order left 1e-8 to 1e-6, shapes 2e-6 off.
+constexpr double largestResidual = 1e-8;
+/// The round-off of evaluating K·φ, in units of ε·‖|K|·|φ|‖: beside a penalty, K·φ keeps only the
+/// digits that the penalty leaves the difference of the DOFs that it ties.
+constexpr double roundOffUnits = 1e3;
+/// The share of the highest eigenvalue found below which a mode's is 0.
+constexpr double zeroModeShare = 1e-6;
+/// How far the shapes may be from M-orthonormal.
+constexpr double largestSkew = 1e-8;
+
+/// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked.
+void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product,
+                 Matrix* absolute) {
+    const int n = x.noRows();
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    const auto isEquation = [n](int equation) { return equation >= 0 && equation < n; };
+    for (int j = 0; j < x.noCols(); ++j)
+        for (int k = 0; k < size; ++k) {
+            if (!isEquation(id(k)))
+                continue;
+            const double entry = x(id(k), j);
+            for (int i = 0; i < size; ++i) {
+                if (!isEquation(id(i)))
+                    continue;
+                product(id(i), j) += m(i, k) * entry;
+                if (absolute)
+                    (*absolute)(id(i), j) += std::abs(m(i, k) * entry);
+            }
+        }
+}
+
+double norm(const Matrix& columns, int j) {
+    double sum = 0.0;
+    for (int i = 0; i < columns.noRows(); ++i)
+        sum += columns(i, j) * columns(i, j);
+    return std::sqrt(sum);
+}
+
+double dot(const Matrix& a, int i, const Matrix& b, int j) {
+    double sum = 0.0;
+    for (int k = 0; k < a.noRows(); ++k)
+        sum += a(k, i) * b(k, j);
+    return sum;
+}
+
+} // namespace
+
+bool ModeCheck::check(int numModes, const char* caller) {
+    const int n = theModel.getNumEqn();
+    eigenvalues.resize(numModes);
+    shapes.resize(n, numModes);
+    shapes.Zero();
+    for (int mode = 0; mode < numModes; ++mode) {
+        eigenvalues(mode) = theSystem.getEigenvalue(mode + 1);
+        const Vector& shape = theSystem.getEigenvector(mode + 1);
+        std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(mode));
+    }
+    formProducts();
+    int first = -1, second = -1;
+    double skew = 0.0;
+    if (!areOrthonormal(first, second, skew)) {
+        orthonormalize();
+        formProducts();
+        if (!areOrthonormal(first, second, skew)) {
+            report("WARNING ", caller, "::eigen() - the shapes of modes ", first + 1, " and ",
+                   second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
+                   skew, "\n");
+            return false;
+        }
+    }
+    formConstraintForces();
+    double share = 0.0;
+    const int mode = unbalancedMode(share);
+    if (mode < 0)
+        return true;
+    report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
+           ", ", eigenvalues(mode), ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ",
+           share, " of |K·φ|\n");
+    return false;
+}
+
+void ModeCheck::formProducts() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    stiffnessProducts = Matrix(n, numModes);
+    absoluteProducts = Matrix(n, numModes);
+    if (!theSystem.multiplyByStiffness(shapes, stiffnessProducts, absoluteProducts)) {
+        stiffnessProducts.Zero();
+        absoluteProducts.Zero();
+        for (FE_Element& element : theModel.getFEs()) {
+            element.zeroTangent();
+            element.addKToTang(1.0);
+            addProducts(element.getTangent(nullptr), element.getID(), shapes, stiffnessProducts,
+                        &absoluteProducts);
+        }
+    }
+    if (!generalized) {
+        massProducts = shapes;
+        return;
+    }
+    massProducts = Matrix(n, numModes);
+    if (theSystem.multiplyByMass(shapes, massProducts))
+        return;
+    massProducts.Zero();
+    for (FE_Element& element : theModel.getFEs()) {
+        element.zeroTangent();
+        element.addMToTang(1.0);
+        addProducts(element.getTangent(nullptr), element.getID(), shapes, massProducts, nullptr);
+    }
+    for (DOF_Group& group : theModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        addProducts(group.getTangent(nullptr), group.getID(), shapes, massProducts, nullptr);
+    }
+}
+
+bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
+    const int numModes = shapes.noCols();
+    const bool unitMass = theSystem.givesUnitModalMass();
+    for (int j = 0; j < numModes; ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        const double own = dot(shapes, j, massProducts, j);
+        if (unitMass && !(std::abs(own - 1.0) <= largestSkew)) {
+            first = second = j;
+            skew = own - 1.0;
+            return false;
+        }
+        for (int i = 0; i < j; ++i) {
+            if (eigenvalues(i) == infiniteEigenvalue)
+                continue;
+            const double scale = std::sqrt(std::abs(own * dot(shapes, i, massProducts, i)));
+            const double product = dot(shapes, i, massProducts, j);
+            if (!(std::abs(product) <= largestSkew * scale)) {
+                first = i;
+                second = j;
+                skew = product / scale;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Modified Gram-Schmidt, twice, in the inner product of M; the products follow the shapes, as K·φ
+// and M·φ are linear in φ. Each shape keeps its modal mass, or is scaled to a largest entry of 1
+// where the system scales its shapes so.
+void ModeCheck::orthonormalize() {
+    const int numModes = shapes.noCols();
+    const bool unitMass = theSystem.givesUnitModalMass();
+    for (int j = 0; j < numModes; ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < j; ++i) {
+                if (eigenvalues(i) == infiniteEigenvalue)
+                    continue;
+                const double share =
+                    dot(shapes, i, massProducts, j) / dot(shapes, i, massProducts, i);
+                for (int k = 0; k < shapes.noRows(); ++k) {
+                    shapes(k, j) -= share * shapes(k, i);
+                    massProducts(k, j) -= share * massProducts(k, i);
+                }
+            }
+        const double own = dot(shapes, j, massProducts, j);
+        double largest = 0.0;
+        for (int k = 0; k < shapes.noRows(); ++k)
+            largest = std::max(largest, std::abs(shapes(k, j)));
+        const double scale = unitMass ? 1.0 / std::sqrt(own) : 1.0 / largest;
+        if (!(own > 0.0) || !std::isfinite(scale))
+            continue;
+        for (int k = 0; k < shapes.noRows(); ++k) {
+            shapes(k, j) *= scale;
+            massProducts(k, j) *= scale;
+        }
+    }
+}
+
+void ModeCheck::formConstraintForces() {
+    constraintForces = Matrix();
+    const ID multipliers = theSystem.givesMultipliers() ? ID() : multiplierEquations(theModel);
+    if (multipliers.Size() == 0)
+        return;
+    const int n = shapes.noRows(), m = multipliers.Size();
+    std::vector<int> columnOf(n, -1);
+    for (int k = 0; k < m; ++k)
+        if (multipliers(k) >= 0 && multipliers(k) < n)
+            columnOf[multipliers(k)] = k;
+    Matrix forces(n, m);
+    for (FE_Element& element : theModel.getFEs()) {
+        const ID& id = element.getID();
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        const Matrix& tangent = element.getTangent(nullptr);
+        for (int k = 0; k < id.Size(); ++k) {
+            if (id(k) < 0 || id(k) >= n || columnOf[id(k)] < 0)
+                continue;
+            for (int i = 0; i < id.Size(); ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    forces(id(i), columnOf[id(k)]) += tangent(i, k);
+        }
+    }
+    // The left singular vectors of the singular values that round-off of the largest leaves
+    // above 0: constraints that repeat one another count once.
+    const int width = std::min(n, m);
+    Vector singular(width);
+    Matrix left(n, width);
+    double noRightVectors = 0.0, optimal = 0.0;
+    const int one = 1;
+    int lwork = -1, info = 0;
+    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 5 * std::max(n, m));
+    Vector work(lwork);
+    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, work.data(), &lwork, &info);
+    if (info != 0)
+        return;
+    const double roundOff =
+        std::max(n, m) * std::numeric_limits<double>::epsilon() * (width > 0 ? singular(0) : 0.0);
+    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
+                                                    [roundOff](double s) { return s > roundOff; }));
+    constraintForces.resize(n, rank);
+    std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, constraintForces.data());
+}
+
+int ModeCheck::unbalancedMode(double& share) const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = shapes.noRows();
+    // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
+    // others: its residual is judged against the lowest mode found that is not 0.
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (value != infiniteEigenvalue)
+            highest = std::max(highest, std::abs(value));
+    double reference = highest;
+    for (const double value : eigenvalues)
+        if (std::abs(value) > zeroModeShare * highest)
+            reference = std::min(reference, std::abs(value));
+    Vector residual(n);
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        for (int k = 0; k < n; ++k)
+            residual(k) = stiffnessProducts(k, j) - eigenvalues(j) * massProducts(k, j);
+        for (int c = 0; c < constraintForces.noCols(); ++c) {
+            double along = 0.0;
+            for (int k = 0; k < n; ++k)
+                along += constraintForces(k, c) * residual(k);
+            for (int k = 0; k < n; ++k)
+                residual(k) -= along * constraintForces(k, c);
+        }
+        const double size = residual.Norm();
+        const double scale =
+            std::max(norm(stiffnessProducts, j),
+                     (std::abs(eigenvalues(j)) > zeroModeShare * highest ? std::abs(eigenvalues(j))
+                                                                         : reference) *
+                         norm(massProducts, j));
+        const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
+        if (size <= largestResidual * scale + roundOff)
+            continue;
+        share = size / scale;
+        return j;
+    }
+    return -1;
+}
+
+} // namespace velmora

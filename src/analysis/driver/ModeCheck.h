@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+namespace velmora {
+
+class AnalysisModel;
+class EigenSOE;
+
+/// Checks the modes that an eigen system found against the model's own K and M, whatever solved
+/// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating
+/// K·φ carries, ε·‖|K|·|φ|‖, and the shapes' M-orthogonality among themselves. The DOFs without
+/// mass are held by the rows of K·φ: a mode is balanced there too. K and M are the system's where
+/// it keeps them after the solution, and formed again from the elements and nodes otherwise. For
+/// the standard problem M is the identity.
+///
+/// Shapes that are not M-orthogonal, as those of one eigenvalue that the QZ algorithm gives, are
+/// made so by Gram-Schmidt in ascending order, and judged again.
+class ModeCheck {
+public:
+    ModeCheck(AnalysisModel& model, EigenSOE& system, bool generalized)
+        : theModel(model), theSystem(system), generalized(generalized) {}
+
+    /// Takes the `numModes` modes of the system and judges them; false, after a message that
+    /// begins with `caller` and names the mode, where one is not a mode of the model.
+    bool check(int numModes, const char* caller);
+    /// The shapes, one column a mode, as refined.
+    const Matrix& getShapes() const { return shapes; }
+
+private:
+    void formProducts();
+    /// Whether the shapes are M-orthogonal, and of unit modal mass where the system gives that;
+    /// where not, the first two modes that are not, and how far, as a share of their modal masses.
+    bool areOrthonormal(int& first, int& second, double& skew) const;
+    void orthonormalize();
+    /// An orthonormal basis of the forces that the Lagrange multipliers apply, the columns of A at
+    /// their equations, where the system leaves the multipliers of a shape 0: the residual of a
+    /// mode is then that of the constrained problem, without those forces. No columns otherwise.
+    void formConstraintForces();
+    /// The first mode whose residual is beyond round-off, or -1; its residual in `share`.
+    int unbalancedMode(double& share) const;
+
+    AnalysisModel& theModel;
+    EigenSOE& theSystem;
+    bool generalized;
+    Vector eigenvalues;
+    Matrix shapes, stiffnessProducts, absoluteProducts, massProducts, constraintForces;
+};
+
+} // namespace velmora
