@@ -127,17 +127,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     } forget{*components.stepSizeRule};
 
     for (i = 1; i <= maxNumIter; ++i) {
-        if (evaluator.setVariables() < 0)
-            return fail(-1,
-                        "ERROR SearchWithStepSizeAndStepDirection -- error setting variables in "
-                        "namespace",
-                        "\n");
-        // The model of a point whose analysis failed stands where the analysis stopped: its g
-        // is not that of the point, and the point is no design point.
-        if (evaluator.runAnalysis() < 0)
-            return fail(-1, "ERROR SearchWithStepSizeAndStepDirection -- error running analysis",
-                        "\n", " at the point x = ", describeRealisation(x), " of step ", i - 1,
-                        ", which is no design point.", "\n");
+        if (analyseTrialPoint(evaluator) < 0)
+            return -1;
         evaluator.setExpression(function->getExpression());
         const double g = evaluator.evaluateExpression();
         if (std::isnan(g)) {
@@ -205,6 +196,31 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
         }
     }
     return maximumIterations();
+}
+
+int SearchWithStepSizeAndStepDirection::analyseTrialPoint(FunctionEvaluator& evaluator) {
+    for (int back = 0;; ++back) {
+        if (evaluator.setVariables() < 0)
+            return fail(-1,
+                        "ERROR SearchWithStepSizeAndStepDirection -- error setting variables in "
+                        "namespace",
+                        "\n");
+        if (evaluator.runAnalysis() >= 0)
+            return 0;
+        // The model of a point whose analysis failed stands where the analysis stopped: its g
+        // is not that of the point, and the point is no design point.
+        if (i == 1 || back == maxStepBacks)
+            return fail(-1, "ERROR SearchWithStepSizeAndStepDirection -- error running analysis",
+                        "\n", " at the point x = ", describeRealisation(x), " of step ", i - 1,
+                        ", which is no design point.", "\n");
+        report("WARNING SearchWithStepSizeAndStepDirection -- the analysis fails at the point x = ",
+               describeRealisation(x), " of step ", i - 1, ": the step to it is halved", "\n");
+        u.addVector(0.5, uOld, 0.5);
+        if (components.probabilityTransformation->transform_u_to_x(u, x) < 0)
+            return searchFailure(" could not transform from u to x.");
+        if (updateParameters() < 0)
+            return searchFailure(" the model refuses the trial point.");
+    }
 }
 
 int SearchWithStepSizeAndStepDirection::accept(double g) {

@@ -78,6 +78,10 @@ private:
     /// Writes x into the parameters of the random variables; negative where the model refuses a
     /// value, which the model then keeps.
     int updateParameters();
+    /// Runs the model at the point reached. Where its analysis fails the step to it is halved, at
+    /// most `maxStepBacks` times; negative after a message where that does not help, or where
+    /// the start point fails.
+    int analyseTrialPoint(FunctionEvaluator& evaluator);
     int accept(double g);
 
     ReliabilityDomain& theReliabilityDomain;
@@ -99,6 +103,8 @@ private:
     double curvatureEstimate = 0.0;
     /// The least share of the last step across alpha from which the estimate is taken.
     static constexpr double minimumAcross = 1e-3;
+    /// How often a step whose point the model cannot be analysed at is halved: to 1/1024 of it.
+    static constexpr int maxStepBacks = 10;
     int numberOfSensAna = 0;
     double check1Init = 0.0, check2Init = 0.0, check1Conv = 0.0, check2Conv = 0.0;
 };

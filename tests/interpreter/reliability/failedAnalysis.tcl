@@ -44,11 +44,11 @@ proc loadOfTipDrift {} {
     return $low
 }
 
-# The tip drift limit 0.03 of the cantilever under a normal sideways load of mean 125 and standard
-# deviation 10, searched by `gradient` and the search `pieces`.
-proc driftSearch {gradient pieces} {
-    pushedCantilever 125
-    randomVariable 1 normal -mean 125 -stdv 10
+# The tip drift limit 0.03 of the cantilever under a normal sideways load of standard deviation
+# 10 and of `mean`, searched by `gradient` and the search `pieces`.
+proc driftSearch {gradient pieces {mean 125}} {
+    pushedCantilever $mean
+    randomVariable 1 normal -mean $mean -stdv 10
     parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
     parameter 2 node 2 disp 1
     if {$gradient eq "Implicit"} {
@@ -64,37 +64,43 @@ proc driftSearch {gradient pieces} {
     findDesignPoint StepSearch
 }
 
-# Fixed steps of iHLRF leap from the mean past the collapse and stop there, where FORM took the
-# point that the failed analysis left for the design point (beta 4.574 at 170.74); Armijo's rule,
-# which tries every step, steps back from it to the design point.
+# The first step leaps from the mean past the collapse, where FORM took the point that the failed
+# analysis left for the design point (beta 4.574 at 170.74): the search halves such a step until
+# the model can be analysed, and goes on from there. A start point past the collapse, which no step
+# leads to, stops the search.
 scenario "FORM takes no point whose analysis failed for a design point" {
     set design [loadOfTipDrift]
     foreach gradient {Implicit FiniteDifference} {
         foreach {pieces outcome} {
-            {searchDirection iHLRF; stepSizeRule Fixed} stops
-            {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo} stops
+            {searchDirection iHLRF; stepSizeRule Fixed} halves
+            {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo} halves
             {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo -initial 1 0}
             finds
             {searchDirection PolakHe; meritFunctionCheck PolakHe; stepSizeRule Fixed} "runs out"
-            {searchDirection SQP; meritFunctionCheck SQP; stepSizeRule Fixed} stops
+            {searchDirection SQP; meritFunctionCheck SQP; stepSizeRule Fixed} halves
             {stepSizeRule Fixed; rootFinding Secant; searchDirection GradientProjection} finds
         } {
             driftSearch $gradient $pieces
             switch $outcome {
-                finds {
-                    runFORMAnalysis form.out
-                    near $designPointXFORM(1,1) $design 1e-4
-                    near [betaFORM 1] [expr {($design - 125) / 10}] 1e-3
-                }
-                stops {
-                    fails {runFORMAnalysis form.out} "error running analysis\n at the point x =\
-                        (1*) of step *, which is no design point"
-                }
                 "runs out" {
                     fails {runFORMAnalysis form.out} "Maximum number of iterations"
+                    continue
+                }
+                halves {
+                    prints {runFORMAnalysis form.out} "WARNING SearchWithStepSizeAndStepDirection --\
+                        the analysis fails at the point x = (1*) of step 1: the step to it is halved"
+                }
+                finds {
+                    runFORMAnalysis form.out
                 }
             }
+            near $designPointXFORM(1,1) $design 1e-4
+            near [betaFORM 1] [expr {($design - 125) / 10}] 1e-3
         }
+        driftSearch $gradient {searchDirection iHLRF; stepSizeRule Fixed} 160
+        fails {runFORMAnalysis form.out} "error running analysis\n at the point x = (160) of\
+            step 0, which is no design point"
+        fails {betaFORM 1} "no design point"
     }
 }
 

@@ -1,5 +1,6 @@
 # FOSM from a script: moments of linear limit-state functions and their correlation.
 package require check
+package require designPoints
 
 proc readFile {name} {
     set channel [open $name]
@@ -47,9 +48,7 @@ scenario "independent variables: mean, standard deviation, importance and correl
 }
 
 scenario "a limit state that no variable moves has no standard deviation" {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     randomVariable 1 normal -mean 10 -stdv 2
     parameter 1 randomVariable 1
     performanceFunction 1 {1.0 + 0 * $par(1)}
