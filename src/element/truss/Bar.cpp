@@ -66,6 +66,10 @@ Vec3 Bar::relativeDispSensitivity(int gradIndex) const {
     return difference;
 }
 
+double Bar::strainSensitivity(int gradIndex) const {
+    return length == 0 ? 0 : relativeDispSensitivity(gradIndex).dot(trial.direction) / length;
+}
+
 Bar::Stretch Bar::measure() const {
     if (length == 0)
         return {};

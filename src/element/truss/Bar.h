@@ -99,6 +99,9 @@ protected:
     Vec3 relative(NodalQuantity quantity) const;
     /// The same of their displacements' sensitivities.
     Vec3 relativeDispSensitivity(int gradIndex) const;
+    /// The strain's sensitivity at the trial state, of a bar whose geometry no parameter moves:
+    /// with ε = (|chord + Δu| - L0) / L0, dε = n · dΔu / L0 along the current direction n.
+    double strainSensitivity(int gradIndex) const;
     /// The bar at the nodes' trial displacements and velocities.
     Stretch measure() const;
     /// `workVector` with `force` at node j and its opposite at node i.

@@ -24,10 +24,8 @@ const Vector& CorotTruss::getResistingForceSensitivity(int gradIndex) {
     return endForces(axialForceSensitivity(gradIndex) * trial.direction);
 }
 
-// ε = (|chord + Δu| - L0) / L0, so dε = n · dΔu / L0 along the current direction n.
 int CorotTruss::commitSensitivity(int gradIndex, int numGrads) {
-    const double dStrain = relativeDispSensitivity(gradIndex).dot(trial.direction) / length;
-    return material->commitSensitivity(dStrain, gradIndex, numGrads);
+    return material->commitSensitivity(strainSensitivity(gradIndex), gradIndex, numGrads);
 }
 
 int CorotTruss::displaySelf(Renderer& renderer, int, float fact, Words) {

@@ -17,6 +17,7 @@ SectionBar::SectionBar(int tag, const Kind& kind, const Parameters& parameters,
 void SectionBar::findAxialEntries() {
     const ID& codes = section->getType();
     deformation = Vector(section->getOrder());
+    deformationSensitivity = Vector(section->getOrder());
     axialEntries.clear();
     for (int i = 0; i < deformation.Size(); ++i)
         if (codes(i) == SectionCode::P)
@@ -46,6 +47,24 @@ double SectionBar::axialSum(const Matrix& tangent) const {
     for (int i : axialEntries)
         rigidity += tangent(i, i);
     return rigidity;
+}
+
+// At fixed displacements the bar's direction stays, and only the axial force moves.
+const Vector& SectionBar::getResistingForceSensitivity(int gradIndex) {
+    if (length == 0)
+        return workVector();
+    const Vector& resultants = section->getStressResultantSensitivity(gradIndex, true);
+    double force = 0;
+    for (int i : axialEntries)
+        force += resultants(i);
+    return endForces(force * trial.direction);
+}
+
+int SectionBar::commitSensitivity(int gradIndex, int numGrads) {
+    const double dStrain = strainSensitivity(gradIndex);
+    for (int i : axialEntries)
+        deformationSensitivity(i) = dStrain;
+    return section->commitSensitivity(deformationSensitivity, gradIndex, numGrads);
 }
 
 int SectionBar::getResponse(int responseID, Information& info) {

@@ -16,6 +16,11 @@ public:
 
     int getResponse(int responseID, Information& info) override;
 
+    /// By the section's parameters and whatever loads the bar, but not by its nodes' coordinates.
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
 protected:
     explicit SectionBar(const Kind& kind) : Bar(0, kind, {}) {}
     SectionBar(int tag, const Kind& kind, const Parameters& parameters,
@@ -38,6 +43,8 @@ private:
     double axialSum(const Matrix& tangent) const;
 
     Vector deformation;
+    /// The sensitivity of `deformation` that a commit of a gradient hands the section.
+    Vector deformationSensitivity;
 };
 
 } // namespace velmora

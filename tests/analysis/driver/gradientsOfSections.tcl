@@ -184,6 +184,13 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
          {path {0 1 0.2 1.2} k 2.5e5 load {@Px=600 800}
           words {Px {loadPattern 1 loadAtNode 2 1}}}] \
     [list agrees corotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+    [list agrees trussSection law "$steel\nsection Uniaxial 2 1 P" \
+         {element {element trussSection 1 1 2 2} prefix section}] \
+    [list agrees corotTrussSection planeLink "uniaxialMaterial Steel01 1 400 2e5 0.02
+                                               section Uniaxial 2 1 P
+                                               element corotTrussSection 1 1 2 2" \
+         {at {2 0.5} k 1e4 load {@Px=600 150} words {Px {loadPattern 1 loadAtNode 2 1}}
+          algorithm NewtonLineSearch}] \
     [list agrees corotTruss planeLink "$steel\nelement corotTruss 1 1 2 @A=0.01 1" \
          {at {2 0.5} k 100 load {@Px=6 1.5} words {Px {loadPattern 1 loadAtNode 2 1}}
           algorithm NewtonLineSearch}] \
