@@ -36,16 +36,16 @@ SensitivityAlgorithm::StateDamping SensitivityAlgorithm::dampingFollowingState()
     return found;
 }
 
-void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, bool damped,
+void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, int numObjects,
+                                                    bool damped,
                                                     const StateDamping& followingState) {
     const int tag = parameter.getTag();
-    if (parameter.lostItsObjects())
+    if (numObjects == 0 && parameter.lostItsObjects())
         missingSensitivity[{tag, ""}].report(
             "WARNING SensitivityAlgorithm::computeGradients() - parameter ", tag,
             " maps nothing, what it was bound to having been removed from the model: its ",
             "gradients are zero\n");
     Omissions& found = omissions[tag];
-    const int numObjects = parameter.getNumObjects();
     const int stamp = domain->hasDomainChanged();
     if (found.parameter != &parameter || found.numObjects != numObjects || found.stamp != stamp)
         found = {&parameter, numObjects, stamp, parameter.typesWithoutSensitivity()};
@@ -85,6 +85,24 @@ std::string namedElements(const std::vector<int>& elements) {
 }
 
 } // namespace
+
+bool SensitivityAlgorithm::hasBeenNonzero(int gradient) const {
+    const auto index = static_cast<std::size_t>(gradient);
+    return index >= nonzero.size() || nonzero[index];
+}
+
+void SensitivityAlgorithm::noteNonzero(int gradient, int numGrads, const Vector& solution) {
+    if (gradient < 0 || gradient >= numGrads)
+        return;
+    nonzero.resize(std::max(nonzero.size(), static_cast<std::size_t>(numGrads)), false);
+    const auto index = static_cast<std::size_t>(gradient);
+    if (!nonzero[index])
+        for (int i = 0; i < solution.Size(); ++i)
+            if (solution(i) != 0.0) {
+                nonzero[index] = true;
+                break;
+            }
+}
 
 void SensitivityAlgorithm::warnOfLostHistory() {
     for (const auto& [type, elements] : lostHistory.noted()) {
@@ -166,10 +184,20 @@ int SensitivityAlgorithm::computeGradients() {
     const HistoryOmissions::Recording recording(lostHistory);
     for (int i = 0; i < numGrads; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
-        parameter.activate(true);
-        warnOfMissingSensitivity(parameter, damped, followingState);
-        system->zeroB();
         const int gradient = parameter.getGradIndex();
+        const int numObjects = parameter.getNumObjects();
+        warnOfMissingSensitivity(parameter, numObjects, damped, followingState);
+        // A parameter that maps nothing in the model, such as a capacity that only a performance
+        // function reads, moves nothing: its gradient stays zero while it has never been other.
+        if (numObjects == 0 && !parameter.lostItsObjects() && !hasBeenNonzero(gradient) &&
+            !integrator->keepsGradient(gradient)) {
+            zeroSolution.resize(system->getNumEqn());
+            zeroSolution.Zero();
+            integrator->saveGradient(zeroSolution, gradient, numGrads);
+            continue;
+        }
+        parameter.activate(true);
+        system->zeroB();
         if (integrator->keepsGradient(gradient)) {
             integrator->commitGradient(gradient, numGrads);
             parameter.activate(false);
@@ -186,6 +214,7 @@ int SensitivityAlgorithm::computeGradients() {
             return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the LinearSOE ",
                         "failed to solve for parameter ", parameter.getTag(), "\n");
         }
+        noteNonzero(gradient, numGrads, system->getX());
         integrator->saveGradient(system->getX(), gradient, numGrads);
         integrator->commitGradient(gradient, numGrads);
         parameter.activate(false);

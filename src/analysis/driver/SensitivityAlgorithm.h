@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Notice.h"
+#include "core/Vector.h"
 #include "domain/parameter/HistoryOmissions.h"
 
 #include <functional>
@@ -50,8 +51,12 @@ private:
     /// Those of the present state.
     StateDamping dampingFollowingState() const;
     /// Names also the damping terms left out when `damped`, those of `followingState` among them.
-    void warnOfMissingSensitivity(const Parameter& parameter, bool damped,
+    void warnOfMissingSensitivity(const Parameter& parameter, int numObjects, bool damped,
                                   const StateDamping& followingState);
+    /// Whether a gradient has been other than zero, or is not known to have been zero, since
+    /// this algorithm first computed it.
+    bool hasBeenNonzero(int gradient) const;
+    void noteNonzero(int gradient, int numGrads, const Vector& solution);
     void warnOfLostHistory();
     /// -1, naming them, where elements count their deformation from nodes that had moved.
     int refuseMovedStarts() const;
@@ -73,6 +78,10 @@ private:
         std::vector<std::string> types;
     };
     std::map<int, Omissions> omissions;
+    /// By gradient index: whether a solution of it has been other than zero.
+    std::vector<bool> nonzero;
+    /// The solution of a gradient that stays zero.
+    Vector zeroSolution;
     /// What the elements' parts note of themselves as they commit the gradients.
     HistoryOmissions lostHistory;
     std::map<std::string, Notice, std::less<>> lostHistoryNotices;

@@ -1266,3 +1266,58 @@ scenario "a limit state of a rotation by the implicit gradient says what its gra
     equal [regexp -all {node 2 is turned by a corotational member in space} $messages] 1
     holds {[betaFORM 1] > 0}
 }
+
+# A unit mass on a bar of E under a constant load, Newmark, `steps` steps. With `later` empty, a
+# parameter maps nothing for the first `bound` steps and then E, and its gradients are checked to
+# be zero while it maps nothing; otherwise E becomes `later` after those steps. Gives the motion.
+proc lateBoundBar {E bound steps {later {}}} {
+    set parameterised [expr {$later eq ""}]
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 $E
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Constant {load 2 10}
+    if {$parameterised} {
+        parameter 1
+    }
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    if {$parameterised} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    analysis Transient
+    for {set step 1} {$step <= $steps} {incr step} {
+        if {$step == $bound + 1} {
+            if {$parameterised} {
+                addToParameter 1 element 1 E
+            } else {
+                parameter 1 element 1 E
+                updateParameter 1 $later
+            }
+        }
+        equal [analyze 1 0.05] 0
+        if {$parameterised && $step <= $bound} {
+            foreach query {sensNodeDisp sensNodeVel sensNodeAccel} {
+                near [$query 2 1 1] 0.0 0
+            }
+        }
+    }
+    return [nodeDisp 2 1]
+}
+
+scenario "a parameter that maps nothing has no gradient until it maps something" {
+    set E 100.0
+    set h 1e-5
+    lateBoundBar $E 3 8
+    set gradient [sensNodeDisp 2 1 1]
+    # The runs of the differences start on E and move it once the parameter would map it.
+    set above [lateBoundBar $E 3 8 [expr {$E * (1 + $h)}]]
+    set below [lateBoundBar $E 3 8 [expr {$E * (1 - $h)}]]
+    near $gradient [expr {($above - $below) / (2 * $E * $h)}] 1e-6
+}
