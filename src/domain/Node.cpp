@@ -291,7 +291,10 @@ int Node::addInertiaLoad(const Matrix& M, const Vector& accelG, double fact) {
 
 const Vector& Node::getunbalLoadWithInertia() const {
     Vector& result = onDemand(unbalLoadWithInertia);
-    result = unbalance();
+    if (unbalLoad)
+        result = *unbalLoad;
+    else
+        result.Zero();
     if (mass)
         result.addMatrixVector(1.0, *mass, getTrialAccel(), -1.0);
     addDampingForce(result, -1.0);
@@ -395,8 +398,8 @@ int Node::resetReactionForce(ReactionType type) {
         force -= getunbalLoadWithInertia();
         return 0;
     }
-    if (type == ReactionType::Static)
-        force -= unbalance();
+    if (type == ReactionType::Static && unbalLoad)
+        force -= *unbalLoad;
     addDampingForce(force, 1.0);
     return 0;
 }

@@ -109,6 +109,9 @@ public:
     /// Adds -fact M R accelG.
     int addInertiaLoadToUnbalance(const Vector& accelG, double fact = 1.0);
     const Vector& getunbalLoad() const { return unbalance(); }
+    /// Whether the node holds an unbalance of its own, from a load or an inertia load; without one
+    /// it is zero, as at most nodes of a large model.
+    bool hasUnbalancedLoad() const { return unbalLoad != nullptr; }
     /// The load less inertia and damping forces. Shares its storage with getRV.
     const Vector& getunbalLoadWithInertia() const;
 

@@ -28,6 +28,7 @@ public:
     template <class RunOf>
     void layOut(int size, std::size_t numEntries, RunOf runOf) {
         runs.clear();
+        runs.reserve(size);
         entries.assign(numEntries, 0);
         for (int column = 0; column < size; ++column)
             runs.push_back(runOf(column));

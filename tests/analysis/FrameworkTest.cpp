@@ -300,6 +300,19 @@ TEST_F(Framework, AFailureWithinAnIterationFailsTheStepAndKeepsTheLastCommit) {
     }
 }
 
+// A large model carries its loads at few nodes: the others keep no unbalance of their own.
+TEST_F(Framework, NodesWithoutLoadsKeepNoUnbalance) {
+    for (const std::string components :
+         {"analysis Static; analyze 1", "analysis Transient; analyze 2 0.1",
+          "constraints Penalty 1e9 1e9; analysis Transient; analyze 2 0.1"}) {
+        SCOPED_TRACE(components);
+        build(components + "; reactions");
+        EXPECT_TRUE(node(4).hasUnbalancedLoad());
+        for (const int tag : {1, 2, 3})
+            EXPECT_FALSE(node(tag).hasUnbalancedLoad()) << "node " << tag;
+    }
+}
+
 TEST_F(Framework, TransformedWrappersScaleForcesAndGatherSensitivities) {
     build("analysis Static; analyze 1");
     AnalysisModel& model = state().getAnalysis()->getModel();

@@ -104,7 +104,7 @@ void DOF_Group::zeroUnbalance() {
 }
 
 void DOF_Group::addPtoUnbalance(double fact) {
-    if (myNode)
+    if (myNode && myNode->hasUnbalancedLoad())
         work.vector.addVector(1.0, myNode->getunbalLoad(), fact);
 }
 

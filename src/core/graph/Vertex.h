@@ -10,7 +10,7 @@ namespace velmora {
 class Vertex final : public TaggedObject {
 public:
     Vertex(int tag, int ref, double weight = 0.0, int color = 0)
-        : TaggedObject(tag), myWeight(weight), myRef(ref), myColor(color) {}
+        : TaggedObject(tag), myRef(ref), myWeight(weight), myColor(color) {}
 
     int getRef() const { return myRef; }
     double getWeight() const { return myWeight; }
@@ -31,8 +31,10 @@ public:
 private:
     friend class Graph;
 
-    double myWeight;
+    // The reference first, where it fills the padding after the tag: a graph holds a vertex for
+    // each equation of a model.
     int myRef;
+    double myWeight;
     int myColor;
     int myTmp = 0;
     ID myAdjacency;
