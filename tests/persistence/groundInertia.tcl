@@ -2,6 +2,7 @@
 # their forces hold the inertia of the ground's acceleration as in the run that went on, though
 # the elements' records hold no loads.
 package require check
+package require specimens
 
 set continua {
     quad {2 {element quad 1 1 2 3 4 1 PlaneStrain 1}}
@@ -14,20 +15,9 @@ set continua {
 
 # A unit square or cube of a heavy elastic law on a fixed base, shaken along x.
 proc shakenBlock {ndm elements} {
-    model basic -ndm $ndm -ndf $ndm
-    if {$ndm == 2} {
-        foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
-            node $tag $x $y
-        }
-        fix 1 1 1
-        fix 2 1 1
-    } else {
-        foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
-            node $tag $x $y $z
-        }
-        foreach tag {1 2 3 4} {
-            fix $tag 1 1 1
-        }
+    unitBlock $ndm
+    foreach tag [expr {$ndm == 2 ? {1 2} : {1 2 3 4}}] {
+        fix $tag {*}[lrepeat $ndm 1]
     }
     nDMaterial ElasticIsotropic 1 2e5 0.25 2.0
     eval $elements

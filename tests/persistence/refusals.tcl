@@ -158,17 +158,23 @@ set rules {
     UserDefinedHingeIntegration {UserHinge 1 1 1 0 0.1 1 1 1 0.1}
 }
 
+# A plane member of `length` from node 1, clamped, to node 2, as `definitions` make it on
+# transformation 1: its save is refused with `refusal`.
+proc memberRefusesSave {length definitions refusal} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 $length 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    eval $definitions
+    database File store
+    fails {save 1} $refusal
+}
+
 dict for {name words} $rules {
     scenario "a member on a rule that keeps no record is not saved: $name" {
-        model basic -ndm 2 -ndf 3
-        node 1 0 0
-        node 2 1 0
-        fix 1 1 1 1
-        section Elastic 1 1000 1 1
-        geomTransf Linear 1
-        element forceBeamColumn 1 1 2 1 {*}$words
-        database File store
-        fails {save 1} "$name\::sendSelf"
+        memberRefusesSave 1 "section Elastic 1 1000 1 1
+            element forceBeamColumn 1 1 2 1 $words" "$name\::sendSelf"
     }
 }
 
@@ -181,14 +187,8 @@ set loads {
 
 dict for {name words} $loads {
     scenario "a load that keeps no record is not saved, and its refusal names it: $name" {
-        model basic -ndm 2 -ndf 3
-        node 1 0 0
-        node 2 3 0
-        fix 1 1 1 1
-        geomTransf Linear 1
-        element elasticBeamColumn 1 1 2 1 1 1 1
-        pattern Plain 1 Linear [list eleLoad -ele 1 -type {*}$words]
-        database File store
-        fails {save 1} "$name\::sendSelf - the load on element 1 cannot be saved*"
+        memberRefusesSave 3 "element elasticBeamColumn 1 1 2 1 1 1 1
+            pattern Plain 1 Linear {eleLoad -ele 1 -type $words}" \
+            "$name\::sendSelf - the load on element 1 cannot be saved*"
     }
 }

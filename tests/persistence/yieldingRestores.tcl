@@ -2,6 +2,7 @@
 # restored after `wipe`, in place and in a new process, go on exactly as the run that went on.
 package require check
 package require restores
+package require specimens
 
 # The laws: {dimensions form definition load}, the load on each loaded node per unit load factor.
 set laws {
@@ -35,19 +36,13 @@ set elements {
 
 # A square or a cube held at its base, its top pulled sideways.
 proc block {ndm law element load} {
-    model basic -ndm $ndm -ndf $ndm
+    unitBlock $ndm
     if {$ndm == 2} {
-        foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
-            node $tag $x $y
-        }
         fix 1 1 1
         fix 2 0 1
         fix 4 1 0
         set loaded {2 3}
     } else {
-        foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
-            node $tag $x $y $z
-        }
         foreach tag {1 2 3 4} {
             fix $tag 1 1 1
         }

@@ -6,11 +6,7 @@ package provide specimens 1.0
 # material `definition` (tag 1), analysed in static steps of the whole strain, each held to a
 # displacement increment of 1e-10 in at most `iterations`.
 proc strainedBrick {definition {e -1e-3} {gamma 5e-4} {iterations 20}} {
-    model basic -ndm 3 -ndf 3
-    set tag 0
-    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
-        node [incr tag] $x $y $z
-    }
+    unitBlock 3
     nDMaterial {*}$definition
     element stdBrick 1 1 2 3 4 5 6 7 8 1
     timeSeries Linear 1
@@ -23,6 +19,25 @@ proc strainedBrick {definition {e -1e-3} {gamma 5e-4} {iterations 20}} {
         }
     }
     strainSteps $iterations
+}
+
+# The nodes of a unit square (1 to 4 counter-clockwise from the origin) or of a unit cube (1 to 4
+# at z = 0, then 5 to 8 above them) in a model of `ndm` dimensions and as many DOFs, free.
+proc unitBlock {ndm} {
+    model basic -ndm $ndm -ndf $ndm
+    set square {0 0  1 0  1 1  0 1}
+    set tag 0
+    if {$ndm == 2} {
+        foreach {x y} $square {
+            node [incr tag] $x $y
+        }
+        return
+    }
+    foreach z {0 1} {
+        foreach {x y} $square {
+            node [incr tag] $x $y $z
+        }
+    }
 }
 
 # Static steps of the whole load, each held to a displacement increment of 1e-10 in at most

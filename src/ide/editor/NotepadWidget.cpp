@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace velmora {
 
@@ -161,35 +162,39 @@ NotepadWidget::DiskCopy NotepadWidget::diskCopyOf(const QString& name, const QBy
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
 }
 
+int NotepadWidget::askOfChangedFile(const QString& question,
+                                    std::initializer_list<Answer> answers) {
+    QMessageBox box(QMessageBox::Warning, tr("Application"),
+                    tr("%1 has changed on disk since it was read or saved here.\n")
+                            .arg(QFileInfo(path).fileName()) +
+                        question,
+                    QMessageBox::Cancel, this);
+    std::vector<const QPushButton*> buttons;
+    for (const auto& [text, role] : answers)
+        buttons.push_back(box.addButton(text, role));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    const auto chosen = std::ranges::find(buttons, box.clickedButton());
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
+}
+
 bool NotepadWidget::mayOverwrite() {
     const std::optional<DiskCopy> now = diskCopyOf(path);
     // A file that has gone takes no one's work with it.
     if (!now || now == onDisk)
         return true;
-    QMessageBox question(QMessageBox::Warning, tr("Application"),
-                         tr("%1 has changed on disk since it was read or saved here.\n"
-                            "Do you want to overwrite it, or to reload it and lose your changes?")
-                             .arg(QFileInfo(path).fileName()),
-                         QMessageBox::Cancel, this);
-    const QPushButton* overwrite = question.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
-    const QPushButton* reload = question.addButton(tr("Reload"), QMessageBox::DestructiveRole);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() == reload)
+    enum { overwrite, reload };
+    const int answer = askOfChangedFile(
+        tr("Do you want to overwrite it, or to reload it and lose your changes?"),
+        {{tr("Overwrite"), QMessageBox::AcceptRole}, {tr("Reload"), QMessageBox::DestructiveRole}});
+    if (answer == reload)
         readFile(path);
-    return question.clickedButton() == overwrite;
+    return answer == overwrite;
 }
 
 bool NotepadWidget::mayRunDiskText() {
-    QMessageBox question(QMessageBox::Warning, tr("Application"),
-                         tr("%1 has changed on disk since it was read or saved here.\n"
-                            "Do you want to reload it and run what it holds now?")
-                             .arg(QFileInfo(path).fileName()),
-                         QMessageBox::Cancel, this);
-    const QPushButton* run = question.addButton(tr("Reload and Run"), QMessageBox::AcceptRole);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    return question.clickedButton() == run;
+    return askOfChangedFile(tr("Do you want to reload it and run what it holds now?"),
+                            {{tr("Reload and Run"), QMessageBox::AcceptRole}}) == 0;
 }
 
 bool NotepadWidget::mayChangeEncoding(const QString& text) {

@@ -4,9 +4,12 @@
 #include "ide/editor/LineEnds.h"
 
 #include <QDateTime>
+#include <QMessageBox>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QCompleter;
 class QMenu;
@@ -70,6 +73,11 @@ private:
     static std::optional<DiskCopy> diskCopyOf(const QString& name);
     static DiskCopy diskCopyOf(const QString& name, const QByteArray& bytes);
 
+    /// A button of a question, and its role.
+    using Answer = std::pair<QString, QMessageBox::ButtonRole>;
+    /// Asks `question` of the page's file, which has changed on disk, offering `answers` beside
+    /// Cancel, the default: the place of the answer chosen, or -1 for Cancel.
+    int askOfChangedFile(const QString& question, std::initializer_list<Answer> answers);
     /// False when the user keeps the file as it is.
     bool mayOverwrite();
     /// False when the user does not want the file's new text run.
