@@ -407,3 +407,52 @@ foreach {ndm section load} [list \
             [plainSteps BandGeneral 20 {LoadControl 1}] 2 3 {}
     }
 }
+
+# A cantilever of one elastic beam of `type` under a tip load that grows with time, or, under
+# `shaken`, with a tip mass and its support moved to and fro by a multiple-support pattern.
+proc elasticCantilever {type ndm {shaken 0}} {
+    model basic -ndm $ndm -ndf [expr {3 * ($ndm - 1)}]
+    if {$ndm == 2} {
+        node 1 0 0
+        node 2 3 0 -mass 1 1 0
+        fix 1 [expr {!$shaken}] 1 1
+        geomTransf Linear 1
+        section Elastic 1 2e8 0.06 4.5e-4
+        set load {0 -10 0}
+    } else {
+        node 1 0 0 0
+        node 2 3 0 0
+        fix 1 1 1 1 1 1 1
+        geomTransf Linear 1 0 0 1
+        section Elastic 1 2e8 0.06 4.5e-4 4.5e-4 8e7 9e-4
+        set load {0 -10 4 0 0 0}
+    }
+    element $type 1 1 2 3 1 1
+    if {$shaken} {
+        timeSeries Trig 1 0 10 0.5 -factor 0.01
+        pattern MultipleSupport 1 {
+            groundMotion 1 Plain -disp 1
+            imposedMotion 1 2 1
+        }
+    } else {
+        timeSeries Linear 1
+        pattern Plain 1 1 [list load 2 {*}$load]
+    }
+}
+
+# A beam never committed holds no committed stiffness: saved before its first step, it is
+# received as new, and asks its sections for one.
+foreach {type ndm} {forceBeamColumn 2 forceBeamColumn 3 forceBeamColumnCBDI 2} {
+    scenario "a $type in $ndm dimensions saved before its first step goes on exactly" {
+        goesOnAfterRestores [list elasticCantilever $type $ndm] \
+            [plainSteps BandGeneral 10 {LoadControl 0.5}] 0 4 {}
+    }
+}
+foreach handler {Lagrange {Penalty 1e12 1e12}} {
+    scenario "a forceBeamColumn shaken through its support under $handler saved before its first\
+              step goes on exactly" {
+        goesOnAfterRestores {elasticCantilever forceBeamColumn 2 1} \
+            [string map [list "constraints Plain" "constraints $handler"] \
+                 [plainSteps FullGeneral 10 {Newmark 0.5 0.25}]] 0 5
+    }
+}

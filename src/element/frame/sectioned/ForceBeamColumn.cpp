@@ -235,10 +235,12 @@ void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const 
 }
 
 int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
-                                           const MemberKey& ruleKey, int count,
+                                           const MemberKey& ruleKey, int count, int recordedStatus,
                                            const RecordTexts& texts,
                                            std::vector<double>* standing) {
-    if (count > limits.maxNumSections || iteration.maxIters < 1)
+    if (count > limits.maxNumSections || iteration.maxIters < 1 ||
+        recordedStatus < static_cast<int>(Status::Fresh) ||
+        recordedStatus > static_cast<int>(Status::Received))
         return failedRecord(io, "ID data");
     if (const int result = transferParts(io, transformationKey, ruleKey, count, texts); result < 0)
         return result;
@@ -264,7 +266,14 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         committed.kb = transposed(byRows);
         trial = committed;
         determinedUnderLoads = false;
-        status = Status::Received;
+        // An element that was never committed has no committed stiffness, and one new or
+        // reverted asks its sections at the deformations that they have: either is received as
+        // new, and its sections stand at the committed state they were received with. Any other
+        // resumes the state that it was sent with.
+        const bool determined =
+            std::ranges::any_of(committed.kb, [](double entry) { return entry != 0; });
+        status = determined && recordedStatus != static_cast<int>(Status::Fresh) ? Status::Received
+                                                                                 : Status::Fresh;
         receivedAtCommit = false;
     }
     return reconnect(io);

@@ -91,9 +91,11 @@ protected:
     /// resisting forces of the sections and then the deformations that `standing` holds, where
     /// the sections stand; a received one is sized to the sections. It ends with the database tag
     /// and the count of the member loads of the last determination, whose own record follows.
+    /// `recordedStatus` is the status that the ID carries: an element sent before its first
+    /// determination has no committed stiffness, and is received as new.
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
-                              const MemberKey& ruleKey, int count, const RecordTexts& texts,
-                              std::vector<double>* standing = nullptr);
+                              const MemberKey& ruleKey, int count, int recordedStatus,
+                              const RecordTexts& texts, std::vector<double>* standing = nullptr);
 
     /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
     /// is; a failure leaves `trial` as it was.

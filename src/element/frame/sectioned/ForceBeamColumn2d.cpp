@@ -273,10 +273,11 @@ int ForceBeamColumn2d::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);
     int count = numSections();
-    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters,
-              static_cast<int>(status), transformationKey, ruleKey, Unused{}) < 0)
+    int recordedStatus = static_cast<int>(status);
+    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters, recordedStatus,
+              transformationKey, ruleKey, Unused{}) < 0)
         return failedRecord(io, "ID data");
-    return transferPartsAndState(io, transformationKey, ruleKey, count,
+    return transferPartsAndState(io, transformationKey, ruleKey, count, recordedStatus,
                                  {"crdTrans", "beamIntegr", "recvSelf"});
 }
 

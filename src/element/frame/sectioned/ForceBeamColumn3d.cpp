@@ -92,10 +92,12 @@ int ForceBeamColumn3d::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);
     int count = numSections();
-    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters,
-              static_cast<int>(status), hasTorsion, transformationKey, ruleKey) < 0)
+    int recordedStatus = static_cast<int>(status);
+    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters, recordedStatus,
+              hasTorsion, transformationKey, ruleKey) < 0)
         return failedRecord(io, "ID data");
-    return transferPartsAndState(io, transformationKey, ruleKey, count, {"crdTranf", "beamIntegr"});
+    return transferPartsAndState(io, transformationKey, ruleKey, count, recordedStatus,
+                                 {"crdTranf", "beamIntegr"});
 }
 
 } // namespace velmora

@@ -638,10 +638,11 @@ int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);
     int count = numSections();
-    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters,
-              static_cast<int>(status), transformationKey, ruleKey, shearInterpolation) < 0)
+    int recordedStatus = static_cast<int>(status);
+    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters, recordedStatus,
+              transformationKey, ruleKey, shearInterpolation) < 0)
         return failedRecord(io, "ID data");
-    const int result = transferPartsAndState(io, transformationKey, ruleKey, count,
+    const int result = transferPartsAndState(io, transformationKey, ruleKey, count, recordedStatus,
                                              {"crdTrans", "beamIntegr", "recvSelf"}, &standing);
     if (result < 0 || !io.receiving())
         return result;
