@@ -109,14 +109,15 @@ const UniaxialRow rows[] = {
      .definitions = "HookGap 1 100 -0.1 0.2",
      .amplitude = 0.5,
      .points = {{0.25, 5, 100}, {0.2, 0, 100}, {0, 0, 0}, {-0.1, 0, 100}, {-0.3, -20, 100}}},
-    // Contact at -0.02: K1 from the committed force, capped by the post-yield line on closing
-    // and by the K2 line through the gap point on opening; a standstill keeps the force.
+    // Contact at -0.02: K1 from the gap point on closing it, else from the committed force, capped
+    // by the post-yield line on closing and by the K2 line through the gap point on opening; a
+    // standstill keeps the force.
     {.name = "Impact",
      .definitions = "ImpactMaterial 1 1000 100 -0.01 -0.02",
      .amplitude = 0.06,
      .points = {{-0.019, 0, 0},
-                {-0.0205, -1.5, 1000},
-                {-0.03, -10, 100},
+                {-0.0205, -0.5, 1000},
+                {-0.032, -10.2, 100},
                 {-0.05, -12, 100},
                 {-0.039, -1.9, 100},
                 {-0.039, -1.9, 1000},

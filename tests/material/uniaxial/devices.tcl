@@ -32,3 +32,31 @@ scenario "an oil damper under a sinusoidal stroke settles on the steady state of
         near [lindex [eleResponse 1 force] 1] [expr {$size * sin($w * $t + $phi)}] 1e-4
     }
 }
+
+scenario "an impact spring presses by its penetration past the gap, however the steps fall" {
+    # K1 100, K2 10, a yield 0.01 past a gap of 0.02: 0.001 past the gap is -0.1; 0.015 past it
+    # is on the post-yield line, 10 (-0.005) + 100 (-0.01) = -1.05; unloading from there by K1
+    # meets the line of K2 through the gap point at -0.025, and the gap opens at -0.02.
+    model test 1
+    uniaxialMaterial ImpactMaterial 1 100 10 -0.01 -0.02
+    proc follow {strains} {
+        uniaxialTest 1
+        foreach strain $strains {
+            strainUniaxialTest $strain
+        }
+        return [list [stressUniaxialTest] [tangUniaxialTest]]
+    }
+    foreach {steps expected} {
+        {-0.021} {-0.1 100}
+        {-0.02 -0.021} {-0.1 100}
+        {-0.005 -0.0205 -0.021} {-0.1 100}
+        {-0.035} {-1.05 10}
+        {-0.019 -0.035} {-1.05 10}
+        {-0.035 -0.034} {-0.95 100}
+        {-0.035 -0.024} {-0.04 10}
+        {-0.035 -0.01} {0 0}
+        {-0.035 -0.01 -0.021} {-0.1 100}
+    } {
+        near [follow $steps] $expected 1e-12
+    }
+}

@@ -30,9 +30,11 @@ void ImpactMaterial::determineState() {
         respond(0, 0);
         return;
     }
-    // In contact stresses are negative: "above" a line is less compressive.
+    // In contact stresses are negative: "above" a line is less compressive. A step that closes
+    // the gap presses by what it passes the gap, not by the part spent crossing it.
     const double increment = strainIncrement();
-    respond(committed.stress + K1 * increment, K1);
+    const bool closes = committed.strain >= gap;
+    respond(closes ? K1 * (strain - gap) : committed.stress + K1 * increment, K1);
     if (increment > 0) {
         const double unloadingBound = K2 * (strain - gap);
         if (trial.stress > unloadingBound)
