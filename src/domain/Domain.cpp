@@ -101,6 +101,15 @@ int Domain::update() {
     return result;
 }
 
+int Domain::velocitiesGiven() {
+    // What a parameter left outdated is still determined again, with its tangents, at the next
+    // step.
+    const bool outdated = statesOutdated;
+    const int result = update();
+    statesOutdated = outdated;
+    return result;
+}
+
 int Domain::update(double newTime, double /*dT*/) {
     StatusSum status;
     status += applyLoad(newTime);
@@ -175,8 +184,10 @@ int Domain::revertToStart() {
     currentTime = 0.0;
     currentTimeStep = 0.0;
     zeroLoads(nodes, elements);
-    for (LoadPattern& pattern : patterns)
+    for (LoadPattern& pattern : patterns) {
         pattern.withdrawLoad();
+        pattern.revertToStart();
+    }
     return update();
 }
 

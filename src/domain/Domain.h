@@ -153,6 +153,9 @@ public:
     void unsetLoadConst();
     int update();
     int update(double newTime, double dT);
+    /// Nodes were given velocities outside a step: the elements take them up, as they take those
+    /// of nodes made with them, so that a damper's force reads them before the next step.
+    int velocitiesGiven();
     int commit();
     int revertToLastCommit();
     int revertToStart();

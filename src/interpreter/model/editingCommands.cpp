@@ -49,6 +49,7 @@ void setNodeVelCommand(Arguments& args) {
     node.setInitialVel(value, dof - 1);
     // An integrator reads the nodes' velocities only when the domain has changed.
     args.domain().domainChange();
+    args.domain().velocitiesGiven();
 }
 
 void domainChangeCommand(Arguments& args) {

@@ -179,3 +179,33 @@ dict for {name damping} $dampings {
         equal {*}$runs
     }
 }
+
+# Before any step a damper reads the trial velocities of its nodes, however they were given, and
+# a restore of that state reads the same.
+foreach type {zeroLength twoNodeLink} {
+    scenario "a $type damper's force before the first step reads its node's velocity" {
+        set forces {}
+        foreach start {node setNodeVel vel0 restored} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 0 -mass 1.0 {*}[expr {$start eq "node" ? "-vel 0.5" : ""}]
+            fix 1 1
+            uniaxialMaterial Viscous 2 20 1.0
+            element $type 2 1 2 -mat 2 -dir 1
+            if {$start in {setNodeVel restored}} {
+                setNodeVel 2 1 0.5
+            } elseif {$start eq "vel0"} {
+                pattern UniformExcitation 1 1 -accel {Constant -factor 0} -vel0 0.5
+            }
+            if {$start eq "restored"} {
+                database File store
+                save 1
+                restore 1
+            }
+            lappend forces [eleForce 2]
+        }
+        near [lindex $forces 0] {-10 10}
+        equal $forces [lrepeat 4 [lindex $forces 0]]
+    }
+}

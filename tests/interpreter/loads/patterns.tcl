@@ -174,6 +174,18 @@ scenario "an initial velocity goes to the free nodes" {
     near [nodeDisp 2 1] [expr {1.5 * sin(2)}] 1e-5
 }
 
+scenario "reset gives the initial velocity again, and the next run is the first" {
+    spring 8 2
+    pattern UniformExcitation 1 1 -accel {Constant -factor 0} -vel0 3
+    shake 1
+    set first [nodeDisp 2 1]
+    near $first [expr {1.5 * sin(2)}] 1e-5
+    reset
+    near [list [nodeVel 1 1] [nodeVel 2 1]] {0 3}
+    shake 1
+    equal [nodeDisp 2 1] $first
+}
+
 scenario "a restored model goes on with its record" {
     spring 8 2
     pattern UniformExcitation 1 1 -accel {Path -dt 1 -values {0 6 12}} -vel0 3

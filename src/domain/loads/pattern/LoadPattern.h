@@ -61,6 +61,9 @@ public:
     /// Takes the loads off the model, as `reset` does: the factor reads 0 until the next
     /// application, and a held pattern keeps the factor that it holds for that.
     void withdrawLoad() { applied = false; }
+    /// Gives the model again what the pattern gave it when it joined, as `reset` takes the model
+    /// back to its start.
+    virtual void revertToStart() {}
     /// The factor at which the loads stand in the model.
     double getLoadFactor() const { return series && applied ? loadFactor : 0.0; }
     /// Whether its factor differs between the two times, as its loads and supports then do.

@@ -40,15 +40,24 @@ int UniformExcitation::setDomain(Domain* domain) {
         return result;
     if (!domain || restored || parameters.vel0 == 0)
         return 0;
+    giveInitialVelocity(*domain);
+    domain->velocitiesGiven();
+    return 0;
+}
 
+void UniformExcitation::revertToStart() {
+    if (Domain* domain = getDomain(); domain && parameters.vel0 != 0)
+        giveInitialVelocity(*domain);
+}
+
+void UniformExcitation::giveInitialVelocity(Domain& domain) const {
     std::set<int> fixedNodes;
-    for (const SP_Constraint& sp : domain->getSPs())
+    for (const SP_Constraint& sp : domain.getSPs())
         if (sp.getDOF_Number() == parameters.direction)
             fixedNodes.insert(sp.getNodeTag());
-    for (Node& node : domain->getNodes())
+    for (Node& node : domain.getNodes())
         if (node.getNumberDOF() > parameters.direction && !fixedNodes.contains(node.getTag()))
             node.setInitialVel(parameters.vel0, parameters.direction);
-    return 0;
 }
 
 // A rigid motion of the ground moves each node through those of its degrees of freedom that it

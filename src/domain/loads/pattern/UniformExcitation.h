@@ -30,6 +30,8 @@ public:
     int getDirection() const { return parameters.direction; }
 
     int setDomain(Domain* domain) override;
+    /// The free nodes take the initial velocity again.
+    void revertToStart() override;
     int setParameter(Words words, Parameter& parameter) override;
 
     void Print(VLM_Stream& out, int flag) override;
@@ -38,6 +40,9 @@ public:
 private:
     int setInfluenceMatrices() const override;
     void setInfluence(Node& node) const;
+    /// Gives the initial velocity to every node that has the direction and no support of the
+    /// domain in it.
+    void giveInitialVelocity(Domain& domain) const;
 
     Parameters parameters;
     /// The nodes of a restored model have their velocities already.
