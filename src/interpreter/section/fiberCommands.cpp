@@ -94,6 +94,14 @@ void TclPatchCommand(Arguments& args) {
         args.found(patchTypes().find(word), "WARNING patch type is not available\n").routine(args);
     while (args.more())
         args.skipUnknown();
+    // A patch whose corners run clockwise, or whose angles or radii decrease, takes its area from
+    // the section, as a hole may be made on purpose; but it is seldom meant.
+    if (const double area = patch->getArea(); area < 0)
+        report("WARNING section ", block.getTag(), ": patch ",
+               block.representation().getPatches().size() + 1, " (", word, ") has the signed area ",
+               area,
+               word == "circ" ? ", its angles or radii decreasing" : ", its corners clockwise",
+               ": its fibres take negative areas from the section\n");
     block.representation().addPatch(*patch);
 }
 

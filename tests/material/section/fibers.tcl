@@ -248,3 +248,24 @@ scenario "a fiber file" {
         near [eleResponse 1 section 1 fiberData] $expected
     }
 }
+
+scenario "a patch of negative area keeps it, and is named with its signed area" {
+    # I upper left and K lower right: a rectangle 10 by 20 whose corners run clockwise, of area
+    # -200; the quadrilateral in the same order, after a square that is silent; and a ring sector
+    # whose angles decrease.
+    foreach {block number shape area cause} {
+        {patch rect 1 2 2 -5 10 5 -10} 1 rect -200 "its corners clockwise"
+        {patch rect 1 1 1 0 0 1 1; patch quad 1 2 2 -5 -10 -5 10 5 10 5 -10} 2 quad -200
+            "its corners clockwise"
+        {patch circ 1 4 1 0 0 1 2 90 0} 1 circ -2.35619 "its angles or radii decreasing"
+    } {
+        set fibers [prints {places $block 2} "WARNING section 1: patch $number ($shape) has the\
+            signed area $area, $cause: its fibres take negative areas from the section\n"]
+        set sum 0
+        foreach {y z a} [lrange $fibers [expr {3 * ($number - 1)}] end] {
+            set sum [expr {$sum + $a}]
+        }
+        near $sum $area 1e-5
+    }
+    silent {places {patch rect 1 2 2 -5 -10 5 10; patch quad 1 1 1 0 0 1 0 1 1 0 1} 2}
+}

@@ -48,6 +48,15 @@ std::unique_ptr<Cell> CircPatch::makeCell(int i, int j) const {
     });
 }
 
+double CircPatch::getArea() const {
+    return CircSectionCell({.r1 = shape.internalRadius,
+                            .r2 = shape.externalRadius,
+                            .alpha = toRadians(shape.finalAngle - shape.initialAngle),
+                            .theta = 0,
+                            .center = shape.center})
+        .getArea();
+}
+
 void CircPatch::Print(VLM_Stream& stream, int) const {
     stream << "\nPatch Type: CircPatch";
     stream << "\nMaterial Id: " << materialID;

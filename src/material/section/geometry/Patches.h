@@ -18,6 +18,9 @@ public:
     long long getNumCells() const { return static_cast<long long>(numFast) * numSlow; }
     /// The first direction runs fastest. Empty unless both subdivisions are positive.
     std::vector<std::unique_ptr<Cell>> getCells() const;
+    /// The signed area of the whole, which its cells share: negative where the corners run
+    /// clockwise in y and z, or the angles or radii decrease.
+    virtual double getArea() const = 0;
 
     virtual std::unique_ptr<Patch> getCopy() const = 0;
     virtual void Print(VLM_Stream& stream, int flag) const = 0;
@@ -39,6 +42,7 @@ public:
     QuadPatch(int materialID, int numSubdivIJ, int numSubdivJK, const Quadrilateral& vertices)
         : Patch(materialID, numSubdivIJ, numSubdivJK), vertices(vertices) {}
 
+    double getArea() const override { return QuadCell(vertices).getArea(); }
     std::unique_ptr<Patch> getCopy() const override { return std::make_unique<QuadPatch>(*this); }
     void Print(VLM_Stream& stream, int flag) const override;
 
@@ -63,6 +67,7 @@ public:
     CircPatch(int materialID, int numSubdivCirc, int numSubdivRad, const Shape& shape)
         : Patch(materialID, numSubdivCirc, numSubdivRad), shape(shape) {}
 
+    double getArea() const override;
     std::unique_ptr<Patch> getCopy() const override { return std::make_unique<CircPatch>(*this); }
     void Print(VLM_Stream& stream, int flag) const override;
 
