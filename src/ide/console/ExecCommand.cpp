@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/EventPause.h"
+#include "interpreter/utility/StandardChannel.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -23,9 +25,63 @@ namespace velmora {
 
 namespace {
 
+/// An interpreter in which a pipeline's channel is named for Tcl's `pid`. Tcl names a channel after
+/// a descriptor of the pipeline's, and one that has none, whose output and errors both go to files,
+/// after descriptor 0: the standard input's name in every interpreter that was made while it was
+/// open. Two channels of one name in an interpreter end the process; this one was made without it.
+class ChannelNames {
+public:
+    ChannelNames() {
+        constexpr int kinds[] = {TCL_STDIN, TCL_STDOUT, TCL_STDERR};
+        Tcl_Channel standard[std::size(kinds)];
+        for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+            standard[kind] = Tcl_GetStdChannel(kinds[kind]);
+            Tcl_SetStdChannel(nullptr, kinds[kind]);
+        }
+        interp = Tcl_CreateInterp();
+        // Its table of channels is made now, without the standard ones.
+        Tcl_GetChannelNames(interp);
+        for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
+            Tcl_SetStdChannel(standard[kind], kinds[kind]);
+    }
+    ~ChannelNames() { Tcl_DeleteInterp(interp); }
+    ChannelNames(const ChannelNames&) = delete;
+    ChannelNames& operator=(const ChannelNames&) = delete;
+
+    /// The process ids that Tcl's `pid` gives for the channel, which it must know by name
+    /// meanwhile.
+    std::vector<pid_t> childrenOf(Tcl_Channel channel) const {
+        Tcl_RegisterChannel(interp, channel);
+        Tcl_Obj* const words[] = {Tcl_NewStringObj("pid", -1),
+                                  Tcl_NewStringObj(Tcl_GetChannelName(channel), -1)};
+        for (Tcl_Obj* word : words)
+            Tcl_IncrRefCount(word);
+        std::vector<pid_t> ids;
+        if (Tcl_EvalObjv(interp, 2, words, TCL_EVAL_GLOBAL) == TCL_OK) {
+            Tcl_Obj** list = nullptr;
+            int count = 0;
+            Tcl_ListObjGetElements(nullptr, Tcl_GetObjResult(interp), &count, &list);
+            for (int index = 0; index < count; ++index) {
+                int id = 0;
+                if (Tcl_GetIntFromObj(nullptr, list[index], &id) == TCL_OK)
+                    ids.push_back(id);
+            }
+        }
+        Tcl_ResetResult(interp);
+        for (Tcl_Obj* word : words)
+            Tcl_DecrRefCount(word);
+        Tcl_DetachChannel(interp, channel);
+        return ids;
+    }
+
+private:
+    Tcl_Interp* interp;
+};
+
 /// Tcl's own commands of an interpreter, which this one calls.
 struct TclCommands {
-    Tcl_CmdInfo exec, pid, interp;
+    Tcl_CmdInfo exec, open, interp;
+    std::shared_ptr<const ChannelNames> names;
 };
 
 /// A child of the pipeline, watched without being collected: Tcl collects it, and reads its status.
@@ -54,31 +110,10 @@ private:
     int watch;
 };
 
-/// The process ids that Tcl's `pid` gives for the channel, which it must know by name meanwhile.
-std::vector<Child> childrenOf(Tcl_Interp* interp, Tcl_Channel channel, const TclCommands& tcls) {
-    Tcl_RegisterChannel(interp, channel);
-    Tcl_Obj* const words[] = {Tcl_NewStringObj("pid", -1),
-                              Tcl_NewStringObj(Tcl_GetChannelName(channel), -1)};
-    for (Tcl_Obj* word : words)
-        Tcl_IncrRefCount(word);
-    Tcl_Obj* saved = Tcl_GetObjResult(interp);
-    Tcl_IncrRefCount(saved);
+std::vector<Child> childrenOf(Tcl_Channel channel, const TclCommands& tcls) {
     std::vector<Child> children;
-    if (tcls.pid.objProc(tcls.pid.objClientData, interp, 2, words) == TCL_OK) {
-        Tcl_Obj** ids = nullptr;
-        int count = 0;
-        Tcl_ListObjGetElements(nullptr, Tcl_GetObjResult(interp), &count, &ids);
-        for (int index = 0; index < count; ++index) {
-            int id = 0;
-            if (Tcl_GetIntFromObj(nullptr, ids[index], &id) == TCL_OK)
-                children.emplace_back(id);
-        }
-    }
-    Tcl_SetObjResult(interp, saved);
-    Tcl_DecrRefCount(saved);
-    for (Tcl_Obj* word : words)
-        Tcl_DecrRefCount(word);
-    Tcl_DetachChannel(interp, channel);
+    for (const pid_t id : tcls.names->childrenOf(channel))
+        children.emplace_back(id);
     return children;
 }
 
@@ -180,16 +215,21 @@ bool readAll(Tcl_Interp* interp, Tcl_Channel channel, Tcl_Obj* output,
 int exec(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     const auto& tcls = *static_cast<const TclCommands*>(data);
     const Options options = optionsOf(objc, objv);
-    if (options.start == 0)
+    if (options.start == 0) {
+        const StandardChannel::ChildrenStart starting;
         return tcls.exec.objProc(tcls.exec.objClientData, interp, objc, objv);
+    }
 
     std::vector<const char*> words;
     for (int word = options.start; word < objc; ++word)
         words.push_back(Tcl_GetString(objv[word]));
     words.push_back(nullptr);
     const int flags = options.ignoreStderr ? TCL_STDOUT : TCL_STDOUT | TCL_STDERR;
-    Tcl_Channel channel =
-        Tcl_OpenCommandChannel(interp, static_cast<int>(words.size() - 1), words.data(), flags);
+    Tcl_Channel channel = [&] {
+        const StandardChannel::ChildrenStart starting;
+        return Tcl_OpenCommandChannel(interp, static_cast<int>(words.size() - 1), words.data(),
+                                      flags);
+    }();
     if (channel == nullptr)
         return TCL_ERROR;
 
@@ -198,7 +238,7 @@ int exec(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     const auto release = [&] { Tcl_DecrRefCount(output); };
     const char* failure = nullptr;
     try {
-        const std::vector<Child> children = childrenOf(interp, channel, tcls);
+        const std::vector<Child> children = childrenOf(channel, tcls);
         try {
             if (!readAll(interp, channel, output, children)) {
                 Tcl_Close(nullptr, channel);
@@ -241,6 +281,18 @@ int exec(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     return code;
 }
 
+void replaceCommands(Tcl_Interp* interp, std::shared_ptr<const ChannelNames> names);
+
+/// Tcl's `open`, whose pipelines start as those of `exec` do.
+int openCommand(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    const auto& tcls = *static_cast<const TclCommands*>(data);
+    if (objc >= 2 && Tcl_GetString(objv[1])[0] == '|') {
+        const StandardChannel::ChildrenStart starting;
+        return tcls.open.objProc(tcls.open.objClientData, interp, objc, objv);
+    }
+    return tcls.open.objProc(tcls.open.objClientData, interp, objc, objv);
+}
+
 /// Tcl's `interp`, which gives each interpreter that it creates this `exec` too.
 int interpCommand(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     const auto& tcls = *static_cast<const TclCommands*>(data);
@@ -253,7 +305,7 @@ int interpCommand(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const 
     };
     if (code == TCL_OK && objc >= 2 && creates())
         if (Tcl_Interp* child = Tcl_GetSlave(interp, Tcl_GetString(Tcl_GetObjResult(interp))))
-            replaceExecCommand(child);
+            replaceCommands(child, tcls.names);
     return code;
 }
 
@@ -266,17 +318,23 @@ void deleteCopy(ClientData data) {
     std::unique_ptr<TclCommands>(static_cast<TclCommands*>(data));
 }
 
-} // namespace
-
-void replaceExecCommand(Tcl_Interp* interp) {
+void replaceCommands(Tcl_Interp* interp, std::shared_ptr<const ChannelNames> names) {
     TclCommands tcls;
     // A safe interpreter has no `exec`.
     if (Tcl_GetCommandInfo(interp, "::exec", &tcls.exec) == 0 ||
-        Tcl_GetCommandInfo(interp, "::pid", &tcls.pid) == 0 ||
+        Tcl_GetCommandInfo(interp, "::open", &tcls.open) == 0 ||
         Tcl_GetCommandInfo(interp, "::interp", &tcls.interp) == 0 || tcls.exec.objProc == exec)
         return;
+    tcls.names = names ? std::move(names) : std::make_shared<const ChannelNames>();
     Tcl_CreateObjCommand(interp, "::exec", exec, copyForCommand(tcls), deleteCopy);
+    Tcl_CreateObjCommand(interp, "::open", openCommand, copyForCommand(tcls), deleteCopy);
     Tcl_CreateObjCommand(interp, "::interp", interpCommand, copyForCommand(tcls), deleteCopy);
+}
+
+} // namespace
+
+void replaceExecCommand(Tcl_Interp* interp) {
+    replaceCommands(interp, nullptr);
 }
 
 } // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "core/Error.h"
 
+#include <fcntl.h>
 #include <tcl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -12,6 +14,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr int childOutput = 1;
 
 void writeTo(Tcl_Channel channel, std::string_view bytes) {
     if (channel == nullptr)
@@ -33,22 +37,25 @@ struct StandardChannel::Link {
     bool passesOn = false;
     /// Otherwise, the file for a child process to write, if any.
     int childFile = -1;
+    /// Whether the child file is the process's descriptor 1 for the moment.
+    bool lent = false;
     /// Null once closed.
     Tcl_Channel channel = nullptr;
     std::shared_ptr<Link> tclsShare;
 };
 
+const Tcl_ChannelType StandardChannel::type{
+    .typeName = "console",
+    .version = TCL_CHANNEL_VERSION_5,
+    .closeProc = close,
+    .outputProc = output,
+    .watchProc = [](ClientData, int) {},
+    .getHandleProc = handle,
+};
+
 StandardChannel::StandardChannel(Tcl_Interp* interp, int kind, const std::string& encoding,
                                  Sink sink, int childFile)
     : interp(interp), kind(kind), link(std::make_shared<Link>()) {
-    static const Tcl_ChannelType type{
-        .typeName = "console",
-        .version = TCL_CHANNEL_VERSION_5,
-        .closeProc = close,
-        .outputProc = output,
-        .watchProc = [](ClientData, int) {},
-        .getHandleProc = handle,
-    };
     link->previous = Tcl_GetStdChannel(kind);
     link->passesOn = !sink && link->previous != nullptr;
     link->childFile = sink ? childFile : -1;
@@ -111,7 +118,8 @@ int StandardChannel::handle(void* instance, int direction, void** handle) {
         return Tcl_GetChannelHandle(link.previous, direction, handle);
     if (link.childFile < 0 || (direction & TCL_WRITABLE) == 0)
         return TCL_ERROR;
-    *handle = reinterpret_cast<void*>(static_cast<std::intptr_t>(link.childFile));
+    const int file = link.lent ? childOutput : link.childFile;
+    *handle = reinterpret_cast<void*>(static_cast<std::intptr_t>(file));
     return TCL_OK;
 }
 
@@ -119,6 +127,39 @@ int StandardChannel::close(void* instance, Tcl_Interp*) {
     const std::shared_ptr<Link> link = std::move(static_cast<Link*>(instance)->tclsShare);
     link->channel = nullptr;
     return 0;
+}
+
+StandardChannel::ChildrenStart::ChildrenStart() {
+    Tcl_Channel channel = Tcl_GetStdChannel(TCL_STDOUT);
+    if (channel == nullptr || Tcl_GetChannelType(channel) != &type)
+        return;
+    Link& output = *static_cast<Link*>(Tcl_GetChannelInstanceData(channel));
+    if (output.passesOn || output.childFile < 0 || output.childFile == childOutput)
+        return;
+    savedOutput = fcntl(childOutput, F_DUPFD_CLOEXEC, childOutput + 1);
+    // Without a descriptor to keep it in, the process's own output stays, and the channel's file
+    // goes to the children under its own number.
+    if (savedOutput < 0 && errno != EBADF)
+        return;
+    if (dup2(output.childFile, childOutput) < 0) {
+        if (savedOutput >= 0)
+            ::close(savedOutput);
+        return;
+    }
+    output.lent = true;
+    link = &output;
+}
+
+StandardChannel::ChildrenStart::~ChildrenStart() {
+    if (link == nullptr)
+        return;
+    link->lent = false;
+    if (savedOutput < 0) {
+        ::close(childOutput);
+        return;
+    }
+    dup2(savedOutput, childOutput);
+    ::close(savedOutput);
 }
 
 } // namespace velmora

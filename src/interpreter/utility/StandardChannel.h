@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+struct Tcl_ChannelType;
 struct Tcl_Interp;
 
 namespace velmora {
@@ -13,6 +14,8 @@ namespace velmora {
 /// unbuffered. The log file of `logFile` keeps what is written as well, in the same order as the
 /// messages, so that the IDE and the batch driver log the same bytes.
 class StandardChannel {
+    struct Link;
+
 public:
     using Sink = std::function<void(std::string_view bytes)>;
 
@@ -26,8 +29,27 @@ public:
     StandardChannel(const StandardChannel&) = delete;
     StandardChannel& operator=(const StandardChannel&) = delete;
 
+    /// While one lives, where Tcl's `stdout` is one of these with a file of its own for children,
+    /// that file is the process's descriptor 1 too, and the channel names 1 to Tcl, so that a child
+    /// started meanwhile finds the channel under 1, as a shell's child finds its terminal. Tcl sets
+    /// up a child's errors after its output, and errors sent to `stdout` then go where its output
+    /// goes: into the result of `exec`, or into the file of the output, as in any shell. Tcl has
+    /// started its children when it returns, so that the process writes nothing to 1 meanwhile.
+    class ChildrenStart {
+    public:
+        ChildrenStart();
+        ~ChildrenStart();
+        ChildrenStart(const ChildrenStart&) = delete;
+        ChildrenStart& operator=(const ChildrenStart&) = delete;
+
+    private:
+        Link* link = nullptr;
+        /// The process's own descriptor 1, or -1 where it had none.
+        int savedOutput = -1;
+    };
+
 private:
-    struct Link;
+    static const Tcl_ChannelType type;
 
     static int output(void* instance, const char* bytes, int count, int* errorCode);
     static int handle(void* instance, int direction, void** handle);

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
@@ -161,7 +162,6 @@ TEST_F(Console, AChildWritesToTheConsoleAsToATerminal) {
     const Case cases[] = {
         {"exec echo hi >@stdout", "hi", "", Qt::blue},
         {"exec echo hi >@stderr", "hi", "", Qt::red},
-        {"exec sh -c {echo x; echo y >&2} 2>@stdout", "y", "x", Qt::blue},
         {"exec -ignorestderr sh -c {echo fine; echo noise >&2}", "noise", "fine", Qt::red},
         {"exec -ignorestderr sh -c {echo noise >&2; echo status $?}", "noise", "status 0", Qt::red},
         {"exec sh -c {echo é >&2; exit 0} 2>@stderr", "é", "", Qt::red},
@@ -818,6 +818,53 @@ void Console::closeDuringExec(const QString& command) {
     const pid_t id = contentOf("child.pid").trimmed().toInt();
     ASSERT_GT(id, 0);
     EXPECT_NE(kill(id, 0), 0) << "the program runs on";
+}
+
+/// What velmora-script prints, its errors among its output, running the script in the test's
+/// directory.
+QString batchRunOf(const QString& fileName) {
+    QProcess batch;
+    batch.setProcessChannelMode(QProcess::MergedChannels);
+    batch.start(VELMORA_SCRIPT, {fileName});
+    EXPECT_TRUE(batch.waitForFinished(30000)) << fileName.toStdString();
+    return QString::fromUtf8(batch.readAll());
+}
+
+/// Wherever an `exec` or a pipeline sends the children's output and errors, for however long they
+/// run, the console gives what velmora-script gives, in the interpreter and in one that it made:
+/// the result, what the children show and the files that they write.
+TEST_F(Console, ExecGivesWhatABatchRunGivesWhereverItsOutputGoes) {
+    const char* const commands[] = {
+        "exec sh -c {sleep 0.2; echo out} > a.txt 2> b.txt",
+        "exec sh -c {sleep 0.2; echo out; echo err >&2} >& a.txt",
+        "exec sh -c {sleep 0.2; echo out; echo err >&2} > a.txt 2>@1",
+        "exec sh -c {sleep 0.2; echo out; sleep 0.1; echo err >&2} >@stdout 2>@stderr",
+        "exec sh -c {sleep 0.2; echo out; echo err >&2} 2> a.txt >@stdout",
+        "exec -ignorestderr sh -c {sleep 0.2; echo o; echo e >&2} > a.txt",
+        "exec sleep 0.2 | cat > a.txt 2> b.txt",
+        "exec echo quick > a.txt 2> b.txt",
+        "exec sh -c {echo G >&2; echo OUT} 2>@stdout",
+        "exec sh -c {echo G >&2; sleep 0.2; echo OUT} > a.txt 2>@stdout",
+        "exec sh -c {echo G >&2; echo OUT} 2>@stdout | tr A-Z a-z",
+        "exec sh -c {echo G >&2; echo OUT} 2>@stdout >@stdout",
+        "set c [open {|sh -c {echo G >&2; echo OUT} 2>@stdout}]; list [read $c] [close $c]",
+    };
+    for (const char* command : commands) {
+        makeFile("case.tcl", QString("proc taken {name} {\n"
+                                     "    if {![file exists $name]} {return -}\n"
+                                     "    set f [open $name]; set text [read $f]; close $f\n"
+                                     "    file delete $name; return $text\n"
+                                     "}\n"
+                                     "interp create child\n"
+                                     "foreach run {eval {child eval}} {\n"
+                                     "    set code [catch {{*}$run {%1}} result]\n"
+                                     "    puts [list $code $result [taken a.txt] [taken b.txt]]\n"
+                                     "}\n"
+                                     "interp delete child\n")
+                                 .arg(command));
+        const QString batch = batchRunOf("case.tcl");
+        EXPECT_EQ(enter("source case.tcl") + "\n", batch) << command;
+    }
 }
 
 TEST_F(Console, ExecInAChildInterpreterLetsTheWindowWorkToo) {
