@@ -221,7 +221,9 @@ void TabNotepadWidget::actionRun() {
         return;
     const NotepadWidget& notepad = *currentNotepad();
     const QFileInfo file(notepad.fileName());
-    console->runCommand("cd  " + quoteForTcl(file.path()) + "; \nsource " +
+    // The script finds the words of a Tcl shell that runs it, and no arguments.
+    console->runCommand("cd  " + quoteForTcl(file.path()) + "; set argv {}; set argc 0; set argv0 " +
+                            quoteForTcl(file.absoluteFilePath()) + "; \nsource " +
                             sourceEncodingOption(notepad.fileEncoding()) +
                             quoteForTcl(file.fileName()) + "\n",
                         true, true);

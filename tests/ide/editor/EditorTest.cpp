@@ -719,6 +719,18 @@ TEST_F(Editor, RunReadsTheFileInTheEncodingOfItsPage) {
         "40000 30000 1 1");
 }
 
+/// A script reads the words that a Tcl shell gives the script it runs, and no arguments, whatever
+/// an earlier script left in them.
+TEST_F(Editor, RunGivesTheScriptItsNameAndNoArguments) {
+    makeFile("sub/args.tcl", "puts [list $argc [llength $argv] [expr {$argv0 eq [file normalize "
+                             "args.tcl]}] [file tail $argv0]]\nset argv {a b}; set argc 2; return\n");
+    editor().openFile("sub/args.tcl");
+    for (int run = 0; run < 2; ++run) {
+        trigger("Editor", "Run");
+        EXPECT_TRUE(transcript().endsWith("\n0 0 1 args.tcl\nVelmora> ")) << run;
+    }
+}
+
 TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
     type("unsaved 1");
     trigger("Editor", "New");
