@@ -123,7 +123,9 @@ public:
     MP_Constraint* getMP_Constraint(int tag) const;
     LoadPattern* getLoadPattern(int tag) const;
     Parameter* getParameter(int tag) const;
+    /// The parameter at a place in the order in which they were added, from 0.
     Parameter* getParameterFromIndex(int index) const;
+    /// The parameter's gradient index.
     int getParameterIndex(int tag) const;
 
     int getNumNodes() const;
@@ -133,6 +135,10 @@ public:
     int getNumMPs() const;
     int getNumLoadPatterns() const;
     int getNumParameters() const;
+    /// How many gradient indices the parameters have been given. A parameter keeps its index for
+    /// as long as it lives, whatever is added or removed beside it, since the nodes and laws hold
+    /// each gradient's history under it; a removed parameter's index is not given again.
+    int getNumGradients() const { return numGradients; }
 
     // Time
     double getCurrentTime() const { return currentTime; }
@@ -271,7 +277,9 @@ private:
 
     std::map<std::pair<int, int>, SP_Constraint*> spByNodeAndDOF;
     std::set<std::pair<int, int>> mpTagsByNode; ///< under both of their nodes
+    /// In the order in which they were added, which is that of their gradient indices.
     std::vector<Parameter*> parametersByIndex;
+    int numGradients = 0;
 
     /// A removed recorder leaves an empty slot, which the next one takes.
     std::vector<std::unique_ptr<Recorder>> recorders;

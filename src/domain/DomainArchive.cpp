@@ -269,7 +269,8 @@ int DomainArchive::transferDamping(Transfer& io) {
 
 /// The gradient index of each parameter, in the order of their tags. The parameters are rebuilt in
 /// that order, which need not be the order in which they were defined, and the sensitivities that
-/// the nodes and laws hold are kept by gradient index.
+/// the nodes and laws hold are kept by gradient index. The indices of parameters removed before the
+/// save are not given again: the nodes tell how many there were.
 int DomainArchive::transferGradientOrder(Transfer& io) {
     std::vector<Parameter*> inTagOrder;
     for (Parameter& parameter : domain.getParameters())
@@ -281,16 +282,25 @@ int DomainArchive::transferGradientOrder(Transfer& io) {
         return -1;
     if (io.sending())
         return 0;
-    std::vector<Parameter*> byIndex(inTagOrder.size(), nullptr);
+    std::vector<std::pair<int, Parameter*>> byIndex;
     for (std::size_t i = 0; i < inTagOrder.size(); ++i) {
-        const int index = indices[i];
-        if (index < 0 || index >= std::ssize(byIndex) || byIndex[index])
+        if (indices[i] < 0)
             return -1;
-        byIndex[index] = inTagOrder[i];
+        byIndex.emplace_back(indices[i], inTagOrder[i]);
     }
-    for (std::size_t index = 0; index < byIndex.size(); ++index)
-        byIndex[index]->setGradIndex(static_cast<int>(index));
-    domain.parametersByIndex = std::move(byIndex);
+    std::ranges::sort(byIndex, {}, &std::pair<int, Parameter*>::first);
+    if (std::ranges::adjacent_find(byIndex, {}, &std::pair<int, Parameter*>::first) !=
+        byIndex.end())
+        return -1;
+    int numGradients = byIndex.empty() ? 0 : byIndex.back().first + 1;
+    for (const Node& node : domain.getNodes())
+        numGradients = std::max(numGradients, node.getNumGradients());
+    domain.parametersByIndex.clear();
+    for (const auto& [index, parameter] : byIndex) {
+        parameter->setGradIndex(index);
+        domain.parametersByIndex.push_back(parameter);
+    }
+    domain.numGradients = std::max(domain.numGradients, numGradients);
     return 0;
 }
 

@@ -351,7 +351,7 @@ bool Domain::addParameter(std::unique_ptr<Parameter>&& parameter) {
     makeRoomForOne(parametersByIndex);
     if (!admit(parameters, parameter, [this](Parameter& p) { return p.setDomain(this); }))
         return false;
-    added.setGradIndex(static_cast<int>(parametersByIndex.size()));
+    added.setGradIndex(numGradients++);
     parametersByIndex.push_back(&added);
     archive->listsChanged();
     return true;
@@ -508,10 +508,8 @@ std::unique_ptr<Parameter> Domain::removeParameter(int tag) {
     std::unique_ptr<Parameter> parameter = parameters.removeComponent(tag);
     if (!parameter)
         return nullptr;
+    // The others keep their gradient indices, under which their histories are held.
     std::erase(parametersByIndex, parameter.get());
-    int index = 0;
-    for (Parameter* remaining : parametersByIndex)
-        remaining->setGradIndex(index++);
     archive->listsChanged();
     return parameter;
 }
@@ -537,6 +535,7 @@ void Domain::clearAll() {
     regions.clear();
     parametersByIndex.clear();
     parameters.clearAll();
+    numGradients = 0;
     patterns.clearAll();
 
     // As they go, elements and pressure constraints remove the nodes and constraints they made.

@@ -437,8 +437,14 @@ int Node::saveSensitivity(Matrix Sensitivities::*kind, const Vector& values, int
     if (!sensitivities)
         sensitivities = std::make_unique<Sensitivities>();
     Matrix& columns = (*sensitivities).*kind;
-    if (columns.noCols() != numGrads)
-        columns = Matrix(numberDOF, numGrads);
+    // A parameter made since leaves the other gradients, and their histories, as they are.
+    if (columns.noCols() != numGrads) {
+        Matrix resized(numberDOF, numGrads);
+        for (int j = 0; j < std::min(numGrads, columns.noCols()); ++j)
+            for (int i = 0; i < numberDOF; ++i)
+                resized(i, j) = columns(i, j);
+        columns = std::move(resized);
+    }
     setColumn(columns, gradIndex, values);
     return 0;
 }
@@ -462,6 +468,10 @@ int Node::saveVelSensitivity(const Vector& values, int gradIndex, int numGrads) 
 
 int Node::saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads) {
     return saveSensitivity(&Sensitivities::accel, values, gradIndex, numGrads);
+}
+
+int Node::getNumGradients() const {
+    return sensitivities ? sensitivities->disp.noCols() : 0;
 }
 
 bool Node::holdsSensitivity(int gradIndex) const {

@@ -154,6 +154,8 @@ public:
     int saveDispSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveVelSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads);
+    /// How many gradients the node holds, saved or not: one more than the highest index saved.
+    int getNumGradients() const;
     /// Whether a gradient of the index was saved, so that the node holds one.
     bool holdsSensitivity(int gradIndex) const;
     double getDispSensitivity(int dof, int gradIndex) const;

@@ -172,14 +172,21 @@ TEST_F(DomainTest, NothingKeepsHoldOfARemovedComponent) {
     EXPECT_FALSE(kept);
 }
 
-TEST_F(DomainTest, ParametersCloseRanksWhenOneGoes) {
+// The nodes and laws hold each gradient's history under its index, which the others' keep.
+TEST_F(DomainTest, ParametersCloseRanksWhenOneGoesAndKeepTheirGradientIndices) {
     for (int tag : {5, 0, 7, 9})
         EXPECT_TRUE(domain.addParameter(std::make_unique<Parameter>(tag)));
     domain.removeParameter(7);
     EXPECT_EQ(domain.getNumParameters(), 2);
     EXPECT_EQ(domain.getParameterFromIndex(1)->getTag(), 9);
-    EXPECT_EQ(domain.getParameter(9)->getSensitivity(1), 1.0);
+    EXPECT_EQ(domain.getParameter(9)->getSensitivity(2), 1.0);
+    EXPECT_EQ(domain.getParameterIndex(9), 2);
     EXPECT_EQ(domain.getParameterIndex(7), -1);
+    EXPECT_TRUE(domain.addParameter(std::make_unique<Parameter>(7)));
+    EXPECT_EQ(domain.getParameterIndex(7), 3);
+    EXPECT_EQ(domain.getNumGradients(), 4);
+    domain.clearAll();
+    EXPECT_EQ(domain.getNumGradients(), 0);
 }
 
 TEST_F(DomainTest, AFailingElementIsNotCancelledByAnother) {

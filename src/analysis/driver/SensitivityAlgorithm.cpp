@@ -164,10 +164,12 @@ int SensitivityAlgorithm::computeGradients() {
     // A gradient by a stiffness or a strength loads nothing that a mechanism of the tangent moves,
     // so that its solution does not grow where the tangent is singular: the tangent is judged by
     // itself, as a step's solutions judge it. Where it is singular the response has no gradient.
-    const int numGrads = domain->getNumParameters();
-    if (numGrads > 0 && refuseMovedStarts() < 0)
+    // The gradients are held under the parameters' indices, which those removed leave unused.
+    const int numParameters = domain->getNumParameters();
+    const int numGrads = domain->getNumGradients();
+    if (numParameters > 0 && refuseMovedStarts() < 0)
         return -1;
-    if (numGrads > 0 && system->judgeRegularity() < 0) {
+    if (numParameters > 0 && system->judgeRegularity() < 0) {
         reportSingularEquation(algorithm->getAnalysisModel(), *system);
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the tangent is ",
                     "singular, so that the response has no gradient by the parameters here\n");
@@ -178,11 +180,11 @@ int SensitivityAlgorithm::computeGradients() {
     // Only a transient scheme has the damping in its equations.
     const bool damped = dynamic_cast<TransientIntegrator*>(integrator) != nullptr;
     const StateDamping followingState =
-        damped && numGrads > 0 ? dampingFollowingState() : StateDamping();
-    for (int i = 0; i < numGrads; ++i)
+        damped && numParameters > 0 ? dampingFollowingState() : StateDamping();
+    for (int i = 0; i < numParameters; ++i)
         domain->getParameterFromIndex(i)->activate(false);
     const HistoryOmissions::Recording recording(lostHistory);
-    for (int i = 0; i < numGrads; ++i) {
+    for (int i = 0; i < numParameters; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
         const int gradient = parameter.getGradIndex();
         const int numObjects = parameter.getNumObjects();

@@ -105,7 +105,7 @@ void NodeRecorderBase::warnOfMissingGradient() const {
     else if (type == Type::DispSensitivity || type == Type::VelSensitivity ||
              type == Type::AccSensitivity)
         gradient = selection.quantity.number;
-    const int numGradients = domain->getNumParameters();
+    const int numGradients = domain->getNumGradients();
     if (gradient > numGradients)
         warnOfMissing("no gradient ", gradient, ": the domain has ", numGradients,
                       " parameters, and the columns read 0");

@@ -172,7 +172,9 @@ int ImplicitGradient::computeGradient(double g) {
             nodal && nodal->getNode() && dg(k) != 0)
             noteTriadRotationGradient(theDomain, *nodal->getNode(), nodal->getDOF());
         for (int j = 0; j < n; ++j)
-            grad_g(j) += parameter.getSensitivity(j) * dg(k);
+            grad_g(j) +=
+                parameter.getSensitivity(theDomain.getParameterFromIndex(j)->getGradIndex()) *
+                dg(k);
     }
     return 0;
 }
