@@ -17,6 +17,11 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
 namespace velmora {
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -223,6 +228,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized);
     if (!modes.check(numModes, name))
         return -4;
+    if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
+        return -4;
 
     theAnalysisModel.setNumEigenvectors(numModes);
     Vector eigenvalues(numModes);
@@ -339,7 +346,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             (reference == 0.0 || size < reference))
             reference = size;
     }
-    const bool mayBeHeld = stiffnessRoundOff.penaltiesAteStiffness();
+    const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
         const Vector& shape = theEigenSOE->getEigenvector(mode);
@@ -347,10 +354,15 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             stiffnessRoundOff.lossIn(shape, eigenvalue, generalized, reference);
         if (!loss && mayBeHeld)
             loss = stiffnessRoundOff.heldByRoundOff(
-                shape, unbalancedByPenalties(shape, eigenvalue, generalized), eigenvalue,
-                generalized, reference);
+                shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,
+                reference);
         if (!loss)
             continue;
+        // A stiff part's round-off holds the DOF whose stiffness it ate.
+        if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
+            loss->held = false;
+            loss->eaten = true;
+        }
         if (loss->held)
             report("WARNING ", name,
                    "::eigen() - round-off of the penalties, which have eaten the stiffness beside "
@@ -367,8 +379,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
                    "stiff part within some 1e12 times the stiffness beside it\n");
         else if (loss->held)
             report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
-                   ", which is not the model's. Tie such nodes with constraints Transformation, or "
-                   "keep the penalties smaller\n");
+                   ", which is not the model's. Tie such nodes with constraints Transformation, "
+                   "or keep the penalties smaller\n");
         else
             report(", ", loss->stiffness,
                    ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,
@@ -380,41 +392,174 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
     return true;
 }
 
-Vector IncrementalAnalysis::unbalancedByPenalties(const Vector& shape, double eigenvalue,
-                                                  bool generalized) {
-    Vector unbalanced(shape.Size());
-    const auto add = [&](const Matrix& m, const ID& id, double fact) {
-        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
-        for (int i = 0; i < size; ++i) {
-            if (id(i) < 0 || id(i) >= shape.Size())
-                continue;
-            for (int k = 0; k < size; ++k)
-                if (id(k) >= 0 && id(k) < shape.Size())
-                    unbalanced(id(i)) += fact * m(i, k) * shape(id(k));
-        }
+// Round-off of a penalty or stiff part, some eps times it, is all that a tied group's motion as
+// one keeps of the stiffness that it ate, of either sign: where it comes out positive and large,
+// the group is held as by a support, and its own modes are not among the lowest found, as 0 of
+// two nodes tied by a penalty of 1e100 and held by nothing else, where 19.8 and 155.5 came out as
+// the lowest two. The motion of each group as one, with the element's own K that keeps its
+// digits, bounds from above a mode outside those found: with U that motion, the shapes Φ
+// M-orthonormal of eigenvalues Λ and C = Φᵀ·M·U, (Uᵀ·K·U - Cᵀ·Λ·C) / (Uᵀ·M·U - Cᵀ·C) is its
+// Rayleigh quotient orthogonal to Φ, and a quotient below the highest λ found, beyond its
+// round-off, leaves a mode below it that was not found.
+bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generalized) {
+    if (!stiffnessRoundOff.stiffnessEaten() || shapes.noCols() == 0)
+        return true;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double roundOffUnits = 1e3, margin = 1e-6;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    // The DOF of each equation, and the groups that stiff parts tie in one DOF.
+    std::vector<int> dofOf(n, -1), root(n);
+    for (const DOF_Group& group : theAnalysisModel.getDOFs())
+        for (int dof = 0; dof < group.getNumDOF(); ++dof)
+            if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n)
+                dofOf[equation] = dof;
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int equation) {
+        while (root[equation] != equation)
+            equation = root[equation] = root[root[equation]];
+        return equation;
     };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        if (dynamic_cast<const PenaltyFE*>(&element))
-            continue;
         element.zeroTangent();
         element.addKToTang(1.0);
-        add(element.getTangent(nullptr), element.getID(), 1.0);
+        const ID& id = element.getID();
+        if (!dynamic_cast<const PenaltyFE*>(&element) &&
+            !stiffnessRoundOff.eatsStiffness(element.getTangent(nullptr), id))
+            continue;
+        for (int i = 0; i < id.Size(); ++i)
+            for (int k = 0; k < i; ++k)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n &&
+                    dofOf[id(i)] == dofOf[id(k)])
+                    root[find(id(i))] = find(id(k));
+    }
+    std::vector<std::vector<int>> groups(n);
+    for (int equation = 0; equation < n; ++equation)
+        groups[find(equation)].push_back(equation);
+
+    double highest = 0.0;
+    for (int mode = 1; mode <= numModes; ++mode)
+        highest = std::max(highest, theEigenSOE->getEigenvalue(mode));
+    Vector motion(n), stiffness(n), mass(n);
+    const auto addProduct = [&](const Matrix& m, const ID& id, Vector& product) {
+        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n)
+                    product(id(i)) += m(i, k) * motion(id(k));
+    };
+    for (const std::vector<int>& group : groups) {
+        if (group.size() < 2)
+            continue;
+        motion.Zero();
+        for (const int equation : group)
+            motion(equation) = 1.0;
+        stiffness.Zero();
+        mass.Zero();
+        for (FE_Element& element : theAnalysisModel.getFEs()) {
+            element.zeroTangent();
+            element.addKToTang(1.0);
+            addProduct(element.getTangent(nullptr), element.getID(), stiffness);
+            if (!generalized)
+                continue;
+            element.zeroTangent();
+            element.addMToTang(1.0);
+            addProduct(element.getTangent(nullptr), element.getID(), mass);
+        }
+        if (generalized)
+            for (DOF_Group& dofs : theAnalysisModel.getDOFs()) {
+                dofs.zeroTangent();
+                dofs.addMtoTang(1.0);
+                addProduct(dofs.getTangent(nullptr), dofs.getID(), mass);
+            }
+        else
+            mass = motion;
+        double energy = motion.dot(stiffness), inertia = motion.dot(mass);
+        const double ownInertia = inertia;
+        double roundOff = std::abs(energy);
+        for (int mode = 0; mode < numModes; ++mode) {
+            double along = 0.0;
+            for (int i = 0; i < n; ++i)
+                along += shapes(i, mode) * mass(i);
+            const double eigenvalue = theEigenSOE->getEigenvalue(mode + 1);
+            energy -= along * along * eigenvalue;
+            roundOff += along * along * std::abs(eigenvalue);
+            inertia -= along * along;
+        }
+        if (!(inertia > margin * ownInertia))
+            continue;
+        const double quotient = (energy + roundOffUnits * eps * roundOff) / inertia;
+        if (!(quotient < highest - margin * std::abs(highest)))
+            continue;
+        const bool byPenalties = stiffnessRoundOff.heldByPenalties(group.front());
+        report("WARNING ", name, "::eigen() - round-off of the ",
+               byPenalties ? "penalties" : "stiff parts",
+               ", which have eaten the stiffness beside them, hides a mode below mode ", numModes,
+               ", ", highest, ": the DOFs that they tie");
+        reportPlaceOf(group.front());
+        report(" and beside it move as one with an eigenvalue of at most ", energy / inertia,
+               ", which the modes found leave out. ",
+               byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
+                             "penalties smaller\n"
+                           : "Tie such nodes with equalDOF or rigidLink, or keep a stiff part "
+                             "within some 1e12 times the stiffness beside it\n");
+        return false;
+    }
+    return true;
+}
+
+StiffnessRoundOff::Carried
+IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue, bool generalized) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = shape.Size();
+    StiffnessRoundOff::Carried carried{Vector(n), Vector(n), Vector(n)};
+    const auto add = [&](const Matrix& m, const ID& id, double fact, Vector& into,
+                         Vector* diagonal) {
+        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
+            if (diagonal)
+                (*diagonal)(id(i)) += m(i, i);
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n)
+                    into(id(i)) += fact * m(i, k) * shape(id(k));
+        }
+    };
+    Vector absoluteShape(n);
+    for (int j = 0; j < n; ++j)
+        absoluteShape(j) = std::abs(shape(j));
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        const Matrix& tangent = element.getTangent(nullptr);
+        if (dynamic_cast<const PenaltyFE*>(&element) ||
+            stiffnessRoundOff.eatsStiffness(tangent, element.getID())) {
+            const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
+            const ID& id = element.getID();
+            for (int i = 0; i < size; ++i)
+                for (int k = 0; k < size; ++k)
+                    if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n)
+                        carried.roundOff(id(i)) +=
+                            eps * std::abs(tangent(i, k)) * absoluteShape(id(k));
+            continue;
+        }
+        add(tangent, element.getID(), 1.0, carried.unbalanced, &carried.soft);
         if (!generalized)
             continue;
         element.zeroTangent();
         element.addMToTang(1.0);
-        add(element.getTangent(nullptr), element.getID(), -eigenvalue);
+        add(element.getTangent(nullptr), element.getID(), -eigenvalue, carried.unbalanced, nullptr);
     }
     if (!generalized) {
-        unbalanced.addVector(1.0, shape, -eigenvalue);
-        return unbalanced;
+        carried.unbalanced.addVector(1.0, shape, -eigenvalue);
+        return carried;
     }
     for (DOF_Group& group : theAnalysisModel.getDOFs()) {
         group.zeroTangent();
         group.addMtoTang(1.0);
-        add(group.getTangent(nullptr), group.getID(), -eigenvalue);
+        add(group.getTangent(nullptr), group.getID(), -eigenvalue, carried.unbalanced, nullptr);
     }
-    return unbalanced;
+    return carried;
 }
 
 } // namespace velmora

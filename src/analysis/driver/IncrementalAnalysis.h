@@ -108,8 +108,14 @@ private:
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
     /// ate, naming the node and DOF.
     bool checkStiffnessKept(int numModes, bool generalized);
-    /// (K - λ·M)·φ of a mode, without the penalties: the force that they must carry at each DOF.
-    Vector unbalancedByPenalties(const Vector& shape, double eigenvalue, bool generalized);
+    /// Refuses the modes found where a mode that they miss hides below the highest of them: the
+    /// motion as one of DOFs that penalties or stiff parts tie, where those ate the stiffness
+    /// beside them, has a Rayleigh quotient, outside the modes found, below it.
+    bool checkNoModeHidden(const Matrix& shapes, bool generalized);
+    /// (K - λ·M)·φ of a mode without the penalties and the elements that ate a stiffness beside
+    /// them: the force that those must carry at each DOF, beside what they carry of it.
+    StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
+                                                   bool generalized);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
     /// Writes " at node N DOF d" for the DOFs of the equation.

@@ -47,7 +47,6 @@ void StiffnessRoundOff::reset(int numEquations) {
     diagonal.assign(numEquations, 0.0);
     smallest.reset(numEquations);
     penalties.assign(numEquations, 0.0);
-    members.assign(numEquations, 0.0);
     mass.assign(numEquations, 0.0);
 }
 
@@ -61,7 +60,8 @@ void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
     if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
         return;
     diagonal[equation] += share;
-    (penalty ? penalties : members)[equation] += share;
+    if (penalty)
+        penalties[equation] += share;
     smallest.add(equation, share);
 }
 
@@ -127,35 +127,52 @@ double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized,
     return roundOff / modalMassOf(shape, generalized);
 }
 
-bool StiffnessRoundOff::penaltiesAteStiffness() const {
+bool StiffnessRoundOff::stiffnessEaten() const {
     for (int j = 0; j < smallest.size(); ++j)
-        if (penalties[j] != 0.0 && smallest.eaten(j, diagonal[j]))
+        if (smallest.eaten(j, diagonal[j]))
             return true;
     return false;
 }
 
-// Beside a tie whose penalty has eaten the stiffness of its nodes, the tied group's own motion
-// keeps only round-off, some eps times the penalty, of either sign. Where that comes out negative
-// the mode moves the group and `lossIn` finds it; where it comes out positive it holds the group
-// as a support would, and the mode of the model without it leaves the DOFs still: a chain of unit
-// masses tied at its end by a penalty of 1e100 gave 58.6 where its first mode is 8.33. Round-off
-// of that size in the operator of an iteration leaves a mode unbalanced at the DOFs that no
-// penalty holds as well: of 1e150, the chain's came out -8.5e124.
+// The geometric mean of the smallest share and the diagonal parts the two sides of a sum that
+// round-off split.
+bool StiffnessRoundOff::eatsStiffness(const Matrix& m, const ID& id) const {
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    for (int i = 0; i < size; ++i) {
+        const int j = id(i);
+        if (j < 0 || j >= smallest.size() || !smallest.eaten(j, diagonal[j]))
+            continue;
+        if (std::abs(m(i, i)) > std::sqrt(smallest[j] * std::abs(diagonal[j])))
+            return true;
+    }
+    return false;
+}
+
+// Beside a tie whose penalty, or a member whose stiffness, has eaten the stiffness of its nodes,
+// the tied group's own motion keeps only round-off, some eps times the penalty, of either sign.
+// Where that comes out negative the mode moves the group and `lossIn` finds it; where it comes out
+// positive it holds the group as a support would, and the mode of the model without it leaves the
+// DOFs still: a chain of unit masses tied at its end by a penalty of 1e100 gave 58.6 where its
+// first mode is 8.33. Round-off of that size in the operator of an iteration leaves a mode
+// unbalanced at the DOFs that no penalty holds as well: of 1e150, the chain's came out -8.5e124. A
+// bar of 1e30 beside one of 100 held the massless joint between them so, and the mode of the chain
+// fixed there came out 33.3 where it is 23.2.
 std::optional<StiffnessRoundOff::Loss>
-StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Vector& unbalanced, double eigenvalue,
+StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, double eigenvalue,
                                   bool generalized, double reference) const {
     constexpr double digitsKept = 1e-3;
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    const int n = std::min({shape.Size(), unbalanced.Size(), static_cast<int>(diagonal.size())});
+    const Vector& unbalanced = carried.unbalanced;
+    const int n = std::min({shape.Size(), unbalanced.Size(), carried.roundOff.Size(),
+                            carried.soft.Size(), static_cast<int>(diagonal.size())});
     const double size = std::max(std::abs(eigenvalue), reference);
     std::optional<Loss> loss;
     double energy = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
         const double force = std::abs(unbalanced(j));
-        if (penalties[j] != 0.0 && eps * std::abs(penalties[j] * shape(j)) < digitsKept * force)
+        if (carried.roundOff(j) > 0.0 && carried.roundOff(j) < digitsKept * force)
             continue;
         const double holding =
-            std::max(std::abs(members[j]), size * (generalized ? std::abs(mass[j]) : 1.0));
+            std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
         if (!(holding > 0.0))
             continue;
         const double share = force * force / holding;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vector.h"
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -8,7 +10,6 @@ namespace velmora {
 
 class ID;
 class Matrix;
-class Vector;
 
 /// The smallest share that assembly added into each diagonal of a stiffness, of those that are not
 /// 0. The diagonal itself is its holder's: a share below `pivotRoundOff` of the sum it went into
@@ -76,17 +77,28 @@ public:
     static std::optional<Loss> lossInSolution(std::span<const double> diagonal,
                                               const SmallestShares& smallest, const Vector& x,
                                               const Vector& b);
-    /// Whether penalties have eaten a stiffness beside them at some DOF, where round-off of theirs
-    /// that outweighs what they ate may hold the DOF in a mode: the mode then leaves it nearly
+    /// Whether a stiffness was eaten at some DOF, where round-off of the penalty or stiff part that
+    /// ate it, outweighing what it ate, may hold the DOF in a mode: the mode then leaves it nearly
     /// still, and no share of its eigenvalue tells that.
-    bool penaltiesAteStiffness() const;
-    /// Where a mode is held at a DOF by nothing but round-off. `unbalanced` is (K - λ·M)·shape
-    /// without the penalties, the force that the penalties must carry at each DOF: where there are
-    /// none, or their own force there keeps fewer than three digits, round-off carries it, and the
-    /// energy that it stands for, the force squared over the stiffness or inertia of the DOF
-    /// without the penalties, is judged as `lossIn` judges a share of the eigenvalue.
-    std::optional<Loss> heldByRoundOff(const Vector& shape, const Vector& unbalanced,
+    bool stiffnessEaten() const;
+    /// Whether an element's stiffness is on the large side of a diagonal whose smallest share it
+    /// has eaten: a stiff part whose force beside what it ate keeps only round-off.
+    bool eatsStiffness(const Matrix& m, const ID& id) const;
+
+    /// What the penalties and stiff parts must carry of a mode at each DOF, and how.
+    struct Carried {
+        Vector unbalanced; ///< (K - λ·M)·φ without them: the force that they must carry
+        Vector roundOff;   ///< ε·|K|·|φ| of them: the round-off of what they carry
+        Vector soft;       ///< the diagonal of the stiffness without them
+    };
+    /// Where a mode is held at a DOF by nothing but round-off: where no penalty or stiff part
+    /// carries the force, or its own force there keeps fewer than three digits, round-off carries
+    /// it, and the energy that it stands for, the force squared over the stiffness or inertia of
+    /// the DOF without them, is judged as `lossIn` judges a share of the eigenvalue.
+    std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference) const;
+    /// Whether penalties hold the equation, rather than stiff elements.
+    bool heldByPenalties(int equation) const { return penalties[equation] != 0.0; }
     /// How far the round-off of the penalties that a mode moves can move its eigenvalue, and where
     /// it weighs most.
     double penaltyRoundOff(const Vector& shape, bool generalized, int* where = nullptr) const;
@@ -106,9 +118,6 @@ private:
     std::vector<double> diagonal;
     SmallestShares smallest;
     std::vector<double> penalties; ///< the shares of each diagonal that penalties added
-    /// The shares of each diagonal that the members added: beside a penalty that ate them, the
-    /// diagonal less the penalties keeps nothing of them.
-    std::vector<double> members;
     std::vector<double> mass;
 };
 

@@ -154,21 +154,20 @@ bool ArpackSOE::lowerSingularShift() {
     return true;
 }
 
-// K·x = (A - σ·M)·x + σ·M·x, of the A that the linear system holds beside its factors.
+// K·x, of the A that the linear system holds beside its factors. Where A holds K - σ·M, the shift
+// has taken the digits of the stiffness at the DOFs whose mass it weighs beside it: beside a bar
+// of 1e30 the shift below 0 of a model that round-off left singular was 1e20 times the mass, and
+// a shape that held a node on that round-off balanced K - σ·M, not K. The elements have K then.
 bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) {
-    if (!theSOE || processes.getProcessID() >= 0 || x.noRows() != size)
+    if (!theSOE || processes.getProcessID() >= 0 || x.noRows() != size || assembledShift != 0.0)
         return false;
-    Vector column(size), shifted(size), terms(size), mass(size);
+    Vector column(size), shifted(size), terms(size);
     for (int j = 0; j < x.noCols(); ++j) {
         std::copy_n(x.column(j), size, column.begin());
         if (!theSOE->multiply(column, shifted, terms))
             return false;
-        if (assembledShift != 0.0 && multiplyByMass(column, mass) < 0)
-            return false;
-        for (int i = 0; i < size; ++i) {
-            product(i, j) = shifted(i) + (assembledShift != 0.0 ? assembledShift * mass(i) : 0.0);
-            absolute(i, j) = terms(i) + std::abs(assembledShift) * std::abs(mass(i));
-        }
+        std::copy_n(shifted.begin(), size, product.column(j));
+        std::copy_n(terms.begin(), size, absolute.column(j));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "core/Error.h"
 #include "core/ID.h"
+#include "core/numeric/Lapack.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
 #include "system/eigen/LanczosProgress.h"
@@ -84,7 +85,9 @@ struct ArpackSolver::Lanczos {
         // The operator's eigenvalues are 1/(λ - σ), so its largest belong to the smallest λ.
         : which(findSmallest ? arpack::which::largest_magnitude
                              : arpack::which::smallest_magnitude),
-          n(n), nev(nev), ncv(ncv), resid(n), workd(3 * n), workl(ncv * (ncv + 8)), v(n, ncv) {}
+          n(n), nev(nev), ncv(ncv), resid(n), workd(3 * n), workl(ncv * (ncv + 8)), v(n, ncv) {
+        startAtRandom();
+    }
 
     void advance() {
         arpack::saupd(ido, arpack::bmat::generalized, n, which, nev, tol, resid.data(), ncv,
@@ -101,16 +104,26 @@ struct ArpackSolver::Lanczos {
                       workl.Size(), info);
     }
 
+    /// Starts from the random vector that ARPACK draws at its first call in a process. Its own
+    /// draw goes on from the seed that the calls before left, so that one model's modes, and
+    /// whether one of them converged to the round-off of the check, hung on the eigen requests
+    /// that came before it.
+    void startAtRandom() {
+        constexpr int uniformOfMinusOneToOne = 2;
+        int seed[4] = {1, 3, 5, 7};
+        dlarnv_(&uniformOfMinusOneToOne, seed, &n, resid.data());
+        info = givenStart;
+    }
+
     /// Starts from the vectors that a stalled iteration kept, which hold the wanted modes as far as
     /// it found them, where a random start would have to find them again.
     void startFrom(const Lanczos& stalled) {
+        Vector start(n);
         for (int mode = 0; mode < nev; ++mode)
             for (int i = 0; i < n; ++i)
-                resid(i) += stalled.v(i, mode);
-        if (resid.isFinite() && resid.Norm() > 0.0)
-            info = givenStart;
-        else
-            resid.Zero();
+                start(i) += stalled.v(i, mode);
+        if (start.isFinite() && start.Norm() > 0.0)
+            resid = start;
     }
 
     /// A view of the vector that ARPACK points at.

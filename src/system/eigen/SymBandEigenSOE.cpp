@@ -23,14 +23,21 @@ private:
         const int n = theSOE->A.size();
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
-        if (findSmallest && findRefinedLowest(numModes))
+        bool definite = true;
+        if (findSmallest && findRefinedLowest(numModes, definite))
             return 0;
 
+        // Bisection finds the eigenvalues of given numbers to round-off of the largest, and where
+        // that round-off spans several of them, as beside a penalty on a free body, it gives
+        // others of the span: 138, 262 and 362 for the lowest three of a free chain, 0, 38 and
+        // 138, beside a penalty of 1e100 on the support that it left. The QR algorithm on the
+        // whole spectrum keeps them apart where the penalty stands apart of them.
         const int first = findSmallest ? 1 : n - numModes + 1;
+        const int count = findSmallest && !definite ? n : numModes;
         int numComputed = 0;
-        if (const int info = computeModes(theSOE->A.data(), first, numModes, numComputed);
-            info != 0)
+        if (const int info = computeModes(theSOE->A.data(), first, count, numComputed); info != 0)
             return info;
+        eigenvectors.resize(n, numModes);
         return eigenvalues.resize(numModes);
     }
 
@@ -67,7 +74,7 @@ private:
     // it was, where A is not positive definite, as of a free body, and where the iteration leaves
     // dsbevx's round-off or the positive values, as beside a stiffness that round-off of the sums
     // ate: dsbevx alone finds those modes.
-    bool findRefinedLowest(int numModes) {
+    bool findRefinedLowest(int numModes, bool& definite) {
         constexpr int mostSteps = 100;
         constexpr double eps = std::numeric_limits<double>::epsilon();
         const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1, itype = 1;
@@ -81,7 +88,8 @@ private:
         if (!std::isfinite(roundOff))
             return false;
         dpbtrf_("U", &n, &kd, factor.data(), &ldab, &info);
-        if (info != 0)
+        definite = info == 0;
+        if (!definite)
             return false;
         std::vector<double> band(theSOE->A.data(), theSOE->A.data() + ldab * n);
         if (computeModes(band.data(), 1, numFound, numComputed) != 0)

@@ -720,3 +720,107 @@ scenario "every mode that eigen returns balances K against M, or eigen names the
         }
     }
 }
+
+# Six nodes 1 apart, fixed at 1, bars of EA 100 but the second, of `stiff`, and the fourth, of
+# `fourth`; unit masses on `massive`, none elsewhere.
+proc barChain {stiff {fourth 100} {massive {2 3 4 5 6}} {first 100}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6} {
+        node $tag [expr {$tag - 1}]
+    }
+    foreach tag $massive {
+        mass $tag 1.0
+    }
+    fix 1 1
+    foreach {tag E} [list 1 $first 2 $stiff 3 100 4 $fourth 5 100] {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+}
+
+scenario "a stiff bar whose round-off holds the joint beside it is refused, naming the node and DOF" {
+    # Masses at 3 and 6 alone: as the second bar grows rigid, the spring of 100 to the support
+    # and the three in series beyond it leave 23.24081. Beyond 1e15 times the others its
+    # round-off held nodes 2 and 3 still, and the chain fixed at 3 gave 33.33333 with success.
+    set third [expr {100.0 / 3.0}]
+    set rigid [expr {(100.0 + 2.0 * $third - sqrt(100.0 * 100.0 + 4.0 * $third * $third)) / 2.0}]
+    foreach solver {{} -fullGenLapack} {
+        barChain 1e14 100 {3 6}
+        system BandSPD
+        near [eigen {*}$solver 1] $rigid 1e-6
+        foreach stiff {1e20 1e30 1e100 1e300} {
+            barChain $stiff 100 {3 6}
+            system BandSPD
+            fails [list eigen {*}$solver 1] "round-off has eaten the stiffness at node 3 DOF 1"
+        }
+    }
+}
+
+scenario "a mode that the round-off of a penalty hides below those found is refused" {
+    # The end pair, tied by a penalty of 1e100 and held by nothing else, moves as one at 0; the
+    # penalty's round-off held it as a support would, and 19.8 and 155.5 came out as the lowest.
+    foreach solver {{} -fullGenLapack} {
+        foreach system {BandSPD ProfileSPD UmfPack} {
+            barChain 100 0.0
+            equalDOF 5 6 1
+            constraints Penalty 1e100 1e100
+            system $system
+            fails [list eigen {*}$solver 2] "round-off * at node * DOF 1*"
+        }
+        barChain 100 0.0
+        equalDOF 5 6 1
+        system BandSPD
+        near [lindex [eigen {*}$solver 2] 1] [expr {400.0 * sin(acos(-1) / 14.0) ** 2}] 1e-6
+    }
+}
+
+scenario "the banded standard solver finds the lowest modes of a free body beside a penalty" {
+    # The first bar of 0 frees nodes 2 to 6, springs of 100 between unit masses; the penalty of
+    # the support stands alone. Bisection gave 138, 262 and 362 for the lowest three.
+    barChain 100 100 {1 2 3 4 5 6} 0.0
+    constraints Penalty 1e100 1e100
+    set values [eigen -symmBandLapack -standard 3]
+    near [lindex $values 0] 0.0 1e-9
+    foreach k {1 2} value [lrange $values 1 end] {
+        near $value [expr {400.0 * sin($k * acos(-1) / 10.0) ** 2}] 1e-6
+    }
+}
+
+# Two storeys whose upper columns are 1e9 times as stiff as the rest, as a rigid zone is.
+proc stiffStoreys {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6} {1 2} {
+        1 1 3 0.02 2e8 2e-4
+        2 2 4 0.02 2e8 2e-4
+        3 3 5 0.02 2e8 2e5
+        4 4 6 0.02 2e8 2e5
+        5 3 4 0.02 2e8 2e-4
+        6 5 6 0.02 2e8 2e-4
+    }
+    foreach node {3 4 5 6} {
+        mass $node 10 10 0
+    }
+}
+
+scenario "the modes of a model do not hang on the eigen requests before it" {
+    # Of K in 50 digits: the default solver's start came from a seed that each request moved on,
+    # and UmfPack's five modes were refused after three others, their residual 1.9e-7.
+    set reference {327.268740049 6512.58304722 50928.8015 51730.7723529 160169.522401}
+    set found {}
+    stiffStoreys
+    foreach {system numModes} {ProfileSPD 3 ProfileSPD 5 UmfPack 3 UmfPack 5} {
+        wipeAnalysis
+        constraints Transformation
+        numberer Plain
+        system $system
+        dict set found $system,$numModes [eigen $numModes]
+        foreach value [dict get $found $system,$numModes] expected [lrange $reference 0 $numModes-1] {
+            near $value $expected 1e-6
+        }
+    }
+    stiffStoreys
+    constraints Transformation
+    numberer Plain
+    system UmfPack
+    equal [eigen 5] [dict get $found UmfPack,5]
+}
