@@ -346,10 +346,28 @@ int Domain::setMass(const Matrix& mass, int nodeTag) {
 }
 
 int Domain::calculateNodalReactions(ReactionType type) {
+    bool allHeld = true;
+    for (const LoadPattern& pattern : patterns)
+        allHeld = allHeld && pattern.holdsLoads();
+    std::vector<bool> held;
+    if (!allHeld)
+        for (const LoadPattern& pattern : patterns)
+            held.push_back(pattern.holdsLoads());
     StatusSum status;
     status += applyLoad(committedTime);
     status += sumNodalReactions(type);
     reactionsStamp = stateStamp;
+    if (!allHeld) {
+        // The loads stand again as the held patterns alone apply them at this time.
+        zeroLoads(nodes, elements);
+        auto wasHeld = held.begin();
+        for (LoadPattern& pattern : patterns) {
+            if (*wasHeld++)
+                pattern.applyLoad(committedTime);
+            else
+                pattern.withdrawLoad();
+        }
+    }
     return status.result();
 }
 

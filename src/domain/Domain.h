@@ -233,7 +233,9 @@ public:
     const Vector* getElementResponse(int eleTag, Words words);
     double getNodeDisp(int nodeTag, int dof, int& error) const;
     int setMass(const Matrix& mass, int nodeTag);
-    /// Goes back to the loads of the committed time, then sums the reactions.
+    /// Goes back to the loads of the committed time, then sums the reactions. The patterns whose
+    /// loads the model did not hold, before the first step or after `reset`, are withdrawn again,
+    /// so that the query changes no load factor and no unbalance that another query reads.
     int calculateNodalReactions(ReactionType type);
     /// Whether the nodes' reactions were summed for the state that the nodes now hold.
     bool reactionsAreCurrent() const { return reactionsStamp == stateStamp; }

@@ -217,6 +217,23 @@ scenario "nodeReaction says once that the reactions were not formed for the pres
     near [silent {nodeReaction 1 2}] -20
 }
 
+# The reactions take the loads of the committed time; where the model held none of them, before
+# the first step or after reset, it holds none after the query either.
+foreach words {reactions {reactions -dynamic}} {
+    scenario "$words before the first step and after reset changes no load factor or unbalance" {
+        chain 1
+        pattern Plain 1 Constant {load 2 1}
+        foreach stage {new reset} {
+            {*}$words
+            near [nodeReaction 2] -1
+            equal [list [getLoadFactor 1] [nodeUnbalance 2 1]] [list 0.000000 "[wide 0] "]
+            solve
+            near [list [getLoadFactor 1] [nodeUnbalance 2 1] [nodeDisp 2 1]] {1 1 0.01}
+            reset
+        }
+    }
+}
+
 scenario "reactions with inertia and damping" {
     chain 1
     mass 2 2.0

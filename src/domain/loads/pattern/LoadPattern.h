@@ -66,6 +66,9 @@ public:
     virtual void revertToStart() {}
     /// The factor at which the loads stand in the model.
     double getLoadFactor() const { return series && applied ? loadFactor : 0.0; }
+    /// Whether the model holds loads of the pattern: it was applied, or received, since it was
+    /// made or withdrawn, at a factor other than 0 where it follows a series.
+    bool holdsLoads() const { return applied && (!series || loadFactor != 0); }
     /// Whether its factor differs between the two times, as its loads and supports then do.
     bool changesBetween(double from, double to) const;
 
@@ -100,8 +103,9 @@ private:
     bool warnWithoutSeries() const;
 
     double loadFactor = 0.0;
-    /// Whether the model holds the loads at `loadFactor`; a received state does.
-    bool applied = true;
+    /// Whether the model holds the loads at `loadFactor`; a received state does, a new pattern
+    /// not yet.
+    bool applied = false;
     double scaleFactor;
     std::shared_ptr<TimeSeries> series;
     MapOfTaggedObjects<NodalLoad> nodalLoads;
