@@ -6,6 +6,7 @@
 #include "reliability/RVParameter.h"
 
 #include <cstring>
+#include <string>
 
 namespace velmora {
 
@@ -31,6 +32,8 @@ int ReliabilityDomain::TagList::find(int tag) const {
 }
 
 bool ReliabilityDomain::addRandomVariable(std::unique_ptr<RandomVariable>&& variable) {
+    if (use->refuses("a new random variable"))
+        return false;
     const int tag = variable->getTag();
     if (!randomVariables.add(std::move(variable)))
         return false;
@@ -40,10 +43,14 @@ bool ReliabilityDomain::addRandomVariable(std::unique_ptr<RandomVariable>&& vari
 
 bool ReliabilityDomain::addCorrelationCoefficient(
     std::unique_ptr<CorrelationCoefficient>&& coefficient) {
+    if (use->refuses("a new correlation"))
+        return false;
     return correlations.add(std::move(coefficient));
 }
 
 bool ReliabilityDomain::addLimitStateFunction(std::unique_ptr<LimitStateFunction>&& function) {
+    if (use->refuses("a new performance function"))
+        return false;
     const int tag = function->getTag();
     if (!limitStateFunctions.add(std::move(function)))
         return false;
@@ -52,6 +59,8 @@ bool ReliabilityDomain::addLimitStateFunction(std::unique_ptr<LimitStateFunction
 }
 
 bool ReliabilityDomain::addCutset(std::unique_ptr<Cutset>&& cutset) {
+    if (use->refuses("a new cutset"))
+        return false;
     const int tag = cutset->getTag();
     if (!cutsets.add(std::move(cutset)))
         return false;
@@ -60,14 +69,20 @@ bool ReliabilityDomain::addCutset(std::unique_ptr<Cutset>&& cutset) {
 }
 
 bool ReliabilityDomain::addModulatingFunction(std::unique_ptr<ModulatingFunction>&& function) {
+    if (use->refuses("a new modulating function"))
+        return false;
     return modulatingFunctions.add(std::move(function));
 }
 
 bool ReliabilityDomain::addFilter(std::unique_ptr<Filter>&& filter) {
+    if (use->refuses("a new filter"))
+        return false;
     return filters.add(std::move(filter));
 }
 
 bool ReliabilityDomain::addSpectrum(std::unique_ptr<Spectrum>&& spectrum) {
+    if (use->refuses("a new spectrum"))
+        return false;
     return spectra.add(std::move(spectrum));
 }
 
@@ -129,6 +144,8 @@ int ReliabilityDomain::getParameterIndexFromRandomVariableIndex(int index) const
 }
 
 int ReliabilityDomain::removeRandomVariable(int tag) {
+    if (use->refuses("remove randomVariable " + std::to_string(tag)))
+        return -1;
     std::shared_ptr<RandomVariable> variable = randomVariables.remove(tag);
     if (!variable)
         return 0;
@@ -139,6 +156,8 @@ int ReliabilityDomain::removeRandomVariable(int tag) {
 }
 
 int ReliabilityDomain::removeLimitStateFunction(int tag) {
+    if (use->refuses("remove performanceFunction " + std::to_string(tag)))
+        return -1;
     if (std::shared_ptr<LimitStateFunction> function = limitStateFunctions.remove(tag)) {
         limitStateFunctionTags.remove(tag);
         removed.push_back(std::move(function));
@@ -147,6 +166,8 @@ int ReliabilityDomain::removeLimitStateFunction(int tag) {
 }
 
 int ReliabilityDomain::removeCutset(int tag) {
+    if (use->refuses("remove cutset " + std::to_string(tag)))
+        return -1;
     if (std::shared_ptr<Cutset> cutset = cutsets.remove(tag)) {
         cutsetTags.remove(tag);
         removed.push_back(std::move(cutset));

@@ -2,6 +2,7 @@
 
 #include "reliability/ComponentStore.h"
 #include "reliability/Components.h"
+#include "reliability/DomainUse.h"
 #include "reliability/RandomProcessComponents.h"
 #include "reliability/RandomVariable.h"
 
@@ -26,7 +27,8 @@ public:
     ReliabilityDomain(const ReliabilityDomain&) = delete;
     ReliabilityDomain& operator=(const ReliabilityDomain&) = delete;
 
-    // Each refuses, with the storage's warning, a tag in use; the caller then keeps the object.
+    // Each refuses, with the storage's warning, a tag in use, and while an analysis runs, with
+    // a message; the caller then keeps the object.
     bool addRandomVariable(std::unique_ptr<RandomVariable>&& variable);
     bool addCorrelationCoefficient(std::unique_ptr<CorrelationCoefficient>&& coefficient);
     bool addLimitStateFunction(std::unique_ptr<LimitStateFunction>&& function);
@@ -95,7 +97,7 @@ public:
     int getTagOfActiveLimitStateFunction() const { return activeLimitStateFunction; }
     void setTagOfActiveLimitStateFunction(int tag) { activeLimitStateFunction = tag; }
 
-    /// Each gives 0; an absent tag changes nothing.
+    /// Each gives 0; an absent tag changes nothing. -1, after a message, while an analysis runs.
     int removeRandomVariable(int tag);
     int removeLimitStateFunction(int tag);
     int removeCutset(int tag);
@@ -106,6 +108,10 @@ public:
     void Print(VLM_Stream& stream, int flag) const;
 
     Domain& getStructuralDomain() const { return structuralDomain; }
+
+    /// The analysis running over the domain; while one runs, every change is refused.
+    DomainUse& getUse() const { return *use; }
+    const std::shared_ptr<DomainUse>& shareUse() const { return use; }
 
 private:
     /// Tags in the order they were added, with each tag's position.
@@ -141,6 +147,7 @@ private:
     ComponentStore<Spectrum> spectra;
     ComponentStore<ModulatingFunction> modulatingFunctions;
     TagList randomVariableTags, limitStateFunctionTags, cutsetTags;
+    std::shared_ptr<DomainUse> use = std::make_shared<DomainUse>();
     /// Removed components, alive while something may still refer to them.
     std::vector<std::shared_ptr<ReliabilityDomainComponent>> removed;
 };

@@ -107,7 +107,7 @@ namespace {
 
 TEST(LinearLimitStateTest, OneCoefficientPerDisplacementVariable) {
     Interpreter interpreter;
-    TclExpressionScope scope(*interpreter.tcl());
+    TclExpressionScope scope(*interpreter.tcl(), nullptr);
     const LinearLimitState single = linearize("2.0 - ${u_3_1}", scope);
     EXPECT_NEAR(single.constant, 2.0, 1e-15);
     ASSERT_EQ(single.coefficients.size(), 1U);

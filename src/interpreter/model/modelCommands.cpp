@@ -5,6 +5,7 @@
 #include "interpreter/TypeTable.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/model/Testers.h"
+#include "interpreter/reliability/ReliabilityState.h"
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ void modelCommand(Arguments& args) {
 void wipeCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown(args[0]);
+    refuseWhileAnalysing(args, "wipe", "the model and its parameters");
     args.interpreter().wipe();
 }
 

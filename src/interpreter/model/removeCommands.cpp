@@ -65,6 +65,7 @@ void removeLoadPattern(Arguments& args) {
 
 void removeParameter(Arguments& args) {
     const int tag = readTag(args, "parameter", "paramTag?");
+    refuseWhileAnalysing(args, "remove parameter " + std::to_string(tag), {});
     if (!args.domain().removeParameter(tag))
         report("WARNING remove parameter - no parameter with tag ", tag, "\n");
 }
@@ -131,8 +132,9 @@ void removeFromReliability(Arguments& args) {
                               ? "WARNING invalid input: lsfTag \n"
                               : "WARNING invalid input: cutTag \n";
     const int tag = args.integer(message);
+    refuseWhileAnalysing(args, "remove " + std::string(args[1]) + " " + std::to_string(tag), {});
     if (ReliabilityDomain* domain = args.interpreter().state<ReliabilityState>().domain())
-        (domain->*removal)(tag);
+        args.check((domain->*removal)(tag) == 0);
 }
 
 using Removal = TypeRow<void (*)(Arguments&)>;

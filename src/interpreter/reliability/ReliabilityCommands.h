@@ -27,6 +27,15 @@ inline ReliabilityCommandSet& theCommandSet(const Arguments& args) {
 /// reads back the same double.
 std::string tclNumber(double value);
 
+/// Fails where an analysis could not be run, with the message, which the analysis's own have
+/// preceded, as the command's result.
+inline void failUnlessRan(const Arguments& args, bool ran, std::string_view message) {
+    if (!ran) {
+        args.setResult("ERROR: " + std::string(message));
+        args.fail("ERROR: ", message, " \n");
+    }
+}
+
 Commands randomVariableCommands();
 Commands reliabilityModelCommands();
 Commands randomProcessCommands();

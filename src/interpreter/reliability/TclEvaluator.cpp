@@ -4,6 +4,7 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 #include "interpreter/analysis/AnalysisState.h"
+#include "reliability/DomainUse.h"
 
 #include <tcl.h>
 
@@ -28,9 +29,32 @@ bool namesReadableFile(const std::string& text) {
 } // namespace
 
 TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain, AnalysisState& analyses,
-                           std::optional<std::string> fileName)
-    : theTclInterp(interp), theDomain(domain), theAnalyses(analyses),
+                           std::shared_ptr<DomainUse> use, std::optional<std::string> fileName)
+    : theTclInterp(interp), theDomain(domain), theAnalyses(analyses), use(std::move(use)),
       fileName(std::move(fileName)) {}
+
+namespace {
+
+/// Whether a script ended normally: with ok, or with a `return` of ok at its own level.
+bool endedNormally(Tcl_Interp& interp, int code) {
+    if (code == TCL_OK)
+        return true;
+    if (code != TCL_RETURN)
+        return false;
+    Tcl_Obj* options = Tcl_GetReturnOptions(&interp, code);
+    Tcl_IncrRefCount(options);
+    Tcl_Obj* key = Tcl_NewStringObj("-code", -1);
+    Tcl_IncrRefCount(key);
+    Tcl_Obj* value = nullptr;
+    int returned = TCL_ERROR;
+    const bool ok = Tcl_DictObjGet(&interp, options, key, &value) == TCL_OK && value &&
+                    Tcl_GetIntFromObj(nullptr, value, &returned) == TCL_OK && returned == TCL_OK;
+    Tcl_DecrRefCount(key);
+    Tcl_DecrRefCount(options);
+    return ok;
+}
+
+} // namespace
 
 int TclEvaluator::setVariables() {
     const int count = theDomain.getNumParameters();
@@ -62,7 +86,10 @@ double TclEvaluator::evaluateExpression() {
         return notANumber;
     }
     double value = 0.0;
-    if (Tcl_ExprDouble(&theTclInterp, expression->c_str(), &value) != TCL_OK) {
+    const int code = Tcl_ExprDouble(&theTclInterp, expression->c_str(), &value);
+    if (use)
+        use->endIfRefused();
+    if (code != TCL_OK) {
         report("TclEvaluator::evaluateExpression -- expression \"", *expression,
                "\" caused error:", "\n", Tcl_GetStringResult(&theTclInterp), "\n");
         return notANumber;
@@ -80,10 +107,17 @@ int TclEvaluator::runAnalysis() {
     theAnalyses.lastAnalyzeCode = 0;
     const int result = namesReadableFile(*fileName) ? Tcl_EvalFile(&theTclInterp, fileName->c_str())
                                                     : Tcl_Eval(&theTclInterp, fileName->c_str());
+    if (use)
+        use->endIfRefused();
     if (result == TCL_ERROR)
         return fail(-1,
                     "ERROR TclEvaluator -- error in Tcl_Eval: ", Tcl_GetStringResult(&theTclInterp),
                     "\n");
+    if (!endedNormally(theTclInterp, result))
+        return fail(
+            -1, "ERROR TclEvaluator -- the script ended with code ", result,
+            " rather than normally, as by break, continue or return -code: its analysis is ",
+            "taken as failed", "\n");
     if (const int code = theAnalyses.lastAnalyzeCode; code < 0)
         return fail(-1, "ERROR TclEvaluator -- the analysis failed: analyze returned ", code, "\n");
     // Response parameters read the analysed model again; the others keep their values.
@@ -152,7 +186,10 @@ int TclExpressionScope::setVariable(const std::string& name, double value) {
 
 std::optional<double> TclExpressionScope::evaluate(const std::string& expression) {
     double value = 0.0;
-    if (Tcl_ExprDouble(&theTclInterp, expression.c_str(), &value) != TCL_OK) {
+    const int code = Tcl_ExprDouble(&theTclInterp, expression.c_str(), &value);
+    if (use)
+        use->endIfRefused();
+    if (code != TCL_OK) {
         report("ERROR: expression \"", expression, "\" caused error:", "\n",
                Tcl_GetStringResult(&theTclInterp), "\n");
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/randomvibration/LinearLimitState.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,15 +13,19 @@ namespace velmora {
 
 class AnalysisState;
 class Domain;
+class DomainUse;
 
 /// The limit-state functions as expressions of the interpreter that runs the script. The
 /// parameter values are the array `par`, keyed by parameter tag; the model is re-run by a
 /// script, or by sourcing the file that the script's text names. Variables are set in the scope
 /// of the running command. A run fails where the script fails, or where the last `analyze` that
-/// it gave failed: the model then stands where its analysis stopped, not at the point.
+/// it gave failed, or where it ended otherwise than normally (`break`, `return -code`): the model
+/// then stands where its analysis stopped, not at the point. A script or an expression that asks
+/// to change what the running analysis uses ends that analysis (`use`).
 class TclEvaluator final : public FunctionEvaluator {
 public:
     TclEvaluator(Tcl_Interp& interp, Domain& domain, AnalysisState& analyses,
+                 std::shared_ptr<DomainUse> use,
                  std::optional<std::string> fileName = std::nullopt);
 
     int setVariables() override;
@@ -43,6 +48,7 @@ private:
     Tcl_Interp& theTclInterp;
     Domain& theDomain;
     AnalysisState& theAnalyses;
+    std::shared_ptr<DomainUse> use;
     std::optional<std::string> fileName;
     std::optional<std::string> expression;
     double g = 0.0;
@@ -52,13 +58,15 @@ private:
 /// limit-state functions.
 class TclExpressionScope final : public ExpressionScope {
 public:
-    explicit TclExpressionScope(Tcl_Interp& interp) : theTclInterp(interp) {}
+    TclExpressionScope(Tcl_Interp& interp, std::shared_ptr<DomainUse> use)
+        : theTclInterp(interp), use(std::move(use)) {}
 
     int setVariable(const std::string& name, double value) override;
     std::optional<double> evaluate(const std::string& expression) override;
 
 private:
     Tcl_Interp& theTclInterp;
+    std::shared_ptr<DomainUse> use;
 };
 
 } // namespace velmora

@@ -3,8 +3,9 @@
 // analysis that has run succeeds whatever it found; one that refused to start fails.
 
 #include "interpreter/Interpreter.h"
+#include "interpreter/reliability/AnalysisRun.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
-#include "interpreter/reliability/ScriptValues.h"
+#include "reliability/FunctionEvaluator.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
@@ -14,6 +15,7 @@
 #include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
 #include "reliability/system/SystemAnalysis.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -30,11 +32,12 @@ namespace {
 void failWithout(const Arguments& args, const std::vector<int>& tags, const char* what) {
     if (tags.empty())
         return;
-    std::string list;
+    std::string message = "ERROR: " + std::string(args[0]) + " " + what +
+                          " of limit-state function" + (tags.size() > 1 ? "s" : "");
     for (int tag : tags)
-        list += " " + std::to_string(tag);
-    args.fail("ERROR: ", args[0], " ", what, " of limit-state function", tags.size() > 1 ? "s" : "",
-              list, "\n");
+        message += " " + std::to_string(tag);
+    args.setResult(message);
+    args.fail(message, "\n");
 }
 
 void runFORMAnalysisCommand(Arguments& args) {
@@ -59,9 +62,13 @@ void runFORMAnalysisCommand(Arguments& args) {
     auto analysis = std::make_shared<FORMAnalysis>(
         commands.getReliabilityDomain(), slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
         slots.theProbabilityTransformation, std::string(args[1]), relSensTag);
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0, "ERROR: the FORM analysis could not be run \n");
-    slots.theFORMAnalysis = analysis;
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    // The functions whose design points it found before it stopped keep their results.
+    const int ran = analysis->analyze();
+    if (ran >= 0 || static_cast<int>(analysis->getFunctionsWithoutDesignPoint().size()) <
+                        commands.getReliabilityDomain().getNumberOfLimitStateFunctions())
+        slots.theFORMAnalysis = analysis;
+    failUnlessRan(args, ran >= 0, "the FORM analysis could not be run");
     failWithout(args, analysis->getFunctionsWithoutDesignPoint(),
                 "found no design point, and so no beta,");
 }
@@ -79,8 +86,8 @@ void runFOSMAnalysisCommand(Arguments& args) {
     auto analysis = std::make_shared<FOSMAnalysis>(
         commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
         slots.theGradientEvaluator, std::string(args[1]));
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0, "ERROR: the FOSM analysis could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0, "the FOSM analysis could not be run");
     slots.theFOSMAnalysis = analysis;
     failWithout(args, analysis->getFunctionsWithoutDeviation(),
                 "found a response variance of zero, and so no standard deviation,");
@@ -252,7 +259,7 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                    "\n");
         analysis->setRootFindingAlgorithm(slots.theRootFindingAlgorithm);
     }
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
+    const AnalysisRun run(args, commands.getReliabilityDomain());
     analysis->analyze();
 }
 
@@ -270,8 +277,8 @@ void runSORMAnalysisCommand(Arguments& args) {
     auto analysis = std::make_shared<SORMAnalysis>(commands.getReliabilityDomain(),
                                                    slots.theGFunEvaluator, slots.theFORMAnalysis,
                                                    slots.theFindCurvatures, std::string(args[1]));
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0, "ERROR: the SORM analysis could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0, "the SORM analysis could not be run");
     slots.theSORMAnalysis = analysis;
     failWithout(args, analysis->getFunctionsWithoutDesignPoint(),
                 "has no FORM design point, and so no second-order estimate,");
@@ -384,8 +391,8 @@ void runSystemAnalysisCommand(Arguments& args) {
                "SystemAnalysis::SystemAnalysis() ERROR - SystemAnalysis failed to initialize", "\n",
                "ERROR: Could not create theSystemAnalysis. ", "\n");
     slots.theSystemAnalysis = analysis;
-    args.check(analysis->analyze() >= 0,
-               "ERROR: the system reliability analysis could not be run \n");
+    failUnlessRan(args, analysis->analyze() >= 0,
+                  "the system reliability analysis could not be run");
 }
 
 void runImportanceSamplingAnalysisCommand(Arguments& args) {
@@ -446,9 +453,9 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
         commands.sharedRandomNumberGenerator(), numberOfSimulations, targetCOV, variance, printFlag,
         std::string(args[1]), type);
     slots.theImportanceSamplingAnalysis = analysis;
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0,
-               "ERROR: the importance sampling analysis could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0,
+                  "the importance sampling analysis could not be run");
 }
 
 void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
@@ -504,17 +511,31 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
     // Its report goes to the file named; there is no default name.
     args.check(named, "ERROR: runOrthogonalPlaneSamplingAnalysis needs -fileName \n");
     ReliabilityDomain& domain = commands.getReliabilityDomain();
+    // The lines are drawn about the design point of the active limit-state function that the
+    // last FORM analysis found, and else about the start point.
     Vector startPoint(domain.getNumberOfRandomVariables());
     for (int i = 0; i < startPoint.Size(); ++i)
         startPoint(i) = domain.getRandomVariablePtrFromIndex(i)->getStartValue();
+    const int active = domain.getTagOfActiveLimitStateFunction();
+    if (slots.theFORMAnalysis && slots.theFORMAnalysis->hasDesignPoint(active)) {
+        Vector designPoint(startPoint.Size());
+        bool found = true;
+        for (int i = 0; i < designPoint.Size() && found; ++i) {
+            designPoint(i) = slots.theGFunEvaluator->getResponseVariable(
+                "designPointXFORM", active, domain.getRandomVariablePtrFromIndex(i)->getTag());
+            found = !std::isnan(designPoint(i));
+        }
+        if (found)
+            startPoint = designPoint;
+    }
     auto analysis = std::make_shared<OrthogonalPlaneSamplingAnalysis>(
         domain, commands.getStructuralDomain(), slots.theProbabilityTransformation,
         slots.theGFunEvaluator, commands.sharedRandomNumberGenerator(), numberOfSimulations,
         maxIter, targetCOV, printFlag, fileName, startPoint, type, funcTol, varTol, littleDt);
     slots.theOrthogonalSamplingAnalysis = analysis;
-    const ScriptValues scriptValues(domain);
-    args.check(analysis->analyze() >= 0,
-               "ERROR: the orthogonal-plane sampling analysis could not be run \n");
+    const AnalysisRun run(args, domain);
+    failUnlessRan(args, analysis->analyze() >= 0,
+                  "the orthogonal-plane sampling analysis could not be run");
 }
 
 void runMonteCarloResponseAnalysisCommand(Arguments& args) {
@@ -553,19 +574,20 @@ void runMonteCarloResponseAnalysisCommand(Arguments& args) {
         }
     }
     Tcl_Interp* tcl = args.interpreter().tcl();
-    auto runner = [tcl](const std::string& script, bool isFile) {
-        return (isFile ? Tcl_EvalFile(tcl, script.c_str()) : Tcl_Eval(tcl, script.c_str())) ==
-                       TCL_OK
-                   ? 0
-                   : -1;
+    std::shared_ptr<DomainUse> use = commands.getReliabilityDomain().shareUse();
+    auto runner = [tcl, use](const std::string& script, bool isFile) {
+        const int code = isFile ? Tcl_EvalFile(tcl, script.c_str()) : Tcl_Eval(tcl, script.c_str());
+        use->endIfRefused();
+        return code == TCL_OK ? 0 : -1;
     };
     auto analysis = std::make_shared<MonteCarloResponseAnalysis>(
         commands.getReliabilityDomain(), runner, slots.theProbabilityTransformation,
         commands.sharedRandomNumberGenerator(), numberOfSimulations, printFlag, outputFile,
         scriptFile, seed);
     slots.theMonteCarloResponseAnalysis = analysis;
-    args.check(analysis->analyze() >= 0,
-               "ERROR: the Monte Carlo response analysis could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0,
+                  "the Monte Carlo response analysis could not be run");
 }
 
 void printReliabilityCommand(Arguments& args) {

@@ -81,7 +81,7 @@ void functionEvaluatorCommand(Arguments& args) {
         }
         commands.slots().theGFunEvaluator = std::make_shared<TclEvaluator>(
             *args.interpreter().tcl(), commands.getStructuralDomain(), analysisState(args),
-            std::move(script));
+            commands.getReliabilityDomain().shareUse(), std::move(script));
     } else if (type == "Analyzer") {
         const std::shared_ptr<Analyzer>& analyzer = commands.slots().theAnalyzer;
         args.check(analyzer != nullptr,
@@ -89,9 +89,11 @@ void functionEvaluatorCommand(Arguments& args) {
                    "give the analyzer command first\n");
         commands.slots().theGFunEvaluator = std::make_shared<AnalyzerEvaluator>(
             analyzer, commands.getReliabilityDomain(), commands.getStructuralDomain(),
-            std::make_shared<TclExpressionScope>(*args.interpreter().tcl()),
+            std::make_shared<TclExpressionScope>(*args.interpreter().tcl(),
+                                                 commands.getReliabilityDomain().shareUse()),
             std::make_unique<TclEvaluator>(*args.interpreter().tcl(),
-                                           commands.getStructuralDomain(), analysisState(args)));
+                                           commands.getStructuralDomain(), analysisState(args),
+                                           commands.getReliabilityDomain().shareUse()));
     } else {
         args.fail("ERROR: unrecognized type of FunctionEvaluator \n");
     }

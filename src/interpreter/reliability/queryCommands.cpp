@@ -63,19 +63,24 @@ void standardNormalCommand(Arguments& args) {
     args.setResult(tclNumber((standard.*function)(value)));
 }
 
-/// A result that the evaluator does not hold, after its message, is -1.
-double storedOrMinusOne(double value) {
-    return std::isnan(value) ? -1.0 : value;
-}
-
-/// A limit-state function whose design point the last FORM analysis did not find has none of
-/// its results.
+/// A limit-state function whose design point no FORM analysis of the present reliability domain
+/// found has none of its results.
 void requireDesignPoint(const Arguments& args, ReliabilityCommandSet& commands, const char* name,
                         int lsfTag) {
     const std::shared_ptr<FORMAnalysis>& form = commands.slots().theFORMAnalysis;
-    args.check(!form || form->hasDesignPoint(lsfTag), "ERROR: ", name,
+    args.check(form != nullptr, "ERROR: ", name, " -- no FORM analysis has been run since the ",
+               "reliability commands were loaded, so that limit-state function ", lsfTag,
+               " has no ", name, "\n");
+    args.check(form->hasDesignPoint(lsfTag), "ERROR: ", name,
                " -- FORM found no design point of limit-state function ", lsfTag, ", which has no ",
                name, "\n");
+}
+
+/// A result that the evaluator does not hold fails the command, after the evaluator's message.
+double stored(const Arguments& args, double value, const char* name, int lsfTag) {
+    args.check(!std::isnan(value), "ERROR: ", name, " -- the result of limit-state function ",
+               lsfTag, " cannot be read\n");
+    return value;
 }
 
 /// The FORM results are kept by the function evaluator.
@@ -86,7 +91,8 @@ void betaFORMCommand(Arguments& args) {
     args.check(evaluator != nullptr, "WARNING betaFORM -- no function evaluator defined\n");
     const int lsfTag = args.integer("WARNING betaFORM lsfTag? - could not read lsfTag\n");
     requireDesignPoint(args, commands, "betaFORM", lsfTag);
-    args.setResult(tclNumber(storedOrMinusOne(evaluator->getResponseVariable("betaFORM", lsfTag))));
+    args.setResult(tclNumber(
+        stored(args, evaluator->getResponseVariable("betaFORM", lsfTag), "betaFORM", lsfTag)));
 }
 
 template <bool gamma>
@@ -103,7 +109,7 @@ void formVectorCommand(Arguments& args) {
                name, " RV with tag ", rvTag, " not found\n");
     requireDesignPoint(args, commands, name, lsfTag);
     args.setResult(
-        tclNumber(storedOrMinusOne(evaluator->getResponseVariable(name, lsfTag, rvTag))));
+        tclNumber(stored(args, evaluator->getResponseVariable(name, lsfTag, rvTag), name, lsfTag)));
 }
 
 template <class Store>

@@ -95,6 +95,18 @@ void checkMoments(const Arguments& args, const DistributionType& distribution,
                ": its parameters lie beyond what can be computed", "\n");
 }
 
+/// Fails where x cannot start a search or a sampling run of the variable: a point outside the
+/// values that its distribution takes, where no probability lies below it or none above it, has
+/// no image in the standard normal space.
+void checkStartValue(const Arguments& args, RandomVariable& variable, double x) {
+    const double below = variable.getCDFvalue(x), above = variable.getComplementaryCDFvalue(x);
+    args.check(below > 0.0 && above > 0.0, "ERROR: ", args[0], " - random variable ",
+               variable.getTag(), " (", variable.getType(), ") cannot start at ", x,
+               ", which lies outside the values that it takes: ",
+               below > 0.0 ? "none lies above it" : "none lies below it",
+               ", so that it has no image in the standard normal space\n");
+}
+
 void randomVariableCommand(Arguments& args) {
     args.check(args.size() >= 5, "ERROR: invalid number of arguments to randomVariable command \n");
     const int tag = args.integer("ERROR: invalid input: tag \n");
@@ -158,6 +170,8 @@ void randomVariableCommand(Arguments& args) {
     }
     checkMoments(args, *distribution, *variable, parameters.empty(), mean, stdv);
     const double startValue = start.value_or(variable->getMean());
+    if (start)
+        checkStartValue(args, *variable, startValue);
     variable->setStartValue(startValue);
     variable->setCurrentValue(startValue);
     args.check(theReliabilityDomain(args).addRandomVariable(std::move(variable)),
@@ -174,6 +188,8 @@ void startPointCommand(Arguments& args) {
             variable.setStartValue(variable.getMean());
     } else if (kind == "Origin") {
         for (RandomVariable& variable : domain.getRandomVariables())
+            checkStartValue(args, variable, 0.0);
+        for (RandomVariable& variable : domain.getRandomVariables())
             variable.setStartValue(0.0);
     } else if (kind == "-file") {
         const std::string name(args.peek());
@@ -182,6 +198,8 @@ void startPointCommand(Arguments& args) {
         args.check(!numbers->empty(), "ERROR: No entries in the file read by startPoint!\n");
         args.check(static_cast<int>(numbers->size()) == domain.getNumberOfRandomVariables(),
                    "ERROR: Wrong number of entries in the file read by startPoint.\n");
+        for (int k = 0; k < domain.getNumberOfRandomVariables(); ++k)
+            checkStartValue(args, *domain.getRandomVariablePtrFromIndex(k), (*numbers)[k]);
         for (int k = 0; k < domain.getNumberOfRandomVariables(); ++k)
             domain.getRandomVariablePtrFromIndex(k)->setStartValue((*numbers)[k]);
     } else {

@@ -41,6 +41,7 @@ void wipeReliabilityCommand(Arguments& args) {
         args.interpreter().state<ReliabilityState>().commands;
     if (!commands)
         return;
+    refuseWhileAnalysing(args, "wipeReliability", "the random variables and their parameters");
     for (Commands topic : reliabilityTopics())
         args.interpreter().removeCommands(topic);
     commands->getReliabilityDomain().removeParameterTies();

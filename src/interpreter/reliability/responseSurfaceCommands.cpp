@@ -3,8 +3,8 @@
 // Each builds its analysis from the chosen components, runs it once and keeps nothing.
 
 #include "interpreter/WordList.h"
+#include "interpreter/reliability/AnalysisRun.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
-#include "interpreter/reliability/ScriptValues.h"
 #include "reliability/responsesurface/DP_RSM_Sim.h"
 #include "reliability/responsesurface/MultiDimVisPrincPlane.h"
 
@@ -110,8 +110,11 @@ ReliabilitySlots& needComponents(Arguments& args, const char* analysis) {
 /// Runs a line of script in the command's interpreter.
 auto scriptRunner(Arguments& args) {
     Tcl_Interp* tcl = args.interpreter().tcl();
-    return [tcl](const std::string& script) {
-        return Tcl_Eval(tcl, script.c_str()) == TCL_OK ? 0 : -1;
+    std::shared_ptr<DomainUse> use = theCommandSet(args).getReliabilityDomain().shareUse();
+    return [tcl, use](const std::string& script) {
+        const int code = Tcl_Eval(tcl, script.c_str());
+        use->endIfRefused();
+        return code == TCL_OK ? 0 : -1;
     };
 }
 
@@ -143,9 +146,9 @@ void runMultiDimVisualPrinPlaneCommand(Arguments& args) {
                                    slots.theGFunEvaluator, slots.theProbabilityTransformation,
                                    slots.theGradientEvaluator, scriptRunner(args),
                                    std::move(settings));
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis.analyze() >= 0,
-               "ERROR: the principal-plane visualisation could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis.analyze() >= 0,
+                  "the principal-plane visualisation could not be run");
 }
 
 template <bool timeVariant>
@@ -211,9 +214,9 @@ void runResponseSurfaceCommand(Arguments& args) {
             slots.theProbabilityTransformation, slots.theGradientEvaluator,
             commands.sharedRandomNumberGenerator(), runner, std::move(settings));
     }
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0,
-               "ERROR: the response-surface simulation could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0,
+                  "the response-surface simulation could not be run");
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "domain/Domain.h"
 #include "interpreter/analysis/AnalysisState.h"
+#include "interpreter/reliability/AnalysisRun.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
-#include "interpreter/reliability/ScriptValues.h"
 #include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/outcrossing/Analyzer.h"
 #include "reliability/outcrossing/CrossingRateAnalyzer.h"
@@ -122,8 +122,8 @@ void runOutCrossingAnalysisCommand(Arguments& args) {
         commands.getReliabilityDomain(), slots.theGFunEvaluator, slots.theGradientEvaluator,
         slots.theFindDesignPointAlgorithm, parameters, std::string(args[1]));
     slots.theOutCrossingAnalysis = analysis;
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
-    args.check(analysis->analyze() >= 0, "ERROR: the out-crossing analysis could not be run \n");
+    const AnalysisRun run(args, commands.getReliabilityDomain());
+    failUnlessRan(args, analysis->analyze() >= 0, "the out-crossing analysis could not be run");
 }
 
 void analyzerCommand(Arguments& args) {
@@ -517,9 +517,11 @@ void randomVibrationAnalysisCommand(Arguments& args) {
                                                    slots.theReliabilityConvergenceCheck};
     auto analysis = std::make_shared<RandomVibrationAnalysis>(
         commands.getReliabilityDomain(), commands.getStructuralDomain(), std::move(components),
-        std::move(settings), std::make_shared<TclExpressionScope>(*args.interpreter().tcl()));
+        std::move(settings),
+        std::make_shared<TclExpressionScope>(*args.interpreter().tcl(),
+                                             commands.getReliabilityDomain().shareUse()));
     slot = analysis;
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
+    const AnalysisRun run(args, commands.getReliabilityDomain());
     analysis->analyze();
 }
 
@@ -591,7 +593,8 @@ void randomVibrationSimulationCommand(Arguments& args) {
     setting("siminterval", settings.checkinterval);
     setting("eps", settings.eps);
     grid.applyTo(settings);
-    auto scope = std::make_shared<TclExpressionScope>(*args.interpreter().tcl());
+    auto scope = std::make_shared<TclExpressionScope>(*args.interpreter().tcl(),
+                                                      commands.getReliabilityDomain().shareUse());
     std::shared_ptr<RandomVibrationSimulation> simulation;
     if (kind == 1)
         simulation = std::make_shared<StatRandomVibrationSimulation>(
@@ -602,7 +605,7 @@ void randomVibrationSimulationCommand(Arguments& args) {
             commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
             slots.theProbabilityTransformation, std::move(settings), std::move(scope));
     slot = simulation;
-    const ScriptValues scriptValues(commands.getReliabilityDomain());
+    const AnalysisRun run(args, commands.getReliabilityDomain());
     simulation->analyze();
 }
 

@@ -93,11 +93,16 @@ int FORMAnalysis::analyze() {
     report("FORM Analysis is running ... ", "\n");
     const int n = theReliabilityDomain.getNumberOfRandomVariables();
     numLsf = theReliabilityDomain.getNumberOfLimitStateFunctions();
+    // A function leaves the list when its design point is found, so that a run that stops leaves
+    // the ones after in it.
+    withoutDesignPoint.clear();
+    for (int b = 0; b < numLsf; ++b)
+        withoutDesignPoint.push_back(
+            theReliabilityDomain.getLimitStateFunctionPtrFromIndex(b)->getTag());
     std::unique_ptr<ReliabilityReport> output = ReliabilityReport::open(fileName, "FORMAnalysis");
     if (!output)
         return -1;
     theStorage.assign(static_cast<std::size_t>(numLsf), FORMStorage());
-    withoutDesignPoint.clear();
 
     FindDesignPointAlgorithm& search = *theFindDesignPointAlgorithm;
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
@@ -118,12 +123,14 @@ int FORMAnalysis::analyze() {
             return fail(-1, "FORMAnalysis::analyze() - the limit-state function number ", t,
                         " could not be evaluated.", "\n");
         const bool designPoint = found >= 0;
-        if (!designPoint) {
+        if (designPoint) {
+            withoutDesignPoint.erase(
+                std::find(withoutDesignPoint.begin(), withoutDesignPoint.end(), t));
+        } else {
             report("FORMAnalysis::analyze() - failed while finding the", "\n",
                    " design point for limit-state function number ", t, ".", "\n");
             output->framed("No convergence!");
             output->framed("Results shown for last iteration of analysis");
-            withoutDesignPoint.push_back(t);
         }
 
         const Vector& x = search.get_x();

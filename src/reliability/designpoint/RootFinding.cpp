@@ -3,10 +3,12 @@
 #include "core/Error.h"
 #include "domain/Domain.h"
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -62,31 +64,61 @@ Vector SecantRootFinding::findLimitStateSurface(int space, double g, const Vecto
     if (!function)
         return noPoint("SecantRootFinding::findLimitStateSurface() - ", "\n",
                        " the active limit-state function does not exist.", "\n");
-    Vector q = point, x(n);
+    Vector q = point, qPrevious = point, x(n);
     double G = g, Gprevious = g, c = stepLimit, cPrevious = stepLimit;
+    // The limit state at q; NaN after a message where it has none. `analysisFailed` tells a point
+    // whose model could not be analysed, which a shorter step may avoid.
+    bool analysisFailed = false;
+    const auto evaluateAt = [&]() {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        analysisFailed = false;
+        if (space == 1)
+            x = q;
+        else if (theProbabilityTransformation->transform_u_to_x(q, x) < 0) {
+            report(prefix, "\n", " could not transform from u to x and compute Jacobian.", "\n");
+            return none;
+        }
+        for (int k = 0; k < n; ++k) {
+            const int position = domain.getParameterIndexFromRandomVariableIndex(k);
+            if (position < 0) {
+                report(prefix, "\n", " random variable with tag ",
+                       domain.getRandomVariablePtrFromIndex(k)->getTag(), " has no parameter.",
+                       "\n");
+                return none;
+            }
+            if (theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(k)) < 0) {
+                report(prefix, "\n", " the model refuses the trial point.", "\n");
+                return none;
+            }
+        }
+        if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0) {
+            analysisFailed = true;
+            return none;
+        }
+        evaluator.setExpression(function->getExpression());
+        return evaluator.evaluateExpression();
+    };
     for (long i = 1; maxIter >= 0 && i <= static_cast<long>(maxIter) + 1; ++i) {
         if (i > 1) {
-            if (space == 1)
-                x = q;
-            else if (theProbabilityTransformation->transform_u_to_x(q, x) < 0)
-                return noPoint(prefix, "\n",
-                               " could not transform from u to x and compute Jacobian.", "\n");
-            for (int k = 0; k < n; ++k) {
-                const int position = domain.getParameterIndexFromRandomVariableIndex(k);
-                if (position < 0)
-                    return noPoint(prefix, "\n", " random variable with tag ",
-                                   domain.getRandomVariablePtrFromIndex(k)->getTag(),
-                                   " has no parameter.", "\n");
-                if (theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(k)) < 0)
-                    return noPoint(prefix, "\n", " the model refuses the trial point.", "\n");
+            // A step onto a point whose analysis fails is halved from the point before, as the
+            // design-point search halves its own.
+            for (int back = 0;; ++back) {
+                G = evaluateAt();
+                if (!std::isnan(G))
+                    break;
+                if (!analysisFailed)
+                    return Vector();
+                if (back == maxStepBacks)
+                    return noPoint(prefix, "\n",
+                                   " could not run analysis to evaluate limit-state function. ",
+                                   "\n", " at the point x = ", describeRealisation(x), "\n");
+                report("WARNING SecantRootFinding -- the analysis fails at the point x = ",
+                       describeRealisation(x), ": the step to it is halved", "\n");
+                c *= 0.5;
+                cPrevious = c;
+                q = qPrevious;
+                q.addVector(1.0, d, -c);
             }
-            if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0)
-                return noPoint(prefix, "\n",
-                               " could not run analysis to evaluate limit-state function. ", "\n");
-            evaluator.setExpression(function->getExpression());
-            G = evaluator.evaluateExpression();
-            if (std::isnan(G))
-                return Vector();
         }
         if (std::fabs(G / gScale) < tol)
             return q;
@@ -102,6 +134,7 @@ Vector SecantRootFinding::findLimitStateSurface(int space, double g, const Vecto
             if (std::fabs(c) > stepLimit)
                 c = c > 0.0 ? stepLimit : -stepLimit;
         }
+        qPrevious = q;
         q.addVector(1.0, d, -c);
         Gprevious = G;
         cPrevious = c;

@@ -23,7 +23,8 @@ public:
 };
 
 /// The secant method along the direction, with steps limited to `maxStepLength` (in the
-/// space of the random variables, times the standard deviation of the leading variable).
+/// space of the random variables, times the standard deviation of the leading variable). A step
+/// onto a point whose analysis fails is halved from the point before.
 class SecantRootFinding final : public RootFinding {
 public:
     SecantRootFinding(ReliabilityDomain& reliabilityDomain, Domain& domain,
@@ -41,6 +42,9 @@ private:
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
     int maxIter;
     double tol, maxStepLength;
+    /// How many times a step onto a point whose analysis fails is halved before the search
+    /// gives up.
+    static constexpr int maxStepBacks = 10;
 };
 
 } // namespace velmora

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -155,6 +157,9 @@ int ImportanceSamplingAnalysis::analyze() {
 
     double V = 999.0;
     bool first = true;
+    // Whether an analysis of the run succeeded, and where the first failed.
+    bool analysed = false;
+    std::optional<std::string> firstFailure;
     // The c.o.v. may stop the run once enough samples measure it, at the counts where the rule
     // is looked at; the maximum after two.
     while (!(k > 2 && (k > numberOfSimulations ||
@@ -179,6 +184,8 @@ int ImportanceSamplingAnalysis::analyze() {
         if (evaluator.runAnalysis() < 0) {
             report("ERROR ImportanceSamplingAnalysis -- error running analysis", "\n");
             runFailed = true;
+            if (!firstFailure)
+                firstFailure = "sample " + std::to_string(k) + " at x = " + describeRealisation(x);
             // A sample whose analysis failed counts as a failure; it has no response to average
             // or save.
             if (analysisTypeTag == responseStatistics || analysisTypeTag == saveGvalues)
@@ -198,6 +205,8 @@ int ImportanceSamplingAnalysis::analyze() {
                             "number ", t, " could not be evaluated.", "\n");
             if (runFailed)
                 value = -1.0;
+            else
+                analysed = true;
             if (analysisTypeTag == failureProbability) {
                 double indicator = 0.0;
                 if (value < 0.0) {
@@ -281,6 +290,11 @@ int ImportanceSamplingAnalysis::analyze() {
     }
     numberOfSamples = static_cast<int>(k - 1);
     report("\n");
+    // Failures that no analysis of the run stands beside tell of the model or its script, not of
+    // the limit state.
+    if (!analysed && firstFailure)
+        return fail(-1, "ImportanceSamplingAnalysis::analyze() - the analysis failed at every ",
+                    "sample, first at ", *firstFailure, ": the run has no limit-state value", "\n");
     if (analysisTypeTag != saveGvalues) {
         if (!failureOccurred)
             report("WARNING: Failure did not occur for any of the limit-state functions. ", "\n");

@@ -6,6 +6,7 @@
 #include "reliability/Components.h"
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomVariable.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
@@ -204,9 +205,12 @@ double OrthogonalPlaneSamplingAnalysis::evaluateAt(const Vector& u) {
     runFailed = true;
     secondValue = -1.0;
     if (!model.run()) {
+        if (firstFailure.empty())
+            firstFailure = describeRealisation(x);
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
+    ++analysedPoints;
     const double g = model.value();
     const double g2 =
         mode == outCrossing ? theFunctionEvaluator->evaluateExpressionAfter(littleDt) : g;
@@ -227,7 +231,8 @@ double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double t) {
     for (int i = 0; i < u.Size(); ++i)
         u(i) += t / beta * uStar(i);
     const double g = evaluateAt(u);
-    if (transformFailed)
+    // A point whose analysis failed has no value for a secant to pass through.
+    if (transformFailed || runFailed)
         return -1.0;
     zeroFinder.saveXG1(t, g);
     if (mode != outCrossing)
@@ -333,13 +338,30 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
             if (runFailed) {
                 reportNeedSavePoint();
                 errorPoints << "a:" << a << ",F(a): diverge. uPrime:" << describe(uPrime) << "\n";
-                searchActive = false;
+                lineSearchFailed();
             } else if (std::fabs(m) < D) {
                 tStar = a;
             } else if (m < -D) {
-                reportNeedSavePoint();
-                errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime) << "\n";
-                searchActive = false;
+                // The line fails at a as well, as a line next to a design point that lies a
+                // little inside the failure domain does; its foot in the plane may be safe.
+                const double foot = mode == outCrossing ? -1.0 : evaluateOnLine(0.0);
+                if (transformFailed)
+                    return tStar;
+                const bool footSafe = mode != outCrossing && !runFailed && foot > -D;
+                if (footSafe && foot < D) {
+                    tStar = 0.0;
+                } else if (footSafe) {
+                    b = a;
+                    Fb = m;
+                    a = 0.0;
+                    Fa = foot;
+                    bracket = true;
+                } else {
+                    reportNeedSavePoint();
+                    errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime)
+                                << "\n";
+                    lineSearchFailed();
+                }
             } else {
                 Fa = m;
                 bracket = true;
@@ -347,7 +369,9 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
         } else {
             a = 0.0;
             const double m = evaluateOnLine(0.0);
-            if (runFailed || (mode == outCrossing && m < 0.0)) {
+            if (runFailed) {
+                lineSearchFailed();
+            } else if (mode == outCrossing && m < 0.0) {
                 searchActive = false;
             } else if (m < -D) {
                 // The line fails at its foot: the surface crosses it below 0, where it
@@ -380,7 +404,7 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
         std::fputs("diverge!\n", stdout);
         if (mode == outCrossing)
             errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
-        searchActive = false;
+        lineSearchFailed();
         return tStar;
     }
     tStar = zeroFinder.getZeroPoint();
@@ -455,6 +479,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     cov = 999.0;
     failureProbability = 0.0;
     evaluations = 0;
+    analysedPoints = failedLines = 0;
+    firstFailure.clear();
     if (printFlag == 2) {
         double E, c;
         int k0, restartSeed;
@@ -486,8 +512,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     // Without a direction every line would be undefined.
     if (beta == 0.0)
         return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the design point is the ",
-                    "origin of the standard normal space; run FORM first or give a start point ",
-                    "away from the means", "\n");
+                    "origin of the standard normal space; run FORM first, or give a start point ",
+                    "whose image in the standard normal space is not the origin", "\n");
     const Vector s = uStar / beta;
     uPrime = Vector(n);
 
@@ -540,9 +566,19 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         ++k;
     }
     numOfSimulations = static_cast<int>(k - 1);
+    // Failures that no analysis of the run stands beside tell of the model or its script, not of
+    // the limit state.
+    if (analysedPoints == 0 && !firstFailure.empty())
+        return fail(
+            -1, "OrthogonalPlaneSamplingAnalysis::analyze() - the analysis failed at every ",
+            "point, first at x = ", firstFailure, ": the run has no limit-state value", "\n");
     report("Simulation Analysis completed.", "\n");
     report("numOfGFunEvaluations = ", evaluations, "     numOfSimulations = ", numOfSimulations,
            "\n");
+    if (failedLines > 0)
+        report("WARNING: ", failedLines, " of the ", numOfSimulations,
+               " lines contributed 0 to the estimate, as the search for their crossing failed",
+               "\n");
     if (printFlag == 1 || printFlag == 2) {
         std::fprintf(result, "numOfGFunEvaluations = %lld    numOfSimulations = %d  \n ",
                      evaluations, numOfSimulations);
@@ -605,7 +641,7 @@ bool OrthogonalPlaneSamplingAnalysis::secondZero(double tStar1, double& tStar2,
     if (found < 0) {
         std::fputs("========= diverge!\n something is wrong=========", stdout);
         errorPoints << "something wrong, G2: can not find zero.. uPrime:" << point << "\n";
-        searchActive = false;
+        lineSearchFailed();
         return false;
     }
     tStar2 = zeroFinder.getZeroPoint();

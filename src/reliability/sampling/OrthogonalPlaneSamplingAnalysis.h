@@ -175,6 +175,15 @@ private:
     /// The last evaluation could not run the model or evaluate the function.
     bool runFailed = false;
     long long evaluations = 0;
+    /// The evaluations whose analysis succeeded, and the point x of the first that failed.
+    long long analysedPoints = 0;
+    std::string firstFailure;
+    /// The lines that contribute 0 because the search for their crossing failed.
+    long long failedLines = 0;
+    void lineSearchFailed() {
+        searchActive = false;
+        ++failedLines;
+    }
 };
 
 } // namespace velmora

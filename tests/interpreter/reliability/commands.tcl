@@ -216,11 +216,22 @@ reliabilityScenario "start points" {
     fails {startPoint} "ERROR: Not enough arguments to theStartPoint."
     fails {startPoint Median} "ERROR: Invalid type of start point is given."
     set file [open start.txt w]
-    puts $file "7 8"
+    puts $file "7 3"
     close $file
     startPoint -file start.txt
     startPoint Mean
-    startPoint Origin
+    # A start value outside the values that a variable takes has no image in the standard normal
+    # space: a lognormal at 0, a uniform of 0 to 4 at its end 0 or beyond it at 8.
+    fails {startPoint Origin} "ERROR: startPoint - random variable 2 (UNIFORM) cannot start at 0,\
+        which lies outside the values that it takes"
+    set file [open start.txt w]
+    puts $file "7 8"
+    close $file
+    fails {startPoint -file start.txt} "random variable 2 (UNIFORM) cannot start at 8"
+    fails {randomVariable 3 lognormal -mean 3 -stdv 1 -startPoint 0} \
+        "randomVariable - random variable 3 (LOGNORMAL) cannot start at 0"
+    fails {randomVariable 3 lognormal -mean 3 -stdv 1 -startPoint -1} "cannot start at -1"
+    equal [getRVTags] "1 2 "
     fails {transformUtoX {0 0}} "Fatal: theProbabilityTransformation does not exist!"
 }
 

@@ -100,6 +100,10 @@ scenario "FORM takes no point whose analysis failed for a design point" {
         driftSearch $gradient {searchDirection iHLRF; stepSizeRule Fixed} 160
         fails {runFORMAnalysis form.out} "error running analysis\n at the point x = (160) of\
             step 0, which is no design point"
+        # The command's result says why, not what the last analysis gave.
+        catch {runFORMAnalysis form.out} result
+        equal $result "ERROR: runFORMAnalysis found no design point, and so no beta, of\
+            limit-state function 1"
         fails {betaFORM 1} "no design point"
     }
 }
@@ -144,4 +148,153 @@ scenario "sampling counts a sample whose analysis failed as a failure, and has n
         fails {runImportanceSamplingAnalysis values.out -type $type -maxNum 500} \
             "sample * at x = (1*) has no limit-state values: its analysis failed"
     }
+}
+
+# A bar of an elastic-perfectly plastic law of strength 100 under a lognormal load of mean 50 and
+# standard deviation 30, whose tip moves by 0.0099 at a load of 99 and whose analysis fails from
+# 100 on: beta = (ln 99 - lambda) / zeta.
+scenario "gradient projection halves a step of its root finding onto a point whose analysis fails" {
+    set zeta [expr {sqrt(log(1 + 0.36))}]
+    set beta [expr {(log(99) - (log(50) - $zeta * $zeta / 2)) / $zeta}]
+    foreach rule {{stepSizeRule Fixed} {meritFunctionCheck AdkZhang; stepSizeRule Armijo}} {
+        reliabilityModel 1 1
+        node 1 0
+        node 2 1
+        fix 1 1
+        uniaxialMaterial ElasticPP 1 1e4 0.01
+        element truss 1 1 2 1.0 1
+        pattern Plain 1 Linear {load 2 1.0}
+        system BandGeneral
+        test NormDispIncr 1e-10 10
+        integrator LoadControl 0.1
+        analysis Static
+        randomVariable 1 lognormal -mean 50 -stdv 30
+        parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+        parameter 2 node 2 disp 1
+        performanceFunction 1 {0.0099 - $par(2)}
+        startPoint Mean
+        functionEvaluator Tcl -command {reset; analyze 10}
+        gradientEvaluator FiniteDifference
+        probabilityTransformation Nataf
+        reliabilityConvergenceCheck Standard -print 0
+        eval $rule
+        rootFinding Secant
+        searchDirection GradientProjection
+        findDesignPoint StepSearch
+        prints {runFORMAnalysis form.out} "WARNING SecantRootFinding -- the analysis fails at the\
+            point x = (1*): the step to it is halved"
+        near [betaFORM 1] $beta 1e-3
+    }
+}
+
+# Two standard normal variables and a plane 3 from the origin, whose evaluator runs `script`.
+proc standardPlane {script} {
+    reliabilityModel 1 1
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {3 - ($par(1) + $par(2)) / sqrt(2)}
+    probabilityTransformation AllIndependent
+    writeFile start.txt "2 2"
+    startPoint -file start.txt
+    randomNumberGenerator CStdLib
+    searchWith [list functionEvaluator Tcl -command $script]
+}
+
+scenario "a script that ends otherwise than normally is a failed analysis" {
+    foreach {script outcome} {
+        {break} fails
+        {continue} fails
+        {return -code -3} fails
+        {return -code error boom} fails
+        {return -code 7} fails
+        {set x 1; return} runs
+        {return -code ok} runs
+    } {
+        standardPlane $script
+        if {$outcome eq "runs"} {
+            runFORMAnalysis form.out
+            near [betaFORM 1] 3.0 1e-6
+        } else {
+            fails {runFORMAnalysis form.out} "found no design point, and so no beta, of\
+                limit-state function 1"
+        }
+    }
+}
+
+# An evaluator that never runs the model tells nothing of the limit state.
+scenario "sampling in which every analysis fails is refused, naming the first failed point" {
+    standardPlane {error boom}
+    fails {runOrthogonalPlaneSamplingAnalysis -fileName ops.out -maxNum 20 -targetCOV 0} \
+        "the analysis failed at every point, first at x = ("
+    fails {runImportanceSamplingAnalysis is.out -maxNum 20 -targetCOV 0} \
+        "the analysis failed at every sample, first at sample 1 at x = ("
+    # The command's result says why.
+    catch {runImportanceSamplingAnalysis is.out -maxNum 20 -targetCOV 0} result
+    equal $result "ERROR: the importance sampling analysis could not be run"
+}
+
+# A bar of a steel law of strength 100 without hardening, whose analysis fails from a load of 100
+# on, of a normal modulus (1) and under a lognormal load (2); it fails where its tip moves by
+# 0.009, or where it collapses before that.
+proc collapsingBar {} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Steel01 1 100 1e4 0
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1.0}
+    system BandGeneral
+    test NormDispIncr 1e-10 10
+    integrator LoadControl 0.1
+    analysis Static
+    randomVariable 1 normal -mean 1e4 -stdv 1500
+    randomVariable 2 lognormal -mean 50 -stdv 30
+    parameter 1 randomVariable 1 element 1 material E
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    performanceFunction 1 {1000 * (0.009 - $par(3))}
+    probabilityTransformation Nataf
+    startPoint Mean
+    randomNumberGenerator CStdLib
+    searchWith {functionEvaluator Tcl -command {reset; analyze 10}}
+}
+
+# pf = the integral over E of P(load > min(0.009 E, 100)), by Simpson's rule over 10 spreads.
+proc collapsingBarFailure {} {
+    set n 2000
+    set low [expr {1e4 - 10 * 1500}]
+    set h [expr {20.0 * 1500 / $n}]
+    set sum 0.0
+    for {set i 0} {$i <= $n} {incr i} {
+        set E [expr {$low + $i * $h}]
+        set weight [expr {$i == 0 || $i == $n ? 1 : ($i % 2 ? 4 : 2)}]
+        set capacity [expr {min(0.009 * $E, 100.0)}]
+        set exceeded [expr {$capacity <= 0 ? 1.0 : 1.0 - [getCDF 2 $capacity]}]
+        set sum [expr {$sum + $weight * [getPDF 1 $E] * $exceeded}]
+    }
+    return [expr {$sum * $h / 3}]
+}
+
+# A line whose crossing lies where the analysis starts to fail crosses there: the search closes
+# its bracket on the failed analysis, where the line searches of 13 of these lines ran out and
+# the estimate was 0.104228 (pf 0.105769). Each line then contributes.
+scenario "orthogonal planes cross a line where its analysis starts to fail" {
+    collapsingBar
+    set exact [collapsingBarFailure]
+    set messages [captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName ops.out -maxNum 1000 -targetCOV 0
+    }]
+    holds {![string match "*lines contributed 0*" $messages]}
+    lassign [lindex [readLines ops.out] end-2] estimate cov
+    # Within 1 %, half the c.o.v. of the estimate.
+    near $estimate $exact 0.01
+    # About the design point of FORM the same lines vary less.
+    runFORMAnalysis form.out
+    runOrthogonalPlaneSamplingAnalysis -fileName design.out -maxNum 1000 -targetCOV 0
+    lassign [lindex [readLines design.out] end-2] estimate cov
+    holds {$cov < 0.006}
+    near $estimate $exact 0.003
 }

@@ -48,7 +48,7 @@ reliabilityScenario "R - S of normals: beta, alpha, gamma and x* after one HL-RF
         [readFile sensitivities.out] row x u alpha gamma delta eta
     near [list $delta $eta] [list [expr {-$a2}] [expr {-$a2 * $a2 * $beta}]] 1e-4
     fails {alphaFORM 7 3} "WARNING alphaFORM RV with tag 3 not found"
-    equal [betaFORM 8] -1.0
+    fails {betaFORM 8} "ERROR: betaFORM -- the result of limit-state function 8 cannot be read"
 }
 
 reliabilityScenario "lognormals: ln R - ln S, a mirrored variable, and R against a normal S" {

@@ -1,5 +1,6 @@
 # The queries of the probabilistic model.
 package require check
+package require designPoints
 
 proc reliabilityScenario {name body} {
     scenario $name "wipeReliability\nreliability\n$body"
@@ -88,6 +89,31 @@ reliabilityScenario "FORM results need a function evaluator" {
     fails {betaFORM 1} "WARNING betaFORM -- no function evaluator defined"
     fails {gammaFORM 1} "ERROR: Invalid number of arguments to getGammaFORM command."
     fails {alphaFORM 1 5} "WARNING alphaFORM -- no function evaluator defined"
+}
+
+# The results are those of a FORM analysis of the present reliability domain, and of a function
+# whose design point it found.
+reliabilityScenario "FORM results need a FORM analysis of the present domain" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {2.5 - $par(1)}
+    startPoint Mean
+    searchWith
+    foreach query {{betaFORM 1} {alphaFORM 1 1} {gammaFORM 1 1}} {
+        fails $query "no FORM analysis has been run since the reliability commands were loaded"
+    }
+    runFORMAnalysis form.out
+    near [betaFORM 1] 2.5 1e-9
+    near [alphaFORM 1 1] 1.0 1e-9
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {4.0 - $par(1)}
+    searchWith
+    foreach query {{betaFORM 1} {alphaFORM 1 1} {gammaFORM 1 1}} {
+        fails $query "no FORM analysis has been run since the reliability commands were loaded"
+    }
 }
 
 reliabilityScenario "lists of tags" {

@@ -334,6 +334,25 @@ reliabilityScenario "orthogonal planes: a plane through its design point has no 
     equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 50 *"]] 1
 }
 
+# Without a start point away from the origin the lines run about the design point of FORM.
+reliabilityScenario "orthogonal planes after FORM sample about its design point" {
+    standardNormals {0 0}
+    performanceFunction 1 {3.0 - $par(1) - $par(2)}
+    components
+    probabilityTransformation AllIndependent
+    fails {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 400 -targetCOV 0} \
+        "the design point is the origin of the standard normal space; run FORM first"
+    searchWith
+    runFORMAnalysis form.out
+    near [betaFORM 1] [expr {3 / sqrt(2)}] 1e-6
+    captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 400 -targetCOV 0
+    }
+    lassign [lindex [readLines planes.out] end-2] estimate cov
+    near $estimate [getStdNormalCDF [expr {-3 / sqrt(2)}]] 1e-5
+    near $cov 0 1e-9
+}
+
 reliabilityScenario "orthogonal planes: a count of samples or of iterations below 1 is refused" {
     standardNormals {1.2 1.6}
     performanceFunction 1 {2.0 - 0.6 * $par(1) - 0.8 * $par(2)}

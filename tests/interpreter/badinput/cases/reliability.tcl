@@ -45,7 +45,8 @@ refused randomVariable 3 userdefined -list 0 0.5 1 0.5
 refused randomVariable 3 userdefined -file points.txt
 valid startPoint -file start.txt
 valid startPoint Mean
-valid startPoint Origin
+# A lognormal variable cannot start at 0.
+refused startPoint Origin
 refused transformXtoU {1 2}
 refused transformUtoX {0 0}
 valid correlate 1 2 0.5
@@ -306,3 +307,10 @@ valid -keep {9 10} runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output r
     -gridInfo {-1 -1 1 3} -simulation ImportanceSampling -experimentalPointRule Uniform
 valid -keep {9 10} runDP_RSM_SimTimeVariantAnalysis -designPt dp.txt -output tv.out -ndir 1 \
     -saveHessian hessian.txt -numSimulation 20 -tarCOV 0.5 -littleDt 0.01 -ImpulseInterval 0.02
+
+setup {
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+}
+valid startPoint Origin
