@@ -67,8 +67,8 @@ scenario "the README names the guide among its documents" {
     contains [readFile $root/README.md] {[docs/guide.md](docs/guide.md)}
 }
 
-scenario "the guide holds its nine scripts, each with its output" {
-    holds {[llength [guideScripts]] == 18}
+scenario "the guide holds its ten scripts, each with its output" {
+    holds {[llength [guideScripts]] == 20}
 }
 
 set printed {}
@@ -83,7 +83,7 @@ foreach {script shown} [guideScripts] {
 }
 
 scenario "the guide's numbers are those of the closed forms it states" {
-    lassign $printed static modes history constraints soil gradients mass form collapse
+    lassign $printed static failing modes history constraints soil gradients mass form collapse
     # A column 3 m high of EI 2e4 under 500 kN: 3EI/L^3 less P/L, times 0.01 m.
     near [valueAfter $static "first step: H"] [expr {(3 * 2e4 / 27.0 - 500 / 3.0) * 0.01}] 1e-4
     # A shear chain of two equal storeys: k/m (3 -+ sqrt 5)/2.
