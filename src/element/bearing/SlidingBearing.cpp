@@ -1,9 +1,11 @@
 #include "element/bearing/SlidingBearing.h"
 
 #include "core/channel/Transfer.h"
+#include "domain/Node.h"
 #include "domain/response/Response.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -60,12 +62,15 @@ void SlidingBearing::setInitialLawStiffness(Matrix& stiffness) const {
 
 void SlidingBearing::startLaw() {
     trial = committed = {};
+    receivedForces = false;
     if (frictionModel)
         frictionModel->revertToStart();
 }
 
 int SlidingBearing::update() {
     computeDeformations();
+    if (std::exchange(receivedForces, false) && nodesStandWhereCommitted())
+        return 0;
     const double speed = slidingSpeed();
     UniaxialMaterial& axial = *materials[0];
     const double strainBefore = axial.getStrain();
@@ -109,6 +114,13 @@ int SlidingBearing::update() {
     for (int k = 1; k < numMaterials(); ++k)
         result += driveMaterial(k);
     return result;
+}
+
+bool SlidingBearing::nodesStandWhereCommitted() const {
+    for (const Node* node : getNodePtrs())
+        if (!node || !node->standsWhereElementsCommitted())
+            return false;
+    return true;
 }
 
 void SlidingBearing::liftOff(double strainBefore) {

@@ -91,8 +91,10 @@ protected:
             return result;
         if (const int result = transferFriction(io, key); result < 0)
             return result;
-        if (io.receiving())
+        if (io.receiving()) {
             trial = committed;
+            receivedForces = true;
+        }
         return 0;
     }
 
@@ -113,6 +115,7 @@ private:
     /// One pass: the shear forces and tangent under the normal force of the last.
     int pass(double speed);
     void liftOff(double strainBefore);
+    bool nodesStandWhereCommitted() const;
 
     int updateLaw() override { return 0; }
     void commitLaw() override { committed = trial; }
@@ -122,6 +125,11 @@ private:
     int transferFriction(Transfer& io, MemberKey key);
 
     State trial, committed;
+    /// The record's forces and tangent stand until the first update, which keeps them where the
+    /// nodes stand as they did when they were sent: the passes would start from the shear that
+    /// ended them, where those of the sender started from the one before, and end a few digits
+    /// apart.
+    bool receivedForces = false;
 };
 
 /// The frame variant of a sliding bearing class: its messages give their reasons after the tag.
