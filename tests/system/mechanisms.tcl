@@ -194,10 +194,13 @@ scenario "an eigen iteration in single precision gives the modes of double preci
     # The long truss with unit masses on its lower chord: its float factors keep too few digits to
     # be refined, and the lowest mode came out 2.4e-4 to 1.1e-3 for 7.5e-5 at 600 panels and 2e-4
     # for 9.7e-6 at 1000. Without its middle diagonal it turns about the gap: 2e-3 where double
-    # precision gives 0. The references are an independent dense solution of the condensed problem.
+    # precision gives 0. The references are an independent dense solution of the condensed problem,
+    # but for the lowest at 1000 panels: the Rayleigh quotient of the shape, of its bars'
+    # elongations in 40 digits, bounds it from above at 9.7406368e-6, where the dense solution in
+    # double precision gave 9.7406896e-6 and every solver 9.74069e-6 to 9.74071e-6.
     foreach numberer {Plain RCM} {
         foreach {model expected} {"pratt 600 0" {7.5155542392e-05 1.2022082197e-03 6.0838125032e-03}
-            "pratt 1000 0" {9.7406896322e-06 1.5583712416e-04 7.8881512504e-04}
+            "pratt 1000 0" {9.7406367614e-06 1.5583712416e-04 7.8881512504e-04}
             "pratt 100 1" {0.0 9.7191982714e-02 3.7327248890e+00}} {
             wipe
             {*}$model

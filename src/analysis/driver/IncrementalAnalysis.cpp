@@ -235,7 +235,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     Vector eigenvalues(numModes);
     const Matrix& shapes = modes.getShapes();
     for (int mode = 1; mode <= numModes; ++mode) {
-        eigenvalues(mode - 1) = theEigenSOE->getEigenvalue(mode);
+        eigenvalues(mode - 1) = modes.getEigenvalues()(mode - 1);
         theAnalysisModel.setEigenvector(
             mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -24,6 +25,12 @@ constexpr double largestResidual = 1e-8;
 /// The round-off of evaluating K·φ, in units of ε·‖|K|·|φ|‖: beside a penalty, K·φ keeps only the
 /// digits that the penalty leaves the difference of the DOFs that it ties.
 constexpr double roundOffUnits = 1e3;
+/// What a backward-stable solution of K leaves of a mode's residual, in units of ε·‖K‖·‖φ‖, ‖K‖
+/// its largest row sum: the factors of K - σ·M are those of a matrix some ε·‖K‖ off. Beside
+/// columns 1e9 times as stiff as the beams, the modes of a frame of four storeys under a general
+/// system left up to 56 units, 1e-6 of ‖K·φ‖, and 3 of 9 calls were refused; shapes 2e-6 off,
+/// of factors that kept the Lagrange multipliers' equations in their order, left 7700.
+constexpr double backwardUnits = 1e2;
 /// The share of the highest eigenvalue found below which a mode's is 0.
 constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
@@ -91,7 +98,9 @@ bool ModeCheck::check(int numModes, const char* caller) {
     }
     formConstraintForces();
     double share = 0.0;
-    const int mode = unbalancedMode(share);
+    if (unbalancedMode(share, true) >= 0 || mayHaveLostDigits())
+        refineEigenvalues();
+    const int mode = unbalancedMode(share, false);
     if (mode < 0)
         return true;
     report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
@@ -102,18 +111,28 @@ bool ModeCheck::check(int numModes, const char* caller) {
 
 void ModeCheck::formProducts() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    stiffnessProducts = Matrix(n, numModes);
-    absoluteProducts = Matrix(n, numModes);
-    if (!theSystem.multiplyByStiffness(shapes, stiffnessProducts, absoluteProducts)) {
-        stiffnessProducts.Zero();
-        absoluteProducts.Zero();
+    // A last column of ones gives the row sums of |K|.
+    Matrix operands(n, numModes + 1);
+    std::copy_n(shapes.data(), shapes.numEntries(), operands.data());
+    std::fill_n(operands.column(numModes), n, 1.0);
+    Matrix products(n, numModes + 1), absolute(n, numModes + 1);
+    if (!theSystem.multiplyByStiffness(operands, products, absolute)) {
+        products.Zero();
+        absolute.Zero();
         for (FE_Element& element : theModel.getFEs()) {
             element.zeroTangent();
             element.addKToTang(1.0);
-            addProducts(element.getTangent(nullptr), element.getID(), shapes, stiffnessProducts,
-                        &absoluteProducts);
+            addProducts(element.getTangent(nullptr), element.getID(), operands, products,
+                        &absolute);
         }
     }
+    stiffnessNorm = 0.0;
+    for (int i = 0; i < n; ++i)
+        stiffnessNorm = std::max(stiffnessNorm, absolute(i, numModes));
+    stiffnessProducts.resize(n, numModes);
+    absoluteProducts.resize(n, numModes);
+    std::copy_n(products.data(), shapes.numEntries(), stiffnessProducts.data());
+    std::copy_n(absolute.data(), shapes.numEntries(), absoluteProducts.data());
     if (!generalized) {
         massProducts = shapes;
         return;
@@ -244,7 +263,68 @@ void ModeCheck::formConstraintForces() {
     std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, constraintForces.data());
 }
 
-int ModeCheck::unbalancedMode(double& share) const {
+// A solution some ε·‖K‖ off moves an eigenvalue by up to ε·‖K‖·‖φ‖² over the modal mass, which
+// beside a stiff part can reach the digits that eigen gives: 2.5e-6 of the first eigenvalue of a
+// frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|.
+bool ModeCheck::mayHaveLostDigits() const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double digitsGiven = 1e-7;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (value != infiniteEigenvalue)
+            highest = std::max(highest, std::abs(value));
+    double reference = highest;
+    for (const double value : eigenvalues)
+        if (std::abs(value) > zeroModeShare * highest)
+            reference = std::min(reference, std::abs(value));
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        const double size = norm(shapes, j);
+        const double bound =
+            backwardUnits * eps * stiffnessNorm * size * size / dot(shapes, j, massProducts, j);
+        if (!(bound <= digitsGiven * std::max(std::abs(eigenvalues(j)), reference)))
+            return true;
+    }
+    return false;
+}
+
+// Where a part of the model is far stiffer than the modes, the factors of K - σ·M keep fewer
+// digits of them than their shapes do: beside columns 1e9 times as stiff as the beams, the
+// solutions left the first eigenvalue of a frame 2.5e-6 off, where the Rayleigh quotient of its
+// shape has it to 1e-11. K·φ of the stiff elements is a difference of terms 1e11 times as large,
+// which in extended precision keeps the digits that double precision loses.
+void ModeCheck::refineEigenvalues() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    std::vector<long double> energy(numModes, 0.0L);
+    for (FE_Element& element : theModel.getFEs()) {
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        const Matrix& tangent = element.getTangent(nullptr);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int j = 0; j < numModes; ++j)
+            for (int i = 0; i < size; ++i) {
+                if (id(i) < 0 || id(i) >= n)
+                    continue;
+                long double force = 0.0L;
+                for (int k = 0; k < size; ++k)
+                    if (id(k) >= 0 && id(k) < n)
+                        force += static_cast<long double>(tangent(i, k)) * shapes(id(k), j);
+                energy[j] += force * shapes(id(i), j);
+            }
+    }
+    for (int j = 0; j < numModes; ++j) {
+        const double modalMass = dot(shapes, j, massProducts, j);
+        if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
+            continue;
+        const double quotient = static_cast<double>(energy[j] / modalMass);
+        if (std::isfinite(quotient))
+            eigenvalues(j) = quotient;
+    }
+}
+
+int ModeCheck::unbalancedMode(double& share, bool strict) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows();
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
@@ -277,7 +357,9 @@ int ModeCheck::unbalancedMode(double& share) const {
                                                                          : reference) *
                          norm(massProducts, j));
         const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
-        if (size <= largestResidual * scale + roundOff)
+        const double backward =
+            strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
+        if (size <= largestResidual * scale + std::max(roundOff, backward))
             continue;
         share = size / scale;
         return j;

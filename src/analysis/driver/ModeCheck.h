@@ -10,13 +10,16 @@ class EigenSOE;
 
 /// Checks the modes that an eigen system found against the model's own K and M, whatever solved
 /// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating
-/// K·φ carries, ε·‖|K|·|φ|‖, and the shapes' M-orthogonality among themselves. The DOFs without
+/// K·φ carries, ε·‖|K|·|φ|‖, or what a backward-stable solution of K leaves, some ε·‖K‖·‖φ‖
+/// where a part of the model is far stiffer than the modes, and the shapes' M-orthogonality among
+/// themselves. The DOFs without
 /// mass are held by the rows of K·φ: a mode is balanced there too. K and M are the system's where
 /// it keeps them after the solution, and formed again from the elements and nodes otherwise. For
 /// the standard problem M is the identity.
 ///
 /// Shapes that are not M-orthogonal, as those of one eigenvalue that the QZ algorithm gives, are
-/// made so by Gram-Schmidt in ascending order, and judged again.
+/// made so by Gram-Schmidt in ascending order, and judged again. Where a residual is beyond the
+/// round-off of K·φ, the eigenvalues are those of the shapes' Rayleigh quotients first.
 class ModeCheck {
 public:
     ModeCheck(AnalysisModel& model, EigenSOE& system, bool generalized)
@@ -27,6 +30,8 @@ public:
     bool check(int numModes, const char* caller);
     /// The shapes, one column a mode, as refined.
     const Matrix& getShapes() const { return shapes; }
+    /// The eigenvalues, as refined.
+    const Vector& getEigenvalues() const { return eigenvalues; }
 
 private:
     void formProducts();
@@ -38,14 +43,21 @@ private:
     /// their equations, where the system leaves the multipliers of a shape 0: the residual of a
     /// mode is then that of the constrained problem, without those forces. No columns otherwise.
     void formConstraintForces();
-    /// The first mode whose residual is beyond round-off, or -1; its residual in `share`.
-    int unbalancedMode(double& share) const;
+    /// The first mode whose residual is beyond round-off, or -1; its residual in `share`. With
+    /// `strict`, beyond the round-off of K·φ alone, else beyond what a backward-stable solution
+    /// of K leaves as well.
+    int unbalancedMode(double& share, bool strict) const;
+    /// Whether a solution of K some ε·‖K‖ off may have moved an eigenvalue in the digits given.
+    bool mayHaveLostDigits() const;
+    /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision.
+    void refineEigenvalues();
 
     AnalysisModel& theModel;
     EigenSOE& theSystem;
     bool generalized;
     Vector eigenvalues;
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts, constraintForces;
+    double stiffnessNorm = 0.0; ///< the largest row sum of |K|
 };
 
 } // namespace velmora

@@ -13,6 +13,11 @@ constexpr double roundOffLevel = 1e-8;
 /// for some tens of restarts before they settle to their rate; the nearer the modes, the longer
 /// and the slower.
 constexpr int rateSpan = 100;
+/// The restarts over which an early rate is taken, and the rate above which it is given up: a
+/// wider subspace, started from the vectors kept, costs less than the restarts that such a rate
+/// needs. The first of two sways 0.13 % apart fell by 0.99 a restart in a subspace of two.
+constexpr int earlySpan = 12;
+constexpr double slowestEarlyRate = 0.8;
 /// How far past the restarts allowed a rate may point before it is taken for a stall: rates rise a
 /// little as the modes part.
 constexpr double rateMargin = 2.0;
@@ -45,12 +50,15 @@ bool LanczosProgress::stoppedInRoundOff() const {
 }
 
 bool LanczosProgress::tooSlow() const {
-    if (estimates.size() < rateSpan + 2)
+    const int span = estimates.size() >= rateSpan + 2 ? rateSpan : earlySpan;
+    if (estimates.size() < static_cast<std::size_t>(span) + 2)
         return false;
     const double latest = pairEnding(0);
     if (!(latest > tolerance))
         return false;
-    const double rate = std::pow(latest / pairEnding(rateSpan), 1.0 / rateSpan);
+    const double rate = std::pow(latest / pairEnding(span), 1.0 / span);
+    if (span == earlySpan)
+        return !(rate < slowestEarlyRate);
     if (!(rate < 1.0))
         return true;
     const double restartsNeeded = std::log(latest / tolerance) / -std::log(rate);

@@ -14,7 +14,9 @@ namespace velmora {
 /// solutions, above the tolerance, where a pair of modes is equal and the one vector beyond the
 /// modes keeps taking up the other of the pair from that round-off; or high, wandering or falling
 /// too slowly, where a pair of modes is only nearly equal. Neither is taken for a stall where the
-/// iteration still gets there in time.
+/// iteration still gets there in time, but for estimates that fall by less than a fifth a restart
+/// over the first dozen restarts: a wider subspace from the vectors kept costs less than the
+/// restarts that such a rate needs.
 class LanczosProgress {
 public:
     /// `numVectors` is the size of the subspace.

@@ -803,9 +803,10 @@ proc stiffStoreys {} {
 }
 
 scenario "the modes of a model do not hang on the eigen requests before it" {
-    # Of K in 50 digits: the default solver's start came from a seed that each request moved on,
-    # and UmfPack's five modes were refused after three others, their residual 1.9e-7.
-    set reference {327.268740049 6512.58304722 50928.8015 51730.7723529 160169.522401}
+    # The model's modes in 50 digits. The default solver's start came from a seed that each
+    # request moved on, and UmfPack's five modes were refused after three others, their residual
+    # 1.9e-7.
+    set reference {327.268753459 6512.58293018 50928.8015000 51730.7723529 160169.522417}
     set found {}
     stiffStoreys
     foreach {system numModes} {ProfileSPD 3 ProfileSPD 5 UmfPack 3 UmfPack 5} {
@@ -823,4 +824,35 @@ scenario "the modes of a model do not hang on the eigen requests before it" {
     numberer Plain
     system UmfPack
     equal [eigen 5] [dict get $found UmfPack,5]
+}
+
+scenario "the modes of a frame with rigid zones keep what a backward-stable solution of K leaves" {
+    # Four storeys whose second and fourth columns are 1e9 times as stiff as the rest: the
+    # residuals of the modes that a general system's factors give reach 1e-6 of |K·φ|, which is
+    # what a solution some ε·|K| off leaves, and the check refused them; the first eigenvalue
+    # came out 2.5e-6 off. The model's modes in 50 digits.
+    set reference {76.4369379649 1052.04377998 4985.85548869 12093.5092279 16081.9677904
+        17119.4512844 133333.333333 134112.037949 160035.901463}
+    foreach system {UmfPack SparseGeneral BandGeneral FullGeneral} {
+        foreach numberer {Plain RCM AMD} {
+            foreach numModes {5 9} {
+                planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6  7 0 9  8 5 9  9 0 12
+                    10 5 12} {1 2} {
+                    1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 4 0.02 2e8 2e-4
+                    4 3 5 0.02 2e8 2e5  5 4 6 0.02 2e8 2e5  6 5 6 0.02 2e8 2e-4
+                    7 5 7 0.02 2e8 2e-4  8 6 8 0.02 2e8 2e-4  9 7 8 0.02 2e8 2e-4
+                    10 7 9 0.02 2e8 2e5  11 8 10 0.02 2e8 2e5  12 9 10 0.02 2e8 2e-4
+                }
+                foreach node {3 4 5 6 7 8 9 10} {
+                    mass $node 10 10 0
+                }
+                constraints Transformation
+                numberer $numberer
+                system $system
+                foreach value [eigen $numModes] expected [lrange $reference 0 $numModes-1] {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
 }

@@ -26,9 +26,11 @@ double alternating(int restart, double level) {
     return restart % 2 ? level : 3 * level;
 }
 
-// Falling by a twentieth, a third or 7 % a restart, as the pairs a tenth, a hundredth and 0.7 %
-// apart did, the iteration gets to the tolerance in 11, 30 and 430 restarts; where the pair is one
-// eigenvalue, or 0.1 % apart, it wanders or stops.
+// Falling by a twentieth, a third or a quarter a restart, the iteration gets to the tolerance in
+// 11, 30 and 110 restarts. Where the pair is one eigenvalue, or 0.1 % apart, it wanders or stops;
+// where it is 0.7 % apart it wanders for fifty restarts before it falls by 7 % a restart, 430 in
+// all, and a wider subspace from the vectors kept costs less: each is given up after the first
+// dozen restarts that do not fall by a fifth a restart.
 TEST(LanczosProgress, TellsAStallFromAnIterationThatGetsThereInTime) {
     const struct {
         const char* name;
@@ -38,15 +40,15 @@ TEST(LanczosProgress, TellsAStallFromAnIterationThatGetsThereInTime) {
     } cases[] = {
         {"fast", [](int k) { return alternating(k, 1e-3 * std::pow(0.05, k)); }, 11, 0},
         {"steady", [](int k) { return alternating(k, 1e-3 * std::pow(0.3, k)); }, 30, 0},
-        // After wandering for fifty restarts, as the pair parts.
+        {"by a quarter", [](int k) { return alternating(k, 1e-3 * std::pow(0.75, k)); }, 110, 0},
         {"slow",
          [](int k) { return alternating(k, k < 50 ? 5e-3 : 5e-3 * std::pow(0.93, k - 50)); }, 430,
-         0},
+         14},
         // Down to 2e-14, where the round-off of the solutions holds it, from the ninth restart.
         {"round-off",
          [](int k) { return alternating(k, std::max(1e-3 * std::pow(0.05, k), 2e-14)); }, 1000, 11},
         {"wandering", [](int k) { return alternating(k, 3e-3 * (1 + 0.5 * std::sin(k))); }, 1000,
-         102},
+         14},
     };
     for (const auto& [name, estimate, numRestarts, stall] : cases)
         EXPECT_EQ(stallOf(estimate, numRestarts), stall) << name;
