@@ -7,7 +7,9 @@
 #include "material/MaterialResponse.h"
 #include "material/Registry.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace velmora {
 
@@ -47,23 +49,29 @@ const Vector& SectionForceDeformation::getTemperatureStress(std::span<const doub
 }
 
 const Matrix& SectionForceDeformation::getSectionFlexibility() const {
-    return invert(getSectionTangent());
+    singularTangent = !invert(getSectionTangent());
+    if (singularTangent) {
+        // Copied first: a section may give both tangents in one work object.
+        standIn = getSectionTangent();
+        standIn.addMatrix(1.0, getInitialTangent(), singularStiffnessShare);
+        invert(standIn);
+    }
+    return work;
 }
 
 const Matrix& SectionForceDeformation::getInitialFlexibility() const {
-    return invert(getInitialTangent());
+    invert(getInitialTangent());
+    return work;
 }
 
-/// A singular stiffness is not reported; one of order 1 leaves the previous flexibility.
-const Matrix& SectionForceDeformation::invert(const Matrix& stiffness) const {
+bool SectionForceDeformation::invert(const Matrix& stiffness) const {
     const int order = getOrder();
     if (work.noRows() != order)
         work = Matrix(order, order);
-    if (order > 1)
-        stiffness.Invert(work);
-    else if (order == 1 && stiffness(0, 0) != 0)
-        work(0, 0) = 1 / stiffness(0, 0);
-    return work;
+    if (order == 0 || stiffness.Invert(work) == 0)
+        return true;
+    std::fill(work.begin(), work.end(), std::numeric_limits<double>::quiet_NaN());
+    return false;
 }
 
 void SectionForceDeformation::beginSectionOutput(VLM_Stream& output) const {

@@ -40,8 +40,15 @@ public:
     virtual const Vector& getTemperatureStress(std::span<const double> temperatures);
     virtual const Matrix& getSectionTangent() const = 0;
     virtual const Matrix& getInitialTangent() const = 0;
+    /// The inverse of the tangent. A tangent that has none, as where every fibre has yielded or
+    /// a component resists no further, gains `singularStiffnessShare` of the initial tangent
+    /// first, and `isTangentSingular` says so: a stand-in by which an element may iterate toward
+    /// deformations that the law must then bear out. Where even that has no inverse, the entries
+    /// are not numbers.
     virtual const Matrix& getSectionFlexibility() const;
     virtual const Matrix& getInitialFlexibility() const;
+    /// Whether the last `getSectionFlexibility` met a singular tangent.
+    bool isTangentSingular() const { return singularTangent; }
     virtual double getRho() const { return 0; }
 
     virtual int commitState() = 0;
@@ -67,6 +74,8 @@ public:
     virtual int commitSensitivity(const Vector& deformationGradient, int gradIndex,
                                   int numGradients);
 
+    static constexpr double singularStiffnessShare = 1e-8;
+
 protected:
     enum ResponseID {
         DeformationResponse = 1,
@@ -79,14 +88,18 @@ protected:
     /// Opens the element "SectionOutput" with this section's type and tag as attributes.
     void beginSectionOutput(VLM_Stream& output) const;
 
+    /// Set by every `getSectionFlexibility`.
+    mutable bool singularTangent = false;
+
 private:
-    const Matrix& invert(const Matrix& stiffness) const;
+    /// Gives `false`, and entries that are not numbers, where `stiffness` is singular.
+    bool invert(const Matrix& stiffness) const;
     const Matrix& differentiateInverse(const Matrix& stiffnessSensitivity,
                                        const Matrix& flexibility);
     const Vector& zeroVector();
     const Matrix& zeroMatrix();
 
-    mutable Matrix work;
+    mutable Matrix work, standIn;
     Vector zeros;
 };
 

@@ -210,3 +210,27 @@ scenario "the force of a removed element does not become part of the reference l
         near [lambda] [loadAt [sag]]
     }
 }
+
+scenario "load control goes against the load where the tangent gives way from the start" {
+    # Springs of 16 and -4 in series: u = P / 16 - P / 4 = -1.5 for P = 8, in one step and in two.
+    foreach steps {1 2} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach tag {1 2 3} {node $tag 0}
+        fix 1 1
+        uniaxialMaterial Elastic 1 16.0
+        uniaxialMaterial Elastic 2 -4.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        element zeroLength 2 2 3 -mat 2 -dir 1
+        pattern Plain 1 Linear {load 3 8.0}
+        constraints Plain
+        numberer Plain
+        system BandGeneral
+        test NormDispIncr 1e-12 10
+        algorithm Newton
+        integrator LoadControl [expr {1.0 / $steps}]
+        analysis Static
+        equal [analyze $steps] 0
+        near [nodeDisp 3 1] -1.5
+    }
+}

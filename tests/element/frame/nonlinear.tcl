@@ -263,3 +263,58 @@ scenario "a force beam of cracking fibres in newtons and millimetres goes as in 
     }
     near $shears(1000) $shears(1) 1e-6
 }
+
+# The guide's column made perfectly plastic: 3 high under 500, EI 2e4 and a plastic moment of 200
+# at its base, which P-Delta takes down along H = (200 - 500 u) / 3. Elastic, it sways by H over
+# 3 EI / L^3 - P / L = 2055.56.
+proc plasticColumn {words} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 3
+    fix 1 1 1 1
+    uniaxialMaterial Steel01 1 200 2e4 0.0
+    uniaxialMaterial Elastic 2 1e7
+    section Aggregator 1 1 Mz 2 P
+    section Elastic 2 2e4 1 1
+    geomTransf PDelta 1
+    element {*}[lindex $words 0] 1 1 2 {*}[lrange $words 1 end]
+    pattern Plain 1 Linear {load 2 0 -500 0}
+    defineStatics {LoadControl 0.1}
+    test NormDispIncr 1e-10 20
+    equal [analyze 10] 0
+    loadConst -time 0.0
+    pattern Plain 2 Linear {load 2 1 0 0}
+}
+
+foreach words {
+    {forceBeamColumn 5 1 1}
+    {forceBeamColumn 1 HingeRadau 1 0.3 2 0.3 2}
+    {beamWithHinges 1 0.3 1 0.3 2e4 1e7 1 1}
+} {
+    scenario "a column pushed past its strength by load fails the step, naming its hinge: $words" {
+        plasticColumn $words
+        integrator LoadControl 10.0
+        equal [analyze 6] 0
+        set sway [expr {60 / 2055.5556}]
+        near [nodeDisp 2 1] $sway 1e-6
+        # 70 is beyond the strength of about 62: the step does not happen, and the column stands
+        # as it was, where it had leant 0.02 against the push.
+        set messages [captureMessages {holds {[analyze 1] < 0}}]
+        contains $messages "singular section stiffness in element 1 at section 1"
+        near [nodeDisp 2 1] $sway 1e-6
+        near [sectionForce 1 1 1] [expr {-(180 + 500 * $sway)}] 1e-6
+    }
+}
+
+scenario "a plastic hinge turns as the column is pushed past its peak" {
+    # Of the 5 Lobatto points the base has the weight 0.15 of the length: beyond the yield
+    # curvature 0.01 the tip moves by 0.03 + 3 * 0.15 * the plastic curvature.
+    plasticColumn {forceBeamColumn 5 1 1}
+    integrator DisplacementControl 2 1 0.01
+    foreach u {0.05 0.1} {
+        equal [analyze 5] 0
+        near [getLoadFactor 2] [expr {(200 - 500 * $u) / 3}] 1e-6
+        near [sectionDeformation 1 1 1] [expr {-0.01 - ($u - 0.03) / 0.45}] 1e-6
+    }
+}

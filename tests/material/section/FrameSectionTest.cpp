@@ -129,9 +129,13 @@ TEST_F(CompositeSections, AggregatorSumsVariablesAndSurvivesASlackAddition) {
     Information info;
     EXPECT_EQ(section->getVariable("axialStrain", info), 0);
     EXPECT_EQ(info.doubleValue, 5);
-    ErrorCapture messages;
-    EXPECT_EQ(section->getSectionFlexibility()(2, 2), 1e14);
-    EXPECT_TRUE(messages.contains("singular section stiffness"));
+    // Slack in tension, the addition stands in with a share of its initial stiffness, 10.
+    EXPECT_EQ(section->getSectionFlexibility()(2, 2),
+              1 / (SectionForceDeformation::singularStiffnessShare * 10));
+    EXPECT_TRUE(section->isTangentSingular());
+    section->setTrialSectionDeformation({1, 2, -4});
+    EXPECT_EQ(section->getSectionFlexibility()(2, 2), 0.1);
+    EXPECT_FALSE(section->isTangentSingular());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "domain/Node.h"
 #include "domain/loads/pattern/LoadPattern.h"
 
+#include <utility>
+
 namespace velmora {
 
 LoadControl::LoadControl(const AdaptiveIncrement& increment)
@@ -26,7 +28,9 @@ int LoadControl::newStep() {
     if (!isLinked())
         return fail(-1, "LoadControl::newStep() - no associated AnalysisModel\n");
 
-    const double lambda = theAnalysisModel->getCurrentDomainTime() + deltaLambda.next();
+    stepIncrement = deltaLambda.next();
+    stepStarts = true;
+    const double lambda = theAnalysisModel->getCurrentDomainTime() + stepIncrement;
     if (theAnalysisModel->applyLoadDomain(lambda) < 0)
         return fail(-1, "LoadControl::newStep() - failed to apply the loads\n");
     return 0;
@@ -37,12 +41,43 @@ int LoadControl::update(const Vector& deltaU) {
         return fail(-1,
                     "WARNING LoadControl::update() No AnalysisModel or LinearSOE has been set\n");
 
+    if (std::exchange(stepStarts, false)) {
+        stepLoad = theSOE->getB();
+        stepMotion = deltaU;
+        predictedWork = stepLoad.dot(stepMotion);
+    } else if (stepMotion.Size() == deltaU.Size()) {
+        stepMotion += deltaU;
+    }
     theAnalysisModel->incrDisp(deltaU);
     if (theAnalysisModel->updateDomain() < 0)
         return fail(-1, "LoadControl::update - model failed to update for new dU\n");
     theSOE->setX(deltaU);
     deltaLambda.countIteration();
     return 0;
+}
+
+/// The increment of a load does work on the first correction that it causes where the tangent
+/// resists it. A step that ends where that increment does negative work on the step's motion has
+/// found an equilibrium behind a peak that the load has passed within it, as a column pushed
+/// beyond its strength that the iterations carry to lean the other way: none exists on the loaded
+/// side. A model whose tangent gives way to the load from the start, as a spring of negative
+/// stiffness does, moves against it as it should. Imposed displacements do work that the unknowns
+/// do not see, and let part of a softening model move back as it should, so steps that impose them
+/// are taken as they come.
+int LoadControl::judgeConvergedStep() {
+    constexpr double againstTheLoad = -1e-6; // the cosine between the load and the motion
+    if (stepIncrement == 0 || stepStarts || stepLoad.Size() != stepMotion.Size() ||
+        !(predictedWork > 0))
+        return 0;
+    for (LoadPattern& pattern : theAnalysisModel->getDomain()->getLoadPatterns())
+        if (pattern.getSPs().getNumComponents() > 0)
+            return 0;
+    const double work = stepLoad.dot(stepMotion);
+    if (!(work < againstTheLoad * stepLoad.Norm() * stepMotion.Norm()))
+        return 0;
+    return fail(-1, "WARNING LoadControl::update() - the step has moved against its load: ",
+                "no equilibrium lies on its loaded side, and the one found lies behind a peak ",
+                "that the load has passed\n");
 }
 
 int LoadControl::formEleResidual(FE_Element& element) {

@@ -2,6 +2,7 @@
 
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/statics/AdaptiveIncrement.h"
+#include "core/Vector.h"
 
 namespace velmora {
 
@@ -21,6 +22,8 @@ public:
     int domainChanged() override;
     int newStep() override;
     int update(const Vector& deltaU) override;
+    /// Refuses a step that has moved against its load.
+    int judgeConvergedStep() override;
     int formEleResidual(FE_Element& element) override;
 
     bool formsSensitivityEquations() const override { return true; }
@@ -36,6 +39,12 @@ private:
 
     AdaptiveIncrement deltaLambda;
     int gradNumber = 0;
+    /// The load factor's increment in the step, the unbalance that it made before the first
+    /// correction, the work of that unbalance on the correction, and the sum of the corrections.
+    double stepIncrement = 0;
+    bool stepStarts = false;
+    Vector stepLoad, stepMotion;
+    double predictedWork = 0;
 };
 
 } // namespace velmora

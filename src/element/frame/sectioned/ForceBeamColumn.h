@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "domain/ComponentPtr.h"
 #include "element/frame/MemberLoad.h"
 #include "element/frame/sectioned/SectionedFrame.h"
@@ -12,12 +13,16 @@ namespace velmora {
 ///
 /// An increment that none of three iteration schemes can solve is cut to a tenth; once a part has
 /// converged, all that remains is tried again. The state that ends an increment stands only once
-/// Newton iterations have brought its sections to the forces that statics give them.
+/// Newton iterations have brought its sections to the forces that statics give them, and, where a
+/// section's tangent is singular, once the deformations that the sections hold make up the basic
+/// deformations.
 class ForceBeamColumn : public SectionedFrame {
 public:
     struct Iteration {
         int maxIters = 10;
-        double tol = 1e-12; ///< on the work of the last correction, and of the sections' unbalance
+        /// On the work of the last correction and of the sections' unbalance, and beside a singular
+        /// section on that of what their deformations lack, at the initial stiffness.
+        double tol = 1e-12;
     };
 
     int update() override;
@@ -159,7 +164,12 @@ private:
     Outcome iterate(Determination& job, const Scheme& scheme);
     Outcome correct(Determination& job, Flexibility flexibility);
     bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr,
-                          double& unbalanceWork);
+                          Vector& residuals, double& unbalanceWork);
+    /// Whether the deformations that the sections hold make up the basic deformations of `work`;
+    /// `vr` holds those that the last correction integrated.
+    bool sectionsBearOut(Determination& job, const BasicVector& vr) const;
+    /// Names the element and the section whose singular tangent the last correction met.
+    void reportSingularSection(const Determination& job) const;
 
     Limits limits;
     /// The loads under which `trial` was determined, and where the record keeps them.
@@ -179,6 +189,7 @@ private:
     /// The received state's basic deformations were read where its nodes stood at it.
     bool receivedAtCommit = false;
     mutable Matrix initialStiffness;
+    Notice singularNotice;
 };
 
 } // namespace velmora

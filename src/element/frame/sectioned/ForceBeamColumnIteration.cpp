@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 
@@ -35,12 +36,20 @@ struct ForceBeamColumn::Scheme {
 
 /// What lasts through one determination.
 struct ForceBeamColumn::Determination {
+    explicit Determination(int numBasic) : interior(numBasic), residualDeformations(numBasic) {}
+
     /// What the rule adds to the flexibility, and whether that deforms the member.
     BasicMatrix interior;
     bool hasInterior = false;
     bool loadsChanged = false;
     /// The work of the first correction that did any, and of the last.
     double firstWork = 0, lastWork = 0;
+    /// The first section whose tangent was singular in the last correction, or -1, and what the
+    /// residual deformations of all sections added there to the basic deformations.
+    int singularSection = -1;
+    BasicVector residualDeformations;
+    /// The measure of what the sections lack of the basic deformations, formed when first needed.
+    std::optional<BasicMatrix> initialStiffness;
 };
 
 bool ForceBeamColumn::loadsDiffer() const {
@@ -133,7 +142,7 @@ void ForceBeamColumn::findLoadForces() {
 int ForceBeamColumn::determineState(const BasicVector& v) {
     locateSections();
     findLoadForces();
-    Determination job{BasicMatrix(layout.numBasic)};
+    Determination job(layout.numBasic);
     job.hasInterior = rule->addInteriorFlexibility(L, job.interior) < 0;
     job.loadsChanged = loadsDiffer();
 
@@ -162,6 +171,7 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
         acceptInterval(job);
         remainder = rest;
         if (ends) {
+            reportSingularSection(job);
             trial.v = v;
             status = Status::Iterated;
             partsChanged = false;
@@ -175,11 +185,19 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
             dv = remainder;
     }
 
+    reportSingularSection(job);
     report("WARNING - ", getClassType(), "::update - failed to get compatible ",
            "element forces & deformations for element: ", getTag(), "(dW: << ", job.lastWork);
     if (layout.inSpace())
         report(", dW0: ", job.firstWork);
     return fail(-1, ")\n");
+}
+
+void ForceBeamColumn::reportSingularSection(const Determination& job) const {
+    if (job.singularSection >= 0)
+        singularNotice.report("WARNING - ", getClassType(),
+                              "::update - singular section stiffness in element ", getTag(),
+                              " at section ", job.singularSection + 1, "\n");
 }
 
 void ForceBeamColumn::acceptDetermination(const BasicVector& v) {
@@ -265,9 +283,14 @@ ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibilit
     if (job.hasInterior)
         vr.addMatrixVector(1.0, f, work.q, 1.0);
     double unbalanceWork = 0;
-    for (int i = 0; i < numSections(); ++i)
-        if (!integrateSection(i, flexibility, f, vr, unbalanceWork))
+    job.singularSection = -1;
+    job.residualDeformations.Zero();
+    for (int i = 0; i < numSections(); ++i) {
+        if (!integrateSection(i, flexibility, f, vr, job.residualDeformations, unbalanceWork))
             return Outcome::SectionFailed;
+        if (job.singularSection < 0 && sections[i]->isTangentSingular())
+            job.singularSection = i;
+    }
     if (!hasTorsion) {
         f(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
         vr(FrameLayout::torque) = work.q(FrameLayout::torque) / defaultTorsionalStiffness;
@@ -291,16 +314,35 @@ ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibilit
     // The sections' residual deformations can cancel in the integral, one section's unbalance
     // against another's, so each section must also carry the forces that statics give it.
     const bool balanced = flexibility == Flexibility::None || unbalanceWork < iteration.tol;
-    if (std::abs(dW) < iteration.tol)
+    if (std::abs(dW) < iteration.tol) {
+        if (job.singularSection >= 0 && flexibility != Flexibility::None &&
+            !sectionsBearOut(job, vr))
+            return Outcome::Unconverged;
         return balanced ? Outcome::Converged : Outcome::Settled;
+    }
     return std::isfinite(dW) ? Outcome::Unconverged : Outcome::Failed;
+}
+
+/// Where a section's tangent is singular the element is all but free to deform its way, and the
+/// work of a correction cannot tell whether the sections' deformations make up the basic ones or
+/// their residuals do, taken at a stand-in flexibility: what the deformations that the sections
+/// hold lack of the basic ones is measured by the initial stiffness.
+bool ForceBeamColumn::sectionsBearOut(Determination& job, const BasicVector& vr) const {
+    if (!job.initialStiffness)
+        job.initialStiffness = initialBasicStiffness();
+    BasicVector lack = work.v;
+    lack -= vr;
+    lack += job.residualDeformations;
+    BasicVector forces(layout.numBasic);
+    forces.addMatrixVector(0.0, *job.initialStiffness, lack, 1.0);
+    return std::abs(lack.dot(forces)) < iteration.tol;
 }
 
 /// Adds a section's share to the element flexibility `f` and to the basic deformations `vr`, which
 /// include what its remaining unbalance would add, and the work of that unbalance to
 /// `unbalanceWork`.
 bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr,
-                                       double& unbalanceWork) {
+                                       Vector& residuals, double& unbalanceWork) {
     SectionForceDeformation& law = *sections[section];
     const SectionInterpolation& b = interpolations[section];
     const int order = b.order();
@@ -331,6 +373,7 @@ bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Mat
     for (int k = 0; k < order; ++k) {
         const double residual = unbalancedDeformation(k, order, fs, s, Ssr);
         b.integrate(k, length * (vs[k] + residual), vr);
+        b.integrate(k, length * residual, residuals);
         unbalance += (s[k] - Ssr[k]) * residual;
     }
     unbalanceWork += std::abs(length * unbalance);

@@ -6,9 +6,6 @@ namespace velmora {
 
 namespace {
 
-/// Stands for the flexibility of a material without stiffness.
-constexpr double singularFlexibility = 1.0e12;
-
 const Matrix& asMatrix(double value) {
     static Matrix matrix(1, 1);
     matrix(0, 0) = value;
@@ -47,7 +44,9 @@ const Matrix& GenericSection1d::getInitialTangent() const {
 
 const Matrix& GenericSection1d::getSectionFlexibility() const {
     const double stiffness = material->getTangent();
-    return asMatrix(stiffness != 0 ? 1 / stiffness : singularFlexibility);
+    singularTangent = stiffness == 0;
+    return asMatrix(
+        1 / (singularTangent ? singularStiffnessShare * material->getInitialTangent() : stiffness));
 }
 
 const Matrix& GenericSection1d::getInitialFlexibility() const {

@@ -13,14 +13,12 @@ namespace {
 
 using Section = SectionForceDeformation;
 
-/// Stands for the flexibility of an addition without stiffness.
-constexpr double singularFlexibility = 1.0e14;
-
-double flexibilityOf(const UniaxialMaterial& material, const Notice& singular) {
+/// The inverse of the tangent, or of the stand-in for a tangent of zero.
+double flexibilityOf(const UniaxialMaterial& material, bool& singular) {
     if (const double stiffness = material.getTangent(); stiffness != 0)
         return 1 / stiffness;
-    singular.report("SectionAggregator::getSectionFlexibility -- singular section stiffness\n");
-    return singularFlexibility;
+    singular = true;
+    return 1 / (Section::singularStiffnessShare * material.getInitialTangent());
 }
 
 const char* couldNot(const Transfer& io) {
@@ -115,9 +113,13 @@ const Matrix& SectionAggregator::getInitialTangent() const {
 }
 
 const Matrix& SectionAggregator::getSectionFlexibility() const {
-    return gather(
-        flexibility, &Section::getSectionFlexibility,
-        [this](const UniaxialMaterial& material) { return flexibilityOf(material, singular); });
+    bool singular = false;
+    gather(flexibility, &Section::getSectionFlexibility,
+           [&singular](const UniaxialMaterial& material) {
+               return flexibilityOf(material, singular);
+           });
+    singularTangent = singular || (base && base->isTangentSingular());
+    return flexibility;
 }
 
 const Matrix& SectionAggregator::getInitialFlexibility() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ID.h"
-#include "core/Notice.h"
 #include "material/OwnedCopy.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -76,8 +75,6 @@ private:
     Vector baseValues;
     mutable Vector deformation, force;
     mutable Matrix tangent, flexibility;
-    /// A part without stiffness stays so at every iteration that asks for the flexibility.
-    Notice singular;
 };
 
 } // namespace velmora
