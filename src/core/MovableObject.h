@@ -74,7 +74,13 @@ public:
     /// Registers with the parameter if the words name a quantity of this object; -1 otherwise.
     virtual int setParameter(Words, Parameter&) { return -1; }
     virtual int updateParameter(int /*parameterID*/, Information&) { return 0; }
+    /// Makes the quantity registered under `parameterID` one that the sensitivities differentiate
+    /// by, beside those activated since the last activation of 0, which leaves none.
     virtual int activateParameter(int /*parameterID*/) { return 0; }
+    /// Whether the object differentiates by several of its quantities together, as one parameter
+    /// that maps them all asks. A parameter refuses a second quantity of an object that does not
+    /// and gives sensitivities for both.
+    virtual bool activatesSeveral() const { return false; }
     /// Whether the sensitivities that the object gives account for the quantity that it
     /// registered under `parameterID`. Where they do not, a gradient by that parameter leaves out
     /// what the quantity does here, and the analysis says so. Materials and elements answer false

@@ -145,6 +145,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
     int activateParameter(int id) override;
+    bool activatesSeveral() const override { return true; }
     Matrix getMassSensitivity() const;
     const Matrix& getDampSensitivity() const;
     /// The derivatives of the coordinates by the active parameter: 1 for each that it sets.

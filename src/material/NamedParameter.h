@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/Words.h"
 #include "domain/parameter/Parameter.h"
 
@@ -68,6 +69,18 @@ Parameters parameterDerivatives(ParameterTable<Parameters> table, int activeId) 
     for (const auto& row : table)
         derivatives.*row.field = 0;
     assignParameter(table, activeId, 1.0, derivatives);
+    return derivatives;
+}
+
+/// The derivative of each tabled field with respect to a parameter that maps the `active` ids: 1
+/// for a field that it maps, 0 for the others.
+template <class Parameters>
+Parameters parameterDerivatives(ParameterTable<Parameters> table, const ActiveParameters& active) {
+    Parameters derivatives;
+    for (const auto& row : table)
+        derivatives.*row.field = 0;
+    for (const int id : active)
+        assignParameter(table, id, 1.0, derivatives);
     return derivatives;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/Matrix.h"
 #include "core/Notice.h"
 #include "core/Vector.h"
@@ -74,7 +75,7 @@ public:
         return wrapper.revertToStart();
     }
     int activateParameter(Material& wrapped, int parameterID) {
-        activeParameter = parameterID;
+        activeParameter.activate(parameterID);
         for (Material* each : others())
             each->activateParameter(parameterID);
         return wrapped.activateParameter(parameterID);
@@ -151,7 +152,8 @@ private:
         Follower& follower = followers[index];
         follower.material = origin->getCopy();
         Material& material = *follower.material;
-        material.activateParameter(activeParameter);
+        for (const int id : activeParameter)
+            material.activateParameter(id);
         material.setTrialStrain(initialStrain);
         follower.initialGradient = initialStrainMoves ? initialStrainGradient(material, gradIndex)
                                                       : zeroLike(initialStrain);
@@ -211,7 +213,7 @@ private:
 
     std::unique_ptr<Material> origin;
     std::vector<Follower> followers;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
     /// Since the start, up to two.
     int commits = 0;
     Step firstStep;

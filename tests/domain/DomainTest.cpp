@@ -189,6 +189,28 @@ TEST_F(DomainTest, ParametersCloseRanksWhenOneGoesAndKeepTheirGradientIndices) {
     EXPECT_EQ(domain.getNumGradients(), 0);
 }
 
+// Where an object differentiates by one of its quantities at a time, a parameter that mapped two
+// would give the gradient by the last alone.
+TEST_F(DomainTest, AParameterRefusesASecondQuantityOfWhatDifferentiatesByOneAtATime) {
+    const std::string_view k[] = {"k"}, c[] = {"c"};
+    for (const auto& [differentiates, together, accepted] :
+         {std::tuple(true, false, false), {true, true, true}, {false, false, true}}) {
+        springs[0]->differentiates = differentiates;
+        springs[0]->activatesTogether = together;
+        Parameter parameter(1);
+        ASSERT_EQ(parameter.addComponent(springs[0], k), 0);
+        EXPECT_EQ(parameter.addComponent(springs[0], k), 0);
+        const ErrorCapture errors;
+        EXPECT_EQ(parameter.addComponent(springs[0], c), accepted ? 0 : -1);
+        EXPECT_EQ(parameter.getNumObjects(), accepted ? 3 : 2);
+        if (!accepted) {
+            EXPECT_TRUE(errors.contains("addComponent 1 -- TestSpring 1 differentiates by one of "
+                                        "its quantities at a time, and the parameter maps another "
+                                        "of them already: it refuses c"));
+        }
+    }
+}
+
 TEST_F(DomainTest, AFailingElementIsNotCancelledByAnother) {
     springs[0]->result = -1;
     springs[1]->result = 1;

@@ -3,6 +3,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/parameter/Parameter.h"
 
 #include <functional>
 
@@ -35,6 +36,11 @@ public:
     }
     const Matrix& getMassSensitivity(int) override { return symmetric(1, 0); }
 
+    /// "k" and "c" are two quantities, ids 1 and 2.
+    int setParameter(Words words, Parameter& parameter) override;
+    bool givesSensitivity(int) const override { return differentiates; }
+    bool activatesSeveral() const override { return activatesTogether; }
+
     void Print(VLM_Stream&, int) override {}
     int transfer(Transfer&) override { return -1; }
 
@@ -42,6 +48,8 @@ public:
     int result = 0;
     int timesConnected = 0;
     std::function<void()> onCommit;
+    bool differentiates = false;
+    bool activatesTogether = false;
 
 private:
     const Matrix& symmetric(double diagonal, double offDiagonal) const {
@@ -51,6 +59,12 @@ private:
         return matrix;
     }
 };
+
+inline int TestSpring::setParameter(Words words, Parameter& parameter) {
+    if (words.empty() || (words[0] != "k" && words[0] != "c"))
+        return -1;
+    return parameter.addObject(words[0] == "k" ? 1 : 2, *this);
+}
 
 /// Nodes 1 to count + 1 at x = 1, 2, ..., with spring i between the nodes i and i + 1.
 inline std::vector<TestSpring*> addChain(Domain& domain, int count) {

@@ -1,5 +1,7 @@
 #include "domain/loads/NodalLoad.h"
 
+#include <algorithm>
+
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -26,11 +28,14 @@ int NodalLoad::applyLoad(double loadFactor) {
 
 int NodalLoad::applyLoadSensitivity(double loadFactor, double factorSensitivity) {
     const double loadShare = konstant ? 0.0 : factorSensitivity;
-    if (parameterID < 1 || parameterID > load.Size())
+    const auto mapped = [&](int id) { return id >= 1 && id <= load.Size(); };
+    if (std::ranges::none_of(activeComponents, mapped))
         return addToNode(load, loadShare);
 
     Vector derivative = load * loadShare;
-    derivative(parameterID - 1) += konstant ? 1.0 : loadFactor;
+    for (const int id : activeComponents)
+        if (mapped(id))
+            derivative(id - 1) += konstant ? 1.0 : loadFactor;
     return addToNode(derivative, 1.0);
 }
 
@@ -64,7 +69,7 @@ int NodalLoad::updateParameter(int id, Information& info) {
 }
 
 int NodalLoad::activateParameter(int id) {
-    parameterID = id;
+    activeComponents.activate(id);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/Vector.h"
 #include "domain/ComponentPtr.h"
 #include "domain/loads/Load.h"
@@ -31,8 +32,11 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
     int activateParameter(int id) override;
-    /// The component, from 1, that is the active parameter; 0 when none is.
-    int getExternalForceSensitivity(int /*gradIndex*/) const { return parameterID; }
+    bool activatesSeveral() const override { return true; }
+    /// The components, from 1, that the active parameter maps.
+    const ActiveParameters& getExternalForceSensitivity(int /*gradIndex*/) const {
+        return activeComponents;
+    }
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
@@ -44,7 +48,7 @@ private:
     ComponentPtr<Node> theNode;
     Vector load;
     bool konstant = false;
-    int parameterID = 0;
+    ActiveParameters activeComponents;
 };
 
 } // namespace velmora

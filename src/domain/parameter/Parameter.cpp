@@ -96,9 +96,25 @@ int Parameter::offer(DomainComponent& component, Words words) {
 
 int Parameter::addComponent(DomainComponent* component, Words words) {
     const auto numBefore = std::ssize(bindings);
-    if (component && offer(*component, words) >= 0 && std::ssize(bindings) > numBefore)
+    refusedType.reset();
+    if (component && offer(*component, words) >= 0 && std::ssize(bindings) > numBefore &&
+        !refusedType)
         return 0;
     bindings.erase(bindings.begin() + numBefore, bindings.end());
+    if (refusedType) {
+        // A component refuses for itself, or for what it holds.
+        std::string refused =
+            component ? typeNameOf(*component) + " " + std::to_string(component->getTag())
+                      : std::string();
+        if (component && *refusedType != typeNameOf(*component))
+            refused = *refusedType + " of " + refused;
+        report("WARNING Parameter::addComponent ", getTag(), " -- ", refused,
+               " differentiates by one of its quantities at a time, and the parameter maps "
+               "another of them already: it refuses ");
+        reportWords(words);
+        refusedType.reset();
+        return -1;
+    }
     report("Parameter::addComponent ", getTag(),
            " -- no objects were able to identify parameter\n");
     reportWords(words);
@@ -109,7 +125,21 @@ int Parameter::addComponent(int /*eleTag*/, Words) {
     return fail(-1, "Parameter::addComponent() - failed\n");
 }
 
+bool Parameter::mapsAnotherQuantityOf(int parameterID, const MovableObject& object) const {
+    // Where the object follows one activation at a time, its gradient would take the last alone.
+    if (object.activatesSeveral() || !object.givesSensitivity(parameterID))
+        return false;
+    return std::ranges::any_of(bindings, [&](const Binding& binding) {
+        return binding.isAlive() && binding.object == &object && binding.id != parameterID &&
+               object.givesSensitivity(binding.id);
+    });
+}
+
 int Parameter::addObject(int parameterID, MovableObject& object) {
+    if (mapsAnotherQuantityOf(parameterID, object)) {
+        refusedType = typeNameOf(object);
+        return -1;
+    }
     auto* owner = dynamic_cast<DomainComponent*>(&object);
     if (!owner)
         owner = offeredComponent.get();

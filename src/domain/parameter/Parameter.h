@@ -35,7 +35,8 @@ public:
     /// Offers the words to a component; fails, with a message, when nothing in it registers.
     virtual int addComponent(DomainComponent* component, Words words);
     virtual int addComponent(int eleTag, Words words);
-    /// Called from an object's `setParameter`, which returns this result.
+    /// Called from an object's `setParameter`, which returns this result. Refuses a second quantity
+    /// of an object that differentiates by one at a time.
     virtual int addObject(int parameterID, MovableObject& object);
     /// The same, for an object that also tells the quantity's present value. Where two objects
     /// tell different values, the parameter names no one value until it is given one.
@@ -115,6 +116,7 @@ private:
 
     template <class Send>
     int broadcast(Send send);
+    bool mapsAnotherQuantityOf(int parameterID, const MovableObject& object) const;
 
     std::vector<Binding> bindings;
     ComponentPtr<DomainComponent> offeredComponent;
@@ -124,6 +126,8 @@ private:
     bool valueKnown = false;
     /// A value that an object told beside another one.
     std::optional<double> otherValue;
+    /// The type of an object that refused a second quantity while a component was offered.
+    std::optional<std::string> refusedType;
 };
 
 } // namespace velmora

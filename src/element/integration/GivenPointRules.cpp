@@ -80,15 +80,17 @@ int UserDefinedBeamIntegration::updateParameter(int parameterID, Information& in
 }
 
 int UserDefinedBeamIntegration::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     return 0;
 }
 
 void UserDefinedBeamIntegration::differentiate(ParameterKind kind, std::span<double> values) const {
     std::fill(values.begin(), values.end(), 0.0);
-    const auto [activeKind, index] = std::div(activeParameter - 1, idsPerKind);
-    if (activeParameter >= 1 && activeKind == kind && index < std::ssize(values))
-        values[index] = 1;
+    for (const int id : activeParameter) {
+        const auto [activeKind, index] = std::div(id - 1, idsPerKind);
+        if (id >= 1 && activeKind == kind && index < std::ssize(values))
+            values[index] = 1;
+    }
 }
 
 void UserDefinedBeamIntegration::getSectionLocationsSensitivity(double, double,
@@ -166,17 +168,21 @@ int LowOrderBeamIntegration::updateParameter(int parameterID, Information& info)
 }
 
 int LowOrderBeamIntegration::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     findDerivatives();
     return 0;
 }
 
 void LowOrderBeamIntegration::findDerivatives() {
     dpts = dwts = Vector(pts.Size());
-    if (double* entry = entryOf(activeParameter, dpts, dwts)) {
-        *entry = 1;
+    bool moves = false;
+    for (const int id : activeParameter)
+        if (double* entry = entryOf(id, dpts, dwts)) {
+            *entry = 1;
+            moves = true;
+        }
+    if (moves)
         solveFreeWeightDerivatives(pts, wts, dpts, Nc, dwts);
-    }
 }
 
 void LowOrderBeamIntegration::getSectionLocationsSensitivity(double, double,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/Vector.h"
 #include "core/channel/RefusedTransfer.h"
 #include "element/integration/BeamIntegration.h"
@@ -44,6 +45,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     /// 1 for the location or weight that is the active parameter, 0 elsewhere.
     void getSectionLocationsSensitivity(double, double, std::span<double> dxi) const override;
     void getSectionWeightsSensitivity(double, double, std::span<double> dwt) const override;
@@ -58,7 +60,7 @@ private:
     /// Fills `values` with the derivative of the entries of one kind.
     void differentiate(ParameterKind kind, std::span<double> values) const;
 
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
 };
 
 /// The weights with which n given points integrate every polynomial of degree n - 1.
@@ -87,6 +89,7 @@ public:
     /// Refuses a value that makes two free points coincide.
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     void getSectionLocationsSensitivity(double, double, std::span<double> dxi) const override;
     void getSectionWeightsSensitivity(double, double, std::span<double> dwt) const override;
 
@@ -102,7 +105,7 @@ private:
     void findDerivatives();
 
     int Nc = 0; ///< the number of given weights
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
     Vector dpts, dwts;
 };
 

@@ -28,7 +28,7 @@ int HingeBeamIntegration::updateParameter(int parameterID, Information& info) {
 }
 
 int HingeBeamIntegration::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     return 0;
 }
 
@@ -40,11 +40,12 @@ bool HingeBeamIntegration::assign(Lengths& lengths, int id, double value) {
     return id >= AtI && id <= AtBoth;
 }
 
-HingeBeamIntegration::Lengths HingeBeamIntegration::relativeSensitivity(const Lengths& lengths,
-                                                                        int activeId, double L,
-                                                                        double dLdh) {
+HingeBeamIntegration::Lengths
+HingeBeamIntegration::relativeSensitivity(const Lengths& lengths, const ActiveParameters& active,
+                                          double L, double dLdh, int offset) {
     Lengths d;
-    assign(d, activeId, 1);
+    for (const int id : active)
+        assign(d, id - offset, 1);
     return {(d.I - lengths.I * dLdh / L) / L, (d.J - lengths.J * dLdh / L) / L};
 }
 

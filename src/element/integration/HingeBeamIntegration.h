@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "element/integration/BeamIntegration.h"
 
 #include <array>
@@ -13,6 +14,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
 
 protected:
     /// A distance from each end of the element.
@@ -34,7 +36,10 @@ protected:
     /// Stores the value in the lengths that the id names; false when it names none.
     static bool assign(Lengths& lengths, int id, double value);
     /// The derivative of `lengths.over(L)` by the parameter `activeId` of that pair.
-    static Lengths relativeSensitivity(const Lengths& lengths, int activeId, double L, double dLdh);
+    /// The derivatives of the lengths over L by the active parameter, whose ids less `offset` are
+    /// those of `assign`.
+    static Lengths relativeSensitivity(const Lengths& lengths, const ActiveParameters& active,
+                                       double L, double dLdh, int offset = 0);
 
     void printLengths(VLM_Stream& out, const char* name) const;
     static int failedRecord(const Transfer& io, const char* className);
@@ -42,7 +47,7 @@ protected:
     int transferInterior(Transfer& io, std::unique_ptr<BeamIntegration>& interior);
 
     Lengths lp;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
 };
 
 /// A hinge rule whose locations and weights are linear in the hinge lengths.

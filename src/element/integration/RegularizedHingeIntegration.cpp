@@ -69,7 +69,7 @@ int RegularizedHingeIntegration::updateParameter(int parameterID, Information& i
 
 void RegularizedHingeIntegration::getSectionLocationsSensitivity(double L, double dLdh,
                                                                  std::span<double> dxi) const {
-    const Lengths d = relativeSensitivity(eps, activeParameter - epsIds, L, dLdh);
+    const Lengths d = relativeSensitivity(eps, activeParameter, L, dLdh, epsIds);
     fill(dxi, std::array{0.0, d.I, -d.J}, 0);
 }
 

@@ -52,13 +52,13 @@ int MaterialBar::updateParameter(int parameterID, Information& info) {
 }
 
 int MaterialBar::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     return 0;
 }
 
 double MaterialBar::axialForceSensitivity(int gradIndex) {
     return A * material->getStressSensitivity(gradIndex, true) +
-           (activeParameter == Area ? material->getStress() : 0);
+           (activeParameter.contains(Area) ? material->getStress() : 0);
 }
 
 int MaterialBar::transferMaterial(Transfer& io, const MemberKey& key, const ReceiveTexts& texts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "element/truss/Bar.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -18,6 +19,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
 
 protected:
     enum ParameterID { Area = 1, MassDensity };
@@ -48,7 +50,7 @@ protected:
 
     double A = 0;
     std::unique_ptr<UniaxialMaterial> material;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
 };
 
 } // namespace velmora

@@ -45,7 +45,7 @@ Truss::ShapeDerivatives Truss::shapeDerivatives() const {
 }
 
 double Truss::totalMassSensitivity() const {
-    return (activeParameter == MassDensity ? length : 0) + rho * shapeDerivatives().length;
+    return (activeParameter.contains(MassDensity) ? length : 0) + rho * shapeDerivatives().length;
 }
 
 const Matrix& Truss::getMassSensitivity(int) {
@@ -60,8 +60,8 @@ const Matrix& Truss::getInitialStiffSensitivity(int gradIndex) {
     const ShapeDerivatives d = shapeDerivatives();
     const double E0 = material->getInitialTangent();
     const double k = A * E0 / length;
-    const double dRigidity =
-        A * material->getInitialTangentSensitivity(gradIndex) + (activeParameter == Area ? E0 : 0);
+    const double dRigidity = A * material->getInitialTangentSensitivity(gradIndex) +
+                             (activeParameter.contains(Area) ? E0 : 0);
     addSpring(dK, directionCosines, dRigidity / length - k * d.length / length);
     if (d.direction.isZero())
         return dK;

@@ -96,9 +96,10 @@ public:
     }
 
     int activateParameter(int id) override {
-        parameterID = id;
+        activeParameters.activate(id);
         return 0;
     }
+    bool activatesSeveral() const override { return true; }
 
     /// A law gives sensitivities when it differentiates its stress.
     bool givesSensitivity(int /*parameterID*/) const override {
@@ -109,7 +110,7 @@ public:
     double getRhoSensitivity(int /*gradIndex*/) override {
         if constexpr (requires { &Parameters::rho; })
             for (const auto& row : Law::namedParameters())
-                if (row.field == &Parameters::rho && row.id == parameterID)
+                if (row.field == &Parameters::rho && activeParameters.contains(row.id))
                     return 1;
         return 0;
     }
@@ -161,7 +162,7 @@ protected:
     Parameters parameters;
     State trial;
     State committed;
-    int parameterID = 0;
+    ActiveParameters activeParameters;
     /// Taken on receipt by a law whose record holds its committed state whole.
     ReceiptHold receipt;
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -107,7 +108,7 @@ public:
 
     std::unique_ptr<UniaxialMaterial> getCopy() const override {
         auto copy = std::make_unique<Law>(law());
-        copy->activeParameter = 0;
+        copy->activeParameter.clear();
         copy->receipt.release();
         if constexpr (Law::copiesStartAnew)
             copy->revertToStart();
@@ -135,9 +136,10 @@ public:
     }
 
     int activateParameter(int parameterID) override {
-        activeParameter = parameterID;
+        activeParameter.activate(parameterID);
         return 0;
     }
+    bool activatesSeveral() const override { return true; }
 
     /// A law gives sensitivities when it differentiates its stress.
     bool givesSensitivity(int /*parameterID*/) const override {
@@ -264,8 +266,8 @@ protected:
         trial.tangent = tangent;
     }
 
-    /// The derivative of each named parameter with respect to the active one. Valid until another
-    /// parameter is activated.
+    /// The derivative of each named parameter with respect to the active one, which may map
+    /// several. Valid until another parameter is activated.
     const Parameters& derivatives() const {
         if (activeDerivatives.parameter != activeParameter)
             activeDerivatives = {activeParameter,
@@ -297,7 +299,7 @@ protected:
     Parameters parameters;
     State trial;
     State committed;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
     /// Taken on receipt by a law whose record holds its committed state whole.
     ReceiptHold receipt;
     /// While `setTrial` runs: a law that skips a strain unmoved from the committed one evaluates
@@ -309,7 +311,7 @@ private:
 
     /// Those of `derivatives`, which the sensitivities ask for at every fibre and gradient.
     struct Derivatives {
-        int parameter = -1;
+        std::optional<ActiveParameters> parameter;
         Parameters values{};
     };
     mutable Derivatives activeDerivatives;

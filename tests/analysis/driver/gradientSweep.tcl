@@ -312,6 +312,83 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
     }
 }
 
+# Each pair of a row's quantities in one parameter, the second added to it: its gradient is the
+# sum of the two, which the central differences of reruns with both moved by the same step give,
+# at every step of the path. A row whose reruns update a parameter has no pair to move apart.
+proc gradientSweep::pairs {word fixture definition {options {}}} {
+    variable number
+    set options [options $fixture $options]
+    if {[dict get $options rerun] eq "update"} {
+        return
+    }
+    set watchedDofs [dict get $options dofs]
+    set quantities [quantities "$definition\n$options"]
+    set names [dict keys $quantities]
+    foreach first $names {
+        foreach second [lrange $names [expr {[lsearch -exact $names $first] + 1}] end] {
+            set reaches [concat [wordsOf $options $first] [wordsOf $options $second]]
+            set messages [captureMessages {
+                set code [catch {run $fixture [script $definition] [script $options] \
+                                     [list $reaches]} rows]
+            }]
+            if {$code} {
+                return -code error "$word by $first and $second: $rows\n$messages"
+            }
+            set sizes [lmap name [list $first $second] {
+                expr {abs([dict get $quantities $name])}
+            }]
+            set sizes [lmap size $sizes {expr {$size > 0 ? $size : 1.0}}]
+            set h [expr {[dict get $options h] * min(1.0, [tcl::mathfunc::min {*}$sizes])}]
+            set runs {}
+            foreach sign {1 -1} {
+                set moved $definition
+                set movedOptions $options
+                foreach name [list $first $second] {
+                    set value [expr {[dict get $quantities $name] + $sign * $h}]
+                    regsub -all "@${name}=$number" $moved "@${name}=$value" moved
+                    regsub -all "@${name}=$number" $movedOptions "@${name}=$value" movedOptions
+                }
+                lappend runs [run $fixture [script $moved] [script $movedOptions] {}]
+            }
+            lassign $runs above below
+            set differences {}
+            set scale 0.0
+            foreach up $above down $below {
+                set difference {}
+                set dof 0
+                foreach a [lindex $up 1] b [lindex $down 1] {
+                    set value [expr {($a - $b) / (2 * $h)}]
+                    lappend difference $value
+                    if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
+                        set scale [expr {max($scale, abs($value))}]
+                    }
+                }
+                lappend differences $difference
+            }
+            if {$scale == 0} {
+                continue
+            }
+            set limit [expr {[dict get $options tolerance] * $scale}]
+            set step 0
+            foreach row $rows difference $differences {
+                incr step
+                set dof 0
+                foreach gradient [lindex $row 2] expected $difference {
+                    incr dof
+                    if {[llength $watchedDofs] > 0 && $dof ni $watchedDofs} {
+                        continue
+                    }
+                    if {!(abs($gradient - $expected) <= $limit)} {
+                        return -code error "$word by $first and $second at step $step: got\
+                            {[join [lindex $row 2]]}, differences give {[join $difference]},\
+                            within $limit"
+                    }
+                }
+            }
+        }
+    }
+}
+
 # The path left the linear response: some displacement over the load factor changes.
 proc gradientSweep::yields {word rows} {
     set largest 0.0
@@ -537,7 +614,9 @@ proc gradientSweep::values {word fixture definition {options {}}} {
 # Runs each row of a table of `agrees`, `warns`, `loses`, `refuses`, `updates` and `values` rows,
 # as one scenario a row so that each failure is named. Where `checking` is `updates`, the updates
 # of each `agrees` or `warns` row are held to rebuilds instead, with the options of
-# `updateOptions` whose pattern matches the title and the type word; where it is `values`, every
+# `updateOptions` whose pattern matches the title and the type word; where it is `pairs`, each
+# `agrees` row of several quantities is held to differences by each pair of them in one parameter;
+# where it is `values`, every
 # row but a `refuses` one is held to the values that its parameters tell, with the options of
 # `valueOptions` whose pattern matches the title, the type word and the fixture.
 proc gradientSweep::table {title rows} {
@@ -545,9 +624,19 @@ proc gradientSweep::table {title rows} {
     variable updateOptions
     set updating [expr {[info exists checking] && $checking eq "updates"}]
     set reading [expr {[info exists checking] && $checking eq "values"}]
+    set pairing [expr {[info exists checking] && $checking eq "pairs"}]
     foreach row $rows {
         set procedure gradientSweep::[lindex $row 0]
         set arguments [lrange $row 1 end]
+        if {$pairing} {
+            lassign $arguments word fixture definition options
+            if {[lindex $row 0] eq "agrees" &&
+                [dict size [quantities "$definition\n$options"]] > 1} {
+                scenario "pairs: $title: [lrange $row 0 1]" \
+                    [list gradientSweep::pairs $word $fixture $definition $options]
+            }
+            continue
+        }
         if {$reading} {
             if {[lindex $row 0] eq "refuses"} {
                 continue
@@ -597,7 +686,8 @@ proc gradientSweep::fixture::defaults {fixture} {
     switch $fixture {
         law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1 load 0}}
         shakenLaw {
-            return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500 rayleigh {}}
+            return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500 rayleigh {}
+                    element {}}
         }
         plane - planeLaw {
             return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar corner 1}
@@ -670,15 +760,18 @@ proc gradientSweep::fixture::spring {definition options} {
     law $definition [dict replace $options element { }]
 }
 
-# A uniaxial law in a bar of length and area 1 that carries a mass, under a force along the path,
-# in a transient analysis, with the bar's Rayleigh factors `rayleigh` where they are given.
+# A uniaxial law in a bar of length and area 1 (or in the `element` 1 from node 1 to 2) that
+# carries a mass, under a force along the path, in a transient analysis, with the bar's Rayleigh
+# factors `rayleigh` where they are given.
 proc gradientSweep::fixture::shakenLaw {definition options} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass [dict get $options mass]
     fix 1 1
     uplevel #0 $definition
-    if {[dict get $options rayleigh] eq ""} {
+    if {[dict get $options element] ne ""} {
+        uplevel #0 [dict get $options element]
+    } elseif {[dict get $options rayleigh] eq ""} {
         element truss 1 1 2 1.0 1
     } else {
         element truss 1 1 2 1.0 1 -doRayleigh 1

@@ -28,8 +28,10 @@ int ParametricLoad::updateParameter(int id, Information& info) {
 }
 
 int ParametricLoad::activateParameter(int id) {
-    for (int i = 0; i < sensitivity.Size(); ++i)
-        sensitivity(i) = i + 1 == id ? 1.0 : 0.0;
+    if (id == 0)
+        sensitivity.Zero();
+    else if (id >= 1 && id <= sensitivity.Size())
+        sensitivity(id - 1) = 1.0;
     return 0;
 }
 

@@ -9,6 +9,7 @@ class ParametricLoad : public ElementalLoad {
 public:
     int updateParameter(int id, Information& info) override;
     int activateParameter(int id) override;
+    bool activatesSeveral() const override { return true; }
     const Vector& getSensitivityData(int) const override { return sensitivity; }
 
 protected:

@@ -169,7 +169,7 @@ int LoadPattern::applyLoadSensitivity(double pseudoTime) {
 const Vector& LoadPattern::getExternalForceSensitivity(int gradNumber) {
     std::vector<double> pairs;
     for (const NodalLoad& load : nodalLoads) {
-        if (const int component = load.getExternalForceSensitivity(gradNumber); component != 0) {
+        for (const int component : load.getExternalForceSensitivity(gradNumber)) {
             pairs.push_back(load.getNodeTag());
             pairs.push_back(component);
         }

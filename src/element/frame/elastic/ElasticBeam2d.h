@@ -15,9 +15,10 @@ public:
 
     /// Differentiates the stiffness with respect to the property that a parameter names.
     int activateParameter(int parameterID) override {
-        activeProperty = parameterID;
+        activeProperties.activate(parameterID);
         return 0;
     }
+    bool activatesSeveral() const override { return true; }
     const Vector& getResistingForceSensitivity(int gradIndex) override {
         return stiffnessForceSensitivity(gradIndex);
     }

@@ -13,15 +13,19 @@ ElasticFrame::ElasticFrame(int tag, const Kind& kind, const Member& member,
 
 BasicMatrix ElasticFrame::basicStiffnessSensitivity() {
     const std::vector<Property> list = properties();
-    if (activeProperty < 1 || activeProperty > std::ssize(list))
-        return BasicMatrix(layout.numBasic);
-    double& property = *list[activeProperty - 1].value;
-    const double kept = property;
-    property = 1.0;
-    BasicMatrix dkb = basicStiffness();
-    property = 0.0;
-    dkb.addMatrix(1.0, basicStiffness(), -1.0);
-    property = kept;
+    BasicMatrix dkb(layout.numBasic);
+    // The partial derivatives by each property that the parameter maps add up.
+    for (const int id : activeProperties) {
+        if (id < 1 || id > std::ssize(list))
+            continue;
+        double& property = *list[id - 1].value;
+        const double kept = property;
+        property = 1.0;
+        dkb.addMatrix(1.0, basicStiffness(), 1.0);
+        property = 0.0;
+        dkb.addMatrix(1.0, basicStiffness(), -1.0);
+        property = kept;
+    }
     return dkb;
 }
 

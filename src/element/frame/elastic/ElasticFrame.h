@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "element/frame/BasicSystemFrame.h"
 
 namespace velmora {
@@ -46,14 +47,14 @@ protected:
     int finishTransfer(Transfer& io, int dataResult, const MemberKey& key);
 
     /// The derivative of the resisting force at fixed displacements with respect to the
-    /// property that `activeProperty` numbers as `properties` does, and through the member
-    /// loads. The basic stiffness is affine in each property, so its derivative is
-    /// kb(p = 1) - kb(p = 0).
+    /// properties that `activeProperties` number as `properties` does, and through the member
+    /// loads. The basic stiffness is affine in each property, so its derivative by one is
+    /// kb(p = 1) - kb(p = 0), the others held.
     const Vector& stiffnessForceSensitivity(int gradIndex);
     /// The derivative of the initial stiffness in the same way.
     const Matrix& initialStiffnessSensitivity();
 
-    int activeProperty = 0;
+    ActiveParameters activeProperties;
 
 private:
     BasicMatrix basicStiffnessSensitivity();

@@ -185,14 +185,14 @@ void DispBeamColumn::addInterpolationRateTerms(int section, const Matrix& ks, do
 }
 
 int DispBeamColumn::activateParameter(int parameterID) {
-    activeParameterId = parameterID;
+    activeParameterId.activate(parameterID);
     return 0;
 }
 
 const Matrix& DispBeamColumn::getMassSensitivity(int gradIndex) {
     if (!isConnected())
         return Element::getMassSensitivity(gradIndex);
-    const bool byDensity = activeParameterId == MassDensity;
+    const bool byDensity = activeParameterId.contains(MassDensity);
     if (cMass == 0)
         return lumpedMass((byDensity ? L : 0) + rho * crdTransf->getdLdh());
     // The consistent mass is linear in its density; its change with the length is left out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "element/frame/sectioned/SectionedFrame.h"
 
 #include <array>
@@ -21,6 +22,7 @@ public:
     const Matrix& getInitialStiff() const override;
 
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override {
         return addGroundLoadSensitivity(accel, useMass);
     }
@@ -88,7 +90,7 @@ protected:
     SectionVector sectionForceSensitivity(int section, int gradIndex);
 
 private:
-    int activeParameterId = 0;
+    ActiveParameters activeParameterId;
     /// In global axes; empty until it is asked for.
     mutable Matrix initialStiffness;
 

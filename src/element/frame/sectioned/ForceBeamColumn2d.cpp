@@ -43,14 +43,14 @@ int ForceBeamColumn2d::setParameter(Words words, Parameter& parameter) {
 }
 
 int ForceBeamColumn2d::activateParameter(int parameterID) {
-    activeParameterId = parameterID;
+    activeParameterId.activate(parameterID);
     return 0;
 }
 
 double ForceBeamColumn2d::totalMassSensitivity() const {
     if (!hasMass())
         return 0;
-    return (activeParameterId == MassDensity ? L : 0) + rho * crdTransf->getdLdh();
+    return (activeParameterId.contains(MassDensity) ? L : 0) + rho * crdTransf->getdLdh();
 }
 
 const Matrix& ForceBeamColumn2d::getMassSensitivity(int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "element/frame/sectioned/ForceBeamColumn.h"
 
 #include <optional>
@@ -22,6 +23,7 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
 
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
@@ -109,7 +111,7 @@ private:
     /// Of the gradient, once committed; null before.
     const CommittedGradient* committedGradient(int gradIndex) const;
 
-    int activeParameterId = 0;
+    ActiveParameters activeParameterId;
     mutable Gradient gradientWork;
     GradientMemo memo;
     /// By gradient index.

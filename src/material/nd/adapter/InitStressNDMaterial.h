@@ -47,6 +47,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return wrappedMaterial->activatesSeveral(); }
     bool givesSensitivity(int parameterID) const override {
         return wrappedMaterial->givesSensitivity(parameterID);
     }

@@ -130,8 +130,10 @@ LinearCap::Sensitivity LinearCap::differentiate(const SolidComponents& strainGra
                                                 int gradIndex) const {
     const Vector6 dStrain = view<6>(strainGradient);
     const Parameters& p = parameters;
-    const double dG = parameterID == 1, dK = parameterID == 2, dTheta = parameterID == 4,
-                 dAlpha = parameterID == 5, dT = parameterID == 6;
+    const ActiveParameters& active = activeParameters;
+    const double dG = active.derivative(1), dK = active.derivative(2),
+                 dTheta = active.derivative(4), dAlpha = active.derivative(5),
+                 dT = active.derivative(6);
     const Sensitivity history = sensitivityHistory[gradIndex];
     const Vector6 I = unit();
     const Vector6 dPlastic = view<6>(history.plasticStrain);

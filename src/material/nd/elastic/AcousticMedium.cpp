@@ -100,25 +100,26 @@ int AcousticMedium::updateParameter(int parameterID, Information& info) {
 }
 
 int AcousticMedium::activateParameter(int id) {
-    parameterID = id;
+    activeParameters.activate(id);
     return 0;
 }
 
 const Vector& AcousticMedium::getStressSensitivity(int, bool) {
     Vector& sensitivity = sensitivityResults.get(3);
     for (int i = 0; i < 3; ++i)
-        sensitivity(i) = parameterID == RhoID && i < strain.Size() ? -strain(i) / (rho * rho) : 0;
+        sensitivity(i) =
+            activeParameters.contains(RhoID) && i < strain.Size() ? -strain(i) / (rho * rho) : 0;
     return sensitivity;
 }
 
 const Matrix& AcousticMedium::getDampTangentSensitivity(int) {
     Matrix& sensitivity = tangentSensitivities.get(1);
-    sensitivity(0, 0) = parameterID == KfID ? 1.0 : 0.0;
+    sensitivity(0, 0) = activeParameters.derivative(KfID);
     return sensitivity;
 }
 
 double AcousticMedium::getRhoSensitivity(int) {
-    return parameterID == RhoID ? 1.0 : 0.0;
+    return activeParameters.derivative(RhoID);
 }
 
 void AcousticMedium::Print(VLM_Stream& stream, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/Vector.h"
 #include "material/nd/NDMaterial.h"
 
@@ -46,6 +47,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getDampTangentSensitivity(int gradIndex) override;
@@ -59,7 +61,7 @@ private:
 
     double Kf = 0, rho = 1, gamma = 0;
     Vector strain;
-    int parameterID = 0;
+    ActiveParameters activeParameters;
 };
 
 } // namespace velmora

@@ -147,7 +147,7 @@ std::unique_ptr<NDMaterial> ElasticIsotropicMaterial::getCopy(std::string_view t
 }
 
 void ElasticIsotropicMaterial::startAsCopy() {
-    parameterID = 0;
+    activeParameters.clear();
     if (isBeamFiber())
         revertToStart();
 }
@@ -161,7 +161,7 @@ int ElasticIsotropicMaterial::updateParameter(int parameterID, Information& info
 }
 
 int ElasticIsotropicMaterial::activateParameter(int id) {
-    parameterID = id;
+    activeParameters.activate(id);
     return 0;
 }
 
@@ -169,7 +169,7 @@ int ElasticIsotropicMaterial::activateParameter(int id) {
 const Vector& ElasticIsotropicMaterial::getStressSensitivity(int gradIndex, bool conditional) {
     if (isGeneric())
         return NDMaterial::getStressSensitivity(gradIndex, conditional);
-    const Constants d = parameterDerivatives(namedParameters, parameterID);
+    const Constants d = parameterDerivatives(namedParameters, activeParameters);
     const DimensionForm& form = formFor("getStressSensitivity");
     return moduliDerivatives(parameters, d, form)
         .times(form, strain, results.stress.get(form.order()));
@@ -178,7 +178,7 @@ const Vector& ElasticIsotropicMaterial::getStressSensitivity(int gradIndex, bool
 const Matrix& ElasticIsotropicMaterial::getTangentSensitivity(int gradIndex) {
     if (isGeneric())
         return NDMaterial::getTangentSensitivity(gradIndex);
-    const Constants d = parameterDerivatives(namedParameters, parameterID);
+    const Constants d = parameterDerivatives(namedParameters, activeParameters);
     const DimensionForm& form = formFor("getTangentSensitivity");
     return moduliDerivatives(parameters, d, form).matrix(form, results.tangent.get(form.order()));
 }
@@ -188,7 +188,7 @@ const Matrix& ElasticIsotropicMaterial::getInitialTangentSensitivity(int gradInd
 }
 
 double ElasticIsotropicMaterial::getRhoSensitivity(int) {
-    return parameterDerivatives(namedParameters, parameterID).rho;
+    return parameterDerivatives(namedParameters, activeParameters).rho;
 }
 
 void ElasticIsotropicMaterial::Print(VLM_Stream& stream, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "material/nd/MultiFormMaterial.h"
 
 namespace velmora {
@@ -39,6 +40,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getTangentSensitivity(int gradIndex) override;
@@ -61,7 +63,7 @@ private:
     Parameters parameters;
     SolidComponents strain{};
     SolidComponents committedStrain{};
-    int parameterID = 0;
+    ActiveParameters activeParameters;
 };
 
 using ElasticIsotropicThreeDimensional =

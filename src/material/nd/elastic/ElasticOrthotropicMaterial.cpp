@@ -110,7 +110,7 @@ SolidStiffness ElasticOrthotropicMaterial::stiffnessSensitivity() const {
     if (!D)
         return dD;
     const Parameters& p = parameters;
-    const Constants d = parameterDerivatives(namedParameters(), parameterID);
+    const Constants d = parameterDerivatives(namedParameters(), activeParameters);
     const auto at = [](auto& matrix, int row, int column) -> auto& {
         return matrix[column * 6 + row];
     };

@@ -61,24 +61,28 @@ Operators<N> operatorsOf(const J2FiberParameters& p) {
     return o;
 }
 
-/// The derivatives of Ce and Bk with respect to the active parameter.
+/// The derivatives of Ce and Bk with respect to the active parameter, the sum of those by each
+/// constant that it maps.
 template <int N>
-Operators<N> derivativesOf(const J2FiberParameters& p, int parameterID) {
+Operators<N> derivativesOf(const J2FiberParameters& p, const ActiveParameters& active) {
     Operators<N> d;
     d.Ce.setZero();
     d.Bk.setZero();
     d.W.setZero();
     const double nu = p.nu, E = p.E;
     double dNormal = 0, dCross = 0, dG = 0;
-    if (parameterID == EID) {
-        dG = 0.5 / (1 + nu);
-        dNormal = N == 5 ? 1 / (1 - nu * nu) : 1;
-        dCross = N == 5 ? nu * dNormal : 0;
-    } else if (parameterID == NuID) {
-        dG = -0.5 * E / ((1 + nu) * (1 + nu));
+    if (active.contains(EID)) {
+        const double normal = N == 5 ? 1 / (1 - nu * nu) : 1;
+        dG += 0.5 / (1 + nu);
+        dNormal += normal;
+        dCross += N == 5 ? nu * normal : 0;
+    }
+    if (active.contains(NuID)) {
+        dG += -0.5 * E / ((1 + nu) * (1 + nu));
         if constexpr (N == 5) {
-            dNormal = 2 * E * nu / std::pow(1 - nu * nu, 2);
-            dCross = nu * dNormal + E / (1 - nu * nu);
+            const double normal = 2 * E * nu / std::pow(1 - nu * nu, 2);
+            dNormal += normal;
+            dCross += nu * normal + E / (1 - nu * nu);
         }
     }
     if constexpr (N == 5) {
@@ -87,7 +91,7 @@ Operators<N> derivativesOf(const J2FiberParameters& p, int parameterID) {
     } else {
         d.Ce << dNormal, 0, 0, dG;
     }
-    if (parameterID == HkinID) {
+    if (active.contains(HkinID)) {
         J2FiberParameters unit = p;
         unit.Hkin = 1;
         d.Bk = operatorsOf<N>(unit).Bk;
@@ -303,7 +307,7 @@ int J2Fiber<N>::updateParameter(int parameterID, Information& info) {
 
 template <int N>
 int J2Fiber<N>::activateParameter(int id) {
-    parameterID = id;
+    activeParameters.activate(id);
     return 0;
 }
 
@@ -329,7 +333,7 @@ typename J2Fiber<N>::Components J2Fiber<N>::differentiate(const Components& stra
 
     const J2FiberParameters& p = parameters;
     const Operators<N> o = operatorsOf<N>(p);
-    const Operators<N> d = derivativesOf<N>(p, parameterID);
+    const Operators<N> d = derivativesOf<N>(p, activeParameters);
     const Column dPlastic = view<N>(stored.plasticStrain);
     const Column strain = view<N>(trial.strain);
     const Column plastic = view<N>(trial.plasticStrain);
@@ -348,8 +352,8 @@ typename J2Fiber<N>::Components J2Fiber<N>::differentiate(const Components& stra
     FixedVector<N + 1> r;
     r.template head<N>() =
         d.Ce * strain - (o.Ce + o.Bk) * dPlastic - (d.Ce + d.Bk) * plastic + o.Ce * dStrain;
-    r(N) = rootTwoThirds * (trial.alpha * (parameterID == HisoID) + (parameterID == SigmaYID) +
-                            p.Hiso * stored.alpha);
+    r(N) = rootTwoThirds * (trial.alpha * activeParameters.derivative(HisoID) +
+                            activeParameters.derivative(SigmaYID) + p.Hiso * stored.alpha);
     const FixedVector<N + 1> y = J.partialPivLu().solve(r);
     const Column dXi = y.template head<N>();
     const Column newPlastic = dPlastic + y(N) * o.W * xi + dGamma * o.W * dXi;
@@ -373,7 +377,7 @@ const Vector& J2Fiber<N>::getStressSensitivity(int gradIndex, bool) {
 template <int N>
 const Matrix& J2Fiber<N>::getInitialTangentSensitivity(int) {
     Matrix& sensitivity = Results<N>::tangentSensitivity.get(N);
-    view<N, N>(sensitivity) = derivativesOf<N>(parameters, parameterID).Ce;
+    view<N, N>(sensitivity) = derivativesOf<N>(parameters, activeParameters).Ce;
     return sensitivity;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "material/ReceiptHold.h"
 #include "material/SensitivityHistory.h"
 #include "material/nd/NDMaterial.h"
@@ -60,6 +61,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     /// The elastic matrix's derivative by E or nu.
@@ -89,7 +91,7 @@ protected:
     const Kind& kind;
     J2FiberParameters parameters;
     State trial, committed;
-    int parameterID = 0;
+    ActiveParameters activeParameters;
     /// With the strain of the state that each gradient's sensitivities belong to.
     SensitivityHistory<Sensitivity, Components> sensitivityHistory;
     /// Taken on receipt: the record holds the committed state whole.

@@ -272,7 +272,7 @@ int MultiYieldSurfaceClay::revertToStart() {
         surface.setCenter(Vector6::Zero());
     committed.tangent = elasticTangent();
     trial = committed;
-    parameterID = 0;
+    activeParameters.clear();
     gradients.clear();
     return 0;
 }
@@ -280,7 +280,7 @@ int MultiYieldSurfaceClay::revertToStart() {
 // Sensitivity.
 
 int MultiYieldSurfaceClay::activateParameter(int passedParameterID) {
-    parameterID = passedParameterID;
+    activeParameters.activate(passedParameterID);
     return 0;
 }
 
@@ -309,8 +309,8 @@ void MultiYieldSurfaceClay::setUpSurfacesSensitivity(Gradient& gradient) {
     const double G = refShearModulus;
     const double c = e.cohesion;
     const double gp = e.peakShearStra;
-    const double dG = parameterID == shearModulusID ? 1 : 0;
-    const double dc = parameterID == cohesionID ? 1 : 0;
+    const double dG = activeParameters.derivative(shearModulusID);
+    const double dc = activeParameters.derivative(cohesionID);
 
     const double D = gp * G - c;
     const double gr = gp * c / D;
@@ -357,8 +357,8 @@ MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialSt
         report("Fatal: can not deal with elast2plast right now", "\n");
     const double G = refShearModulus;
     const double K = refBulkModulus;
-    const double dG = parameterID == shearModulusID ? 1 : 0;
-    const double dK = parameterID == bulkModulusID ? 1 : 0;
+    const double dG = activeParameters.derivative(shearModulusID);
+    const double dK = activeParameters.derivative(bulkModulusID);
     const int n = numberOfSurfaces();
 
     const T2Vector dStressCommitted(gr.dStressCommitted, 0.0);

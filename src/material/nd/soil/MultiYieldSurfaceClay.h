@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/VonMisesMultiYield.h"
 
@@ -43,6 +44,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
 
     void Print(VLM_Stream& stream, int flag) override;
@@ -88,7 +90,7 @@ private:
     Vector historyResponse(int gradNumber, bool stress) const;
 
     State trial, committed;
-    int parameterID = 0; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
+    ActiveParameters activeParameters; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
     std::vector<Gradient> gradients;
 
     struct Results {

@@ -88,20 +88,25 @@ int ElasticFrameSection::updateParameter(int parameterID, Information& info) {
 }
 
 int ElasticFrameSection::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     return 0;
 }
 
-// A rigidity is linear in each property, so its derivative is its rise from 0 to 1.
+// A rigidity is linear in each property, so its derivative by one is its rise from 0 to 1, the
+// others held; those by each property that the parameter maps add up.
 double ElasticFrameSection::rigiditySensitivity(int code) const {
-    const Property* active = findProperty(activeParameter);
-    if (!active)
-        return 0;
-    Properties atZero = properties;
-    Properties atOne = properties;
-    atZero.*active->field = 0;
-    atOne.*active->field = 1;
-    return rigidityOf(atOne, code) - rigidityOf(atZero, code);
+    double sensitivity = 0;
+    for (const int id : activeParameter) {
+        const Property* active = findProperty(id);
+        if (!active)
+            continue;
+        Properties atZero = properties;
+        Properties atOne = properties;
+        atZero.*active->field = 0;
+        atOne.*active->field = 1;
+        sensitivity += rigidityOf(atOne, code) - rigidityOf(atZero, code);
+    }
+    return sensitivity;
 }
 
 Matrix& ElasticFrameSection::tangentSensitivity() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "core/ID.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -48,6 +49,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
     bool differentiatesInitialTangent(int) const override { return true; }
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
@@ -85,8 +87,10 @@ protected:
     virtual Matrix& tangentSensitivity() const;
     /// The derivative of a property with respect to the active parameter: 1 or 0.
     double rateOf(double Properties::*field) const {
-        const Property* active = findProperty(activeParameter);
-        return active && active->field == field ? 1 : 0;
+        for (const int id : activeParameter)
+            if (const Property* active = findProperty(id); active && active->field == field)
+                return 1;
+        return 0;
     }
 
     Matrix& diagonalTangent() const;
@@ -100,7 +104,7 @@ protected:
 
     Properties properties;
     Vector deformation;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
 
 private:
     const Property* findProperty(int parameterID) const;

@@ -115,7 +115,7 @@ int NDFiberSection<Kinematics>::updateParameter(int parameterID, Information& in
 
 template <class Kinematics>
 int NDFiberSection<Kinematics>::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameter.activate(parameterID);
     return 0;
 }
 
@@ -126,7 +126,7 @@ void NDFiberSection<Kinematics>::forEachDerivative(Visit visit) const {
     const Kinematics kinematics(fibers);
     const Set::Derivatives slopes = fibers.derivatives();
     const double r = std::sqrt(alpha);
-    const double dr = activeParameter == AlphaParameter ? 0.5 / r : 0;
+    const double dr = activeParameter.contains(AlphaParameter) ? 0.5 / r : 0;
     const double dh = kinematics.heightDerivative(slopes.y);
     const Operator constantPart = Kinematics::beamOperator(0, 0, 0);
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {

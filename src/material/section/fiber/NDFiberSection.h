@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActiveParameters.h"
 #include "material/section/fiber/FiberSection.h"
 
 namespace velmora {
@@ -27,6 +28,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
 
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
@@ -63,7 +65,7 @@ private:
     void forEachDerivative(Visit visit) const;
 
     double alpha;
-    int activeParameter = 0;
+    ActiveParameters activeParameter;
     Vector deformationSensitivity;
 };
 

@@ -79,9 +79,11 @@ public:
     }
 
     int activateParameter(int parameterID) override {
-        slopes = parameterDerivatives(Layout::namedParameters(), parameterID);
+        active.activate(parameterID);
+        slopes = parameterDerivatives(Layout::namedParameters(), active);
         return 0;
     }
+    bool activatesSeveral() const override { return true; }
 
 protected:
     explicit ShapeLayout(const Shape& shape) : BandedLayout(Layout::classTag), shape(shape) {}
@@ -104,6 +106,7 @@ protected:
 
 private:
     Shape slopes; ///< the derivative of each dimension with respect to the active parameter
+    ActiveParameters active;
 };
 
 } // namespace velmora

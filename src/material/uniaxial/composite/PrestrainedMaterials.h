@@ -19,6 +19,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool activatesSeveral() const override { return wrapped->activatesSeveral(); }
     bool givesSensitivity(int parameterID) const override {
         return wrapped->givesSensitivity(parameterID);
     }

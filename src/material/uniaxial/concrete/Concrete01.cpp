@@ -60,7 +60,7 @@ void Concrete01::reload() {
 
 int Concrete01::revertToStart() {
     sensitivityHistory.zero();
-    activeParameter = 0;
+    activeParameter.clear();
     return UniaxialLaw::revertToStart();
 }
 

@@ -55,7 +55,7 @@ public:
     /// The copy goes on from the committed state of this one.
     std::unique_ptr<UniaxialMaterial> getCopy() const override {
         auto copy = std::make_unique<MorvekMaterial>(*this);
-        copy->activeParameter = 0;
+        copy->activeParameter.clear();
         copy->trial = copy->committed;
         return copy;
     }

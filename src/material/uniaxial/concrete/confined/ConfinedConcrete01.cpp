@@ -63,7 +63,7 @@ ConfinedConcrete01::State ConfinedConcrete01::initialState() const {
 int ConfinedConcrete01::revertToStart() {
     UniaxialLaw::revertToStart();
     history.zero();
-    activeParameter = 0;
+    activeParameter.clear();
     return 0;
 }
 
@@ -205,7 +205,7 @@ double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional)
 
 double ConfinedConcrete01::getInitialTangentSensitivity(int) {
     const Parameters& p = parameters;
-    const double de0 = activeParameter == epsc0Parameter ? 1 : 0;
+    const double de0 = activeParameter.derivative(epsc0Parameter);
     return -2 * p.fpc * de0 / (p.epsc0 * p.epsc0);
 }
 
@@ -223,8 +223,8 @@ int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradie
     d.stress = stressSensitivity(d, g);
     const auto point = envelopeAt(t.strain);
     if (t.strain < c.strain && t.strain < c.minStrain && point) {
-        const double de0 = activeParameter == epsc0Parameter ? 1 : 0;
-        const double deu = activeParameter == epscuParameter ? 1 : 0;
+        const double de0 = activeParameter.derivative(epsc0Parameter);
+        const double deu = activeParameter.derivative(epscuParameter);
         const bool crushed = t.strain < p.epscu;
         const double reference = crushed ? p.epscu : t.strain;
         const double dReference = crushed ? deu : g;

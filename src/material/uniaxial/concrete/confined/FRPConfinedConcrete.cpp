@@ -91,7 +91,7 @@ void FRPConfinedConcrete::parametersChanged() {
 int FRPConfinedConcrete::revertToStart() {
     // The state of a new material: the moduli are the average of core and cover again.
     committed = trial = initialState();
-    activeParameter = 0;
+    activeParameter.clear();
     return 0;
 }
 

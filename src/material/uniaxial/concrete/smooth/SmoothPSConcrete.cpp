@@ -297,7 +297,7 @@ SmoothPSConcrete::State SmoothPSConcrete::initialState() const {
 }
 
 int SmoothPSConcrete::revertToStart() {
-    activeParameter = 0;
+    activeParameter.clear();
     sensitivityHistory.clear();
     return UniaxialLaw::revertToStart();
 }
@@ -407,7 +407,7 @@ double SmoothPSConcrete::getStrainSensitivity(int gradIndex) {
 }
 
 double SmoothPSConcrete::getInitialTangentSensitivity(int) {
-    return activeParameter == 5 ? 1.0 : 0.0;
+    return activeParameter.derivative(5);
 }
 
 int SmoothPSConcrete::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {

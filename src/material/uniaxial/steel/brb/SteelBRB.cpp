@@ -50,7 +50,7 @@ SteelBRB::SteelBRB(int tag, const Parameters& parameters) : UniaxialLaw(tag, par
 }
 
 int SteelBRB::revertToStart() {
-    activeParameter = 0;
+    activeParameter.clear();
     sensitivityHistory.zero();
     return UniaxialLaw::revertToStart();
 }
@@ -181,10 +181,10 @@ int SteelBRB::updateParameter(int parameterID, Information& info) {
 SteelBRB::Sensitivities SteelBRB::differentiate(double strainGradient,
                                                 const Sensitivities& h) const {
     const Parameters& p = parameters;
-    const int id = activeParameter;
+    const ActiveParameters& id = activeParameter;
     const Step step = classify();
     const double dd = strainGradient - h.strain;
-    const double dE = id == 1 ? 1 : 0;
+    const double dE = id.derivative(1);
     Sensitivities result = h;
     result.strain = strainGradient;
     if (!step.plastic) {
@@ -196,11 +196,11 @@ SteelBRB::Sensitivities SteelBRB::differentiate(double strainGradient,
     const bool tension = step.tension;
     const BRBFlowSet& set = tension ? p.tension : p.compression;
     const int first = tension ? 3 : 7;
-    const double dY0 = id == 2 ? 1 : 0;
-    const double dsY = id == first ? 1 : 0;
-    const double da = id == first + 1 ? 1 : 0;
-    const double db = id == first + 2 ? 1 : 0;
-    const double ddl = id == first + 3 ? 1 : 0;
+    const double dY0 = id.derivative(2);
+    const double dsY = id.derivative(first);
+    const double da = id.derivative(first + 1);
+    const double db = id.derivative(first + 2);
+    const double ddl = id.derivative(first + 3);
 
     const double s = committed.stress;
     const double s0 = step.startStress;

@@ -53,7 +53,7 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getStrainSensitivity(int gradIndex) override;
-    double getInitialTangentSensitivity(int) override { return activeParameter == 1 ? 1 : 0; }
+    double getInitialTangentSensitivity(int) override { return activeParameter.derivative(1); }
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream&, int) override {}

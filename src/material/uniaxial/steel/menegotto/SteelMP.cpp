@@ -28,7 +28,7 @@ SteelMP::State SteelMP::initialState() const {
 }
 
 int SteelMP::revertToStart() {
-    activeParameter = 0;
+    activeParameter.clear();
     sensitivityHistory.zero();
     return UniaxialLaw::revertToStart();
 }
