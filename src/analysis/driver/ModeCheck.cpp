@@ -84,6 +84,11 @@ bool ModeCheck::check(int numModes, const char* caller) {
         std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(mode));
     }
     formProducts();
+    if (const int mode = infiniteModeWithMass(); mode >= 0) {
+        report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
+               " is infinite, but its shape moves mass: the model has no such mode\n");
+        return false;
+    }
     int first = -1, second = -1;
     double skew = 0.0;
     if (!areOrthonormal(first, second, skew)) {
@@ -151,6 +156,43 @@ void ModeCheck::formProducts() {
         group.addMtoTang(1.0);
         addProducts(group.getTangent(nullptr), group.getID(), shapes, massProducts, nullptr);
     }
+}
+
+// An infinite eigenvalue belongs to the DOFs without mass: its shape moves none. The QZ
+// algorithm gave three of a chain whose every DOF has mass, 898.5, 5.4e6 and 1e8 among them.
+int ModeCheck::infiniteModeWithMass() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (std::none_of(eigenvalues.begin(), eigenvalues.end(),
+                     [](double value) { return value == infiniteEigenvalue; }))
+        return -1;
+    if (!generalized)
+        return static_cast<int>(
+            std::find(eigenvalues.begin(), eigenvalues.end(), infiniteEigenvalue) -
+            eigenvalues.begin());
+    // The largest mass at a DOF, of M·1.
+    Matrix ones(n, 1), massOfOnes(n, 1);
+    std::fill_n(ones.data(), n, 1.0);
+    if (!theSystem.multiplyByMass(ones, massOfOnes)) {
+        massOfOnes.Zero();
+        for (FE_Element& element : theModel.getFEs()) {
+            element.zeroTangent();
+            element.addMToTang(1.0);
+            addProducts(element.getTangent(nullptr), element.getID(), ones, massOfOnes, nullptr);
+        }
+        for (DOF_Group& group : theModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            addProducts(group.getTangent(nullptr), group.getID(), ones, massOfOnes, nullptr);
+        }
+    }
+    double largestMass = 0.0;
+    for (int i = 0; i < n; ++i)
+        largestMass = std::max(largestMass, std::abs(massOfOnes(i, 0)));
+    for (int j = 0; j < numModes; ++j)
+        if (eigenvalues(j) == infiniteEigenvalue &&
+            norm(massProducts, j) > largestSkew * largestMass * norm(shapes, j))
+            return j;
+    return -1;
 }
 
 bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {

@@ -35,6 +35,8 @@ public:
 
 private:
     void formProducts();
+    /// The first mode whose eigenvalue is infinite but whose shape moves mass, or -1.
+    int infiniteModeWithMass();
     /// Whether the shapes are M-orthogonal, and of unit modal mass where the system gives that;
     /// where not, the first two modes that are not, and how far, as a share of their modal masses.
     bool areOrthonormal(int& first, int& second, double& skew) const;

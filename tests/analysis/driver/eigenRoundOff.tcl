@@ -856,3 +856,43 @@ scenario "the modes of a frame with rigid zones keep what a backward-stable solu
         }
     }
 }
+
+scenario "an infinite eigenvalue is only that of DOFs without mass" {
+    # Every DOF of the chain has mass, its bars 1e-4 to 1e8: the dense solver gave its third to
+    # fifth modes as infinite, with success, once its second came out right.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6 7} {
+        node $tag [expr {$tag - 1}]
+    }
+    fix 1 1
+    foreach {tag m} {2 100.0 3 1.0 4 10.0 5 1.0 6 1e8 7 10.0} {
+        mass $tag $m
+    }
+    foreach {tag E} {1 1e-4 2 1e8 3 1e8 4 1e5 5 1e8 6 100} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    system FullGeneral
+    numberer RCM
+    set reference {9.999987790e-13 10.000001000 898.52992642 5407638.3021 100100010.999}
+    if {[catch {eigen -fullGenLapack 5} values]} {
+        contains $values "mode 3 of FullGenEigenSOE is infinite, but its shape moves mass"
+    } else {
+        foreach value $values expected $reference {
+            near $value $expected 1e-6
+        }
+    }
+    # A massless joint has its infinite mode.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3} {
+        node $tag [expr {$tag - 1}]
+    }
+    fix 1 1
+    mass 3 1.0
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
+    equal [lindex [eigen -fullGenLapack 2] 1] 1.797693e+308
+}
