@@ -38,6 +38,8 @@ set kinds {
              -1 0 0}}
     flatSliderBearing {2 3 point
         {element flatSliderBearing 1 1 2 1 200 -P 2 -Mz 2 -orient 0 1 0 -1 0 0}}
+    RJWatsonEqsBearing {2 3 point
+        {element RJWatsonEqsBearing 1 1 2 1 200 10 5 2 -P 2 -Mz 2 -orient 0 1 0 -1 0 0}}
     singleFPBearing {2 3 point
         {element singleFPBearing 1 1 2 1 2.0 200 -P 2 -Mz 2 -orient 0 1 0 -1 0 0}}
     singleFPBearing3d {3 6 point
