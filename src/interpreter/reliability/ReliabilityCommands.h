@@ -28,10 +28,12 @@ inline ReliabilityCommandSet& theCommandSet(const Arguments& args) {
 std::string tclNumber(double value);
 
 /// Fails where an analysis could not be run, with the message, which the analysis's own have
-/// preceded, as the command's result.
-inline void failUnlessRan(const Arguments& args, bool ran, std::string_view message) {
+/// preceded, as the command's result, and the analysis's reason after it where it gives one.
+inline void failUnlessRan(const Arguments& args, bool ran, std::string_view message,
+                          std::string_view reason = {}) {
     if (!ran) {
-        args.setResult("ERROR: " + std::string(message));
+        args.setResult("ERROR: " + std::string(message) +
+                       (reason.empty() ? std::string() : ": " + std::string(reason)));
         args.fail("ERROR: ", message, " \n");
     }
 }

@@ -454,8 +454,9 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
         std::string(args[1]), type);
     slots.theImportanceSamplingAnalysis = analysis;
     const AnalysisRun run(args, commands.getReliabilityDomain());
-    failUnlessRan(args, analysis->analyze() >= 0,
-                  "the importance sampling analysis could not be run");
+    const int ran = analysis->analyze();
+    failUnlessRan(args, ran >= 0, "the importance sampling analysis could not be run",
+                  analysis->getReason());
 }
 
 void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
@@ -534,8 +535,9 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
         maxIter, targetCOV, printFlag, fileName, startPoint, type, funcTol, varTol, littleDt);
     slots.theOrthogonalSamplingAnalysis = analysis;
     const AnalysisRun run(args, domain);
-    failUnlessRan(args, analysis->analyze() >= 0,
-                  "the orthogonal-plane sampling analysis could not be run");
+    const int ran = analysis->analyze();
+    failUnlessRan(args, ran >= 0, "the orthogonal-plane sampling analysis could not be run",
+                  analysis->getReason());
 }
 
 void runMonteCarloResponseAnalysisCommand(Arguments& args) {

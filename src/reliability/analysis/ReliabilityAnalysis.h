@@ -15,6 +15,11 @@ class ReliabilityAnalysis {
 public:
     virtual ~ReliabilityAnalysis() = default;
     virtual int analyze() = 0;
+    /// Why the last `analyze` could not run, where the analysis says so in a line; else empty.
+    const std::string& getReason() const { return reason; }
+
+protected:
+    std::string reason;
 };
 
 /// Results of one limit-state function, by name.

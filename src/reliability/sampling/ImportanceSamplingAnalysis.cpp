@@ -292,9 +292,11 @@ int ImportanceSamplingAnalysis::analyze() {
     report("\n");
     // Failures that no analysis of the run stands beside tell of the model or its script, not of
     // the limit state.
-    if (!analysed && firstFailure)
-        return fail(-1, "ImportanceSamplingAnalysis::analyze() - the analysis failed at every ",
-                    "sample, first at ", *firstFailure, ": the run has no limit-state value", "\n");
+    if (!analysed && firstFailure) {
+        reason = "the analysis failed at every sample, first at " + *firstFailure +
+                 ": the run has no limit-state value";
+        return fail(-1, "ImportanceSamplingAnalysis::analyze() - ", reason, "\n");
+    }
     if (analysisTypeTag != saveGvalues) {
         if (!failureOccurred)
             report("WARNING: Failure did not occur for any of the limit-state functions. ", "\n");

@@ -568,10 +568,11 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     numOfSimulations = static_cast<int>(k - 1);
     // Failures that no analysis of the run stands beside tell of the model or its script, not of
     // the limit state.
-    if (analysedPoints == 0 && !firstFailure.empty())
-        return fail(
-            -1, "OrthogonalPlaneSamplingAnalysis::analyze() - the analysis failed at every ",
-            "point, first at x = ", firstFailure, ": the run has no limit-state value", "\n");
+    if (analysedPoints == 0 && !firstFailure.empty()) {
+        reason = "the analysis failed at every point, first at x = " + firstFailure +
+                 ": the run has no limit-state value";
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - ", reason, "\n");
+    }
     report("Simulation Analysis completed.", "\n");
     report("numOfGFunEvaluations = ", evaluations, "     numOfSimulations = ", numOfSimulations,
            "\n");

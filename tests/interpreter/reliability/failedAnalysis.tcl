@@ -232,7 +232,8 @@ scenario "sampling in which every analysis fails is refused, naming the first fa
         "the analysis failed at every sample, first at sample 1 at x = ("
     # The command's result says why.
     catch {runImportanceSamplingAnalysis is.out -maxNum 20 -targetCOV 0} result
-    equal $result "ERROR: the importance sampling analysis could not be run"
+    contains $result "ERROR: the importance sampling analysis could not be run: the analysis\
+        failed at every sample, first at sample 1 at x = ("
 }
 
 # A bar of a steel law of strength 100 without hardening, whose analysis fails from a load of 100
