@@ -68,6 +68,7 @@ public:
     int size() const { return static_cast<int>(runs.size()); }
     const Run& run(int column) const { return runs[column]; }
     Real* data() { return entries.data(); }
+    const Real* data() const { return entries.data(); }
     /// The stored entry of a row of the column's run.
     Real* at(int row, int column) {
         return entries.data() + runs[column].start + (row - runs[column].first);

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -54,30 +56,198 @@ double eigenvalueOf(int index, double alphaR, double alphaI, double beta) {
     return -magnitude / beta;
 }
 
-/// The eigenvalues λ of K·x = λ·M·x, K symmetric and positive definite and M symmetric, in
-/// `values`, and their vectors in place of M: 1/μ of M·x = μ·K·x, whose Cholesky form has them to
-/// round-off of the largest μ, the lowest mode. A μ within that round-off of 0 belongs to a DOF
-/// without mass, whose eigenvalue is infinite. False where K is not positive definite; both
-/// matrices are spoilt.
-bool solveDefinite(Matrix& stiffness, Matrix& mass, Vector& values) {
-    const int n = values.Size(), itype = 1;
-    int lwork = -1, info = 0;
-    double optimal = 0.0;
-    dsygv_(&itype, "V", "L", &n, mass.data(), &n, stiffness.data(), &n, values.data(), &optimal,
-           &lwork, &info);
-    lwork = std::max(static_cast<int>(optimal), 3 * n);
-    Vector work(lwork);
-    dsygv_(&itype, "V", "L", &n, mass.data(), &n, stiffness.data(), &n, values.data(), work.data(),
-           &lwork, &info);
+/// What a symmetric solution came to.
+enum class Outcome { Solved, NoMass, General };
+
+/// The rows and columns of `from` at `rows` and `columns`.
+Matrix block(const Matrix& from, const std::vector<int>& rows, const std::vector<int>& columns) {
+    Matrix to(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
+    for (std::size_t j = 0; j < columns.size(); ++j)
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            to(static_cast<int>(i), static_cast<int>(j)) = from(rows[i], columns[j]);
+    return to;
+}
+
+void symmetrize(Matrix& m) {
+    for (int j = 0; j < m.noCols(); ++j)
+        for (int i = j + 1; i < m.noRows(); ++i)
+            m(i, j) = m(j, i) = 0.5 * (m(i, j) + m(j, i));
+}
+
+/// X = K₀₀⁻¹·B, by Cholesky where K₀₀ is positive definite and by LU otherwise; false where K₀₀
+/// is singular to round-off, as the stiffness of DOFs without mass that move freely is.
+bool solveMassless(Matrix K00, Matrix& B) {
+    const int n = K00.noRows(), numColumns = B.noCols();
+    if (n == 0 || numColumns == 0)
+        return true;
+    int info = 0;
+    Matrix cholesky = K00;
+    dpotrf_("L", &n, cholesky.data(), &n, &info);
+    if (info == 0) {
+        dpotrs_("L", &n, &numColumns, cholesky.data(), &n, B.data(), &n, &info);
+        return info == 0;
+    }
+    double norm = 0.0;
+    for (int j = 0; j < n; ++j) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += std::abs(K00(i, j));
+        norm = std::max(norm, sum);
+    }
+    std::vector<int> pivots(n), iwork(n);
+    dgetrf_(&n, &n, K00.data(), &n, pivots.data(), &info);
     if (info != 0)
         return false;
-    double largest = 0.0;
-    for (const double mu : values)
-        largest = std::max(largest, std::abs(mu));
-    const double roundOff = n * std::numeric_limits<double>::epsilon() * largest;
-    for (double& value : values)
-        value = std::abs(value) > roundOff ? 1.0 / value : infiniteEigenvalue;
-    return true;
+    double rcond = 0.0;
+    Vector work(4 * n);
+    dgecon_("1", &n, K00.data(), &n, &norm, &rcond, work.data(), iwork.data(), &info);
+    if (info != 0 || !(rcond > n * std::numeric_limits<double>::epsilon()))
+        return false;
+    dgetrs_("N", &n, &numColumns, K00.data(), &n, pivots.data(), B.data(), &n, &info);
+    return info == 0;
+}
+
+/// The modes of K·x = λ·M·x, K symmetric and M symmetric positive semi-definite: the
+/// eigenvalues, ascending, in `values`, and their vectors in `vectors`, each of unit modal mass.
+///
+/// M is definite over the DOFs that have mass and 0 over those that have none, where it is
+/// diagonal, as a lumped mass is; a mass of its own that is not, as a consistent one, is split by
+/// its eigenvectors into the part that it leaves without mass, beyond round-off of its largest
+/// eigenvalue, and the rest. The DOFs without mass are condensed out, x₀ = -K₀₀⁻¹·K₀ᵣ·xᵣ, which
+/// leaves the definite problem (Kᵣᵣ - Kᵣ₀·K₀₀⁻¹·K₀ᵣ)·xᵣ = λ·Mᵣᵣ·xᵣ, solved through the Cholesky
+/// factor of Mᵣᵣ: its eigenvalues are those of a matrix near K scaled by the mass, as accurate as
+/// a backward-stable solution makes them however the stiffness spreads, and a singular K, as a
+/// free body's, is as sound as any. Each DOF without mass gives an infinite eigenvalue. General,
+/// with nothing computed, where M is not semi-definite or the stiffness of the DOFs without mass is
+/// singular; NoMass where M is 0.
+Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
+    const int n = K.noRows();
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    symmetrize(K);
+    symmetrize(M);
+    std::vector<int> order, massless;
+    for (int j = 0; j < n; ++j) {
+        const std::span column(M.column(j), n);
+        (std::ranges::any_of(column, [](double m) { return m != 0.0; }) ? order : massless)
+            .push_back(j);
+    }
+    if (order.empty())
+        return Outcome::NoMass;
+    const int numMassive = static_cast<int>(order.size());
+    order.insert(order.end(), massless.begin(), massless.end());
+
+    // The coordinates: those with mass first, numWithMass of them, then those without. Where M
+    // over the DOFs with mass is not diagonal, its eigenvectors, in `rotation`, are coordinates.
+    Matrix massOfCoordinates = block(M, {order.begin(), order.begin() + numMassive},
+                                     {order.begin(), order.begin() + numMassive});
+    Matrix stiffness = block(K, order, order);
+    int numWithMass = numMassive;
+    std::optional<Matrix> rotation;
+    bool diagonal = true;
+    for (int j = 0; j < numMassive; ++j)
+        for (int i = 0; i < numMassive; ++i)
+            if (i != j && massOfCoordinates(i, j) != 0.0)
+                diagonal = false;
+    if (diagonal) {
+        for (int j = 0; j < numMassive; ++j)
+            if (!(massOfCoordinates(j, j) > 0.0))
+                return Outcome::General;
+    } else {
+        Vector masses(numMassive);
+        Matrix q = massOfCoordinates;
+        int lwork = -1, info = 0;
+        double optimal = 0.0;
+        dsyev_("V", "L", &numMassive, q.data(), &numMassive, masses.data(), &optimal, &lwork,
+               &info);
+        lwork = std::max(static_cast<int>(optimal), 3 * numMassive);
+        Vector work(lwork);
+        dsyev_("V", "L", &numMassive, q.data(), &numMassive, masses.data(), work.data(), &lwork,
+               &info);
+        if (info != 0)
+            return Outcome::General;
+        const double largest = masses(numMassive - 1);
+        const double roundOff = numMassive * eps * std::max(largest, std::abs(masses(0)));
+        if (!(largest > 0.0) || masses(0) < -roundOff)
+            return Outcome::General;
+        // dsyev orders them ascending: those with mass are the last.
+        const int numNull = static_cast<int>(
+            std::count_if(masses.begin(), masses.end(), [=](double m) { return m <= roundOff; }));
+        numWithMass = numMassive - numNull;
+        Matrix t(n, n);
+        for (int j = 0; j < numMassive; ++j) {
+            const int from = j < numWithMass ? numNull + j : j - numWithMass;
+            std::copy_n(q.column(from), numMassive, t.column(j));
+        }
+        for (int j = numMassive; j < n; ++j)
+            t(j, j) = 1.0;
+        Matrix rotated(n, n);
+        rotated.addMatrixTripleProduct(0.0, t, stiffness, 1.0);
+        stiffness = std::move(rotated);
+        symmetrize(stiffness);
+        massOfCoordinates = Matrix(numWithMass, numWithMass);
+        for (int j = 0; j < numWithMass; ++j)
+            massOfCoordinates(j, j) = masses(numNull + j);
+        rotation = std::move(t);
+    }
+
+    // Condensation of the coordinates without mass.
+    const int numWithout = n - numWithMass;
+    std::vector<int> withMass(numWithMass), without(numWithout);
+    std::iota(withMass.begin(), withMass.end(), 0);
+    std::iota(without.begin(), without.end(), numWithMass);
+    Matrix condensed = block(stiffness, withMass, withMass);
+    Matrix recovery = block(stiffness, without, withMass);
+    if (numWithout > 0) {
+        const Matrix coupling = recovery;
+        if (!solveMassless(block(stiffness, without, without), recovery))
+            return Outcome::General;
+        condensed.addMatrixTransposeProduct(1.0, coupling, recovery, -1.0);
+        symmetrize(condensed);
+        recovery *= -1.0;
+    }
+    // A stiffness near the largest double overflows in the condensation.
+    const auto finite = [](const Matrix& m) {
+        return std::ranges::all_of(m, [](double x) { return std::isfinite(x); });
+    };
+    if (!finite(condensed) || !finite(recovery))
+        return Outcome::General;
+
+    Vector found(numWithMass);
+    {
+        const int itype = 1;
+        int lwork = -1, info = 0;
+        double optimal = 0.0;
+        dsygv_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
+               massOfCoordinates.data(), &numWithMass, found.data(), &optimal, &lwork, &info);
+        lwork = std::max(static_cast<int>(optimal), 3 * numWithMass);
+        Vector work(lwork);
+        dsygv_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
+               massOfCoordinates.data(), &numWithMass, found.data(), work.data(), &lwork, &info);
+        if (info != 0)
+            return Outcome::General;
+    }
+
+    // x = T·[y; -K₀₀⁻¹·K₀ᵣ·y] in the order of the coordinates, then in that of the equations.
+    Matrix coordinates(n, n);
+    for (int j = 0; j < numWithMass; ++j) {
+        std::copy_n(condensed.column(j), numWithMass, coordinates.column(j));
+        for (int i = 0; i < numWithout; ++i) {
+            double sum = 0.0;
+            for (int k = 0; k < numWithMass; ++k)
+                sum += recovery(i, k) * condensed(k, j);
+            coordinates(numWithMass + i, j) = sum;
+        }
+    }
+    for (int j = numWithMass; j < n; ++j)
+        coordinates(j, j) = 1.0;
+    if (rotation)
+        coordinates = *rotation * coordinates;
+    for (int j = 0; j < n; ++j) {
+        values(j) = j < numWithMass ? found(j) : infiniteEigenvalue;
+        for (int i = 0; i < n; ++i)
+            vectors(order[i], j) = coordinates(i, j);
+    }
+    return Outcome::Solved;
 }
 
 /// An orthonormal basis of the vectors x with C·x = 0, one column each, from the singular values
@@ -106,6 +276,306 @@ Matrix nullSpace(Matrix C) {
         for (int i = 0; i < n; ++i)
             basis(i, j) = right(rank + j, i);
     return basis;
+}
+
+/// An orthonormal basis of the forces that the Lagrange multipliers at `fixed` apply, the columns
+/// of A at their equations, from its singular values that round-off of the largest leaves above
+/// 0: constraints that repeat one another count once. No columns without multipliers.
+Matrix constraintForces(const Matrix& A, const std::vector<bool>& fixed) {
+    const int n = A.noRows();
+    std::vector<int> columns;
+    for (int j = 0; j < n; ++j)
+        if (fixed[j])
+            columns.push_back(j);
+    const int m = static_cast<int>(columns.size());
+    if (m == 0)
+        return Matrix(n, 0);
+    Matrix forces(n, m);
+    for (int k = 0; k < m; ++k)
+        std::copy_n(A.column(columns[k]), n, forces.column(k));
+    const int width = std::min(n, m), one = 1;
+    Vector singular(width);
+    Matrix left(n, width);
+    double noRightVectors = 0.0, optimal = 0.0;
+    int lwork = -1, info = 0;
+    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 5 * std::max(n, m));
+    Vector work(lwork);
+    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, work.data(), &lwork, &info);
+    if (info != 0)
+        return Matrix(n, 0);
+    const double roundOff =
+        std::max(n, m) * std::numeric_limits<double>::epsilon() * (width > 0 ? singular(0) : 0.0);
+    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
+                                                    [roundOff](double s) { return s > roundOff; }));
+    Matrix basis(n, rank);
+    std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, basis.data());
+    return basis;
+}
+
+/// The residual ‖K·x - λ·M·x‖ of each column of x beside the size of the mode,
+/// max(‖K·x‖, |λ|·‖M·x‖), and the round-off of forming K·x, ε·‖|K|·|x|‖.
+struct Residuals {
+    std::vector<double> residual, size, roundOff;
+
+    /// `constraintForces` is an orthonormal basis of the forces of the Lagrange multipliers, which
+    /// a shape without its multipliers leaves out of its residual.
+    Residuals(const Matrix& K, const Matrix& M, const Matrix& constraintForces, const Matrix& x,
+              std::span<const double> values) {
+        const int n = K.noRows(), numModes = x.noCols();
+        residual.resize(numModes);
+        size.resize(numModes);
+        roundOff.resize(numModes);
+        const Matrix kx = K * x, mx = M * x;
+        Vector r(n);
+        for (int j = 0; j < numModes; ++j) {
+            for (int i = 0; i < n; ++i)
+                r(i) = kx(i, j) - values[j] * mx(i, j);
+            for (int c = 0; c < constraintForces.noCols(); ++c) {
+                double along = 0.0;
+                for (int i = 0; i < n; ++i)
+                    along += constraintForces(i, c) * r(i);
+                for (int i = 0; i < n; ++i)
+                    r(i) -= along * constraintForces(i, c);
+            }
+            double k = 0.0, m = 0.0, a = 0.0;
+            for (int i = 0; i < n; ++i) {
+                k += kx(i, j) * kx(i, j);
+                m += mx(i, j) * mx(i, j);
+                double absolute = 0.0;
+                for (int l = 0; l < n; ++l)
+                    absolute += std::abs(K(i, l) * x(l, j));
+                a += absolute * absolute;
+            }
+            residual[j] = r.Norm();
+            size[j] = std::max(std::sqrt(k), std::abs(values[j]) * std::sqrt(m));
+            roundOff[j] = std::numeric_limits<double>::epsilon() * std::sqrt(a);
+        }
+    }
+
+    /// The share of the mode that its residual exceeds the round-off of K·x by.
+    double excess(int j) const {
+        constexpr double roundOffUnits = 1e2;
+        const double beyond = std::max(residual[j] - roundOffUnits * roundOff[j], 0.0);
+        return size[j] > 0.0 ? beyond / size[j] : beyond;
+    }
+    double worstExcess(int first, int last) const {
+        double worst = 0.0;
+        for (int j = first; j < last; ++j)
+            worst = std::max(worst, excess(j));
+        return worst;
+    }
+};
+
+/// What refining the modes of a symmetric pencil works with: K and M, the equations of the
+/// Lagrange multipliers and an orthonormal basis of their forces.
+struct Pencil {
+    const Matrix& K;
+    const Matrix& M;
+    const std::vector<bool>& fixed;
+    const Matrix& constraintForces;
+};
+
+/// One refinement of the columns [first, last) of `values` and `vectors`, the modes asked for
+/// among them [firstAsked, lastAsked): `numSteps` of subspace iteration at the shift σ,
+/// (K - σ·M)·Z = M·X by the
+/// LU factors with partial pivoting, M-orthonormal after each step so that the shapes stay apart,
+/// then the Rayleigh-Ritz values and shapes of Z. Where σ meets a zero pivot it moves by `offset`,
+/// up to three times. The modes are kept as they were where that does not lower the excess of
+/// their residuals over round-off.
+void iterate(const Pencil& pencil, double shift, double offset, int numSteps, int first, int last,
+             int firstAsked, int lastAsked, Vector& values, Matrix& vectors) {
+    const Matrix& K = pencil.K;
+    const Matrix& M = pencil.M;
+    const int n = K.noRows(), width = last - first;
+    Vector ownValues(width);
+    Matrix z(n, width);
+    for (int j = 0; j < width; ++j)
+        ownValues(j) = values(first + j);
+    std::copy_n(vectors.column(first), static_cast<std::size_t>(n) * width, z.data());
+    const Residuals before(K, M, pencil.constraintForces, z,
+                           std::span(ownValues.begin(), ownValues.end()));
+
+    Matrix factors;
+    std::vector<int> pivots(n);
+    bool factored = false;
+    for (int attempt = 0; attempt < 4 && !factored; ++attempt) {
+        factors = K;
+        factors.addMatrix(1.0, M, -shift);
+        int info = 0;
+        dgetrf_(&n, &n, factors.data(), &n, pivots.data(), &info);
+        factored = info == 0;
+        if (!factored) {
+            shift += offset;
+            offset *= 10.0;
+        }
+    }
+    if (!factored)
+        return;
+    // z solves (K - σ·M)·z = w, w = M·z of the step before: K·z = σ·M·z + w without the
+    // round-off of forming K·z, which the stiffest parts make far larger than a soft mode.
+    Matrix w;
+    for (int step = 0; step < numSteps; ++step) {
+        w = M * z;
+        z = w;
+        int info = 0;
+        dgetrs_("N", &n, &width, factors.data(), &n, pivots.data(), z.data(), &n, &info);
+        if (info != 0 || !std::ranges::all_of(z, [](double e) { return std::isfinite(e); }))
+            return;
+        // Modified Gram-Schmidt twice in the inner product of M; W follows Z.
+        Matrix mz = M * z;
+        for (int j = 0; j < width; ++j) {
+            for (int pass = 0; pass < 2; ++pass)
+                for (int i = 0; i < j; ++i) {
+                    double along = 0.0;
+                    for (int k = 0; k < n; ++k)
+                        along += mz(k, i) * z(k, j);
+                    for (int k = 0; k < n; ++k) {
+                        z(k, j) -= along * z(k, i);
+                        w(k, j) -= along * w(k, i);
+                        mz(k, j) -= along * mz(k, i);
+                    }
+                }
+            double own = 0.0;
+            for (int k = 0; k < n; ++k)
+                own += mz(k, j) * z(k, j);
+            if (!(own > 0.0) || !std::isfinite(own))
+                return;
+            const double scale = 1.0 / std::sqrt(own);
+            for (int k = 0; k < n; ++k) {
+                z(k, j) *= scale;
+                w(k, j) *= scale;
+                mz(k, j) *= scale;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        if (pencil.fixed[i])
+            for (int j = 0; j < width; ++j)
+                z(i, j) = 0.0;
+    // Zᵀ·K·Z = σ·Zᵀ·M·Z + Zᵀ·W: the forces of the multipliers do no work on shapes that keep the
+    // constraints.
+    Matrix mass(width, width), stiffness(width, width);
+    mass.addMatrixTripleProduct(0.0, z, M, 1.0);
+    stiffness.addMatrixTransposeProduct(0.0, z, w, 1.0);
+    stiffness.addMatrix(1.0, mass, shift);
+    symmetrize(stiffness);
+    symmetrize(mass);
+    Vector ritz(width);
+    const int itype = 1;
+    int lwork = -1, info = 0;
+    double optimal = 0.0;
+    dsygv_(&itype, "V", "L", &width, stiffness.data(), &width, mass.data(), &width, ritz.data(),
+           &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 3 * width);
+    Vector work(lwork);
+    dsygv_(&itype, "V", "L", &width, stiffness.data(), &width, mass.data(), &width, ritz.data(),
+           work.data(), &lwork, &info);
+    if (info != 0)
+        return;
+    const Matrix refined = z * stiffness;
+    const Residuals after(K, M, pencil.constraintForces, refined,
+                          std::span(ritz.begin(), ritz.end()));
+    const int a = firstAsked - first, b = lastAsked - first;
+    if (!(after.worstExcess(a, b) <= before.worstExcess(a, b)))
+        return;
+    for (int j = 0; j < width; ++j)
+        values(first + j) = ritz(j);
+    std::copy_n(refined.data(), static_cast<std::size_t>(n) * width, vectors.column(first));
+    // The other shapes lose what they held of these, which was their error: a check that makes
+    // the shapes M-orthogonal in ascending order would otherwise move these by it.
+    const Matrix mRefined = M * refined;
+    for (int other = 0; other < vectors.noCols(); ++other) {
+        if (other >= first && other < last)
+            continue;
+        for (int j = 0; j < width; ++j) {
+            double along = 0.0, own = 0.0;
+            for (int k = 0; k < n; ++k) {
+                along += mRefined(k, j) * vectors(k, other);
+                own += mRefined(k, j) * refined(k, j);
+            }
+            if (own > 0.0)
+                for (int k = 0; k < n; ++k)
+                    vectors(k, other) -= along / own * refined(k, j);
+        }
+    }
+}
+
+/// Refines the modes of a symmetric pencil that a dense solution leaves unbalanced beyond the
+/// round-off of K·x: where the eigenvalues spread widely, its error is that of the largest, and
+/// the modes at the other end keep few of their digits. The shapes hold the `numAsked` modes at
+/// the low end (`low`) or the high end, ascending, and some beyond them, so that the last asked
+/// for is parted from the next. First the whole block is iterated at a shift just beyond the end
+/// asked for, by a share of the modes there, which keeps their digits in σ·Zᵀ·M·Z; then each group
+/// of modes asked for whose eigenvalues lie within a millionth of one another, at their mean, which
+/// balances each to the round-off of its own rows.
+void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
+                 Matrix& vectors) {
+    constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4;
+    constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
+    constexpr double farthestShare = 1e3;
+    constexpr int numBlockSteps = 3, numClusterSteps = 3;
+    const int width = values.Size();
+    if (width == 0 || numAsked == 0)
+        return;
+    const int firstAsked = low ? 0 : width - numAsked, lastAsked = firstAsked + numAsked;
+    const auto needed = [&](int first, int last) {
+        Vector own(last - first);
+        Matrix shapes(vectors.noRows(), last - first);
+        for (int j = first; j < last; ++j)
+            own(j - first) = values(j);
+        std::copy_n(vectors.column(first), static_cast<std::size_t>(vectors.noRows()) * own.Size(),
+                    shapes.data());
+        // The dense solution has each eigenvalue to round-off of the largest, which leaves those
+        // below some 1e-8 of it fewer than eight digits, whatever their residuals.
+        for (int j = first; j < last; ++j)
+            if (std::abs(values(j)) < digitsKept * largest)
+                return true;
+        return Residuals(pencil.K, pencil.M, pencil.constraintForces, shapes,
+                         std::span(own.begin(), own.end()))
+                   .worstExcess(0, last - first) > balancedShare;
+    };
+    if (!needed(firstAsked, lastAsked))
+        return;
+    const auto spanOf = [&](int first, int last) {
+        return std::max({values(last - 1) - values(first), std::abs(values(first)),
+                         std::abs(values(last - 1))});
+    };
+    const double span = spanOf(firstAsked, lastAsked);
+    // The shift lies beyond the end asked for by a share of the two modes there.
+    const int end = low ? firstAsked : lastAsked - 1;
+    const int next = low ? std::min(end + 1, lastAsked - 1) : std::max(end - 1, firstAsked);
+    const double offset = (low ? -offsetShare : offsetShare) *
+                          std::max(std::abs(values(end)), std::abs(values(next)));
+    // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
+    // them, and they are refined alone.
+    const double shift = values(end) + offset;
+    const double reach = farthestShare * std::max(std::abs(shift), std::abs(offset));
+    int first = 0, last = width;
+    if (low)
+        while (last > 1 && std::abs(values(last - 1) - shift) > reach)
+            --last;
+    else
+        while (first < width - 1 && std::abs(values(first) - shift) > reach)
+            ++first;
+    iterate(pencil, shift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
+            std::min(last, lastAsked), values, vectors);
+
+    for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
+        end = start + 1;
+        while (end < lastAsked && values(end) - values(end - 1) <=
+                                      clusterShare * (std::abs(values(end)) + 1e-3 * span))
+            ++end;
+        if (!needed(start, end))
+            continue;
+        double mean = 0.0;
+        for (int j = start; j < end; ++j)
+            mean += values(j) / (end - start);
+        iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
+                end, values, vectors);
+    }
 }
 
 /// Scales each vector so that its largest entry has magnitude 1.
@@ -137,9 +607,17 @@ private:
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
 
+        // Without mass no eigenvalue is finite.
+        if (std::ranges::all_of(std::span(theSOE->M.data(), static_cast<std::size_t>(n) * n),
+                                [](double m) { return m == 0.0; }))
+            return failToSolve(-1, numModes,
+                               " modes need more equations with mass than the model's 0: its "
+                               "mass matrix is zero");
+
         Vector values(n);
         Matrix vectors(n, n);
-        if (const int result = solveAll(values, vectors); result < 0)
+        bool symmetric = false;
+        if (const int result = solveAll(values, vectors, symmetric); result < 0)
             return result;
         std::vector<int> sortingID(n);
         std::iota(sortingID.begin(), sortingID.end(), 0);
@@ -150,6 +628,8 @@ private:
         const int numFinite =
             n - static_cast<int>(std::count(values.begin(), values.end(), infiniteEigenvalue));
         const int first = findSmallest ? 0 : std::max(numFinite - numModes, 0);
+        if (symmetric)
+            refineFinite(values, vectors, sortingID, numFinite, first, numModes, findSmallest);
         eigenvalues.resize(numModes);
         eigenvectors.resize(n, numModes);
         for (int mode = 0; mode < numModes; ++mode) {
@@ -160,47 +640,81 @@ private:
                 report("FullGenEigenSolver::solve() - the eigenvalue ", mode + 1,
                        " is numerically undetermined or infinite\n");
         }
+        if (symmetric)
+            scaleToLargestEntry(eigenvectors);
         return 0;
     }
 
-    int solveAll(Vector& values, Matrix& vectors) {
+    // Refines the finite modes asked for, those from `first` in ascending order, of a symmetric
+    // pencil, whose matrices the solution left as they were, with as many beyond them as the
+    // spectrum has up to 8, in place in `values` and `vectors`.
+    void refineFinite(Vector& values, Matrix& vectors, const std::vector<int>& sortingID,
+                      int numFinite, int first, int numModes, bool findSmallest) {
+        constexpr int largestGuard = 8;
+        const int n = vectors.noRows();
+        const int numAsked = std::min(numModes, numFinite - first);
+        if (numAsked <= 0)
+            return;
+        const int numGuard = findSmallest ? std::min(largestGuard, numFinite - numAsked)
+                                          : std::min(largestGuard, first);
+        const int start = findSmallest ? 0 : first - numGuard;
+        const int width = numAsked + numGuard;
+        Vector block(width);
+        Matrix shapes(n, width);
+        for (int j = 0; j < width; ++j) {
+            block(j) = values(sortingID[start + j]);
+            std::copy_n(vectors.column(sortingID[start + j]), n, shapes.column(j));
+        }
+        Matrix K = copyOf(theSOE->A), M = copyOf(theSOE->M);
+        symmetrize(K);
+        symmetrize(M);
+        std::vector<bool> fixed(n, false);
+        for (const int equation : theSOE->multipliers)
+            if (equation >= 0 && equation < n)
+                fixed[equation] = true;
+        const Matrix forces = constraintForces(K, fixed);
+        double largest = 0.0;
+        for (int j = 0; j < numFinite; ++j)
+            largest = std::max(largest, std::abs(values(sortingID[j])));
+        refineModes(Pencil{K, M, fixed, forces}, numAsked, findSmallest, largest, block, shapes);
+        // The Ritz values come in ascending order, as the block was.
+        for (int j = 0; j < width; ++j) {
+            values(sortingID[start + j]) = block(j);
+            std::copy_n(shapes.column(j), n, vectors.column(sortingID[start + j]));
+        }
+    }
+
+    int solveAll(Vector& values, Matrix& vectors, bool& symmetric) {
         const bool bordered = theSOE->multipliers.Size() > 0;
-        if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M) &&
-            (bordered ? solveConstrainedDefinite(values, vectors)
-                      : solveSymmetricDefinite(values, vectors))) {
-            scaleToLargestEntry(vectors);
-            return 0;
+        if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
+            const Outcome outcome =
+                bordered ? solveConstrained(values, vectors)
+                         : solveSemiDefinite(copyOf(theSOE->A), copyOf(theSOE->M), values, vectors);
+            if (outcome == Outcome::Solved) {
+                symmetric = true;
+                return 0;
+            }
         }
         return solveGeneral(values, vectors);
     }
 
-    // The QZ algorithm works on A and M as two general matrices: beside an M that is singular, as
-    // where DOFs carry no mass, round-off of the infinite eigenvalues made finite ones of either
-    // sign, complex pairs among them, that were taken as the lowest modes (-2e4 twice for a frame
-    // whose lowest is 47). A symmetric A that is positive definite makes the pencil definite, with
-    // every eigenvalue real. Returns false, with A and M as they were, where A is not positive
-    // definite, as for a free body.
-    bool solveSymmetricDefinite(Vector& values, Matrix& vectors) {
-        const int n = values.Size();
-        Matrix stiffness(n, n);
-        std::copy_n(theSOE->A.data(), n * n, stiffness.data());
-        std::copy_n(theSOE->M.data(), n * n, vectors.data());
-        return solveDefinite(stiffness, vectors, values);
+    static Matrix copyOf(const ColumnStorage<double>& storage) {
+        const int n = storage.size();
+        Matrix copy(n, n);
+        std::copy_n(storage.data(), static_cast<std::size_t>(n) * n, copy.data());
+        return copy;
     }
 
     // Lagrange multipliers border the stiffness K of the unknowns with their constraints C,
     // A = [K Cᵀ; C 0], and have no mass: A is indefinite, and the QZ algorithm split a repeated
     // pair of real eigenvalues into a complex one, given as minus its magnitude (-1721 twice for
-    // 1721). The modes are those of the constrained problem, x = Z·y with Z a basis of the null
-    // space of C: Zᵀ·K·Z·y = λ·Zᵀ·M·Z·y, which is definite where the constraints hold the model.
+    // 1721). The modes are those of the constrained problem, x = Z·y with Z an orthonormal basis
+    // of the null space of C: Zᵀ·K·Z·y = λ·Zᵀ·M·Z·y, which is symmetric with a semi-definite mass.
     // The multipliers are no unknowns of a mode, and their entries are 0; the other eigenvalues of
     // the bordered problem are infinite. The analysis names the multipliers: an unknown without
-    // stiffness or mass of its own, as a fixed DOF of a diaphragm's master, looks like one. Returns
-    // false, with A and M as they were, where the constrained stiffness is not positive definite
-    // beyond its round-off, as for a free body.
-    bool solveConstrainedDefinite(Vector& values, Matrix& vectors) {
-        const ColumnStorage<double>& A = theSOE->A;
-        const ColumnStorage<double>& M = theSOE->M;
+    // stiffness or mass of its own, as a fixed DOF of a diaphragm's master, looks like one.
+    Outcome solveConstrained(Vector& values, Matrix& vectors) {
+        const Matrix A = copyOf(theSOE->A), M = copyOf(theSOE->M);
         const int n = values.Size();
         std::vector<bool> isMultiplier(n, false);
         for (const int equation : theSOE->multipliers)
@@ -210,39 +724,20 @@ private:
         for (int j = 0; j < n; ++j)
             (isMultiplier[j] ? multipliers : unknowns).push_back(j);
         if (multipliers.empty() || unknowns.empty())
-            return false;
+            return Outcome::General;
 
-        const auto block = [](const ColumnStorage<double>& from, const std::vector<int>& rows,
-                              const std::vector<int>& columns) {
-            Matrix to(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
-            for (std::size_t j = 0; j < columns.size(); ++j)
-                for (std::size_t i = 0; i < rows.size(); ++i)
-                    to(static_cast<int>(i), static_cast<int>(j)) = *from.at(rows[i], columns[j]);
-            return to;
-        };
         const Matrix basis = nullSpace(block(A, multipliers, unknowns));
         const int numFree = basis.noCols();
         if (numFree == 0)
-            return false;
-        Matrix stiffness(numFree, numFree), shapes(numFree, numFree);
+            return Outcome::General;
+        Matrix stiffness(numFree, numFree), mass(numFree, numFree);
         stiffness.addMatrixTripleProduct(0.0, basis, block(A, unknowns, unknowns), 1.0);
-        shapes.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
-        double stiffnessSize = 0.0;
-        for (const double entry : stiffness)
-            stiffnessSize = std::max(stiffnessSize, std::abs(entry));
+        mass.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
         Vector freeValues(numFree);
-        if (!solveDefinite(stiffness, shapes, freeValues))
-            return false;
-        // The vectors have xᵀ·K·x = 1, and the lowest mode's stiffness is 1/xᵀ·x. Where the
-        // constraints leave a rigid-body motion, round-off of K may make it positive definite,
-        // with a lowest mode of that round-off, beside which the others came out infinite.
-        const int lowest =
-            static_cast<int>(std::ranges::min_element(freeValues) - freeValues.begin());
-        double squaredNorm = 0.0;
-        for (const double entry : std::span(shapes.column(lowest), numFree))
-            squaredNorm += entry * entry;
-        if (1.0 / squaredNorm <= numFree * std::numeric_limits<double>::epsilon() * stiffnessSize)
-            return false;
+        Matrix shapes(numFree, numFree);
+        if (const Outcome outcome = solveSemiDefinite(stiffness, mass, freeValues, shapes);
+            outcome != Outcome::Solved)
+            return outcome;
 
         const Matrix freeVectors = basis * shapes;
         vectors.Zero();
@@ -251,7 +746,7 @@ private:
             for (std::size_t i = 0; j < numFree && i < unknowns.size(); ++i)
                 vectors(unknowns[i], j) = freeVectors(static_cast<int>(i), j);
         }
-        return true;
+        return Outcome::Solved;
     }
 
     int solveGeneral(Vector& values, Matrix& vectors) {

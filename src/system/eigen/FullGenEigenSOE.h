@@ -6,11 +6,13 @@
 namespace velmora {
 
 /// The generalized problem with both matrices stored in full. M may be singular. Where both are
-/// symmetric and A is positive definite, the problem is definite, and LAPACK solves it through the
-/// Cholesky factor of A; where A borders a stiffness with the constraints of Lagrange multipliers
-/// and that stiffness is positive definite over the null space of the constraints, the problem
-/// over that null space is, and is solved so; otherwise LAPACK's QZ algorithm solves it. Each
-/// eigenvector is scaled so that its largest entry has magnitude 1.
+/// symmetric and M is positive semi-definite, the problem is definite: the DOFs without mass are
+/// condensed out and the rest solved through the Cholesky factor of the mass, and the modes asked
+/// for are refined by subspace and inverse iteration where the spread of the eigenvalues left them
+/// unbalanced beyond round-off. Where A borders a stiffness with the constraints of Lagrange
+/// multipliers, the problem over the null space of the constraints is solved so; otherwise
+/// LAPACK's QZ algorithm solves it. Each eigenvector is scaled so that its largest entry has
+/// magnitude 1.
 class FullGenEigenSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 4;

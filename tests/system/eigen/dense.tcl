@@ -1,0 +1,129 @@
+package require check
+package require specimens
+
+# The dense eigen solver on models whose eigenvalues spread widely or whose stiffness is singular:
+# free bodies, soft springs, masses far apart, stiff parts, DOFs without mass or a model without
+# any.
+
+# A two-storey frame 5 wide and 3 high a storey, without supports, with mass on every DOF.
+proc freeStoreys {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6} {} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 5 0.02 2e8 2e-4  4 4 6 0.02 2e8 2e-4
+        5 1 2 0.02 2e8 2e-4  6 3 4 0.02 2e8 2e-4  7 5 6 0.02 2e8 2e-4
+    }
+    foreach node {1 2 3 4 5 6} {
+        mass $node 10 10 0.5
+    }
+}
+
+# A portal 5 wide and 3 high on springs to its supports at nodes 11 and 12, soft across and in
+# rotation, masses of 10 along and across its four nodes and none in rotation.
+proc portalOnSprings {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  11 0 0  12 5 0} {11 12} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 1 2 0.02 2e8 2e-4  4 3 4 0.02 2e8 2e-4
+    }
+    uniaxialMaterial Elastic 1 0.0177778
+    uniaxialMaterial Elastic 2 1.33333
+    uniaxialMaterial Elastic 3 0.0533333
+    element zeroLength 5 11 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 6 12 2 -mat 1 2 3 -dir 1 2 3
+    foreach node {1 2 3 4} {
+        mass $node 10 10 0
+    }
+}
+
+# A fixed portal 5 wide and 3 high, its beam `stiffer` times as stiff as its columns, with the
+# masses along and across at its top nodes given.
+proc portal {stiffer masses} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3} {1 2} [list \
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 4 0.02 [expr {2e8 * $stiffer}] 2e-4]
+    foreach node {3 4} m $masses {
+        mass $node $m $m 0
+    }
+}
+
+# The shapes of a mode over every DOF of the nodes, scaled to a largest entry of 1 and signed so
+# that the entry of largest magnitude is positive.
+proc shapeOf {mode} {
+    set shape [concat {*}[lmap node [getNodeTags] {nodeEigenvector $node $mode}]]
+    set top 0.0
+    foreach entry $shape {
+        if {abs($entry) > abs($top)} {
+            set top $entry
+        }
+    }
+    lmap entry $shape {expr {$entry / $top}}
+}
+
+scenario "a free frame whose every DOF has mass has its rigid-body modes and the ones above" {
+    # The QZ algorithm gave 1.8e308 for the fourth, "numerically undetermined or infinite".
+    freeStoreys
+    set values [eigen -fullGenLapack 5]
+    foreach value [lrange $values 0 2] {
+        holds {abs($value) < 1e-9 * [lindex $values 3]}
+    }
+    near [lindex $values 3] 1032.012 1e-6
+    set shape [shapeOf 4]
+    freeStoreys
+    set default [eigen 5]
+    near [lrange $values 3 4] [lrange $default 3 4] 1e-9
+    near [shapeOf 4] $shape 1e-7
+}
+
+scenario "the dense solver keeps the digits of high modes beside soft springs" {
+    # Mode 7 was refused, its residual 6e-8 of |K·φ|, where the default solver gives the same
+    # values with success.
+    portalOnSprings
+    set default [eigen 7]
+    near $default {8.845933e-04 4.957233e-02 6.666648e-02 1.813352e+03 1.600000e+05 \
+        1.605926e+05 2.666667e+05} 1e-6
+    set shapes [lmap mode {1 4 7} {shapeOf $mode}]
+    foreach {handler system} {Transformation BandGeneral Plain FullGeneral Lagrange UmfPack} {
+        portalOnSprings
+        constraints $handler
+        system $system
+        set values [eigen -fullGenLapack 7]
+        foreach value $values expected $default {
+            near $value $expected 1e-9
+        }
+        foreach mode {1 4 7} shape $shapes {
+            near [shapeOf $mode] $shape 1e-6
+        }
+    }
+}
+
+scenario "masses and stiffnesses far apart leave every mode its digits" {
+    # Beside masses 1e6 apart and a beam 1e7 times as stiff as its columns, the lowest modes were
+    # refused, their residuals 1e-5 of |K·φ|, or came out 1e-4 off with success.
+    foreach {stiffer masses} {1 {1 1e-6} 1e7 {1 1} 1e7 {1e-6 1} 1e3 {1e2 1e-6}} {
+        foreach {handler system numberer} {Transformation BandGeneral RCM Plain ProfileSPD Plain
+            {Penalty 1e12 1e12} BandSPD AMD Lagrange SparseGeneral RCM} {
+            set analysis "constraints $handler; system $system; numberer $numberer"
+            portal $stiffer $masses
+            eval $analysis
+            set default [eigen 3]
+            portal $stiffer $masses
+            eval $analysis
+            near [eigen -fullGenLapack 3] $default 1e-7
+            # The four modes with mass, the highest three.
+            wipeAnalysis
+            eval $analysis
+            near [lrange [eigen -fullGenLapack -findLargest 3] 0 1] [lrange $default 1 2] 1e-7
+        }
+    }
+}
+
+scenario "a model without mass is refused, and a mass of 1e300 keeps the finite modes" {
+    # Without mass the QZ algorithm gave 1.8e308, and with one mass of 1e300 the finite modes
+    # came out 1.8e308 alike, each with a warning only.
+    portal 1 {0 0}
+    fails {eigen -fullGenLapack 1} "1 modes need more equations with mass than the model's 0"
+    portal 1 {10 10}
+    fix 3 1 0 0
+    set held [eigen 2]
+    portal 1 {10 10}
+    mass 3 1e300 10 0
+    set values [eigen -fullGenLapack 3]
+    holds {abs([lindex $values 0]) < 1e-12 * [lindex $values 1]}
+    near [lrange $values 1 2] $held 1e-9
+}
