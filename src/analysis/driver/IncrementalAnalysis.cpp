@@ -432,71 +432,99 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
                     dofOf[id(i)] == dofOf[id(k)])
                     root[find(id(i))] = find(id(k));
     }
-    std::vector<std::vector<int>> groups(n);
+    // The groups of two or more equations, numbered; -1 for an equation alone.
+    std::vector<int> groupOf(n, -1), sizes(n, 0), firstOf;
     for (int equation = 0; equation < n; ++equation)
-        groups[find(equation)].push_back(equation);
+        ++sizes[find(equation)];
+    std::vector<int> numberOfRoot(n, -1);
+    for (int equation = 0; equation < n; ++equation) {
+        const int top = find(equation);
+        if (sizes[top] < 2)
+            continue;
+        if (numberOfRoot[top] < 0) {
+            numberOfRoot[top] = static_cast<int>(firstOf.size());
+            firstOf.push_back(equation);
+        }
+        groupOf[equation] = numberOfRoot[top];
+    }
+    const int numGroups = static_cast<int>(firstOf.size());
+    if (numGroups == 0)
+        return true;
+
+    // In one pass over the elements, for each group's motion u as one: uᵀ·K·u, uᵀ·M·u and Φᵀ·M·u.
+    std::vector<double> energy(numGroups), inertia(numGroups);
+    Matrix along(numModes, numGroups);
+    const auto addMass = [&](const Matrix& m, const ID& id) {
+        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+        for (int k = 0; k < size; ++k) {
+            const int g = id(k) >= 0 && id(k) < n ? groupOf[id(k)] : -1;
+            if (g < 0)
+                continue;
+            for (int i = 0; i < size; ++i) {
+                if (id(i) < 0 || id(i) >= n || m(i, k) == 0.0)
+                    continue;
+                if (groupOf[id(i)] == g)
+                    inertia[g] += m(i, k);
+                for (int mode = 0; mode < numModes; ++mode)
+                    along(mode, g) += shapes(id(i), mode) * m(i, k);
+            }
+        }
+    };
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        const Matrix& tangent = element.getTangent(nullptr);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int k = 0; k < size; ++k)
+            for (int i = 0; i < size; ++i)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && groupOf[id(k)] >= 0 &&
+                    groupOf[id(i)] == groupOf[id(k)])
+                    energy[groupOf[id(k)]] += tangent(i, k);
+        if (!generalized)
+            continue;
+        element.zeroTangent();
+        element.addMToTang(1.0);
+        addMass(element.getTangent(nullptr), id);
+    }
+    if (generalized)
+        for (DOF_Group& dofs : theAnalysisModel.getDOFs()) {
+            dofs.zeroTangent();
+            dofs.addMtoTang(1.0);
+            addMass(dofs.getTangent(nullptr), dofs.getID());
+        }
+    else
+        for (int equation = 0; equation < n; ++equation)
+            if (const int g = groupOf[equation]; g >= 0) {
+                inertia[g] += 1.0;
+                for (int mode = 0; mode < numModes; ++mode)
+                    along(mode, g) += shapes(equation, mode);
+            }
 
     double highest = 0.0;
     for (int mode = 1; mode <= numModes; ++mode)
         highest = std::max(highest, theEigenSOE->getEigenvalue(mode));
-    Vector motion(n), stiffness(n), mass(n);
-    const auto addProduct = [&](const Matrix& m, const ID& id, Vector& product) {
-        const int size = std::min({id.Size(), m.noRows(), m.noCols()});
-        for (int i = 0; i < size; ++i)
-            for (int k = 0; k < size; ++k)
-                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n)
-                    product(id(i)) += m(i, k) * motion(id(k));
-    };
-    for (const std::vector<int>& group : groups) {
-        if (group.size() < 2)
-            continue;
-        motion.Zero();
-        for (const int equation : group)
-            motion(equation) = 1.0;
-        stiffness.Zero();
-        mass.Zero();
-        for (FE_Element& element : theAnalysisModel.getFEs()) {
-            element.zeroTangent();
-            element.addKToTang(1.0);
-            addProduct(element.getTangent(nullptr), element.getID(), stiffness);
-            if (!generalized)
-                continue;
-            element.zeroTangent();
-            element.addMToTang(1.0);
-            addProduct(element.getTangent(nullptr), element.getID(), mass);
-        }
-        if (generalized)
-            for (DOF_Group& dofs : theAnalysisModel.getDOFs()) {
-                dofs.zeroTangent();
-                dofs.addMtoTang(1.0);
-                addProduct(dofs.getTangent(nullptr), dofs.getID(), mass);
-            }
-        else
-            mass = motion;
-        double energy = motion.dot(stiffness), inertia = motion.dot(mass);
-        const double ownInertia = inertia;
-        double roundOff = std::abs(energy);
+    for (int g = 0; g < numGroups; ++g) {
+        double left = energy[g], outside = inertia[g], roundOff = std::abs(energy[g]);
         for (int mode = 0; mode < numModes; ++mode) {
-            double along = 0.0;
-            for (int i = 0; i < n; ++i)
-                along += shapes(i, mode) * mass(i);
             const double eigenvalue = theEigenSOE->getEigenvalue(mode + 1);
-            energy -= along * along * eigenvalue;
-            roundOff += along * along * std::abs(eigenvalue);
-            inertia -= along * along;
+            const double share = along(mode, g);
+            left -= share * share * eigenvalue;
+            roundOff += share * share * std::abs(eigenvalue);
+            outside -= share * share;
         }
-        if (!(inertia > margin * ownInertia))
+        if (!(outside > margin * inertia[g]))
             continue;
-        const double quotient = (energy + roundOffUnits * eps * roundOff) / inertia;
+        const double quotient = (left + roundOffUnits * eps * roundOff) / outside;
         if (!(quotient < highest - margin * std::abs(highest)))
             continue;
-        const bool byPenalties = stiffnessRoundOff.heldByPenalties(group.front());
+        const bool byPenalties = stiffnessRoundOff.heldByPenalties(firstOf[g]);
         report("WARNING ", name, "::eigen() - round-off of the ",
                byPenalties ? "penalties" : "stiff parts",
                ", which have eaten the stiffness beside them, hides a mode below mode ", numModes,
                ", ", highest, ": the DOFs that they tie");
-        reportPlaceOf(group.front());
-        report(" and beside it move as one with an eigenvalue of at most ", energy / inertia,
+        reportPlaceOf(firstOf[g]);
+        report(" and beside it move as one with an eigenvalue of at most ", left / outside,
                ", which the modes found leave out. ",
                byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
                              "penalties smaller\n"
