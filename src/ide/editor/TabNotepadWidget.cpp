@@ -28,8 +28,10 @@ TabNotepadWidget::TabNotepadWidget(QCompleter* completer, const QStandardItemMod
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(createToolBar(), 0, Qt::AlignTop);
-    layout->addWidget(tabs);
+    // Under the tool bar, the find bar stays clear of the model view, which floats over the lower
+    // part of the window.
     layout->addWidget(findBar);
+    layout->addWidget(tabs);
     findBar->hide();
 
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -222,11 +224,11 @@ void TabNotepadWidget::actionRun() {
     const NotepadWidget& notepad = *currentNotepad();
     const QFileInfo file(notepad.fileName());
     // The script finds the words of a Tcl shell that runs it, and no arguments.
-    console->runCommand("cd  " + quoteForTcl(file.path()) + "; set argv {}; set argc 0; set argv0 " +
-                            quoteForTcl(file.absoluteFilePath()) + "; \nsource " +
-                            sourceEncodingOption(notepad.fileEncoding()) +
-                            quoteForTcl(file.fileName()) + "\n",
-                        true, true);
+    console->runCommand(
+        "cd  " + quoteForTcl(file.path()) + "; set argv {}; set argc 0; set argv0 " +
+            quoteForTcl(file.absoluteFilePath()) + "; \nsource " +
+            sourceEncodingOption(notepad.fileEncoding()) + quoteForTcl(file.fileName()) + "\n",
+        true, true);
 }
 
 void TabNotepadWidget::actionPrint() {

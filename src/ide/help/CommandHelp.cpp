@@ -52,6 +52,11 @@ QString withoutLinks(QString paragraph) {
     return paragraph.replace(link, "\\1");
 }
 
+/// Code whose lines do not break after a hyphen, which would part an option from its name.
+QString unbrokenAtHyphens(QString code) {
+    return code.replace('-', "-&#8288;"); // a word joiner
+}
+
 /// Adds a line of description to an entry. Of its Markdown the tooltip shows the paragraphs and the
 /// code words as such, and the status tip the plain words.
 void describe(QStandardItem& item, const QString& words) {
@@ -75,8 +80,9 @@ void describe(QStandardItem& item, const QString& words) {
         const QStringList pieces = withoutLinks(paragraph).split('`'); // the odd ones are code
         rich += "<p>";
         for (int piece = 0; piece < pieces.size(); ++piece)
-            rich += piece % 2 ? "<code>" + pieces[piece].toHtmlEscaped() + "</code>"
-                              : pieces[piece].toHtmlEscaped();
+            rich += piece % 2
+                        ? "<code>" + unbrokenAtHyphens(pieces[piece].toHtmlEscaped()) + "</code>"
+                        : pieces[piece].toHtmlEscaped();
         rich += "</p>";
         plain.append(pieces.join(QString()));
     }

@@ -1,10 +1,12 @@
 #include "ide/help/CompletionPopup.h"
 
+#include "ide/help/DescriptionTip.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QToolTip>
 
 namespace velmora {
 
@@ -18,18 +20,36 @@ bool opensPopup(const QKeyEvent& event, const QString& prefix) {
            !wordEnds.contains(event.text().back());
 }
 
+class EventWatch final : public QObject {
+public:
+    EventWatch(std::function<bool(QObject&, QEvent&)> filter, QObject& parent)
+        : QObject(&parent), filter(std::move(filter)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override { return filter(*watched, *event); }
+
+private:
+    std::function<bool(QObject&, QEvent&)> filter;
+};
+
 } // namespace
 
 CompletionPopup::CompletionPopup(QWidget& editor, Preselect preselect,
                                  std::function<void(QString)> insert)
-    : editor(editor), preselect(preselect), insert(std::move(insert)) {}
+    : editor(editor), preselect(preselect), insert(std::move(insert)),
+      tip(new DescriptionTip(editor)) {}
 
 void CompletionPopup::attach(QCompleter* newCompleter) {
     QObject::disconnect(choice);
     QObject::disconnect(highlight);
+    delete watch;
     completer = newCompleter;
     if (!completer)
         return;
+    QAbstractItemView& popup = *completer->popup();
+    watch = new EventWatch(
+        [this](QObject& watched, QEvent& event) { return watchPopup(watched, event); }, editor);
+    popup.installEventFilter(watch);
+    popup.viewport()->installEventFilter(watch);
     choice = QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), &editor,
                               [this](const QString& completion) {
                                   if (completer->widget() == &editor)
@@ -42,11 +62,28 @@ void CompletionPopup::attach(QCompleter* newCompleter) {
                                  });
 }
 
-/// The mouse shows a row's description by itself; this shows it for the keys too, beside the row.
+/// A row's description, reached by the keys or by the pointer, beside the list at the row's height.
 void CompletionPopup::showDescription(const QModelIndex& row) const {
+    const QAbstractItemView& popup = *completer->popup();
+    if (!row.isValid() || !popup.isVisible()) {
+        tip->hide();
+        return;
+    }
+    tip->showBeside(row.data(Qt::ToolTipRole).toString(),
+                    QRect(popup.mapToGlobal({}), popup.size()),
+                    popup.viewport()->mapToGlobal(popup.visualRect(row).topLeft()).y());
+}
+
+bool CompletionPopup::watchPopup(QObject& watched, QEvent& event) {
+    if (!completer || completer->widget() != &editor)
+        return false;
     QAbstractItemView& popup = *completer->popup();
-    QToolTip::showText(popup.viewport()->mapToGlobal(popup.visualRect(row).topRight()),
-                       row.data(Qt::ToolTipRole).toString(), popup.viewport());
+    if (&watched == &popup && event.type() == QEvent::Hide)
+        tip->hide();
+    if (&watched != popup.viewport() || event.type() != QEvent::ToolTip)
+        return false;
+    showDescription(popup.indexAt(static_cast<QHelpEvent&>(event).pos()));
+    return true;
 }
 
 void CompletionPopup::takeFocus() {
@@ -99,6 +136,8 @@ void CompletionPopup::update(const QKeyEvent& event, const QString& line, QRect 
     cursorRectangle.setWidth(popup.sizeHintForColumn(0) +
                              popup.verticalScrollBar()->sizeHint().width());
     completer->complete(cursorRectangle);
+    // Its row was reached before the list took its place.
+    showDescription(popup.currentIndex());
 }
 
 bool CompletionPopup::hasSomethingToInsert() const {

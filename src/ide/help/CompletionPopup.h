@@ -6,12 +6,16 @@
 #include <functional>
 
 class QCompleter;
+class QEvent;
 class QKeyEvent;
+class QObject;
 class QModelIndex;
 class QRect;
 class QWidget;
 
 namespace velmora {
+
+class DescriptionTip;
 
 /// What the console and the editor's panes do alike to offer completions while the user types. One
 /// completer serves them all, and follows the keyboard focus.
@@ -41,12 +45,16 @@ private:
     bool hasSomethingToInsert() const;
     void showDescription(const QModelIndex& row) const;
     void preselectRow();
+    bool watchPopup(QObject& watched, QEvent& event);
 
     QWidget& editor;
     Preselect preselect;
     std::function<void(QString)> insert;
     QPointer<QCompleter> completer;
     QMetaObject::Connection choice, highlight;
+    DescriptionTip* tip;
+    /// Sees, for the editor that has the completer, the pointer rest on a row and the list close.
+    QPointer<QObject> watch;
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "interpreter/Interpreter.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -235,6 +236,23 @@ TEST_F(Editor, TemplatesAndCompletionsReachBothPanesAndTheFile) {
         EXPECT_EQ(pane().textCursor().blockNumber(), 3);
         EXPECT_EQ(pane().textCursor().positionInBlock(), column);
     }
+}
+
+/// The find bar opens where the model view, which floats over the lower right of the window, leaves
+/// it in sight.
+TEST_F(Editor, TheFindBarOpensClearOfTheModelView) {
+    trigger("View", "Renderer");
+    QDockWidget* view = nullptr;
+    for (QDockWidget* dock : window().findChildren<QDockWidget*>())
+        if (dock->windowTitle() == "Renderer")
+            view = dock;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitFor([&] { return view->isVisible() && view->isFloating(); }));
+    shortcut("Ctrl+F");
+    const QWidget& findBar = *button("Find").parentWidget();
+    ASSERT_TRUE(waitFor([&] { return findBar.isVisible(); }));
+    const QRect bar(findBar.mapToGlobal(QPoint()), findBar.size());
+    EXPECT_FALSE(bar.intersects(view->frameGeometry()));
 }
 
 TEST_F(Editor, FindsWholeWordsForwardAndReplacesFromTheSelection) {
@@ -722,8 +740,9 @@ TEST_F(Editor, RunReadsTheFileInTheEncodingOfItsPage) {
 /// A script reads the words that a Tcl shell gives the script it runs, and no arguments, whatever
 /// an earlier script left in them.
 TEST_F(Editor, RunGivesTheScriptItsNameAndNoArguments) {
-    makeFile("sub/args.tcl", "puts [list $argc [llength $argv] [expr {$argv0 eq [file normalize "
-                             "args.tcl]}] [file tail $argv0]]\nset argv {a b}; set argc 2; return\n");
+    makeFile("sub/args.tcl",
+             "puts [list $argc [llength $argv] [expr {$argv0 eq [file normalize "
+             "args.tcl]}] [file tail $argv0]]\nset argv {a b}; set argc 2; return\n");
     editor().openFile("sub/args.tcl");
     for (int run = 0; run < 2; ++run) {
         trigger("Editor", "Run");

@@ -1,5 +1,7 @@
 #include "ide/help/CommandHelp.h"
+#include "ide/console/VelmoraInterpreter.h"
 #include "ide/help/CommandMenu.h"
+#include "ide/help/DescriptionTip.h"
 
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
@@ -8,9 +10,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QToolTip>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace velmora {
 namespace {
@@ -153,6 +159,38 @@ TEST_F(CommandHelp, DescriptionsAreTheTipsOfTheirEntriesAndNoEntries) {
     EXPECT_TRUE(recorder.statusTip().contains("See Recorders for what they write"));
 }
 
+/// The text of the description that the widget's tip shows, if it shows one.
+QString shownTip(const QWidget& owner) {
+    for (const DescriptionTip* tip : owner.findChildren<DescriptionTip*>())
+        if (tip->isVisible())
+            return tip->text();
+    return {};
+}
+
+QRect tipPlace(const QWidget& owner) {
+    for (const DescriptionTip* tip : owner.findChildren<DescriptionTip*>())
+        if (tip->isVisible())
+            return tip->geometry();
+    return {};
+}
+
+/// Presses Down in the menu until the entry, named without its outer blanks, is active, and Right
+/// to open its submenu, if it has one.
+QMenu* reachByKeys(QMenu& menu, const QString& text) {
+    for (int presses = 0; presses < 300; ++presses) {
+        if (menu.activeAction() != nullptr && menu.activeAction()->text().trimmed() == text)
+            break;
+        QTest::keyClick(&menu, Qt::Key_Down);
+    }
+    EXPECT_EQ(menu.activeAction() ? menu.activeAction()->text().trimmed() : QString(), text);
+    QMenu* submenu = menu.activeAction() ? menu.activeAction()->menu() : nullptr;
+    if (submenu != nullptr) {
+        QTest::keyClick(&menu, Qt::Key_Right);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return submenu->isVisible(); })) << text.toStdString();
+    }
+    return submenu;
+}
+
 TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
     QObject owner;
     const QStandardItemModel& tree = *loadCommandTree(&owner);
@@ -179,9 +217,76 @@ TEST_F(CommandHelp, TheMenuAndThePopupShowTheDescriptions) {
     ASSERT_NE(popup, nullptr);
     const QString reached = commandItem(tree, popup->currentIndex().data().toString()).toolTip();
     EXPECT_FALSE(reached.isEmpty());
-    EXPECT_TRUE(waitFor([&] { return QToolTip::text() == reached; }))
-        << QToolTip::text().toStdString();
+    EXPECT_TRUE(waitFor([&] { return shownTip(console()) == reached; }))
+        << shownTip(console()).toStdString();
     press("Escape");
+}
+
+/// A menu entry reached by the keys, and a row of the completer's list as soon as it opens, show
+/// their descriptions beside the menu or the list and never over it; a template too long for a
+/// menu shows its start there and the whole of it in its tip.
+TEST_F(CommandHelp, TipsStandBesideWhatTheyDescribe) {
+    QObject owner;
+    const QStandardItemModel& tree = *loadCommandTree(&owner);
+    const std::unique_ptr<QMenu> menu(buildCommandMenu(tree, nullptr, [](const QString&) {}));
+    menu->popup({20, 20});
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+    QMenu& model = *reachByKeys(*menu, "model");
+    QMenu* beam = reachByKeys(*reachByKeys(model, "element"), "elasticBeamColumn");
+    ASSERT_NE(beam, nullptr);
+    const QString section = "element elasticBeamColumn $eleTag $iNode $jNode $secTag $transfTag";
+    reachByKeys(*beam, section);
+    const QString tip = entryOf(*beam, section).toolTip();
+    EXPECT_TRUE(tip.contains("in space only")) << tip.toStdString();
+    EXPECT_TRUE(waitFor([&] { return shownTip(*menu) == tip; })) << shownTip(*menu).toStdString();
+    EXPECT_FALSE(tipPlace(*menu).intersects(beam->geometry()));
+    menu->hide();
+    EXPECT_TRUE(waitFor([&] { return shownTip(*menu).isEmpty(); }));
+
+    const QMenu& pinching =
+        *entryOf(*entryOf(model, "uniaxialMaterial").menu(), "PinchingLimitStateMaterial").menu();
+    const QAction& longest = *pinching.actions().front();
+    EXPECT_LE(pinching.fontMetrics().horizontalAdvance(longest.text()),
+              pinching.screen()->availableGeometry().width() * 3 / 4);
+    EXPECT_TRUE(longest.toolTip().startsWith("<p><code>uniaxialMaterial PinchingLimitStateMaterial "
+                                             "$matTag $nodeT $nodeB $driftAxis $Kelas"));
+    EXPECT_TRUE(longest.toolTip().contains("$dmgSCyc</code></p>"));
+
+    focus(console());
+    type("fix");
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    const QWidget& list = *QApplication::activePopupWidget();
+    EXPECT_TRUE(waitFor([&] { return shownTip(console()) == commandItem(tree, "fix").toolTip(); }))
+        << shownTip(console()).toStdString();
+    EXPECT_FALSE(tipPlace(console()).intersects(list.geometry()));
+    press("Escape");
+    EXPECT_TRUE(waitFor([&] { return shownTip(console()).isEmpty(); }));
+}
+
+/// A tip keeps an option and its hyphen on one line, whatever its width.
+TEST_F(CommandHelp, TipsKeepOptionsWhole) {
+    QObject owner;
+    const QString tip = commandItem(*loadCommandTree(&owner), "elasticBeamColumn").toolTip();
+    ASSERT_TRUE(tip.contains("cMass"));
+    QTextDocument document;
+    document.setHtml(tip);
+    int broken = 0;
+    for (int width = 60; width <= 600; width += 2) {
+        document.setTextWidth(width);
+        static_cast<void>(document.size()); // lays it out
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout& layout = *block.layout();
+            for (int line = 1; line < layout.lineCount(); ++line) {
+                const QTextLine before = layout.lineAt(line - 1), after = layout.lineAt(line);
+                const QString end = block.text().mid(before.textStart(), before.textLength());
+                const QString start =
+                    block.text().mid(after.textStart(), after.textLength()).remove(QChar(0x2060));
+                broken +=
+                    end.endsWith('-') && (start.startsWith("cMass") || start.startsWith("mass"));
+            }
+        }
+    }
+    EXPECT_EQ(broken, 0);
 }
 
 TEST_F(CommandHelp, OffersNestedScriptsOnlyWhileTheyAreFew) {
