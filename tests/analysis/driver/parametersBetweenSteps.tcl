@@ -178,3 +178,43 @@ scenario "a save after a parameter was removed restores each gradient under its 
     equal [column $rows 1] [column [lrange $unchanged 5 end] 1]
     holds {[lindex $rows end 2] != [lindex $rows end 1]}
 }
+
+scenario "a recorder of a gradient by its number goes on with its parameter after a removal" {
+    springsInSeries {Elastic 100} {Elastic 80}
+    timeSeries Linear 1
+    pattern Plain 1 1 {load 3 5.0}
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    sensitivityAlgorithm -computeAtEachStep
+    recorder Node -file gradient.out -precision 17 -node 3 -dof 1 -sensitivity 2 disp
+    equal [analyze 5 0.02] 0
+    remove parameter 1
+    equal [analyze 5 0.02] 0
+    remove recorders
+    near [lindex [readLines gradient.out] end] [sensNodeDisp 3 1 2] 1e-15
+}
+
+# Static steps hold the laws' histories under the same indices.
+proc removedInStaticSteps {change} {
+    springsInSeries {UniaxialJ2Plasticity 100 3 5 2} {UniaxialJ2Plasticity 80 2.5 4 1}
+    timeSeries Path 1 -time {0 1 2 3} -values {0 1 -1 0.5}
+    pattern Plain 1 1 {load 3 5.0}
+    # Newton cycles between the branches at the reversal.
+    algorithm NewtonLineSearch
+    integrator LoadControl 0.1
+    analysis Static
+    sensitivityAlgorithm -computeAtEachStep
+    set rows {}
+    for {set step 1} {$step <= 30} {incr step} {
+        if {$step == 8} {
+            eval $change
+        }
+        equal [analyze 1] 0
+        lappend rows [sensNodeDisp 3 1 2]
+    }
+    return $rows
+}
+
+scenario "a parameter removed between static steps leaves the others' gradients as they were" {
+    equal [removedInStaticSteps {remove parameter 1}] [removedInStaticSteps {}]
+}
