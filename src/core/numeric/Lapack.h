@@ -58,6 +58,9 @@ void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const i
 void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
             const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
             int* info, std::size_t = 1, std::size_t = 1);
+void dsygvd_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
+             const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
+             int* iwork, const int* liwork, int* info, std::size_t = 1, std::size_t = 1);
 void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a,
              const int* lda, double* s, double* u, const int* ldu, double* vt, const int* ldvt,
              double* work, const int* lwork, int* info, std::size_t = 1, std::size_t = 1);

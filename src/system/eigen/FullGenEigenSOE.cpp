@@ -56,6 +56,11 @@ double eigenvalueOf(int index, double alphaR, double alphaI, double beta) {
     return -magnitude / beta;
 }
 
+double norm(const Matrix& columns, int j) {
+    return std::sqrt(std::transform_reduce(columns.column(j), columns.column(j) + columns.noRows(),
+                                           columns.column(j), 0.0));
+}
+
 /// What a symmetric solution came to.
 enum class Outcome { Solved, NoMass, General };
 
@@ -212,17 +217,24 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
     if (!finite(condensed) || !finite(recovery))
         return Outcome::General;
 
+    // The eigenvectors of the tridiagonal form by divide and conquer, which costs a fraction of
+    // the QR iteration's rotations.
     Vector found(numWithMass);
     {
         const int itype = 1;
-        int lwork = -1, info = 0;
+        int lwork = -1, liwork = -1, info = 0, optimalIwork = 0;
         double optimal = 0.0;
-        dsygv_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
-               massOfCoordinates.data(), &numWithMass, found.data(), &optimal, &lwork, &info);
-        lwork = std::max(static_cast<int>(optimal), 3 * numWithMass);
+        dsygvd_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
+                massOfCoordinates.data(), &numWithMass, found.data(), &optimal, &lwork,
+                &optimalIwork, &liwork, &info);
+        lwork = std::max(static_cast<int>(optimal),
+                         1 + 6 * numWithMass + 2 * numWithMass * numWithMass);
+        liwork = std::max(optimalIwork, 3 + 5 * numWithMass);
         Vector work(lwork);
-        dsygv_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
-               massOfCoordinates.data(), &numWithMass, found.data(), work.data(), &lwork, &info);
+        std::vector<int> iwork(liwork);
+        dsygvd_(&itype, "V", "L", &numWithMass, condensed.data(), &numWithMass,
+                massOfCoordinates.data(), &numWithMass, found.data(), work.data(), &lwork,
+                iwork.data(), &liwork, &info);
         if (info != 0)
             return Outcome::General;
     }
@@ -315,43 +327,46 @@ Matrix constraintForces(const Matrix& A, const std::vector<bool>& fixed) {
     return basis;
 }
 
+/// What refining the modes of a symmetric pencil works with: K, its entries' magnitudes |K| and
+/// M, the equations of the Lagrange multipliers and an orthonormal basis of their forces.
+struct Pencil {
+    const Matrix& K;
+    const Matrix& absoluteK;
+    const Matrix& M;
+    const std::vector<bool>& fixed;
+    const Matrix& constraintForces;
+};
+
 /// The residual ‖K·x - λ·M·x‖ of each column of x beside the size of the mode,
-/// max(‖K·x‖, |λ|·‖M·x‖), and the round-off of forming K·x, ε·‖|K|·|x|‖.
+/// max(‖K·x‖, |λ|·‖M·x‖), and the round-off of forming K·x, ε·‖|K|·|x|‖. The forces of the
+/// Lagrange multipliers, which a shape without its multipliers leaves out, are no part of it.
 struct Residuals {
     std::vector<double> residual, size, roundOff;
 
-    /// `constraintForces` is an orthonormal basis of the forces of the Lagrange multipliers, which
-    /// a shape without its multipliers leaves out of its residual.
-    Residuals(const Matrix& K, const Matrix& M, const Matrix& constraintForces, const Matrix& x,
-              std::span<const double> values) {
-        const int n = K.noRows(), numModes = x.noCols();
+    Residuals(const Pencil& pencil, const Matrix& x, std::span<const double> values) {
+        const Matrix& forces = pencil.constraintForces;
+        const int n = pencil.K.noRows(), numModes = x.noCols();
         residual.resize(numModes);
         size.resize(numModes);
         roundOff.resize(numModes);
-        const Matrix kx = K * x, mx = M * x;
+        Matrix absoluteX = x;
+        for (double& entry : absoluteX)
+            entry = std::abs(entry);
+        const Matrix kx = pencil.K * x, mx = pencil.M * x, absolute = pencil.absoluteK * absoluteX;
         Vector r(n);
         for (int j = 0; j < numModes; ++j) {
             for (int i = 0; i < n; ++i)
                 r(i) = kx(i, j) - values[j] * mx(i, j);
-            for (int c = 0; c < constraintForces.noCols(); ++c) {
+            for (int c = 0; c < forces.noCols(); ++c) {
                 double along = 0.0;
                 for (int i = 0; i < n; ++i)
-                    along += constraintForces(i, c) * r(i);
+                    along += forces(i, c) * r(i);
                 for (int i = 0; i < n; ++i)
-                    r(i) -= along * constraintForces(i, c);
-            }
-            double k = 0.0, m = 0.0, a = 0.0;
-            for (int i = 0; i < n; ++i) {
-                k += kx(i, j) * kx(i, j);
-                m += mx(i, j) * mx(i, j);
-                double absolute = 0.0;
-                for (int l = 0; l < n; ++l)
-                    absolute += std::abs(K(i, l) * x(l, j));
-                a += absolute * absolute;
+                    r(i) -= along * forces(i, c);
             }
             residual[j] = r.Norm();
-            size[j] = std::max(std::sqrt(k), std::abs(values[j]) * std::sqrt(m));
-            roundOff[j] = std::numeric_limits<double>::epsilon() * std::sqrt(a);
+            size[j] = std::max(norm(kx, j), std::abs(values[j]) * norm(mx, j));
+            roundOff[j] = std::numeric_limits<double>::epsilon() * norm(absolute, j);
         }
     }
 
@@ -367,15 +382,6 @@ struct Residuals {
             worst = std::max(worst, excess(j));
         return worst;
     }
-};
-
-/// What refining the modes of a symmetric pencil works with: K and M, the equations of the
-/// Lagrange multipliers and an orthonormal basis of their forces.
-struct Pencil {
-    const Matrix& K;
-    const Matrix& M;
-    const std::vector<bool>& fixed;
-    const Matrix& constraintForces;
 };
 
 /// One refinement of the columns [first, last) of `values` and `vectors`, the modes asked for
@@ -395,8 +401,7 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
     for (int j = 0; j < width; ++j)
         ownValues(j) = values(first + j);
     std::copy_n(vectors.column(first), static_cast<std::size_t>(n) * width, z.data());
-    const Residuals before(K, M, pencil.constraintForces, z,
-                           std::span(ownValues.begin(), ownValues.end()));
+    const Residuals before(pencil, z, std::span(ownValues.begin(), ownValues.end()));
 
     Matrix factors;
     std::vector<int> pivots(n);
@@ -476,8 +481,7 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
     if (info != 0)
         return;
     const Matrix refined = z * stiffness;
-    const Residuals after(K, M, pencil.constraintForces, refined,
-                          std::span(ritz.begin(), ritz.end()));
+    const Residuals after(pencil, refined, std::span(ritz.begin(), ritz.end()));
     const int a = firstAsked - first, b = lastAsked - first;
     if (!(after.worstExcess(a, b) <= before.worstExcess(a, b)))
         return;
@@ -533,8 +537,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         for (int j = first; j < last; ++j)
             if (std::abs(values(j)) < digitsKept * largest)
                 return true;
-        return Residuals(pencil.K, pencil.M, pencil.constraintForces, shapes,
-                         std::span(own.begin(), own.end()))
+        return Residuals(pencil, shapes, std::span(own.begin(), own.end()))
                    .worstExcess(0, last - first) > balancedShare;
     };
     if (!needed(firstAsked, lastAsked))
@@ -676,7 +679,11 @@ private:
         double largest = 0.0;
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
-        refineModes(Pencil{K, M, fixed, forces}, numAsked, findSmallest, largest, block, shapes);
+        Matrix absoluteK = K;
+        for (double& entry : absoluteK)
+            entry = std::abs(entry);
+        refineModes(Pencil{K, absoluteK, M, fixed, forces}, numAsked, findSmallest, largest, block,
+                    shapes);
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
             values(sortingID[start + j]) = block(j);
