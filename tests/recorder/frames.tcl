@@ -36,7 +36,9 @@ foreach {ndm type} {2 forceBeamColumn 2 dispBeamColumn 3 forceBeamColumn 3 dispB
         damageModel ParkAng 1 0.1 0.15 2
         recorder Damage 1 -time -file damage.out -section 1 3 -dof 0 -damage 1
         fails {recorder Damage 1 -file none.out -section 7 -dof 0 -damage 1} \
-            "deformation response - element 1 gives no response to section 7 deformation\n"
+            "DamageRecorder() - element 1 has no section 7: it has 3 sections\n"
+        fails {recorder Damage 1 -file none.out -section 2 0 -dof 0 -damage 1} \
+            "element 1 has no section 0: it has 3 sections\n"
         recorder Element -xml fiber.xml -ele 1 section 2 fiber 1 1 stressStrain
         recorder EnvelopeElement -file axial.out -ele 1 -dof 1 section 3 force
         equal [analyze 3] 0

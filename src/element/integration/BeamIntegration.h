@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +26,11 @@ public:
     /// Whether the rule can serve this many sections; it prints why not. Whoever builds an element
     /// asks this first: for a count that is refused, locations and weights mean nothing.
     virtual bool accepts(int numSections) const = 0;
+
+    /// Why the rule cannot integrate an element of length L with this many sections, such as
+    /// hinges that leave a negative weight between them; empty when it can. The element asks once
+    /// it knows its length, and refuses the domain for a reason.
+    virtual std::string misfit(double, int) const { return {}; }
 
     virtual void getSectionLocations(double L, std::span<double> xi) const = 0;
     virtual void getSectionWeights(double L, std::span<double> wt) const = 0;

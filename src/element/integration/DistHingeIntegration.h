@@ -14,6 +14,7 @@ public:
     DistHingeIntegration(double lpI, double lpJ, const BeamIntegration& rule);
 
     bool accepts(int numSections) const override;
+    std::string misfit(double L, int) const override { return overlap("DistHinge", 1, L); }
 
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;

@@ -37,6 +37,10 @@ bool EndHingeBeamIntegration::accepts(int numSections) const {
     return hasCount(pattern.className, numSections, numPoints(), numPoints() + 1);
 }
 
+std::string EndHingeBeamIntegration::misfit(double L, int) const {
+    return overlap(pattern.name, pattern.extent, L);
+}
+
 void EndHingeBeamIntegration::place(Lengths hinges, double whole, std::span<double> xi) const {
     double points[mostPoints];
     for (int i = 0; i < pattern.count; ++i) {

@@ -11,6 +11,7 @@ public:
     struct Pattern;
 
     bool accepts(int numSections) const override;
+    std::string misfit(double L, int numSections) const override;
 
     void Print(VLM_Stream& out, int flag) const override;
     int transfer(Transfer& io) override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <sstream>
 
 namespace velmora {
 
@@ -271,6 +272,18 @@ UserDefinedHingeIntegration::UserDefinedHingeIntegration(const Hinge& hingeI, co
 void UserDefinedHingeIntegration::append(double point, double weight) {
     pts[pts.Size()] = point;
     wts[wts.Size()] = weight;
+}
+
+std::string UserDefinedHingeIntegration::misfit(double, int) const {
+    const double sumI = std::accumulate(hingeI.weights.begin(), hingeI.weights.end(), 0.0);
+    const double sumJ = std::accumulate(hingeJ.weights.begin(), hingeJ.weights.end(), 0.0);
+    if (sumI + sumJ <= 1)
+        return {};
+    std::ostringstream text;
+    text << "the rule UserHinge has hinge weights of sum " << sumI << " at end I and " << sumJ
+         << " at end J, together " << sumI + sumJ
+         << ", more than 1, which leaves a negative weight between the hinges";
+    return text.str();
 }
 
 std::unique_ptr<BeamIntegration> UserDefinedHingeIntegration::getCopy() const {

@@ -137,6 +137,9 @@ public:
 
     UserDefinedHingeIntegration(const Hinge& hingeI, const Hinge& hingeJ);
 
+    /// Hinge weights whose sum exceeds 1 leave the interior a negative weight.
+    std::string misfit(double, int) const override;
+
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;
     int transfer(Transfer& io) override {

@@ -3,6 +3,8 @@
 #include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 
+#include <sstream>
+
 namespace velmora {
 
 int HingeBeamIntegration::bindLengths(std::string_view name,
@@ -51,6 +53,21 @@ HingeBeamIntegration::relativeSensitivity(const Lengths& lengths, const ActivePa
 
 void HingeBeamIntegration::printLengths(VLM_Stream& out, const char* name) const {
     out << name << "\n lpI = " << lp.I << " lpJ = " << lp.J << "\n";
+}
+
+std::string HingeBeamIntegration::overlap(const char* name, double extent, double L) const {
+    const double covered = extent * (lp.I + lp.J);
+    if (covered <= L)
+        return {};
+    std::ostringstream text;
+    text << "the rule " << name << " with lpI = " << lp.I << " and lpJ = " << lp.J << " covers ";
+    if (extent != 1)
+        text << extent << "(lpI + lpJ) = ";
+    else
+        text << "lpI + lpJ = ";
+    text << covered << ", more than the element's length " << L
+         << ", which leaves a negative weight between the hinges";
+    return text.str();
 }
 
 int HingeBeamIntegration::failedRecord(const Transfer& io, const char* className) {

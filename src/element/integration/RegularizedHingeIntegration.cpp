@@ -23,6 +23,10 @@ bool RegularizedHingeIntegration::accepts(int numSections) const {
            baseRule->accepts(numSections - 2);
 }
 
+std::string RegularizedHingeIntegration::misfit(double L, int) const {
+    return overlap("RegularizedHinge", 1, L);
+}
+
 void RegularizedHingeIntegration::getSectionLocations(double L, std::span<double> xi) const {
     if (!accepts(static_cast<int>(xi.size())))
         return;

@@ -18,6 +18,9 @@ public:
                                 double epsJ);
 
     bool accepts(int numSections) const override;
+    /// Hinges longer together than the element. A hinge longer than the weight that the base rule
+    /// gives its end point leaves the point beside it a negative weight, as the method intends.
+    std::string misfit(double L, int numSections) const override;
     void getSectionLocations(double L, std::span<double> xi) const override;
     void getSectionWeights(double L, std::span<double> wt) const override;
 

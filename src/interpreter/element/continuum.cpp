@@ -67,9 +67,11 @@ std::array<const char*, N> sameLabels(const char* label) {
 
 constexpr std::array<const char*, 4> quadNodeLabels = {"iNode", "jNode", "kNode", "lNode"};
 
+/// The messages of the model checks name the element by the word that asked for it.
 void checkPlaneModel(Arguments& args) {
     args.check(args.ndm() == 2 && args.ndf() == 2,
-               "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
+               "WARNING -- model dimensions and/or nodal DOF not compatible with ", args[1],
+               " element\n");
 }
 
 /// "quad" and "quadWithSensitivity", which the messages name by `label`.
@@ -176,7 +178,8 @@ const NDMaterial& findFluidMaterial(Arguments& args, const FluidWords& words) {
 /// "quadUP" and "bbarQuadUP".
 void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
     args.check(args.ndm() == 2 && args.ndf() == 3,
-               "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
+               "WARNING -- model dimensions and/or nodal DOF not compatible with ",
+               args[1] == "quadUP" ? std::string_view("QuadUP") : args[1], " element\n");
     constexpr const char* usage = "iNode? jNode? kNode? lNode? thk? type? matTag? bulk? rho? "
                                   "perm_x? perm_y? <b1? b2? pressure? dM? dK?>";
     const bool bbar = args[1] == "bbarQuadUP";
@@ -227,7 +230,8 @@ void TclModelBuilder_addNineFourNodeQuadUP(Arguments& args) {
 /// "brickUP" and "bbarBrickUP": the skeleton of each is in three dimensions.
 void TclModelBuilder_addBrickUP(Arguments& args) {
     args.check(args.ndm() == 3 && args.ndf() == 4,
-               "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
+               "WARNING -- model dimensions and/or nodal DOF not compatible with ", args[1],
+               " element\n");
     const bool bbar = args[1] == "bbarBrickUP";
     int tag = 0;
     const auto labels = sameLabels<8>("Node number");

@@ -538,6 +538,9 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
     const int ran = analysis->analyze();
     failUnlessRan(args, ran >= 0, "the orthogonal-plane sampling analysis could not be run",
                   analysis->getReason());
+    // The estimate is the result, since under -print 0 it reaches no file and no line.
+    args.setResult(tclNumber(analysis->getFailureProbability()) + " " +
+                   tclNumber(analysis->getCov()));
 }
 
 void runMonteCarloResponseAnalysisCommand(Arguments& args) {

@@ -1,11 +1,27 @@
 #include "recorder/element/DamageRecorder.h"
 
 #include "core/Error.h"
+#include "core/stream/DummyStream.h"
 #include "domain/Domain.h"
 
 #include <array>
+#include <optional>
 
 namespace velmora {
+
+namespace {
+
+/// How many sections the element integrates, where it says.
+std::optional<int> sectionCount(Element& element) {
+    DummyStream ignored;
+    const std::array<std::string_view, 1> words{"integrationPoints"};
+    WatchedResponse points(element, words, ignored);
+    if (!points || points.refresh() < 0)
+        return std::nullopt;
+    return points.information().getData().Size();
+}
+
+} // namespace
 
 DamageRecorder::DamageRecorder(const Selection& selection, const DamageModel& prototype,
                                Domain& domain, RecorderOutput output)
@@ -42,14 +58,17 @@ int DamageRecorder::describeColumns() {
 std::vector<WatchedResponse> DamageRecorder::watchSections(Element& element,
                                                            std::string_view quantity) {
     std::vector<WatchedResponse> responses;
+    const std::optional<int> count = sectionCount(element);
     for (const int section : selection.sectionNumbers) {
+        // A beam in space answers a section 0 with all its sections.
+        if (count && (section < 1 || section > *count))
+            fatalError("WARNING DamageRecorder::DamageRecorder() - element ", element.getTag(),
+                       " has no section ", section, ": it has ", *count, " sections\n");
         const std::string number = std::to_string(section);
         const std::array<std::string_view, 3> words{"section", number, quantity};
-        // The element lacks the section, or the section the quantity; memory is not the cause.
         if (!responses.emplace_back(element, words, *output))
-            fatalError("DamageRecorder::DamageRecorder - out of memory creating ", quantity,
-                       " response - element ", element.getTag(), " gives no response to section ",
-                       section, " ", quantity, "\n");
+            fatalError("WARNING DamageRecorder::DamageRecorder() - element ", element.getTag(),
+                       " gives no ", quantity, " of section ", section, "\n");
     }
     return responses;
 }

@@ -93,9 +93,11 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn frame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
     [list agrees dispBeamColumn frame3d "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
     [list agrees dispBeamColumn frame \
-         "$hinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+         "$hinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.24 1 0.24 2" \
+         {load {-10 3.5 0}}] \
     [list agrees dispBeamColumn frame3d \
-         "$spaceHinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+         "$spaceHinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.24 1 0.24 2" \
+         {load {-10 1.8 0.9 0 0 0}}] \
     [list agrees forceBeamColumn frame "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
     [list agrees dispBeamColumn frame "$plainFibres\nelement dispBeamColumn 1 1 2 4 3 1" \
          "length @x=2 $byCoordinate"] \
@@ -110,7 +112,7 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees forceBeamColumnCSBDI frame \
          "$hardeningWithShear\nelement forceBeamColumnCSBDI 1 1 2 5 3 1" $deepPush] \
     [list agrees forceBeamColumn frame \
-         "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+         "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.24 1 0.24 2"] \
     [list agrees dispBeamColumn frame "$userPoints\nelement dispBeamColumn 1 1 2 1 $userRule" \
          {words {pt1 {element 1 pt 1} wt1 {element 1 wt 1}}}] \
     [list agrees forceBeamColumn frame "$userPoints\nelement forceBeamColumn 1 1 2 1 $userRule" \

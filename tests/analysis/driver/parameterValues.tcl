@@ -151,8 +151,8 @@ set byRule {prefix integration}
 gradientSweep::table "a beam integration tells the value of each of its words" [list \
     [list values HingeRadau frame \
          "$section\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 @lpJ=0.2 1" $byRule] \
-    [list values HingeRadau frame "$section\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 0.3 1 0.3 1" \
-         {prefix integration lp @lp=0.3}] \
+    [list values HingeRadau frame "$section\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 0.2 1 0.2 1" \
+         {prefix integration lp @lp=0.2}] \
     [list values HingeRadau frame "$section\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 0.3 1 0.2 1" \
          {prefix integration lp @lp=0.3 unread {lp "does not tell its value"}}] \
     [list values RegularizedHinge frame "$section

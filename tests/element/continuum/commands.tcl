@@ -42,7 +42,10 @@ scenario "plane elements that cannot work are refused" {
     }
     equal [getEleTags] ""
     model basic -ndm 2 -ndf 3
-    fails {element quad 1 1 2 3 4 1 PlaneStress 1} "not compatible with quad element"
+    # Each names itself.
+    foreach type {quad bbarQuad enhancedQuad mixedQuad} {
+        fails {element $type 1 1 2 3 4 1 PlaneStress 1} "not compatible with $type element"
+    }
 }
 
 scenario "bricks that cannot work are refused, whatever the builder's ndf" {
@@ -249,6 +252,7 @@ scenario "enhanced, mixed, nine-node, B-bar and u-p elements that cannot work ar
         {nineNodeQuad 1 1 4 3 2 8 7 6 5 9 1}        "Jacobian"
         {nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 x 1}   "WARNING invalid centerNode\nNineNodeMixedQuad element: 1"
         {quadUP 1 1 2 3 4 1 1 2.2e6 1 1e-4 1e-4}    "not compatible with QuadUP element"
+        {bbarQuadUP 1 1 2 3 4 1 1 2.2e6 1 1e-4 1e-4} "not compatible with bbarQuadUP element"
     } {
         fails {element {*}$words} $message
     }

@@ -104,7 +104,9 @@ proc upCube {} {
 scenario "u-p bricks that cannot work are refused, and nothing is added" {
     model basic -ndm 3 -ndf 3
     nDMaterial ElasticIsotropic 1 300 0.25
-    fails {element brickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1 1 1} "not compatible with QuadUP element"
+    foreach type {brickUP bbarBrickUP} {
+        fails {element $type 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1 1 1} "not compatible with $type element"
+    }
     wipe
     upCube
     node 9 0 0 4 -ndf 3

@@ -112,6 +112,37 @@ scenario "a command that fails adds nothing" {
     equal [getEleTags] ""
 }
 
+scenario "hinges that leave the interior a negative weight are refused, and only they" {
+    bay
+    # The length is 10. Each rule is taken at or near its limit, and refused once the word at
+    # `at` grows by 0.1.
+    foreach {words at message} {
+        {HingeRadau 11 1.25 12 1.25 13} 2
+            "HingeRadau with lpI = 1.35 and lpJ = 1.25 covers 4(lpI + lpJ) = 10.4, more than the element's length 10"
+        {HingeRadauTwo 11 5 12 5 13} 4 "HingeRadauTwo with lpI = 5 and lpJ = 5.1 covers lpI + lpJ = 10.1"
+        {HingeMidpoint 11 5 12 5 13} 2 "HingeMidpoint with lpI = 5.1"
+        {HingeEndpoint 11 5 12 5 13} 2 "HingeEndpoint with lpI = 5.1"
+        {DistHinge Lobatto 2 11 5 12 5 13} 4 "DistHinge with lpI = 5.1"
+        {RegularizedHinge Lobatto 3 11 6 0.1 12 4 0.2 13} 4
+            "RegularizedHinge with lpI = 6.1 and lpJ = 4 covers lpI + lpJ = 10.1"
+        {UserHinge 13 1 11 0.1 0.5 1 12 0.9 0.5} 5
+            "UserHinge has hinge weights of sum 0.6 at end I and 0.5 at end J, together 1.1, more than 1"
+    } {
+        silent {element forceBeamColumn 1 1 2 1 {*}$words}
+        # Those of RegularizedHinge beside its hinges are negative by design.
+        if {[lindex $words 0] ne "RegularizedHinge"} {
+            holds {[tcl::mathfunc::min {*}[eleResponse 1 integrationWeights]] >= 0}
+        }
+        remove element 1
+        lset words $at [expr {[lindex $words $at] + 0.1}]
+        fails {element forceBeamColumn 1 1 2 1 {*}$words} \
+            "ForceBeamColumn2d::setDomain -- element 1: the rule $message"
+        equal [getEleTags] ""
+    }
+    fails {element beamWithHinges 1 1 2 11 1.3 12 1.3 1 1 1 1} "4(lpI + lpJ) = 10.4"
+    silent {element beamWithHinges 1 1 2 11 1.2 12 1.3 1 1 1 1}
+}
+
 scenario "in space, a section without torsion gets a stiff one" {
     spaceModel
     uniaxialMaterial Elastic 1 100

@@ -108,7 +108,10 @@ scenario "the sections of a cantilever carry what lies beyond them" {
 
 scenario "a uniform load's moment stays a parabola at sections that long hinges put beyond the ends" {
     planeModel
-    cantilever "forceBeamColumn 1 HingeRadau 1 5 1 0 1" 1 {10 0}
+    cantilever "forceBeamColumn 1 HingeRadau 1 1 1 0 1" 1 {10 0}
+    # A length that would be refused for a new element, reached by a parameter.
+    parameter 1 element 1 integration lpI
+    updateParameter 1 5
     pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform 2 1}
     solve
     set rest [expr {10 - 5 * 8 / 3.0}]

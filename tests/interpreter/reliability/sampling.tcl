@@ -332,6 +332,15 @@ reliabilityScenario "orthogonal planes: a plane through its design point has no 
     captureMessages {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 1}
     equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 400 *"]] 1
     equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 50 *"]] 1
+    # Silent, it adds nothing to the file; its estimate and c.o.v. are its result.
+    set before [readFile planes.out]
+    captureMessages {
+        set result [runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 0]
+    }
+    equal [readFile planes.out] $before
+    equal [llength $result] 2
+    near [lindex $result 0] [getStdNormalCDF -2.0] 1e-5
+    near [lindex $result 1] 0 1e-9
 }
 
 # Without a start point away from the origin the lines run about the design point of FORM.

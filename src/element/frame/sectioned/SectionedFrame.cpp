@@ -65,6 +65,11 @@ bool SectionedFrame::canServeSections() const {
 int SectionedFrame::connect() {
     if (BasicSystemFrame::connect() < 0)
         return -1;
+    if (const std::string reason = rule->misfit(L, numSections()); !reason.empty()) {
+        beginDefectReport();
+        report("element ", getTag(), ": ", reason, "\n");
+        return -1;
+    }
     locations.resize(sections.size());
     weights.resize(sections.size());
     interpolations.resize(sections.size());
