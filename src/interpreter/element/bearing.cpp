@@ -433,7 +433,8 @@ void readSwitch(Arguments& args, int count, int position, int tag, int& value) {
 void checkSpaceModel(Arguments& args, int tag, std::string_view type) {
     if (args.ndm() == 3 && args.ndf() != 6)
         report("WARNING invalid ndf: ", args.ndf(), ", for space problem need 6 - ", type, " \n");
-    args.check(args.ndm() == 3, "WARNING ran out of memory creating element with tag ", tag, "\n");
+    args.check(args.ndm() == 3, "WARNING ", type, " element ", tag,
+               " needs a model in three dimensions, not ", args.ndm(), "\n");
 }
 
 std::unique_ptr<Element> VLM_LeadRubberX(Arguments& args) {
@@ -580,9 +581,7 @@ std::unique_ptr<Element> VLM_FPBearingPTV(Arguments& args) {
                "WARNING unitCode must be 1 to 8 when the friction depends on the pressure for "
                "element ",
                tag, "\n");
-    if (args.ndm() == 3 && args.ndf() != 6)
-        report("WARNING invalid ndf: ", args.ndf(), ", for space problem need 6 - FPBearingPTV \n");
-    args.check(args.ndm() == 3, "WARNING ran out of memory creating element with tag ", tag, "\n");
+    checkSpaceModel(args, tag, "FPBearingPTV");
     return std::make_unique<FPBearingPTV>(tag, p, std::move(geometry), materials);
 }
 

@@ -102,7 +102,7 @@ scenario "the lead-rubber commands take their defaults and refuse what they cann
     fails [list element LeadRubberX 3 1 3 10 0.1 {*}$dimensions] "LeadRubberX::setUp() - element: 3\nincorrect dimension of orientation vectors\nthe nodes of LeadRubberX 3 coincide, so its local axes must be given by the six orientation numbers after n\n"
     near [getEleTags] {1 2}
     model basic -ndm 2 -ndf 3
-    fails [list element LeadRubberX 3 1 2 10 0.1 {*}$dimensions] "ran out of memory creating element with tag 3"
+    fails [list element LeadRubberX 3 1 2 10 0.1 {*}$dimensions] "LeadRubberX element 3 needs a model in three dimensions, not 2"
 }
 
 # The first step from rest, by hand: the hysteretic force jumps to b1 + b2 u^2 and relaxes by

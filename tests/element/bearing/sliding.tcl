@@ -280,7 +280,7 @@ scenario "bad PTV commands fail and add nothing" {
     fails {element FPBearingPTV 1 1 2 0.1 0 0 0 1e-6 20 0 0 2.0 0.1 1000 1 2 2 2 0 0 1 0 0 1 0 0 0 25 1e-12 3} "FPBearingPTV::setUp() - element: 1 - invalid orientation vectors."
     equal [getEleTags] {}
     slider 2 0
-    fails {ptv 1 0.1 0 0 0 0 3} "ran out of memory creating element with tag 1"
+    fails {ptv 1 0.1 0 0 0 0 3} "FPBearingPTV element 1 needs a model in three dimensions, not 2"
 }
 
 scenario "a heated PTV pendulum saved mid-history goes on as it would have" {
