@@ -36,25 +36,51 @@ constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
 constexpr double largestSkew = 1e-8;
 
-/// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked.
-void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product,
-                 Matrix* absolute) {
+/// The entries of an element that fall on equations of the system, and those equations: found
+/// once for all the columns that it multiplies.
+struct Equations {
+    std::vector<int> local, equation;
+
+    void of(const ID& id, int size, int n) {
+        local.clear();
+        equation.clear();
+        for (int k = 0; k < size; ++k)
+            if (id(k) >= 0 && id(k) < n) {
+                local.push_back(k);
+                equation.push_back(id(k));
+            }
+    }
+};
+
+/// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
+/// of the product takes its terms in the order of the element's entries, as a loop over them all
+/// would.
+void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product, Matrix* absolute,
+                 Equations& equations) {
     const int n = x.noRows();
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
-    const auto isEquation = [n](int equation) { return equation >= 0 && equation < n; };
-    for (int j = 0; j < x.noCols(); ++j)
-        for (int k = 0; k < size; ++k) {
-            if (!isEquation(id(k)))
-                continue;
-            const double entry = x(id(k), j);
-            for (int i = 0; i < size; ++i) {
-                if (!isEquation(id(i)))
-                    continue;
-                product(id(i), j) += m(i, k) * entry;
-                if (absolute)
-                    (*absolute)(id(i), j) += std::abs(m(i, k) * entry);
-            }
+    equations.of(id, size, n);
+    const int count = static_cast<int>(equations.local.size());
+    const int* local = equations.local.data();
+    const int* equation = equations.equation.data();
+    for (int j = 0; j < x.noCols(); ++j) {
+        const double* operand = x.column(j);
+        double* into = product.column(j);
+        double* absoluteInto = absolute ? absolute->column(j) : nullptr;
+        for (int b = 0; b < count; ++b) {
+            const double entry = operand[equation[b]];
+            const double* column = m.column(local[b]);
+            if (absoluteInto)
+                for (int a = 0; a < count; ++a) {
+                    const double term = column[local[a]] * entry;
+                    into[equation[a]] += term;
+                    absoluteInto[equation[a]] += std::abs(term);
+                }
+            else
+                for (int a = 0; a < count; ++a)
+                    into[equation[a]] += column[local[a]] * entry;
         }
+    }
 }
 
 double norm(const Matrix& columns, int j) {
@@ -121,14 +147,15 @@ void ModeCheck::formProducts() {
     std::copy_n(shapes.data(), shapes.numEntries(), operands.data());
     std::fill_n(operands.column(numModes), n, 1.0);
     Matrix products(n, numModes + 1), absolute(n, numModes + 1);
+    Equations equations;
     if (!theSystem.multiplyByStiffness(operands, products, absolute)) {
         products.Zero();
         absolute.Zero();
         for (FE_Element& element : theModel.getFEs()) {
             element.zeroTangent();
             element.addKToTang(1.0);
-            addProducts(element.getTangent(nullptr), element.getID(), operands, products,
-                        &absolute);
+            addProducts(element.getTangent(nullptr), element.getID(), operands, products, &absolute,
+                        equations);
         }
     }
     stiffnessNorm = 0.0;
@@ -149,12 +176,14 @@ void ModeCheck::formProducts() {
     for (FE_Element& element : theModel.getFEs()) {
         element.zeroTangent();
         element.addMToTang(1.0);
-        addProducts(element.getTangent(nullptr), element.getID(), shapes, massProducts, nullptr);
+        addProducts(element.getTangent(nullptr), element.getID(), shapes, massProducts, nullptr,
+                    equations);
     }
     for (DOF_Group& group : theModel.getDOFs()) {
         group.zeroTangent();
         group.addMtoTang(1.0);
-        addProducts(group.getTangent(nullptr), group.getID(), shapes, massProducts, nullptr);
+        addProducts(group.getTangent(nullptr), group.getID(), shapes, massProducts, nullptr,
+                    equations);
     }
 }
 
@@ -171,18 +200,21 @@ int ModeCheck::infiniteModeWithMass() {
             eigenvalues.begin());
     // The largest mass at a DOF, of M·1.
     Matrix ones(n, 1), massOfOnes(n, 1);
+    Equations equations;
     std::fill_n(ones.data(), n, 1.0);
     if (!theSystem.multiplyByMass(ones, massOfOnes)) {
         massOfOnes.Zero();
         for (FE_Element& element : theModel.getFEs()) {
             element.zeroTangent();
             element.addMToTang(1.0);
-            addProducts(element.getTangent(nullptr), element.getID(), ones, massOfOnes, nullptr);
+            addProducts(element.getTangent(nullptr), element.getID(), ones, massOfOnes, nullptr,
+                        equations);
         }
         for (DOF_Group& group : theModel.getDOFs()) {
             group.zeroTangent();
             group.addMtoTang(1.0);
-            addProducts(group.getTangent(nullptr), group.getID(), ones, massOfOnes, nullptr);
+            addProducts(group.getTangent(nullptr), group.getID(), ones, massOfOnes, nullptr,
+                        equations);
         }
     }
     double largestMass = 0.0;
