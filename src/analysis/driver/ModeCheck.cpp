@@ -230,10 +230,13 @@ int ModeCheck::infiniteModeWithMass() {
 bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
     const int numModes = shapes.noCols();
     const bool unitMass = theSystem.givesUnitModalMass();
+    std::vector<double> modalMasses(numModes);
+    for (int j = 0; j < numModes; ++j)
+        modalMasses[j] = dot(shapes, j, massProducts, j);
     for (int j = 0; j < numModes; ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
-        const double own = dot(shapes, j, massProducts, j);
+        const double own = modalMasses[j];
         if (unitMass && !(std::abs(own - 1.0) <= largestSkew)) {
             first = second = j;
             skew = own - 1.0;
@@ -242,7 +245,7 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
         for (int i = 0; i < j; ++i) {
             if (eigenvalues(i) == infiniteEigenvalue)
                 continue;
-            const double scale = std::sqrt(std::abs(own * dot(shapes, i, massProducts, i)));
+            const double scale = std::sqrt(std::abs(own * modalMasses[i]));
             const double product = dot(shapes, i, massProducts, j);
             if (!(std::abs(product) <= largestSkew * scale)) {
                 first = i;
