@@ -170,8 +170,8 @@ bool hasDOF(const Node& node, int dof) {
 
 bool checkConstrainedDOF(const Node& node, const SP_Constraint& sp) {
     return hasDOF(node, sp.getDOF_Number()) ||
-           refuse("Domain::addSP_Constraint - cannot add as node with tag", node.getTag(),
-                  "does not have associated constrained DOF\n");
+           refuse("Domain::addSP_Constraint - cannot add as node with tag ", node.getTag(),
+                  " does not have associated constrained DOF\n");
 }
 
 bool checkTiedDOFs(const Node& node, const ID& dofs) {

@@ -14,6 +14,7 @@ scenario "fix" {
     holds {[regexp {^\d+ \d+ $} [silent {fix 1 1 5}]]}
     equal [prints {fix 1 1 0 1} "node may already be constrained"] ""
     node 3 0 0
+    equal [prints {fix 3 0 0 1} "cannot add as node with tag 3 does not have associated constrained DOF\n"] ""
     holds {[regexp {^\d+ $} [prints {fix 3 1} "WARNING fix - node 3 has 2 dofs and only 1 fixities"]]}
     equal [fixities 3] {1 0}
 }

@@ -115,6 +115,22 @@ scenario "the fracture and fatigue wrappers read their words" {
     fails {uniaxialMaterial Fatigue 4} "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Fatigue tag? matTag?"
 }
 
+scenario "a fractured bar closes where its strain path puts it, however the steps fall" {
+    # Yielded to 0.06 before it breaks, the bar has a plastic strain of 0.05: below that the crack
+    # is closed and the bar bears compression, above it the crack is open.
+    model test 1
+    uniaxialMaterial ElasticPP 2 100 0.01
+    uniaxialMaterial SimpleFracture 1 2 0.06
+    foreach increment {0.07 0.035 0.02 0.015 0.005} {
+        set path {}
+        for {set strain $increment} {$strain < 0.07} {set strain [expr {$strain + $increment}]} {
+            lappend path $strain
+        }
+        set stresses [stressesAlong [list {*}$path 0.07 0.045 0.06 0.0]]
+        near [lrange $stresses end-3 end] {0 -0.5 0 -1} 1e-6
+    }
+}
+
 scenario "an elastic bilinear spring has its first stiffness after a reset" {
     eigenOfSpring "ElasticBilin 1 100 10 0.01"
     uniaxialMaterial ElasticBilinear 2 100 10 -0.01 200 5 0.02

@@ -68,6 +68,7 @@ int SimpleFractureMaterial::setTrialStrain(double strain, double temperature, do
     }
     if (!trial.failed && strain > maxStrain) {
         trial.failed = true;
+        fracture = {temperature, strainRate};
         trial.stress = trial.tangent = 0;
         wrapped->setTrialStrain(maxStrain, 0);
         if (!(wrapped->getStress() > 0)) {
@@ -97,7 +98,27 @@ int SimpleFractureMaterial::setTrialStrain(double strain, double temperature, do
     return 0;
 }
 
+// The step that fractures may pass the fracture strain by any amount. Finer steps would have
+// carried the wrapped material up to the fracture strain and committed it there before breaking,
+// so the strain of zero stress is sought again from that state: the crack then closes where the
+// strain path puts it, not where the steps fall.
 int SimpleFractureMaterial::commitState() {
+    if (trial.failed && !committed.failed) {
+        wrapped->revertToLastCommit();
+        wrapped->setTrialStrain(maxStrain, 0);
+        if (const int result = wrapped->commitState(); result < 0)
+            return result;
+        if (wrapped->getStress() > 0) {
+            const auto zero =
+                findZeroStress(trial.strain, fracture.temperature, fracture.strainRate);
+            if (!zero)
+                return fail(-1, "SimpleFractureMaterial::commitState() - no strain of zero stress "
+                                "found below the fracture\n");
+            trial.zeroStrain = *zero;
+        } else {
+            trial.zeroStrain = trial.strain;
+        }
+    }
     committed = trial;
     return wrapped->commitState();
 }

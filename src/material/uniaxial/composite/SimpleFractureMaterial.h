@@ -49,6 +49,10 @@ private:
 
     double maxStrain = 0;
     State trial, committed;
+    /// The temperature and rate of the trial step that fractures, for the search at its commit.
+    struct {
+        double temperature = 0, strainRate = 0;
+    } fracture;
 };
 
 } // namespace velmora
