@@ -6,11 +6,12 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
-#include "core/numeric/Lapack.h"
+#include "core/numeric/ColumnBasis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -170,20 +171,23 @@ void ModeCheck::formProducts() {
         return;
     }
     massProducts = Matrix(n, numModes);
-    if (theSystem.multiplyByMass(shapes, massProducts))
+    multiplyByMass(shapes, massProducts);
+}
+
+void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
+    if (theSystem.multiplyByMass(x, product))
         return;
-    massProducts.Zero();
+    Equations equations;
+    product.Zero();
     for (FE_Element& element : theModel.getFEs()) {
         element.zeroTangent();
         element.addMToTang(1.0);
-        addProducts(element.getTangent(nullptr), element.getID(), shapes, massProducts, nullptr,
-                    equations);
+        addProducts(element.getTangent(nullptr), element.getID(), x, product, nullptr, equations);
     }
     for (DOF_Group& group : theModel.getDOFs()) {
         group.zeroTangent();
         group.addMtoTang(1.0);
-        addProducts(group.getTangent(nullptr), group.getID(), shapes, massProducts, nullptr,
-                    equations);
+        addProducts(group.getTangent(nullptr), group.getID(), x, product, nullptr, equations);
     }
 }
 
@@ -200,23 +204,8 @@ int ModeCheck::infiniteModeWithMass() {
             eigenvalues.begin());
     // The largest mass at a DOF, of M·1.
     Matrix ones(n, 1), massOfOnes(n, 1);
-    Equations equations;
     std::fill_n(ones.data(), n, 1.0);
-    if (!theSystem.multiplyByMass(ones, massOfOnes)) {
-        massOfOnes.Zero();
-        for (FE_Element& element : theModel.getFEs()) {
-            element.zeroTangent();
-            element.addMToTang(1.0);
-            addProducts(element.getTangent(nullptr), element.getID(), ones, massOfOnes, nullptr,
-                        equations);
-        }
-        for (DOF_Group& group : theModel.getDOFs()) {
-            group.zeroTangent();
-            group.addMtoTang(1.0);
-            addProducts(group.getTangent(nullptr), group.getID(), ones, massOfOnes, nullptr,
-                        equations);
-        }
-    }
+    multiplyByMass(ones, massOfOnes);
     double largestMass = 0.0;
     for (int i = 0; i < n; ++i)
         largestMass = std::max(largestMass, std::abs(massOfOnes(i, 0)));
@@ -316,36 +305,12 @@ void ModeCheck::formConstraintForces() {
                     forces(id(i), columnOf[id(k)]) += tangent(i, k);
         }
     }
-    // The left singular vectors of the singular values that round-off of the largest leaves
-    // above 0: constraints that repeat one another count once.
-    const int width = std::min(n, m);
-    Vector singular(width);
-    Matrix left(n, width);
-    double noRightVectors = 0.0, optimal = 0.0;
-    const int one = 1;
-    int lwork = -1, info = 0;
-    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
-            &one, &optimal, &lwork, &info);
-    lwork = std::max(static_cast<int>(optimal), 5 * std::max(n, m));
-    Vector work(lwork);
-    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
-            &one, work.data(), &lwork, &info);
-    if (info != 0)
-        return;
-    const double roundOff =
-        std::max(n, m) * std::numeric_limits<double>::epsilon() * (width > 0 ? singular(0) : 0.0);
-    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
-                                                    [roundOff](double s) { return s > roundOff; }));
-    constraintForces.resize(n, rank);
-    std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, constraintForces.data());
+    constraintForces = orthonormalColumnBasis(std::move(forces));
 }
 
-// A solution some ε·‖K‖ off moves an eigenvalue by up to ε·‖K‖·‖φ‖² over the modal mass, which
-// beside a stiff part can reach the digits that eigen gives: 2.5e-6 of the first eigenvalue of a
-// frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|.
-bool ModeCheck::mayHaveLostDigits() const {
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    constexpr double digitsGiven = 1e-7;
+// The magnitude of the lowest finite eigenvalue that is not 0 to within the others' round-off
+// (the highest where all are).
+double ModeCheck::lowestNonZeroMode() const {
     double highest = 0.0;
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue)
@@ -354,6 +319,16 @@ bool ModeCheck::mayHaveLostDigits() const {
     for (const double value : eigenvalues)
         if (std::abs(value) > zeroModeShare * highest)
             reference = std::min(reference, std::abs(value));
+    return reference;
+}
+
+// A solution some ε·‖K‖ off moves an eigenvalue by up to ε·‖K‖·‖φ‖² over the modal mass, which
+// beside a stiff part can reach the digits that eigen gives: 2.5e-6 of the first eigenvalue of a
+// frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|.
+bool ModeCheck::mayHaveLostDigits() const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double digitsGiven = 1e-7;
+    const double reference = lowestNonZeroMode();
     for (int j = 0; j < shapes.noCols(); ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
@@ -406,14 +381,7 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
     const int n = shapes.noRows();
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
     // others: its residual is judged against the lowest mode found that is not 0.
-    double highest = 0.0;
-    for (const double value : eigenvalues)
-        if (value != infiniteEigenvalue)
-            highest = std::max(highest, std::abs(value));
-    double reference = highest;
-    for (const double value : eigenvalues)
-        if (std::abs(value) > zeroModeShare * highest)
-            reference = std::min(reference, std::abs(value));
+    const double reference = lowestNonZeroMode();
     Vector residual(n);
     for (int j = 0; j < shapes.noCols(); ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
@@ -428,11 +396,10 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
                 residual(k) -= along * constraintForces(k, c);
         }
         const double size = residual.Norm();
+        // A zero mode is judged against the lowest mode that is not one.
         const double scale =
             std::max(norm(stiffnessProducts, j),
-                     (std::abs(eigenvalues(j)) > zeroModeShare * highest ? std::abs(eigenvalues(j))
-                                                                         : reference) *
-                         norm(massProducts, j));
+                     std::max(std::abs(eigenvalues(j)), reference) * norm(massProducts, j));
         const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);

@@ -35,6 +35,8 @@ public:
 
 private:
     void formProducts();
+    /// M·x, by the system where it holds M, else element by element and DOF group by group.
+    void multiplyByMass(const Matrix& x, Matrix& product);
     /// The first mode whose eigenvalue is infinite but whose shape moves mass, or -1.
     int infiniteModeWithMass();
     /// Whether the shapes are M-orthogonal, and of unit modal mass where the system gives that;
@@ -49,6 +51,8 @@ private:
     /// `strict`, beyond the round-off of K·φ alone, else beyond what a backward-stable solution
     /// of K leaves as well.
     int unbalancedMode(double& share, bool strict) const;
+    /// The magnitude of the lowest finite eigenvalue that is not a zero mode.
+    double lowestNonZeroMode() const;
     /// Whether a solution of K some ε·‖K‖ off may have moved an eigenvalue in the digits given.
     bool mayHaveLostDigits() const;
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision.

@@ -1,6 +1,7 @@
 #include "system/eigen/FullGenEigenSOE.h"
 
 #include "core/graph/Graph.h"
+#include "core/numeric/ColumnBasis.h"
 #include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
@@ -10,6 +11,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -305,26 +307,7 @@ Matrix constraintForces(const Matrix& A, const std::vector<bool>& fixed) {
     Matrix forces(n, m);
     for (int k = 0; k < m; ++k)
         std::copy_n(A.column(columns[k]), n, forces.column(k));
-    const int width = std::min(n, m), one = 1;
-    Vector singular(width);
-    Matrix left(n, width);
-    double noRightVectors = 0.0, optimal = 0.0;
-    int lwork = -1, info = 0;
-    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
-            &one, &optimal, &lwork, &info);
-    lwork = std::max(static_cast<int>(optimal), 5 * std::max(n, m));
-    Vector work(lwork);
-    dgesvd_("S", "N", &n, &m, forces.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
-            &one, work.data(), &lwork, &info);
-    if (info != 0)
-        return Matrix(n, 0);
-    const double roundOff =
-        std::max(n, m) * std::numeric_limits<double>::epsilon() * (width > 0 ? singular(0) : 0.0);
-    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
-                                                    [roundOff](double s) { return s > roundOff; }));
-    Matrix basis(n, rank);
-    std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, basis.data());
-    return basis;
+    return orthonormalColumnBasis(std::move(forces));
 }
 
 /// What refining the modes of a symmetric pencil works with: K, its entries' magnitudes |K| and

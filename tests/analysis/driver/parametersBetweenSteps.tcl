@@ -22,11 +22,23 @@ proc springsInSeries {law1 law2 {later {}}} {
         parameter 1 element 1 E
     }
     parameter 2 element 2 E
+    springsSolution
+}
+
+# The analysis of the springs, without its integrator.
+proc springsSolution {} {
     constraints Plain
     numberer Plain
     system BandGeneral
     test NormDispIncr 1e-12 30
     algorithm Newton
+}
+
+# Newmark's scheme, forming the gradients at every step.
+proc newmarkWithGradients {} {
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    sensitivityAlgorithm -computeAtEachStep
 }
 
 # The gradients of node 3 by the parameters `tags` (0 where one is not there) after each step.
@@ -49,9 +61,7 @@ proc changedBetweenSteps {change {law1 {Elastic 100}} {law2 {Elastic 80}}} {
     springsInSeries $law1 $law2
     timeSeries Linear 1
     pattern Plain 1 1 {load 3 5.0}
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    sensitivityAlgorithm -computeAtEachStep
+    newmarkWithGradients
     set rows [gradientsOfSteps 5 0.02 {1 2 3}]
     eval $change
     variable justChanged [expr {[catch {sensNodeDisp 3 1 3} value] ? "none" : $value}]
@@ -80,14 +90,8 @@ proc staged {when law1 law2 {stageSteps 10}} {
         parameter 3 loadPattern 1 loadAtNode 3 1
     }
     wipeAnalysis
-    constraints Plain
-    numberer Plain
-    system BandGeneral
-    test NormDispIncr 1e-12 30
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    sensitivityAlgorithm -computeAtEachStep
+    springsSolution
+    newmarkWithGradients
     return [gradientsOfSteps 30 0.02 {1 2 3}]
 }
 
@@ -163,14 +167,8 @@ scenario "a save after a parameter was removed restores each gradient under its 
     wipe
     database File store
     restore 1
-    constraints Plain
-    numberer Plain
-    system BandGeneral
-    test NormDispIncr 1e-12 30
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    sensitivityAlgorithm -computeAtEachStep
+    springsSolution
+    newmarkWithGradients
     # A parameter made after the restore takes a new index: it starts from zero.
     parameter 4 element 2 E
     holds {[sensNodeDisp 3 1 4] == 0}
@@ -183,9 +181,7 @@ scenario "a recorder of a gradient by its number goes on with its parameter afte
     springsInSeries {Elastic 100} {Elastic 80}
     timeSeries Linear 1
     pattern Plain 1 1 {load 3 5.0}
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    sensitivityAlgorithm -computeAtEachStep
+    newmarkWithGradients
     recorder Node -file gradient.out -precision 17 -node 3 -dof 1 -sensitivity 2 disp
     equal [analyze 5 0.02] 0
     remove parameter 1

@@ -108,24 +108,30 @@ scenario "FORM takes no point whose analysis failed for a design point" {
     }
 }
 
-# A bar of an elastic-perfectly plastic law of strength 100 under a normal load of mean 80 and
-# standard deviation 10, whose analysis fails once the load passes the strength; `limit` is the
-# performance function.
-proc yieldingBar {limit} {
+# A bar 1 long of the uniaxial law `law` under a load at its tip that a Linear series scales by
+# `load`, analysed in ten steps of LoadControl.
+proc loadedBar {law load} {
     reliabilityModel 1 1
     node 1 0
     node 2 1
     fix 1 1
-    uniaxialMaterial ElasticPP 1 1000 0.1
+    uniaxialMaterial {*}[linsert $law 1 1]
     element truss 1 1 2 1.0 1
-    pattern Plain 1 Linear {load 2 80}
-    randomVariable 1 normal -mean 80 -stdv 10
-    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
-    parameter 2 node 2 disp 1
+    pattern Plain 1 Linear [list load 2 $load]
     system BandGeneral
     test NormDispIncr 1e-10 10
     integrator LoadControl 0.1
     analysis Static
+}
+
+# A bar of an elastic-perfectly plastic law of strength 100 under a normal load of mean 80 and
+# standard deviation 10, whose analysis fails once the load passes the strength; `limit` is the
+# performance function.
+proc yieldingBar {limit} {
+    loadedBar {ElasticPP 1000 0.1} 80
+    randomVariable 1 normal -mean 80 -stdv 10
+    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+    parameter 2 node 2 disp 1
     performanceFunction 1 $limit
     startPoint Mean
     randomNumberGenerator CStdLib
@@ -157,17 +163,7 @@ scenario "gradient projection halves a step of its root finding onto a point who
     set zeta [expr {sqrt(log(1 + 0.36))}]
     set beta [expr {(log(99) - (log(50) - $zeta * $zeta / 2)) / $zeta}]
     foreach rule {{stepSizeRule Fixed} {meritFunctionCheck AdkZhang; stepSizeRule Armijo}} {
-        reliabilityModel 1 1
-        node 1 0
-        node 2 1
-        fix 1 1
-        uniaxialMaterial ElasticPP 1 1e4 0.01
-        element truss 1 1 2 1.0 1
-        pattern Plain 1 Linear {load 2 1.0}
-        system BandGeneral
-        test NormDispIncr 1e-10 10
-        integrator LoadControl 0.1
-        analysis Static
+        loadedBar {ElasticPP 1e4 0.01} 1.0
         randomVariable 1 lognormal -mean 50 -stdv 30
         parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
         parameter 2 node 2 disp 1
@@ -240,17 +236,7 @@ scenario "sampling in which every analysis fails is refused, naming the first fa
 # on, of a normal modulus (1) and under a lognormal load (2); it fails where its tip moves by
 # 0.009, or where it collapses before that.
 proc collapsingBar {} {
-    reliabilityModel 1 1
-    node 1 0
-    node 2 1
-    fix 1 1
-    uniaxialMaterial Steel01 1 100 1e4 0
-    element truss 1 1 2 1.0 1
-    pattern Plain 1 Linear {load 2 1.0}
-    system BandGeneral
-    test NormDispIncr 1e-10 10
-    integrator LoadControl 0.1
-    analysis Static
+    loadedBar {Steel01 100 1e4 0} 1.0
     randomVariable 1 normal -mean 1e4 -stdv 1500
     randomVariable 2 lognormal -mean 50 -stdv 30
     parameter 1 randomVariable 1 element 1 material E

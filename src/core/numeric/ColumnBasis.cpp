@@ -1,0 +1,36 @@
+#include "core/numeric/ColumnBasis.h"
+
+#include "core/Vector.h"
+#include "core/numeric/Lapack.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+Matrix orthonormalColumnBasis(Matrix columns) {
+    const int n = columns.noRows(), m = columns.noCols(), one = 1;
+    const int width = std::min(n, m);
+    if (width == 0)
+        return Matrix(n, 0);
+    Vector singular(width);
+    Matrix left(n, width);
+    double noRightVectors = 0.0, optimal = 0.0;
+    int lwork = -1, info = 0;
+    dgesvd_("S", "N", &n, &m, columns.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 5 * std::max(n, m));
+    Vector work(lwork);
+    dgesvd_("S", "N", &n, &m, columns.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
+            &one, work.data(), &lwork, &info);
+    if (info != 0)
+        return Matrix(n, 0);
+    const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * singular(0);
+    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
+                                                    [roundOff](double s) { return s > roundOff; }));
+    Matrix basis(n, rank);
+    std::copy_n(left.data(), static_cast<std::size_t>(n) * rank, basis.data());
+    return basis;
+}
+
+} // namespace velmora
