@@ -96,7 +96,7 @@ int EquiSolnAlgo::conclude(int testResult) const {
     }
     if (testResult >= 0 && theIntegrator && theIntegrator->judgeConvergedStep() < 0)
         return fail(solutionFailed, "WARNING ", wording.name, "::solveCurrentStep() -",
-                    wording.solveFailure);
+                    "the Integrator refused the step that the ConvergenceTest accepted\n");
     return testResult;
 }
 

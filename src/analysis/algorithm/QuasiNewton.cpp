@@ -65,7 +65,13 @@ bool QuasiNewton::takeUpdatedStep(int k) {
         return false;
     z[k] = theSOE->getX();
 
+    newtonDirection = du;
     updateDirection(k);
+    // Updates of vectors grown beyond the range of their products break down, cancelling to
+    // nothing or overflowing; the step then goes on along the tangent's own direction, where it
+    // would otherwise stand still and look converged to a test of its corrections.
+    if (!du.isFinite() || (du.pNorm(0) == 0.0 && unbalance.pNorm(0) != 0.0))
+        du = newtonDirection;
     s[k + 1] = du;
     return correct(du);
 }

@@ -37,6 +37,8 @@ private:
     bool runCycle();
     bool takeUpdatedStep(int k);
 
+    /// du before the updates.
+    Vector newtonDirection;
     const char* name;
     std::unique_ptr<ConvergenceTest> localTest;
 };

@@ -663,3 +663,81 @@ scenario "Lagrange multipliers under a system that factors without pivoting are 
         }
     }
 }
+
+# One quad of plane strain, 1 by 1, pulled in x at its right side, held in x at its left and free to
+# narrow. Perfectly plastic at the yield stress 1, it yields at the load 2 / sqrt(3), where the
+# stress across the plane is half that along the pull.
+proc plasticBlock {law} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    nDMaterial {*}$law
+    node 1 0 0
+    node 2 1 0
+    node 3 1 1
+    node 4 0 1
+    fix 1 1 1
+    fix 2 0 1
+    fix 4 1 0
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    pattern Plain 1 Linear {load 2 0.5 0 ; load 3 0.5 0}
+    constraints Plain
+    numberer Plain
+    system BandGeneral
+}
+
+# The largest force that the block's element leaves unbalanced at a free DOF.
+proc blockUnbalance {} {
+    reactions
+    set largest 0.0
+    foreach {node dof} {2 1 3 1 3 2 4 2} {
+        set largest [expr {max($largest, abs([nodeReaction $node $dof]))}]
+    }
+    return $largest
+}
+
+scenario "a perfectly plastic block carries no more than its strength, however far it flows" {
+    set strength [expr {2 / sqrt(3)}]
+    set j2 {J2Plasticity 1 1000.0 500.0 1.0 1.0 0.0 0.0}
+    # Each return map stopped short of the yield surface by 1e-8 of its flow, so that a step that
+    # flowed by 2265 carried 1.2 and one of 47479 carried 2.1, and a failed step left the block
+    # unbalanced by 0.011 at the strain that it had committed.
+    plasticBlock $j2
+    test NormUnbalance 1e-8 30
+    algorithm BFGS
+    integrator LoadControl 0.15
+    analysis Static
+    equal [analyze 7] 0
+    holds {[analyze 1] < 0}
+    near [getTime] 1.05
+    near [nodeDisp 3 1] 0.00075
+    holds {[blockUnbalance] < 1e-12}
+    plasticBlock $j2
+    test NormUnbalance 1e-8 30
+    algorithm Newton
+    integrator MinUnbalDispNorm 0.15
+    analysis Static
+    for {set step 1} {$step <= 11} {incr step} {
+        if {[analyze 1] < 0} break
+        holds {[getTime] <= $strength * (1 + 1e-6)}
+        holds {[blockUnbalance] < 1e-8}
+    }
+    # It flows at its strength.
+    holds {$step > 10}
+    near [getTime] $strength 1e-6
+}
+
+scenario "quasi-Newton updates that break down do not stop a push where it stands unbalanced" {
+    # Pushed by displacement along its plateau, the iterations of BFGS grew to 1e40, where the
+    # update cancelled to a correction of nothing: the test of the displacement increment passed,
+    # and the step stood at a load factor of -8e24, unbalanced by 6e42.
+    plasticBlock {DruckerPrager 1 1000.0 500.0 1.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0}
+    test NormDispIncr 1e-10 30
+    algorithm BFGS
+    integrator DisplacementControl 3 1 0.0005
+    analysis Static
+    for {set step 1} {$step <= 9} {incr step} {
+        captureMessages {set code [analyze 1]}
+        if {$code < 0} break
+        holds {[blockUnbalance] <= 1e-6 * max(1.0, abs([getTime]))}
+    }
+}

@@ -302,6 +302,9 @@ foreach words {
         # as it was, where it had leant 0.02 against the push.
         set messages [captureMessages {holds {[analyze 1] < 0}}]
         contains $messages "singular section stiffness in element 1 at section 1"
+        # The step converged and was refused; nothing failed to solve.
+        contains $messages "NewtonRaphson::solveCurrentStep() -the Integrator refused the step"
+        holds {![string match "*failed in solve*" $messages]}
         near [nodeDisp 2 1] $sway 1e-6
         near [sectionForce 1 1 1] [expr {-(180 + 500 * $sway)}] 1e-6
     }

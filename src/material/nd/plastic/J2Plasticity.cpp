@@ -3,6 +3,8 @@
 #include "domain/CurrentState.h"
 #include "material/nd/Voigt.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace voigt;
@@ -14,8 +16,11 @@ constexpr int maxIterations = 25;
 constexpr double yieldTolerance = 1e-8;
 /// The fraction of the trial stress below which a residual is round-off.
 constexpr double roundOff = 1e-14;
-/// Stopping just outside the yield surface makes the next step start with the plastic tangent.
-constexpr double returnFraction = 1 - 1e-8;
+/// Stopping just outside the yield surface makes the next step start with the plastic tangent:
+/// the multiplier falls short by this share of itself, or of the yield radius over 2G where that
+/// is less. A share of the multiplier alone would leave the stress outside by a share of the plastic
+/// flow of the step, a perfectly plastic law then carrying any stress at a strain large enough.
+constexpr double returnShortfall = 1e-8;
 
 double viscousStiffness(double eta) {
     return currentTimeStep > 0 ? eta / currentTimeStep : 0;
@@ -72,8 +77,10 @@ std::optional<double> J2Plasticity::plasticMultiplier(double trialNorm) const {
         const double residual = trialNorm - rootTwoThirds * isotropicHardening(alpha) -
                                 (2 * parameters.G + viscousStiffness(parameters.eta)) * gamma;
         gamma += residual / returnStiffness(alpha);
-        if (std::abs(residual) <= tolerance)
-            return returnFraction * gamma;
+        if (std::abs(residual) <= tolerance) {
+            const double radius = rootTwoThirds * isotropicHardening(alpha);
+            return gamma - returnShortfall * std::min(gamma, radius / (2 * parameters.G));
+        }
     }
     return std::nullopt;
 }
