@@ -711,19 +711,24 @@ scenario "a perfectly plastic block carries no more than its strength, however f
     near [getTime] 1.05
     near [nodeDisp 3 1] 0.00075
     holds {[blockUnbalance] < 1e-12}
-    plasticBlock $j2
-    test NormUnbalance 1e-8 30
-    algorithm Newton
-    integrator MinUnbalDispNorm 0.15
-    analysis Static
-    for {set step 1} {$step <= 11} {incr step} {
-        if {[analyze 1] < 0} break
-        holds {[getTime] <= $strength * (1 + 1e-6)}
+    # The bounding surface of the cyclic law without hardening, of radius sqrt(8/3) Su, did the
+    # same by 1e-8 of the excess of its trial stress, and went on to 1.154788.
+    foreach law [list $j2 {MultiaxialCyclicPlasticity 1 0 1000.0 500.0 0.5 0.0 1.0 1.0 0.0 0.0}] {
+        plasticBlock $law
+        test NormUnbalance 1e-8 30
+        algorithm Newton
+        integrator MinUnbalDispNorm 0.15
+        analysis Static
+        for {set step 1} {$step <= 14} {incr step} {
+            if {[analyze 1] < 0} break
+            holds {[getTime] <= $strength * (1 + 1e-6)}
+            holds {[blockUnbalance] < 1e-8}
+        }
+        # It flows at its strength, and a failed step leaves it where it stood.
+        holds {$step > 10}
+        near [getTime] $strength 1e-6
         holds {[blockUnbalance] < 1e-8}
     }
-    # It flows at its strength.
-    holds {$step > 10}
-    near [getTime] $strength 1e-6
 }
 
 scenario "quasi-Newton updates that break down do not stop a push where it stands unbalanced" {

@@ -9,6 +9,7 @@
 #include "domain/parameter/UpdateRefusal.h"
 #include "material/nd/Voigt.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -23,7 +24,10 @@ constexpr double loadingTolerance = 1e-10;
 constexpr double newtonTolerance = 1e-6;
 constexpr int iterationLimit = 60;
 constexpr double small = 1e-16;
-constexpr double returnFactor = 0.99999999;
+/// The return stops short of the surface by this share of the trial's excess, or of the radius
+/// where that is less: a share of the excess alone would let a law without hardening carry any
+/// stress at a strain large enough.
+constexpr double returnShortfall = 1e-8;
 constexpr double surfaceCheck = 0.001;
 
 /// A : B over all nine components of two tensors held with their own shear components.
@@ -334,7 +338,8 @@ int MultiaxialCyclicPlasticity::plasticIntegrator() {
             debug = true;
             ftrial = 0;
         }
-        const double dlambda = ftrial / (2 * p.Ho / 3 + 2 * G) * returnFactor;
+        const double dlambda =
+            (ftrial - returnShortfall * std::min(ftrial, R)) / (2 * p.Ho / 3 + 2 * G);
         // A trial stress at the centre has no direction, and does not flow.
         Vector6 n = Vector6::Zero();
         if (normchi > 0)
