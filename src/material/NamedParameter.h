@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -61,6 +62,30 @@ bool assignParameter(ParameterTable<Parameters> table, int id, double value,
     }
     return found;
 }
+
+/// The parameters of a law's negative constants (a strength, a strain at it) whose last value was
+/// positive: a size, which the law negates, so that the constant's derivative by it is -1.
+class SizesGiven {
+public:
+    /// The value that the parameter of `id` tells at its binding or is given by an update.
+    void give(int id, double value) {
+        std::erase(ids, id);
+        if (value > 0)
+            ids.push_back(id);
+    }
+    /// The sign of the derivative of the constant of `id` by its parameter's value.
+    double sign(int id) const { return std::ranges::find(ids, id) != ids.end() ? -1.0 : 1.0; }
+    /// The derivatives of the tabled fields by their parameters' values.
+    template <class Parameters>
+    Parameters by(ParameterTable<Parameters> table, Parameters derivatives) const {
+        for (const auto& row : table)
+            derivatives.*row.field *= sign(row.id);
+        return derivatives;
+    }
+
+private:
+    std::vector<int> ids;
+};
 
 /// The derivative of each tabled field with respect to the parameter `activeId`: 1 or 0.
 template <class Parameters>

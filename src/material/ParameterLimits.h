@@ -51,4 +51,27 @@ const ParameterLimit<Parameters>* brokenLimit(LimitTable<Parameters> table,
     return nullptr;
 }
 
+/// A constant whose bound the other constants set, such as a modulus above the secant to the peak,
+/// where the law needs more than a sign.
+template <class Parameters>
+struct ParameterRule {
+    double Parameters::*field;
+    std::string_view name;
+    std::string_view meaning;
+    std::string_view rule; ///< what the value must be, such as "above fc/eps0"
+    bool (*holds)(const Parameters&);
+};
+
+template <class Parameters>
+using RuleTable = std::span<const ParameterRule<Parameters>>;
+
+/// The first rule that `values` break, or null.
+template <class Parameters>
+const ParameterRule<Parameters>* brokenRule(RuleTable<Parameters> table, const Parameters& values) {
+    for (const auto& rule : table)
+        if (!rule.holds(values))
+            return &rule;
+    return nullptr;
+}
+
 } // namespace velmora

@@ -54,6 +54,20 @@ void checkLimits(Arguments& args, std::string_view type, int tag, LimitTable<Par
               signRule(broken->sign), "\n");
 }
 
+/// The same for the rules that tie its constants together, as "WARNING invalid Ec for
+/// uniaxialMaterial SmoothPSConcrete material with tag: 1 - the initial modulus must be above
+/// fc/eps0".
+template <class Parameters>
+void checkRules(Arguments& args, std::string_view type, int tag, RuleTable<Parameters> rules,
+                const Parameters& values) {
+    const auto* broken = brokenRule(rules, values);
+    if (!broken)
+        return;
+    args.setContext();
+    args.fail("WARNING invalid ", broken->name, " for uniaxialMaterial ", type,
+              " material with tag: ", tag, " - ", broken->meaning, " must be ", broken->rule, "\n");
+}
+
 /// A value with a message of its own, "WARNING invalid " + `name`.
 struct NamedValue {
     const char* name;

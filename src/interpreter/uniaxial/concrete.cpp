@@ -140,6 +140,8 @@ std::unique_ptr<UniaxialMaterial> VLM_SmoothPSConcrete(Arguments& args) {
     readNamed(args, {{"fc", p.fc}, {"fu", p.fcu}, {"Ec", p.Ec}});
     args.setContext("uniaxialMaterial SmoothPSConcrete: ", tag, "\n");
     readNamed(args, {{"eps0", p.eps0}, {"epsu", p.epsu}, {"eta", p.eta}});
+    checkLimits(args, "SmoothPSConcrete", tag, SmoothPSConcrete::parameterLimits(), p);
+    checkRules(args, "SmoothPSConcrete", tag, SmoothPSConcrete::parameterRules(), p);
     return std::make_unique<SmoothPSConcrete>(tag, p);
 }
 
@@ -166,6 +168,8 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcreteD(Arguments& args) {
     args.read({&p.fcr, &p.epcr, &p.ft, &p.eptr, &p.Ec, &p.alphac, &p.alphat}, failed, tag, usage);
     if (count == 9)
         args.read({&p.cesp, &p.etap}, failed, tag, usage);
+    checkLimits(args, "ConcreteD", tag, ConcreteD::parameterLimits(), p);
+    checkRules(args, "ConcreteD", tag, ConcreteD::parameterRules(), p);
     return std::make_unique<ConcreteD>(tag, p);
 }
 
@@ -218,6 +222,8 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcreteSakaiKawashima(Arguments& args) {
     args.useApiMessages();
     ConcreteSakaiKawashima::Parameters p;
     args.read({&p.E0, &p.sigCC, &p.epsCC});
+    checkLimits(args, "ConcreteSakaiKawashima", tag, ConcreteSakaiKawashima::parameterLimits(), p);
+    checkRules(args, "ConcreteSakaiKawashima", tag, ConcreteSakaiKawashima::parameterRules(), p);
     return std::make_unique<ConcreteSakaiKawashima>(tag, p);
 }
 

@@ -178,14 +178,28 @@ protected:
     /// The signs that the constants must have, which the command and an update keep.
     static LimitTable<Parameters> parameterLimits() { return {}; }
 
-    /// Whether `changed` constants break a limit of the law, which it then names.
+    /// The rules that tie the constants together, which the command and an update keep too.
+    static RuleTable<Parameters> parameterRules() { return {}; }
+
+    /// Whether `changed` constants break a limit or a rule of the law, which it then names.
     bool breaksLimit(const Parameters& changed) const {
-        const auto* broken = brokenLimit(Law::parameterLimits(), changed);
-        if (!broken)
-            return false;
-        refuseUpdate(Law::classType, getTag(), broken->meaning, broken->name,
-                     signRule(broken->sign), changed.*broken->field, parameters.*broken->field);
-        return true;
+        if (const auto* broken = brokenLimit(Law::parameterLimits(), changed)) {
+            refuseUpdate(Law::classType, getTag(), broken->meaning, broken->name,
+                         signRule(broken->sign), changed.*broken->field, parameters.*broken->field);
+            return true;
+        }
+        if (const auto* broken = brokenRule(Law::parameterRules(), changed)) {
+            const double value = changed.*broken->field;
+            if (value != parameters.*broken->field)
+                refuseUpdate(Law::classType, getTag(), broken->meaning, broken->name, broken->rule,
+                             value, parameters.*broken->field);
+            else
+                report("WARNING ", Law::classType, " ", getTag(), ": ", broken->meaning, " ",
+                       broken->name, " = ", value, " must be ", broken->rule,
+                       ", which the update would break; the constants stay as they were\n");
+            return true;
+        }
+        return false;
     }
     void parametersChanged() {}
 

@@ -24,7 +24,9 @@
 # words an element takes before the name), `rerun` (`build`, the model built with the moved value,
 # or `update`, the parameter updated to it), `algorithm`, `dofs` (the watched DOFs, from 1, all
 # when empty), `gradients` (`atEachStep`; `byCommand`, by `computeGradients` after each step; or
-# `again`, at each step and once more by `computeGradients` after it) and what the fixture reads.
+# `again`, at each step and once more by `computeGradients` after it), `given` (the quantities
+# that the definition works out rather than reads, as `@name=value`, for reruns that update them)
+# and what the fixture reads.
 #
 # With `sections`, a list of the section numbers of element 1, the watched values are those
 # sections' forces in turn, as a recorder writes them at full precision, and their gradients those
@@ -40,7 +42,7 @@ package require check
 namespace eval gradientSweep {
     variable defaults {
         steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
-        algorithm Newton dofs {} sections {} gradients atEachStep
+        algorithm Newton dofs {} sections {} gradients atEachStep given {}
     }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }

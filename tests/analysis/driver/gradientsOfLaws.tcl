@@ -1,5 +1,6 @@
 # The gradients of the uniaxial laws, each in a bar driven past yield and back.
 package require check
+package require statics
 source $testDirectory/gradientSweep.tcl
 
 # The rows of the bilinear laws, Steel01, Steel01Thermal, SteelMP, Hardening and J2 plasticity, of
@@ -43,6 +44,59 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" [list \
     {agrees InitStress law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
         uniaxialMaterial InitStress 1 2 100}}
 }]
+
+# The confined concrete's parameter epsco is the size of its peak strain, as the command takes
+# strains: its gradient is by that size, also through the initial tangent of Rayleigh damping.
+set confined {uniaxialMaterial ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 \
+    200000 0.01 10 16}
+gradientSweep::table "a confined concrete's gradient is by the size of its peak strain" [list \
+    [list agrees ConfinedConcrete01 law $confined \
+         {path {0 -0.004 -0.001 -0.008} k 3e4 rerun update given @epsco=0.002}] \
+    [list agrees ConfinedConcrete01 shakenLaw $confined \
+         {rayleigh {0 0 1e-4 0} rerun update given @epsco=0.002}] \
+]
+
+# A concrete bar pressed by 20, its parameter updated to `value` first: the tip's displacement
+# and, with `gradient`, its gradient.
+proc pressedConcrete {material word value {gradient 0}} {
+    wipeReliability
+    wipe
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial {*}$material
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 -20}
+    parameter 1 element 1 $word
+    updateParameter 1 $value
+    defineStatics {LoadControl 0.25}
+    if {$gradient} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    equal [analyze 4] 0
+    return [expr {$gradient ? [sensNodeDisp 2 1 1] : [nodeDisp 2 1]}]
+}
+
+# A concrete that negates a positive strength or strain takes it as a size: the gradient is by the
+# value given, whichever sign it has.
+scenario "a concrete's gradient is by the value given to its parameter, a size or not" {
+    set confined {ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 0.01 \
+        10 16}
+    foreach {material word value} [list \
+        {Concrete01 1 -30 -0.002 -6 -0.006} fc 30 \
+        {Concrete01 1 -30 -0.002 -6 -0.006} fc -30 \
+        {Concrete01 1 -30 -0.002 -6 -0.006} epsco 0.002 \
+        $confined epsco 0.002 \
+        $confined epsco -0.002 \
+    ] {
+        set h [expr {1e-5 * abs($value)}]
+        set above [pressedConcrete $material $word [expr {$value + $h}]]
+        set below [pressedConcrete $material $word [expr {$value - $h}]]
+        near [pressedConcrete $material $word $value 1] [expr {($above - $below) / (2 * $h)}] 1e-5
+    }
+}
 
 # The wrappers that take no parameter of their own pass on how what they hold follows a parameter
 # elsewhere: here the stiffness of the bar in series, of a value that ends no step at a yield.
@@ -170,7 +224,7 @@ gradientSweep::table "a law under a load held past yield keeps its gradient" [li
     [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.1 @ko=2 @n=2 @gamma=0.5 \
          @beta=0.5 @Ao=1 @deltaA=0.01 @deltaNu=0.01 @deltaEta=0.01} $held] \
     [list agrees Concrete01 law {uniaxialMaterial Concrete01 1 @fc=-3 @epsco=-2 -2 -6} $crushed] \
-    [list agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=3 @fcu=2 @Ec=3} \
+    [list agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=3 0.6 @Ec=3 2 5} \
          $crushed] \
     [list agrees Concrete01 frame {
         uniaxialMaterial Concrete01 1 @fc=-3 -2 -2 -6

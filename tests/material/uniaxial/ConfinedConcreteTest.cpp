@@ -407,10 +407,13 @@ TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesWhatMovesItsStress)
     EXPECT_NEAR(material->getStressSensitivity(1, false), slope * 0.5, 1e-9);
 }
 
-// The initial tangent 2 fpc / epsc0 moves with epsco; the strength fc works the peak out again.
+// The initial tangent 2 fpc / epsc0 moves with epsco, given as the strain or as its size, and not
+// with epscu; the strength fc works the peak out again.
 TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesItsInitialTangent) {
     EXPECT_FALSE(make(unconfined)->differentiatesInitialTangent(1));
-    for (const auto& [word, value] : {std::pair{"epsco", -0.0021}}) {
+    EXPECT_TRUE(make(unconfined)->differentiatesInitialTangent(4));
+    for (const auto& [word, value] :
+         {std::pair{"epsco", -0.0021}, {"epsco", 0.0021}, {"epscu", 0.021}}) {
         SCOPED_TRACE(word);
         const auto material = make(unconfined);
         Parameter parameter(1);

@@ -75,3 +75,62 @@ scenario "a refused cyclic concrete says why and leaves its tag free" {
     silent {uniaxialMaterial Elastic 1 100}
     silent {uniaxialMaterial ConcreteCM 2 -30 -0.002 30000 4 2.3 2 0.0001 4 3 -GapClose 1}
 }
+
+# Below the secant to the peak the curves of Popovics' kind give tension under compression or no
+# number, a second point short of the peak none, and transitions wider than half the unloading
+# range overlap: such constants are refused, also by an update, which leaves the law as it was.
+scenario "a concrete whose curve cannot rise to its peak is refused by its command and updates" {
+    model test 1
+    foreach {words message} {
+        {SmoothPSConcrete 1 30 6 10000} "the initial modulus must be above fc/eps0"
+        {SmoothPSConcrete 1 30 6 15000} "the initial modulus must be above fc/eps0"
+        {SmoothPSConcrete 1 30 6 0} "the initial modulus must be above 0"
+        {SmoothPSConcrete 1 -30 6 30000} "the compressive strength must be above 0"
+        {SmoothPSConcrete 1 30 0 30000} "the stress of the second point must be above 0"
+        {SmoothPSConcrete 1 30 6 30000 0.002 0.002} "the strain of the second point must be above eps0"
+        {SmoothPSConcrete 1 30 6 30000 0.002 0.005 -0.2} "the width ratio of the transitions must be within \[0, 0.5\]"
+        {SmoothPSConcrete 1 30 6 30000 0.002 0.005 0.6} "the width ratio of the transitions must be within \[0, 0.5\]"
+        {ConcreteD 1 -30 -0.002 2 0.0001 10000 0.5 1} "Ec for uniaxialMaterial ConcreteD material with tag: 1 - the initial modulus must be above fcr/epcr"
+        {ConcreteD 1 -30 0.002 2 0.0001 30000 0.5 1} "must be above fcr/epcr, which have one sign"
+        {ConcreteD 1 -30 -0.002 2 0.0001 18000 0.5 1} "must be above ft/eptr, which have one sign, unless ft is 0"
+        {ConcreteD 1 -30 -0.002 -2 0.0001 30000 0.5 1} "must be above ft/eptr"
+        {ConcreteSakaiKawashima 1 10000 -30 -0.002} "E0 for uniaxialMaterial ConcreteSakaiKawashima material with tag: 1 - the initial modulus must be above sigCC/epsCC"
+        {ConcreteSakaiKawashima 1 15000 -30 -0.002} "the initial modulus must be above sigCC/epsCC"
+    } {
+        fails [list uniaxialMaterial {*}$words] "WARNING invalid *$message"
+    }
+    foreach words {
+        {SmoothPSConcrete 1 30 6 20000 0.002 0.005 0.5}
+        {ConcreteD 2 -30 -0.002 0 0.0001 30000 0.5 1}
+        {ConcreteSakaiKawashima 3 20000 -30 -0.002}
+    } {
+        silent [list uniaxialMaterial {*}$words]
+    }
+
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    uniaxialMaterial SmoothPSConcrete 1 30 6 30000
+    element truss 1 1 2 1.0 1
+    foreach {name value rule} {
+        fc 70 "the initial modulus Ec = 30000 must be above fc/eps0"
+        Ec 10000 "the initial modulus Ec must be above fc/eps0, not 10000; it stays 30000"
+        eta 0.7 "the width ratio of the transitions eta must be within \[0, 0.5\], not 0.7; it stays 0.2"
+    } {
+        parameter 1 element 1 $name
+        fails {updateParameter 1 $value} "WARNING UnknownMovableObject 1: $rule"
+        remove parameter 1
+    }
+    # Strained to the peak strain, it is at its peak stress.
+    fix 1 1
+    pattern Plain 1 Linear {sp 2 1 -0.002}
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+    equal [analyze 1] 0
+    near [eleResponse 1 material stress] -30.0
+}

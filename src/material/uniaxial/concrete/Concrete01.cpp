@@ -78,6 +78,13 @@ ParameterTable<Concrete01::Parameters> Concrete01::namedParameters() {
     return table;
 }
 
+int Concrete01::setParameter(Words words, Parameter& parameter) {
+    const int result = UniaxialLaw::setParameter(words, parameter);
+    if (const auto* row = findParameter(namedParameters(), words); row && result >= 0)
+        sizes.give(row->id, parameters.*row->field);
+    return result;
+}
+
 int Concrete01::updateParameter(int parameterID, Information& info) {
     Parameters changed = parameters;
     assignParameter(namedParameters(), parameterID, info.doubleValue, changed);
@@ -85,6 +92,7 @@ int Concrete01::updateParameter(int parameterID, Information& info) {
     if (breaksLimit(changed))
         return -1;
     parameters = changed;
+    sizes.give(parameterID, info.doubleValue);
     for (State* state : {&trial, &committed}) {
         state->unloading.slope = getInitialTangent();
         state->tangent = getInitialTangent();
@@ -118,7 +126,7 @@ double Concrete01::stressSensitivity(double strainGradient, const Sensitivities&
 
 double Concrete01::envelopeSensitivity(double strainGradient) const {
     const Parameters& p = parameters;
-    const Parameters& d = derivatives();
+    const Parameters d = givenDerivatives();
     const double strain = trial.strain;
     if (strain > p.epsc0) {
         const double eta = strain / p.epsc0;
@@ -136,7 +144,7 @@ double Concrete01::envelopeSensitivity(double strainGradient) const {
 /// The derivative of the line that leaves the envelope at the trial point.
 UnloadingLine Concrete01::unloadingSensitivity(const Sensitivities& current) const {
     const Parameters& p = parameters;
-    const Parameters& d = derivatives();
+    const Parameters d = givenDerivatives();
     const bool crushed = trial.strain < p.epscu;
     const double eta = (crushed ? p.epscu : trial.strain) / p.epsc0;
     const double dEta = ((crushed ? d.epscu : current.strain) - eta * d.epsc0) / p.epsc0;

@@ -39,6 +39,8 @@ public:
     int revertToStart() override;
 
     int getVariable(std::string_view name, Information& info) override;
+    int setParameter(Words words, Parameter& parameter) override;
+    /// A positive value is a size, which is negated; a gradient is by the value given.
     int updateParameter(int parameterID, Information& info) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
@@ -64,8 +66,11 @@ private:
     double stressSensitivity(double strainGradient, const Sensitivities& history) const;
     double envelopeSensitivity(double strainGradient) const;
     UnloadingLine unloadingSensitivity(const Sensitivities& current) const;
+    /// Of each constant, by the value given to the active parameter.
+    Parameters givenDerivatives() const { return sizes.by(namedParameters(), derivatives()); }
 
     SensitivityHistory<Sensitivities, State> sensitivityHistory;
+    SizesGiven sizes;
 };
 
 } // namespace velmora

@@ -6,6 +6,12 @@
 
 namespace velmora {
 
+/// Whether a modulus lies above the secant to a peak whose stress and strain have one sign, as a
+/// curve of Popovics' kind, whose exponent is E / (E - secant), needs to rise to that peak.
+constexpr bool risesToPeak(double modulus, double stress, double strain) {
+    return stress * strain > 0 && modulus > stress / strain;
+}
+
 /// The compression envelope of Kent and Park: a parabola up to (epsc0, fpc), a line down to
 /// (epscu, fpcu) and a plateau. Compression is negative.
 struct KentParkEnvelope {

@@ -1,6 +1,7 @@
 #include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
 
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/concrete/ConcreteCompression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,6 +282,21 @@ void ConcreteSakaiKawashima::reloadingFoot() {
 void ConcreteSakaiKawashima::reloadingLine() {
     const State& t = trial;
     respond(t.sigNew + (t.strain - t.epsUn) * t.Erel, t.Erel);
+}
+
+LimitTable<ConcreteSakaiKawashima::Parameters> ConcreteSakaiKawashima::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::E0, "E0", "the initial modulus", Sign::Positive},
+    };
+    return limits;
+}
+
+RuleTable<ConcreteSakaiKawashima::Parameters> ConcreteSakaiKawashima::parameterRules() {
+    static constexpr ParameterRule<Parameters> rules[] = {
+        {&Parameters::E0, "E0", "the initial modulus", "above sigCC/epsCC, which have one sign",
+         [](const Parameters& p) { return risesToPeak(p.E0, p.sigCC, p.epsCC); }},
+    };
+    return rules;
 }
 
 void ConcreteSakaiKawashima::Print(VLM_Stream&, int) {}

@@ -57,6 +57,10 @@ public:
     ConcreteSakaiKawashima() = default;
     ConcreteSakaiKawashima(int tag, const Parameters& parameters);
 
+    static LimitTable<Parameters> parameterLimits();
+    /// The envelope rises to its peak: the modulus lies above the secant to it.
+    static RuleTable<Parameters> parameterRules();
+
     double getInitialTangent() const override { return parameters.E0; }
 
     void Print(VLM_Stream& stream, int flag) override;

@@ -71,6 +71,7 @@ std::unique_ptr<UniaxialMaterial> ConfinedConcrete01::getCopy() const {
     std::unique_ptr<ConfinedConcrete01> copy(new ConfinedConcrete01(getTag(), envelope, section));
     copy->parameters = parameters;
     copy->finite = finite;
+    copy->sizes = sizes;
     copy->committed = copy->trial = committed;
     return copy;
 }
@@ -139,6 +140,7 @@ int ConfinedConcrete01::setParameter(Words words, Parameter& parameter) {
     if (!row)
         return -1;
     const double value = row->id == fpcParameter ? section->fpc : parameters.*row->field;
+    sizes.give(row->id, std::abs(value));
     return bindParameter(parameter, row->id, std::abs(value));
 }
 
@@ -166,6 +168,7 @@ int ConfinedConcrete01::updateParameter(int parameterID, Information& info) {
         for (double* field : {&p.epsc0, &p.epscu})
             if (*field > 0)
                 *field = -*field;
+        sizes.give(parameterID, value);
     }
     for (State* state : {&committed, &trial})
         state->tangent = state->unloadModulus = p.Eci;
@@ -203,9 +206,13 @@ double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional)
     return conditional ? stressSensitivity(d, 0) : d.stress;
 }
 
+double ConfinedConcrete01::strainDerivative(int parameterID) const {
+    return activeParameter.derivative(parameterID) * sizes.sign(parameterID);
+}
+
 double ConfinedConcrete01::getInitialTangentSensitivity(int) {
     const Parameters& p = parameters;
-    const double de0 = activeParameter.derivative(epsc0Parameter);
+    const double de0 = strainDerivative(epsc0Parameter);
     return -2 * p.fpc * de0 / (p.epsc0 * p.epsc0);
 }
 
@@ -223,8 +230,8 @@ int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradie
     d.stress = stressSensitivity(d, g);
     const auto point = envelopeAt(t.strain);
     if (t.strain < c.strain && t.strain < c.minStrain && point) {
-        const double de0 = activeParameter.derivative(epsc0Parameter);
-        const double deu = activeParameter.derivative(epscuParameter);
+        const double de0 = strainDerivative(epsc0Parameter);
+        const double deu = strainDerivative(epscuParameter);
         const bool crushed = t.strain < p.epscu;
         const double reference = crushed ? p.epscu : t.strain;
         const double dReference = crushed ? deu : g;

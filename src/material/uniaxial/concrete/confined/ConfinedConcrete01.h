@@ -62,9 +62,9 @@ public:
     bool givesSensitivity(int parameterID) const override {
         return parameterID == epsc0Parameter || parameterID == epscuParameter;
     }
-    /// The peak that `fc` moves is worked out, not differentiated.
+    /// The peak that `fc` moves is worked out, not differentiated; `epscu` does not move it.
     bool differentiatesInitialTangent(int parameterID) const override {
-        return parameterID == epsc0Parameter;
+        return parameterID == epsc0Parameter || parameterID == epscuParameter;
     }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     /// Of 2 fpc / epsc0, by `epsco`.
@@ -103,11 +103,16 @@ private:
     std::optional<EnvelopePoint> envelopeAt(double strain) const;
 
     double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
+    /// The derivative of the strain `epsco` or `epscu` by the active parameter, whose value is
+    /// its size where it was given positive, as the parameter tells it: -1 then.
+    double strainDerivative(int parameterID) const;
 
     std::shared_ptr<const Envelope> envelope;
     std::shared_ptr<const ConfinementParameters> section;
     bool finite = true;
     UnloadingHistory history;
+    /// Which of `epsco` and `epscu` were last given as sizes, as their parameters tell them.
+    SizesGiven sizes;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
 
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/concrete/ConcreteCompression.h"
 
 #include <cmath>
 
@@ -87,6 +88,26 @@ void ConcreteD::damageInTension() {
     t.damage = t.damageC + t.damageT - t.damageC * t.damageT;
     t.stress = (1 - t.damage) * p.Ec * e;
     t.tangent = p.Ec * (1 - t.damageC) * ((1 - t.damageT) - e * d.slope / p.eptr);
+}
+
+LimitTable<ConcreteD::Parameters> ConcreteD::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::Ec, "Ec", "the initial modulus", Sign::Positive},
+        {&Parameters::eptr, "eptr", "the strain at the tensile strength", Sign::NotZero},
+    };
+    return limits;
+}
+
+// Without tensile strength, the tension damage is whole from the start.
+RuleTable<ConcreteD::Parameters> ConcreteD::parameterRules() {
+    static constexpr ParameterRule<Parameters> rules[] = {
+        {&Parameters::Ec, "Ec", "the initial modulus", "above fcr/epcr, which have one sign",
+         [](const Parameters& p) { return risesToPeak(p.Ec, p.fcr, p.epcr); }},
+        {&Parameters::Ec, "Ec", "the initial modulus",
+         "above ft/eptr, which have one sign, unless ft is 0",
+         [](const Parameters& p) { return p.ft == 0 || risesToPeak(p.Ec, p.ft, p.eptr); }},
+    };
+    return rules;
 }
 
 void ConcreteD::Print(VLM_Stream& stream, int) {

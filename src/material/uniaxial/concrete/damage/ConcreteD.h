@@ -34,6 +34,10 @@ public:
     static constexpr int classTag = 0;
     static constexpr const char* classType = "ConcreteD";
 
+    static LimitTable<Parameters> parameterLimits();
+    /// The curves rise to their peaks: the modulus lies above the secants to them.
+    static RuleTable<Parameters> parameterRules();
+
     ConcreteD() = default;
     ConcreteD(int tag, const Parameters& parameters);
 

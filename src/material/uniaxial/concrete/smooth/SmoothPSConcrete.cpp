@@ -2,6 +2,7 @@
 
 #include "core/numeric/Dual.h"
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/concrete/ConcreteCompression.h"
 
 #include <cmath>
 #include <type_traits>
@@ -443,9 +444,36 @@ int SmoothPSConcrete::setParameter(Words words, Parameter& parameter) {
     return result;
 }
 
+LimitTable<SmoothPSConcrete::Parameters> SmoothPSConcrete::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fc, "fc", "the compressive strength", Sign::Positive},
+        {&Parameters::fcu, "fu", "the stress of the second point", Sign::Positive},
+        {&Parameters::Ec, "Ec", "the initial modulus", Sign::Positive},
+        {&Parameters::eps0, "eps0", "the strain at the peak", Sign::Positive},
+        {&Parameters::epsu, "epsu", "the strain of the second point", Sign::Positive},
+    };
+    return limits;
+}
+
+RuleTable<SmoothPSConcrete::Parameters> SmoothPSConcrete::parameterRules() {
+    static constexpr ParameterRule<Parameters> rules[] = {
+        {&Parameters::Ec, "Ec", "the initial modulus", "above fc/eps0",
+         [](const Parameters& p) { return risesToPeak(p.Ec, p.fc, p.eps0); }},
+        {&Parameters::epsu, "epsu", "the strain of the second point", "above eps0",
+         [](const Parameters& p) { return p.epsu > p.eps0; }},
+        {&Parameters::eta, "eta", "the width ratio of the transitions", "within [0, 0.5]",
+         [](const Parameters& p) { return p.eta >= 0 && p.eta <= 0.5; }},
+    };
+    return rules;
+}
+
 /// A new value makes the material virgin again.
 int SmoothPSConcrete::updateParameter(int parameterID, Information& info) {
-    assignParameter(namedParameters(), parameterID, info.doubleValue, parameters);
+    Parameters changed = parameters;
+    assignParameter(namedParameters(), parameterID, info.doubleValue, changed);
+    if (breaksLimit(changed))
+        return -1;
+    parameters = changed;
     revertToStart();
     computeEpsmax();
     return 0;

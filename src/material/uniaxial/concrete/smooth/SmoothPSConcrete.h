@@ -53,6 +53,12 @@ public:
         closed = 2
     };
 
+    /// Its magnitudes are positive.
+    static LimitTable<Parameters> parameterLimits();
+    /// The envelope rises to its peak (n = Ec eps0 / fc above 1), falls through its second point
+    /// beyond it, and its transitions do not overlap.
+    static RuleTable<Parameters> parameterRules();
+
     SmoothPSConcrete() = default;
     SmoothPSConcrete(int tag, const Parameters& parameters);
 
