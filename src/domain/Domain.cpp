@@ -71,8 +71,10 @@ int Domain::applyLoad(double time) {
     zeroLoads(nodes, elements);
 
     StatusSum status;
-    for (LoadPattern& pattern : patterns)
+    for (LoadPattern& pattern : patterns) {
         status += pattern.applyLoad(time);
+        pattern.markApplied();
+    }
     for (MP_Constraint& mp : mps)
         status += mp.applyConstraint(time);
     for (SP_Constraint& sp : sps)

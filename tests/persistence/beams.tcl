@@ -185,6 +185,9 @@ foreach {type section} {
 # the state they were received with through the trial at their committed deformations that the
 # restored beam gives them once: the displacement-based beam when it takes up its nodes, the
 # force-based one when it goes back to its received state, without a revert that ends the hold.
+# Beside those, a section of each kind, the laws in it past their yield: fibres in patches, layers
+# and a circle, laws aggregated to fibres or to a uniaxial section, and an elastic section, which
+# keeps no state of its own, in the curvature-based beam too.
 proc fibreCantilever {type fibres} {
     model basic -ndm 2 -ndf 3
     eval $fibres
@@ -206,8 +209,41 @@ foreach {name fibres} {
         nDMaterial J2BeamFiber 1 1000 0.3 10 15 1
         section NDFiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
     }
+    "Steel02 and Concrete02 in patches and layers" {
+        uniaxialMaterial Steel02 1 10 1000 0.05 18 0.925 0.15
+        uniaxialMaterial Concrete02 2 -10 -0.002 -2 -0.01 0.1 1 500
+        section Fiber 1 {
+            patch rect 2 4 1 -0.2 -0.5 0.2 0.5
+            layer straight 1 3 0.05 -0.15 -0.4 -0.15 0.4
+            layer straight 1 3 0.05 0.15 -0.4 0.15 0.4
+        }
+    }
+    "Steel01 in a circle" {
+        uniaxialMaterial Steel01 1 10 1000 0.05
+        section Fiber 1 {patch circ 1 8 3 0 0 0 0.32 0 360}
+    }
+    "Steel01 fibres and an elastic shear" {
+        uniaxialMaterial Steel01 2 10 1000 0.05
+        uniaxialMaterial Elastic 3 500
+        section Fiber 2 {patch rect 2 4 1 -0.2 -0.5 0.2 0.5}
+        section Aggregator 1 3 Vy -section 2
+    }
+    "a Hysteretic moment and an elastic axial law" {
+        uniaxialMaterial Hysteretic 2 0.3 0.01 0.4 0.05 -0.3 -0.01 -0.4 -0.05 0.8 0.2 0.01 0.01 0.3
+        uniaxialMaterial Elastic 3 400
+        section Aggregator 1 2 Mz 3 P
+    }
+    "a Steel01 moment beside a uniaxial section" {
+        uniaxialMaterial Steel01 2 0.3 30 0.05
+        uniaxialMaterial Elastic 3 400
+        section Uniaxial 4 3 P
+        section Aggregator 1 2 Mz -section 4
+    }
+    "an elastic section" {
+        section Elastic 1 1000 0.4 0.005
+    }
 } {
-    foreach type {dispBeamColumn forceBeamColumn} {
+    foreach type {dispBeamColumn forceBeamColumn forceBeamColumnCBDI} {
         foreach saved {11 31} {
             scenario "a $type of $name fibres saved after $saved cycled steps goes on exactly" {
                 goesOnAfterRestores [list fibreCantilever $type $fibres] \

@@ -14,6 +14,15 @@ set kinds {
     corotTruss {2 2 member {element corotTruss 1 1 2 0.01 1}}
     zeroLength {2 3 point {element zeroLength 1 1 2 -mat 1 3 -dir 1 1}}
     twoNodeLink {2 3 point {element twoNodeLink 1 1 2 -mat 1 3 -dir 1 1}}
+    zeroLengthND {2 3 point {
+        nDMaterial J2Plasticity 10 100 50 1 1.5 1 5
+        nDMaterial PlaneStress 11 10
+        element zeroLengthND 1 1 2 11
+    }}
+    zeroLengthNDSimplifiedJ2 {2 3 point {
+        nDMaterial PlaneStressSimplifiedJ2 10 50 100 1 10 5
+        element zeroLengthND 1 1 2 10
+    }}
     zeroLengthSection {2 3 point {element zeroLengthSection 1 1 2 5}}
     elasticBeamColumn {2 3 member {element elasticBeamColumn 1 1 2 0.01 2e5 1e-4 1}}
     forceBeamColumn {2 3 member {element forceBeamColumn 1 1 2 3 5 1}}
@@ -47,8 +56,10 @@ set kinds {
 }
 
 # The model of a kind, fixed at its base, with masses at its other nodes, pressed down and shaken
-# along x. A point's rotations are held; a member's top turns.
-proc shakenKind {ndm ndf nodes elements} {
+# along x by the script `excitation`, which sees the `base` nodes. A point's rotations are held; a
+# member's top turns.
+proc shakenKind {ndm ndf nodes elements
+                 {excitation {pattern UniformExcitation 1 1 -accel {Trig 0 100 0.4 -factor 40}}}} {
     set rotations [expr {$ndf - $ndm}]
     if {$nodes eq "block"} {
         unitBlock $ndm
@@ -86,7 +97,7 @@ proc shakenKind {ndm ndf nodes elements} {
     timeSeries Constant 2
     set down [concat [lrepeat [expr {$ndm - 1}] 0] -1 [lrepeat $rotations 0]]
     pattern Plain 2 2 [join [lmap tag $free {list load $tag {*}$down}] \n]
-    pattern UniformExcitation 1 1 -accel {Trig 0 100 0.4 -factor 40}
+    eval $excitation
 }
 
 # The forces of the elements, then the steps after, as `restores::stepsOn` gives them.
@@ -97,7 +108,7 @@ proc forcesAndSteps {count dt} {
 proc goesOnFromForces {build analysis saved {count 8} {dt 0.01}} {
     uplevel #0 $build
     uplevel #0 $analysis
-    equal [analyze $saved $dt] 0
+    equal [analyze $saved {*}$dt] 0
     database File store
     save 1
     set wentOn [forcesAndSteps $count $dt]
@@ -114,7 +125,7 @@ proc goesOnFromForces {build analysis saved {count 8} {dt 0.01}} {
 
     wipe
     writeFile resume.tcl [string map [list @stepsOn@ [list [info body restores::stepsOn]] \
-        @analysis@ $analysis @count@ $count @dt@ $dt] {
+        @analysis@ $analysis @count@ $count @dt@ [list $dt]] {
         namespace eval restores {}
         proc restores::stepsOn {count dt} @stepsOn@
         database File store
@@ -134,6 +145,151 @@ dict for {name kind} $kinds {
     foreach saved {0 7} {
         scenario "a $name saved after $saved steps has its forces and goes on exactly" {
             goesOnFromForces [list shakenKind {*}$kind] $analysis $saved
+        }
+    }
+}
+
+# A bar of a law, material 1, from the ground at node 1 to node 2, tied on to node 3 by an elastic
+# bar of `tie`. Node 3 is driven to and fro through cycles that grow by `scale` each; node 2 stands
+# where the law's force balances the tie's, so that its motion carries the law's force.
+proc cycledLaw {tie scale definitions} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 0.01
+    node 3 2
+    fix 1 1
+    foreach words $definitions {
+        uniaxialMaterial {*}$words
+    }
+    uniaxialMaterial Elastic 99 $tie
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 99
+    timeSeries Path 1 -dt 1 -values [lmap unit {0 1 -1 2 -2 3 -3 4 -4} {expr {$unit * $scale}}]
+    pattern Plain 1 1 {sp 3 1 1.0}
+}
+
+# Each law: the tie, the scale of the cycles and the definitions, the law's tag 1 the last.
+# Steels yield at 10 past a strain of 0.01, concretes crush at 30 at 0.002.
+set laws {
+    Steel01 {1000 0.03 {{Steel01 1 10 1000 0.05}}}
+    Steel02 {1000 0.03 {{Steel02 1 10 1000 0.05 18 0.925 0.15}}}
+    Steel02Isotropic {1000 0.03 {{Steel02 1 10 1000 0.05 18 0.925 0.15 0.02 1 0.02 1}}}
+    Steel03 {1000 0.03 {{Steel03 1 10 1000 0.05 18 0.925 0.15}}}
+    SteelMP {1000 0.03 {{SteelMP 1 10 1000 0.05}}}
+    SteelMPF {1000 0.03 {{SteelMPF 1 10 12 1000 0.05 0.03 18 0.925 0.15}}}
+    RambergOsgoodSteel {1000 0.03 {{RambergOsgoodSteel 1 10 1000 0.002 10}}}
+    ReinforcingSteel {1000 0.03 {{ReinforcingSteel 1 10 15 1000 50 0.02 0.2}}}
+    Dodd_Restrepo {1000 0.03 {{Dodd_Restrepo 1 10 15 0.02 0.2 1000 0.03 12}}}
+    UniaxialJ2Plasticity {1000 0.03 {{UniaxialJ2Plasticity 1 1000 10 50 15}}}
+    Hardening {1000 0.03 {{Hardening 1 1000 10 20 30}}}
+    ElasticPP {1000 0.03 {{ElasticPP 1 1000 0.01}}}
+    ElasticPPGap {1000 0.03 {{ElasticPPGap 1 1000 10 0.005}}}
+    ElasticPPGapDamage {1000 0.03 {{ElasticPPGap 1 1000 -10 -0.005 0 damage}}}
+    ElasticBilin {1000 0.03 {{ElasticBilin 1 1000 100 0.01}}}
+    ElasticViscous {1000 0.03 {{Elastic 1 1000 30 800}}}
+    MultiLinear {1000 0.03 {{MultiLinear 1 0.01 10 0.03 15 0.06 16}}}
+    Hysteretic {1000 0.03 {{Hysteretic 1 10 0.01 15 0.05 -10 -0.01 -15 -0.05 0.8 0.2 0.01 0.01 0.3}}}
+    Hysteretic3 {1000 0.03
+        {{Hysteretic 1 10 0.01 15 0.04 12 0.08 -10 -0.01 -15 -0.04 -12 -0.08 0.8 0.2 0.01 0.01 0.3}}}
+    Clough {1000 0.03 {{Clough 1 1000 10 -10 0.05 0.2 -0.1 0.04 -0.04 50 50 50 50 1 1 1 1}}}
+    BoucWen {1000 0.03 {{BoucWen 1 0.05 1000 1 50 50 1 0 0 0}}}
+    BoucWenDegrading {1000 0.03 {{BoucWen 1 0.05 1000 1 50 50 1 0.5 0.5 0.5}}}
+    BWBN {1000 0.03 {{BWBN 1 0.05 1000 1 50 50 1 0.25 0.8 2 0.2 0.1 0.3 1e-12 50}}}
+    SelfCentering {1000 0.03 {{SelfCentering 1 1000 100 10 0.5}}}
+    HookGap {1000 0.03 {{HookGap 1 1000 0.01}}}
+    ImpactMaterial {1000 0.03 {{ImpactMaterial 1 1000 100 -0.005 -0.01}}}
+    HyperbolicGapMaterial {1000 0.03 {{HyperbolicGapMaterial 1 1000 800 0.7 -15 -0.005}}}
+    ENT {1000 0.03 {{ENT 1 1000}}}
+    Concrete01 {30000 0.004 {{Concrete01 1 -30 -0.002 -6 -0.01}}}
+    Concrete01WithSITC {30000 0.004 {{Concrete01WithSITC 1 -30 -0.002 -6 -0.01}}}
+    Concrete02 {30000 0.004 {{Concrete02 1 -30 -0.002 -6 -0.01 0.1 3 1500}}}
+    Concrete04 {30000 0.004 {{Concrete04 1 -30 -0.002 -0.01 30000 3 0.0001}}}
+    Concrete06 {30000 0.004 {{Concrete06 1 -30 -0.002 2 1 0.32 2 0.00008 4 1.2}}}
+    Concrete07 {30000 0.004 {{Concrete07 1 -30 -0.002 30000 3 0.0001 2 2.3 1.9}}}
+    ConcreteCM {30000 0.004 {{ConcreteCM 1 -30 -0.002 30000 7 1.035 3 0.00008 1.2 10000}}}
+    SmoothPSConcrete {30000 0.004 {{SmoothPSConcrete 1 30 6 30000}}}
+    ConcreteZ01 {30000 0.004 {{ConcreteZ01 1 -30 -0.002}}}
+    ConcreteL01 {30000 0.004 {{ConcreteL01 1 -30 -0.002}}}
+    SteelZ01 {1000 0.03 {{SteelZ01 1 10 1000 30 0.01}}}
+    TendonL01 {1000 0.03 {{TendonL01 1 10 1000 15 0.01 0.005}}}
+    Bond_SP01 {10000 0.1 {{Bond_SP01 1 60 0.02 90 0.5 0.4 0.8}}}
+    OriginCentered {1000 0.03 {{OriginCentered 1 10 0.01 15 0.03 18 0.1}}}
+    PySimple1 {1000 0.03 {{PySimple1 1 1 10 0.01 0.3}}}
+    TzSimple1 {1000 0.03 {{TzSimple1 1 1 10 0.01}}}
+    QzSimple1 {1000 0.03 {{QzSimple1 1 1 10 0.01}}}
+    Fatigue {1000 0.03 {{Steel01 10 10 1000 0.05} {Fatigue 1 10 -E0 0.05}}}
+    MinMax {1000 0.03 {{Steel01 10 10 1000 0.05} {MinMax 1 10 -min -0.08 -max 0.05}}}
+    Parallel {1000 0.03 {{Steel01 10 10 1000 0.05} {Elastic 11 100} {Parallel 1 10 11}}}
+    Series {1000 0.03 {{Steel01 10 10 1000 0.05} {Elastic 11 5000} {Series 1 10 11}}}
+    InitStrain {1000 0.03 {{Steel01 10 10 1000 0.05} {InitStrain 1 10 0.005}}}
+    InitStress {1000 0.03 {{Steel01 10 10 1000 0.05} {InitStress 1 10 3}}}
+    SimpleFracture {1000 0.03 {{Steel01 10 10 1000 0.05} {SimpleFracture 1 10 0.05}}}
+    PathIndependent {1000 0.03 {{Steel01 10 10 1000 0.05} {PathIndependent 1 10}}}
+    Viscous {1000 0.03 {{Viscous 1 300 1}}}
+    ViscousNonlinear {1000 0.03 {{Viscous 1 300 0.5}}}
+    Maxwell {1000 0.03 {{Maxwell 1 1000 300 1 1}}}
+}
+
+dict for {name law} $laws {
+    foreach integrator {{LoadControl 0.25} {Newmark 0.5 0.25}} {
+        set dt [expr {[lindex $integrator 0] eq "Newmark" ? 0.25 : ""}]
+        set analysis [string map {"constraints Plain" "constraints Transformation"} \
+            [plainSteps BandGeneral 30 $integrator]]
+        foreach saved {0 13} {
+            scenario "a bar of $name cycled by [lindex $integrator 0] saved after $saved steps\
+                has its forces and goes on exactly" {
+                goesOnFromForces [list cycledLaw {*}$law] $analysis $saved 16 $dt
+            }
+        }
+    }
+}
+
+# Excitations of the shaken kinds other than the sine of the ground's acceleration: one that starts
+# at once, from an initial velocity, under damping, with the ground's displacement and velocity
+# given, and the base moved along x by a multiple-support pattern.
+set excitations {
+    "an acceleration that starts at once" {
+        pattern UniformExcitation 1 1 -accel {Path -dt 0.05 -values {0.4 1 -0.5 -1 0.3 1 0 -1}
+            -factor 40}
+    }
+    "an initial velocity" {
+        pattern UniformExcitation 1 1 -accel {Trig 0 100 0.4 -factor 20} -vel0 0.3
+    }
+    "damping of every kind" {
+        pattern UniformExcitation 1 1 -accel {Trig 0 100 0.4 -factor 40}
+        rayleigh 0.2 0.001 0.001 0.001
+    }
+    "the ground's displacement and velocity" {
+        pattern UniformExcitation 1 1 -accel {Trig 0 100 0.4 -factor 40} \
+            -vel {Trig 0 100 0.4 -factor 2.5 -phaseShift 4.712389} \
+            -disp {Trig 0 100 0.4 -factor -0.16}
+    }
+    "a moving support" {
+        pattern MultipleSupport 3 {
+            groundMotion 1 Plain -disp {Trig 0 100 0.4 -factor 0.1}
+            foreach tag $base {
+                remove sp $tag 1
+                imposedMotion $tag 1 1
+            }
+        }
+    }
+}
+
+set analysis [string map {"constraints Plain" "constraints Transformation"} \
+    [plainSteps BandGeneral 30 {Newmark 0.5 0.25}]]
+# The acceleration that starts at once loads each kind's inertia in the first step, which the save
+# before it must not hold; the others are tried on a spring, a beam and a quadrilateral.
+dict for {name excitation} $excitations {
+    set tried {zeroLength forceBeamColumn quad}
+    if {$name eq "an acceleration that starts at once"} {
+        set tried [dict keys $kinds]
+    }
+    foreach kind $tried {
+        foreach saved {0 7} {
+            scenario "a $kind shaken by $name saved after $saved steps goes on exactly" {
+                goesOnFromForces [list shakenKind {*}[dict get $kinds $kind] $excitation] \
+                    $analysis $saved
+            }
         }
     }
 }

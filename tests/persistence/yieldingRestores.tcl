@@ -4,7 +4,9 @@ package require check
 package require restores
 package require specimens
 
-# The laws: {dimensions form definition load}, the load on each loaded node per unit load factor.
+# The laws: {dimensions form definition load laws}, the load on each loaded node per unit load
+# factor, and the laws that material 1 is made of, where it wraps or combines others. The
+# fixed-angle membrane is pulled short of cracking, past which a step of load finds no balance.
 set laws {
     J2Plasticity {2 PlaneStrain {J2Plasticity 1 1000 500 10 15 1 500} 1000}
     J2Plasticity3D {3 {} {J2Plasticity 1 1000 500 10 15 1 500} 1000}
@@ -17,6 +19,22 @@ set laws {
     TruncatedDP3D {3 {} {TruncatedDP 1 3 0 1e4 2e4 0.2 20 -10} 250}
     CapPlasticity {2 PlaneStrain {CapPlasticity 1 2 0 1e10 2e10} 7e8}
     CapPlasticity3D {3 {} {CapPlasticity 1 3 0 1e10 2e10} 2e8}
+    Simplified3DJ2 {2 PlaneStrain {Simplified3DJ2 1 500 1000 10 30 20} 1000}
+    Simplified3DJ2In3D {3 {} {Simplified3DJ2 1 500 1000 10 30 20} 1000}
+    PressureDependentElastic3D {3 {} {PressureDependentElastic3D 1 1000 0.3 0} 300}
+    "PlaneStrain of J2Plasticity" {2 PlaneStrain {PlaneStrain 1 2} 1000
+        {nDMaterial J2Plasticity 2 1000 500 10 15 1 500}}
+    "PlaneStress of J2Plasticity" {2 PlaneStress {PlaneStress 1 2} 1000
+        {nDMaterial J2Plasticity 2 1000 500 10 15 1 500}}
+    "InitialStateAnalysisWrapper of J2Plasticity" {2 PlaneStrain {InitialStateAnalysisWrapper 1 2 2}
+        1000 {nDMaterial J2Plasticity 2 1000 500 10 15 1 500}}
+    FAReinforceConcretePlaneStress {2 PlaneStress
+        {FAReinforceConcretePlaneStress 1 0 11 11 14 14 0 1.5707963 0.01 0.01 30 400 200000 -0.002}
+        90 {uniaxialMaterial SteelZ01 11 400 200000 30 0.01
+            uniaxialMaterial ConcreteZ01 14 -30 -0.002}}
+    FSAM {2 PlaneStress {FSAM 1 0 11 11 14 0.01 0.01 0.2 0.01} 200
+        {uniaxialMaterial Steel02 11 400 200000 0.01 18 0.925 0.15
+         uniaxialMaterial ConcreteCM 14 -30 -0.002 25000 7 1.03 2 0.00008 1.2 10000}}
 }
 
 # The elements of each dimension on the unit square or cube, of material 1.
@@ -35,7 +53,7 @@ set elements {
 }
 
 # A square or a cube held at its base, its top pulled sideways.
-proc block {ndm law element load} {
+proc block {ndm law element load {laws {}}} {
     unitBlock $ndm
     if {$ndm == 2} {
         fix 1 1 1
@@ -48,6 +66,7 @@ proc block {ndm law element load} {
         }
         set loaded {5 6 7 8}
     }
+    eval $laws
     nDMaterial {*}$law
     eval $element
     pattern Plain 1 Linear {
@@ -160,15 +179,15 @@ proc afterSave {build {steps 4} {first 0.002} {next 0.001} {scheme ""}} {
 }
 
 dict for {name definition} $laws {
-    lassign $definition ndm form law load
+    lassign $definition ndm form law load laws
     dict for {type element} [dict get $elements $ndm] {
         scenario "a yielding $type of $name goes on exactly after a restore" {
-            afterSave [list block $ndm $law [subst $element] $load]
+            afterSave [list block $ndm $law [subst $element] $load $laws]
         }
         # Each step of a transient analysis starts with a trial at the committed motion.
         if {$type in {quad stdBrick enhancedQuad}} {
             scenario "a yielding $type of $name shaken goes on exactly after a restore" {
-                afterSave [list block $ndm $law [subst $element] $load] 4 0.002 0.001 \
+                afterSave [list block $ndm $law [subst $element] $load $laws] 4 0.002 0.001 \
                     {Newmark 0.5 0.25}
             }
         }

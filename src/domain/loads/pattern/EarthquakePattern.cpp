@@ -58,7 +58,7 @@ int EarthquakePattern::applyLoad(double pseudoTime) {
 }
 
 int EarthquakePattern::reapplyElementLoads() {
-    return applyInertia(currentTime, false);
+    return applied ? applyInertia(currentTime, false) : 0;
 }
 
 int EarthquakePattern::applyInertia(double time, bool toNodes) {

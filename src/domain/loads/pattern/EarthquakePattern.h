@@ -17,7 +17,7 @@ public:
     bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp) override;
 
     int applyLoad(double pseudoTime) override;
-    /// The elements' inertia loads of the time last applied.
+    /// The elements' inertia loads of the time last applied, where the model holds them.
     int reapplyElementLoads() override;
     int applyLoadSensitivity(double pseudoTime) override;
 

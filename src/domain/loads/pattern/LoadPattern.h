@@ -61,12 +61,14 @@ public:
     /// Takes the loads off the model, as `reset` does: the factor reads 0 until the next
     /// application, and a held pattern keeps the factor that it holds for that.
     void withdrawLoad() { applied = false; }
+    /// The model holds what the pattern's application gave it, whichever pattern it is.
+    void markApplied() { applied = true; }
     /// Gives the model again what the pattern gave it when it joined, as `reset` takes the model
     /// back to its start.
     virtual void revertToStart() {}
     /// The factor at which the loads stand in the model.
     double getLoadFactor() const { return series && applied ? loadFactor : 0.0; }
-    /// Whether the model holds loads of the pattern: it was applied, or received, since it was
+    /// Whether the model holds loads of the pattern: it was applied, or received so, since it was
     /// made or withdrawn, at a factor other than 0 where it follows a series.
     bool holdsLoads() const { return applied && (!series || loadFactor != 0); }
     /// Whether its factor differs between the two times, as its loads and supports then do.
@@ -91,6 +93,9 @@ protected:
     int applyConstraints(double argument);
 
     bool followsTime = true;
+    /// Whether the model holds the loads at `loadFactor`, or the pattern's motion; a new pattern
+    /// not yet, a received one as it was sent.
+    bool applied = false;
 
 private:
     /// Pairs of a node or element tag and the tag of a load on it.
@@ -103,9 +108,6 @@ private:
     bool warnWithoutSeries() const;
 
     double loadFactor = 0.0;
-    /// Whether the model holds the loads at `loadFactor`; a received state does, a new pattern
-    /// not yet.
-    bool applied = false;
     double scaleFactor;
     std::shared_ptr<TimeSeries> series;
     MapOfTaggedObjects<NodalLoad> nodalLoads;

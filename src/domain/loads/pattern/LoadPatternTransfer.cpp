@@ -166,7 +166,7 @@ int LoadPattern::transfer(Transfer& io) {
               tagField()) < 0)
         return io.fail(-1, "LoadPattern::sendSelf - channel failed to send the initial ID\n",
                        "LoadPattern::recvSelf - channel failed to recv the initial ID\n");
-    if (io.vector(getDbTag(), loadFactor, scaleFactor) < 0)
+    if (io.vector(getDbTag(), loadFactor, scaleFactor, applied) < 0)
         return io.fail(-2, "LoadPattern::sendSelf - channel failed to send the Vector\n",
                        "LoadPattern::recvSelf - channel failed to recv the Vector\n");
 
@@ -180,7 +180,6 @@ int LoadPattern::transfer(Transfer& io) {
                       succeeds(elementalList.transferMembers(io, *this)) &&
                       succeeds(spList.transferMembers(io, *this));
     if (io.receiving()) {
-        applied = true;
         indexLoads();
         if (getDomain())
             LoadPattern::setDomain(getDomain());

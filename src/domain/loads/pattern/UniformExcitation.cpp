@@ -114,7 +114,7 @@ void UniformExcitation::Print(VLM_Stream& out, int) {
 int UniformExcitation::transfer(Transfer& io) {
     MemberKey key = io.keyOf(getGroundMotion());
     if (io.vector(getDbTag(), tagField(), parameters.direction, parameters.vel0, key,
-                  parameters.factor, followsTime, currentTime) < 0)
+                  parameters.factor, followsTime, currentTime, applied) < 0)
         return io.fail(-1, "UniformExcitation::sendSelf() - channel failed to send data\n",
                        "UniformExcitation::recvSelf() - channel failed to recv data\n");
     restored = restored || io.receiving();
