@@ -67,6 +67,30 @@ scenario "a displacement sensitivity is recorded by the number of its parameter,
     hasRows beyond.out {0 0 0}
 }
 
+# A parameter keeps its gradient for life, and a removed one takes its gradient along: the top
+# moves by A of the upper bar -0.4 f, as before the lower bar's E was removed beside it.
+scenario "a recorder counts the parameters that remain, and knows a gradient that went with one" {
+    wipeReliability
+    reliability
+    column
+    parameter 1 element 1 E
+    parameter 2 element 2 A
+    remove parameter 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    foreach gradient {1 2 3} {
+        recorder Node -file $gradient.out -node 3 -dof 2 -sensitivity $gradient disp
+    }
+    set messages [captureMessages {equal [analyze 3] 0}]
+    contains $messages \
+        "WARNING NodeRecorder::initialize() - no gradient 1: the domain has 1 parameter, whose gradient is 2, and the columns read 0\n"
+    contains $messages "no gradient 3: the domain has 1 parameter, whose gradient is 2,"
+    equal [regexp -all {no gradient 2} $messages] 0
+    wipe
+    hasRows 2.out {-.4 1.6 -1.2}
+    foreach gradient {1 3} {hasRows $gradient.out {0 0 0}}
+}
+
 # The row is written at the commit, before the gradient of that step is asked for.
 scenario "under gradients by command a recorder writes the gradient last computed; record the step's" {
     wipeReliability
@@ -489,6 +513,8 @@ scenario "exit writes the envelopes and the rows still buffered" {
 scenario "every description is well-formed" {
     column
     set cases {
+        {Node -node 3 -dof 2 disp}               {<TimeOutput>*>time<*nodeTag="3"*>D1<*<Data>}
+        {Node -dof 2 disp}                       {<TimeOutput>*>time<*nodeTag="1"*<Data>}
         {EnvelopeNode -node 3 -dof 2 disp}       {<NodeOutput nodeTag="3">*>time<*>D1<*<Data>}
         {Element -ele 1 2 material stress}       {<TimeOutput>*eleTag="1"*eleTag="2"*<Data>}
         {EnvelopeElement -ele 1 noSuchResponse}  {<EnvelopeElementOutput>*</EnvelopeElementOutput>}
@@ -513,11 +539,13 @@ scenario "rows go to a table of the datastore, or to a file without one" {
     prints {recorder Element -database plain.out -ele 1 axialForce} "plain.out  - NO CURRENT DATABASE"
     database File store
     recorder Element -database forces -time -ele 1 axialForce
+    recorder Node -database tip -time -node 3 -dof 2 disp
     database File other
     analyze 2
     wipe
     hasRows plain.out {10 -40}
     equal [lindex [readLines store.forces] 0] "time\tN\t"
+    equal [lindex [readLines store.tip] 0] "time\tD1\t"
     near [join [lrange [readLines store.forces] 1 end]] {1 10 2 -40}
 }
 

@@ -56,6 +56,15 @@ void HingeBeamIntegration::printLengths(VLM_Stream& out, const char* name) const
 }
 
 std::string HingeBeamIntegration::overlap(const char* name, double extent, double L) const {
+    // A negative length weighs its hinge's sections negatively, which stiffens the element where
+    // they soften.
+    for (const auto& [end, length] : {std::pair{"lpI", lp.I}, std::pair{"lpJ", lp.J}})
+        if (length < 0) {
+            std::ostringstream text;
+            text << "the rule " << name << " has a hinge of negative length, " << end << " = "
+                 << length;
+            return text.str();
+        }
     const double covered = extent * (lp.I + lp.J);
     if (covered <= L)
         return {};

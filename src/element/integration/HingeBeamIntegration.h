@@ -42,7 +42,8 @@ protected:
                                        double L, double dLdh, int offset = 0);
 
     void printLengths(VLM_Stream& out, const char* name) const;
-    /// The misfit of hinges that, each taken `extent` times, cover more than the length L.
+    /// The misfit of a hinge of negative length, or of hinges that, each taken `extent` times,
+    /// cover more than the length L.
     std::string overlap(const char* name, double extent, double L) const;
     static int failedRecord(const Transfer& io, const char* className);
     /// Sends or receives the rule that a hinge rule is built from.

@@ -4,6 +4,8 @@
 #include "domain/parameter/Parameter.h"
 #include "element/integration/MomentConditions.h"
 
+#include <sstream>
+
 namespace velmora {
 
 namespace {
@@ -24,7 +26,16 @@ bool RegularizedHingeIntegration::accepts(int numSections) const {
 }
 
 std::string RegularizedHingeIntegration::misfit(double L, int) const {
-    return overlap("RegularizedHinge", 1, L);
+    if (std::string reason = overlap("RegularizedHinge", 1, L); !reason.empty())
+        return reason;
+    for (const auto& [end, distance] : {std::pair{"zetaI", eps.I}, std::pair{"zetaJ", eps.J}})
+        if (!(distance >= 0 && distance <= L)) {
+            std::ostringstream text;
+            text << "the rule RegularizedHinge places a section at " << end << " = " << distance
+                 << " from its end, outside the element's length " << L;
+            return text.str();
+        }
+    return {};
 }
 
 void RegularizedHingeIntegration::getSectionLocations(double L, std::span<double> xi) const {

@@ -3,8 +3,10 @@
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/parameter/Parameter.h"
 #include "element/frame/TriadRotations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -45,11 +47,11 @@ int NodeRecorderBase::describeColumns() {
         output->setOrder(order);
     };
 
-    if (ordered) {
+    if (ordered)
         declareOrder(1);
-        if (echoTime && !isEnvelope())
-            describeTime();
-    }
+    // The time takes the first column of every row, whichever nodes follow it.
+    if (echoTime && !isEnvelope())
+        describeTime();
     for (const auto& node : nodes)
         describeNode(*node);
     if (ordered)
@@ -105,10 +107,24 @@ void NodeRecorderBase::warnOfMissingGradient() const {
     else if (type == Type::DispSensitivity || type == Type::VelSensitivity ||
              type == Type::AccSensitivity)
         gradient = selection.quantity.number;
-    const int numGradients = domain->getNumGradients();
-    if (gradient > numGradients)
-        warnOfMissing("no gradient ", gradient, ": the domain has ", numGradients,
-                      " parameters, and the columns read 0");
+    if (gradient == 0)
+        return;
+    // A parameter keeps its gradient for life, and a removed one takes its gradient along: the
+    // gradients that exist are those of the parameters that do.
+    std::vector<int> gradients;
+    for (const Parameter& parameter : domain->getParameters())
+        gradients.push_back(parameter.getGradIndex() + 1);
+    std::sort(gradients.begin(), gradients.end());
+    if (std::binary_search(gradients.begin(), gradients.end(), gradient))
+        return;
+    const auto count = static_cast<int>(gradients.size());
+    std::string numbered;
+    for (int i = 0; i < count; ++i)
+        if (gradients[static_cast<std::size_t>(i)] != i + 1)
+            numbered = (count == 1 ? ", whose gradient is " : ", whose gradients are ") +
+                       tagList(gradients);
+    warnOfMissing("no gradient ", gradient, ": the domain has ", count,
+                  count == 1 ? " parameter" : " parameters", numbered, ", and the columns read 0");
 }
 
 void NodeRecorderBase::describeNode(const Node& node) {

@@ -143,6 +143,29 @@ scenario "hinges that leave the interior a negative weight are refused, and only
     silent {element beamWithHinges 1 1 2 11 1.2 12 1.3 1 1 1 1}
 }
 
+scenario "a hinge of negative length, or a section that a rule places off the element, is refused" {
+    bay
+    # The length is 10; the lengths at their limits are taken.
+    silent {element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 3 11 0 0 12 0 10 13}
+    remove element 1
+    foreach {words message} {
+        {HingeRadau 11 -0.5 12 1 13}      "HingeRadau has a hinge of negative length, lpI = -0.5"
+        {HingeEndpoint 11 1 12 -0.5 13}   "HingeEndpoint has a hinge of negative length, lpJ = -0.5"
+        {DistHinge Lobatto 2 11 -1 12 1 13} "DistHinge has a hinge of negative length, lpI = -1"
+        {RegularizedHinge Lobatto 3 11 -1 0.1 12 1 0.1 13}
+            "RegularizedHinge has a hinge of negative length, lpI = -1"
+        {RegularizedHinge Lobatto 3 11 1 -0.1 12 1 0.1 13}
+            "RegularizedHinge places a section at zetaI = -0.1 from its end, outside the element's length 10"
+        {RegularizedHinge Lobatto 3 11 1 0.1 12 1 10.5 13}
+            "RegularizedHinge places a section at zetaJ = 10.5 from its end, outside"
+    } {
+        fails {element forceBeamColumn 1 1 2 1 {*}$words} \
+            "ForceBeamColumn2d::setDomain -- element 1: the rule $message"
+        equal [getEleTags] ""
+    }
+    fails {element beamWithHinges 1 1 2 11 -0.1 12 1 1 1 1 1} "lpI = -0.1"
+}
+
 scenario "in space, a section without torsion gets a stiff one" {
     spaceModel
     uniaxialMaterial Elastic 1 100

@@ -117,6 +117,50 @@ scenario "an interpolated beam is pushed past yield as the force-based beam" {
     near [pushedTip "forceBeamColumnCBDI 5 1 1"] $factors 1e-9
 }
 
+# Past its plastic moment a section of fibres without hardening has no stiffness left, and the
+# equilibrium of the interpolated beam's sections has no solution.
+scenario "an interpolated beam pushed past a plastic hinge names itself and the hinge" {
+    fibreCantilever "forceBeamColumnCBDI 5 1 1" {b 0.0}
+    pattern Plain 1 Linear {load 2 0 1 0}
+    system FullGeneral
+    test NormDispIncr 1e-10 20
+    algorithm Newton
+    integrator DisplacementControl 2 2 0.01
+    analysis Static
+    equal [analyze 1] 0
+    set messages [captureMessages {holds {[analyze 1] < 0}}]
+    contains $messages \
+        "WARNING - ForceBeamColumnCBDI2d::update - singular section stiffness in element 1 at section 1\n"
+    contains $messages "failed to get compatible element forces & deformations for element: 1("
+}
+
+# A law that refuses every strain, as a thermal steel does outside a thermal section.
+scenario "a beam whose section refuses its deformation names itself" {
+    foreach {words message} {
+        "forceBeamColumn 3 1 1" "ForceBeamColumn2d::update() - section failed in setTrial for element: 1\n"
+        "forceBeamColumnCBDI 3 1 1" "ForceBeamColumnCBDI2d::update() - section failed in setTrial for element: 1\n"
+        "dispBeamColumn 3 1 1" "DispBeamColumn2d::update() - failed setTrialSectionDeformations() for element: 1\n"
+    } {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 2 0
+        fix 1 1 1 1
+        uniaxialMaterial Steel02Thermal 1 400 2e5 0.02
+        section Fiber 1 {
+            fiber 0.1 0 0.02 1
+            fiber -0.1 0 0.02 1
+        }
+        geomTransf Linear 1
+        element {*}[lindex $words 0] 1 1 2 {*}[lrange $words 1 end]
+        pattern Plain 1 Linear {load 2 0 1 0}
+        system FullGeneral
+        analysis Static
+        set messages [captureMessages {holds {[analyze 1] < 0}}]
+        contains $messages $message
+    }
+}
+
 # A beam of length 3 in two members of `words`, fixed at the origin and held across at its far
 # end, with Steel01 fibres of yield stress `fy`, parameter 1, and a load across its middle.
 proc proppedFibreModel {words ndm fy} {

@@ -36,7 +36,8 @@ int DispBeamColumn::update() {
     for (int i = 0; i < numSections(); ++i)
         sum += deformSection(i, interpolations[i].times(v));
     if (sum != 0)
-        report(getClassType(), "::update() - failed setTrialSectionDeformations()\n");
+        report(getClassType(),
+               "::update() - failed setTrialSectionDeformations() for element: ", getTag(), "\n");
     return sum;
 }
 

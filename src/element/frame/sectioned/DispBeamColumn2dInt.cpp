@@ -112,7 +112,8 @@ int DispBeamColumn2dInt::update() {
             result = code;
     }
     if (result != 0)
-        report("DispBeamColumn2dInt::update() - failed setTrialSectionDeformations()\n");
+        report("DispBeamColumn2dInt::update() - failed setTrialSectionDeformations() for element: ",
+               getTag(), "\n");
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "element/integration/MomentConditions.h"
 #include "material/Members.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -352,6 +353,31 @@ int ForceBeamColumnCBDI2d::revertToLastCommit() {
     return result;
 }
 
+int ForceBeamColumnCBDI2d::failedSection() const {
+    return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial for element: ",
+                getTag(), "\n");
+}
+
+/// The equilibrium of the sections is singular where a section has lost its stiffness, as at a
+/// plastic hinge of a law without hardening.
+int ForceBeamColumnCBDI2d::failedEquilibrium(double dW) const {
+    const auto singular = std::find_if(sections.begin(), sections.end(), [](const auto& section) {
+        return section->isTangentSingular();
+    });
+    if (singular != sections.end())
+        report("WARNING - ForceBeamColumnCBDI2d::update - singular section stiffness in element ",
+               getTag(), " at section ", singular - sections.begin() + 1, "\n");
+    else
+        report("WARNING - ForceBeamColumnCBDI2d::update - singular section equilibrium in element ",
+               getTag(), "\n");
+    return failedCompatibility(dW);
+}
+
+int ForceBeamColumnCBDI2d::failedCompatibility(double dW) const {
+    return fail(-1, "WARNING - ForceBeamColumnCBDI2d::update - failed to get compatible ",
+                "element forces & deformations for element: ", getTag(), "(dW: << ", dW, ")\n");
+}
+
 int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     locateSections();
     if (xi != locations && !prepare())
@@ -368,7 +394,7 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
         for (int K = 0; K < n; ++K)
             if (sections[K]->setTrialSectionDeformation(
                     Vector(work.vs.data() + offsets[K].vector, m)) < 0)
-                return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial\n");
+                return failedSection();
     // Before its first determination the element has no stiffness to predict with, and after a
     // change of its parts only one that is out of date.
     BasicMatrix kt = trial.kb;
@@ -413,17 +439,17 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
         formResidual(q, previousForces);
         formJacobian(q);
         if (!correct())
-            return fail(-1, "ForceBeamColumnCBDI2d::update() - singular section equilibrium\n");
+            return failedEquilibrium(dW);
         for (int K = 0; K < n; ++K) {
             if (sections[K]->setTrialSectionDeformation(
                     Vector(work.vs.data() + offsets[K].vector, m)) < 0)
-                return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial\n");
+                return failedSection();
             readSection(K, work);
         }
         formResidual(q, work.Ssr);
         formJacobian(q);
         if (!correct())
-            return fail(-1, "ForceBeamColumnCBDI2d::update() - singular section equilibrium\n");
+            return failedEquilibrium(dW);
         for (int K = 0; K < n; ++K)
             for (int j = 0; j < m; ++j)
                 previousForces[K * m + j] = equilibriumForce(K, j, q);
@@ -433,8 +459,10 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
         // Newton's step, with the flexibility of this pass: with a stiffness held fixed the basic
         // forces would swing ever wider once yielding sections more than double the flexibility
         // that it was formed from.
-        if (f.Invert(kt) < 0)
-            return fail(-1, "ForceBeamColumnCBDI2d::update() -- could not invert flexibility\n");
+        if (f.Invert(kt) < 0) {
+            report("ForceBeamColumnCBDI2d::update() -- could not invert flexibility\n");
+            return failedCompatibility(dW);
+        }
         du = v;
         du -= r;
         dq.addMatrixVector(0.0, kt, du, 1.0);
@@ -446,8 +474,7 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
         settled = met;
     }
     if (!converged)
-        return fail(-1, "WARNING - ForceBeamColumnCBDI2d::update - failed to get compatible ",
-                    "element forces & deformations for element: ", getTag(), "(dW: << ", dW, ")\n");
+        return failedCompatibility(dW);
     work.kb = kt;
     work.q = q;
     stiffnessIsStale = false;

@@ -68,6 +68,10 @@ private:
     void determineUnderAppliedLoads() override;
     void zeroLoad() override;
     int iterate(const BasicVector& v);
+    // Each reports why the determination failed, naming the element, and returns -1.
+    int failedSection() const;
+    int failedEquilibrium(double dW) const;
+    int failedCompatibility(double dW) const;
 
     /// Whether the sections have the rows that the interpolation needs; reports why not.
     bool sectionsAgree() const;

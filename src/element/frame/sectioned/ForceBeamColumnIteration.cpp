@@ -161,7 +161,8 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
         const bool ends = rest.Norm() <= negligibleDeformation;
         const Outcome outcome = solveInterval(job, dv, ends ? &v : nullptr);
         if (outcome == Outcome::SectionFailed)
-            return fail(-1, getClassType(), "::update() - section failed in setTrial\n");
+            return fail(-1, getClassType(),
+                        "::update() - section failed in setTrial for element: ", getTag(), "\n");
         if (outcome != Outcome::Converged) {
             dv /= subdivisionFactor;
             ++numSubdivide;
