@@ -2,6 +2,7 @@
 
 #include "analysis/equations/LinearSOE.h"
 #include "core/Error.h"
+#include "core/ID.h"
 #include "core/graph/Graph.h"
 #include "system/eigen/ArpackSolver.h"
 
@@ -23,10 +24,15 @@ int ArpackSOE::setSize(const Graph& graph) {
     if (!theSOE)
         return -1;
     clearMass();
+    K.clear();
     int largestTag = graph.getFreeTag() - 1;
     const int result = processes.findLargest(largestTag);
     size = largestTag + 1;
     return result;
+}
+
+void ArpackSOE::setMultipliers(const ID& equations) {
+    hasMultipliers = equations.Size() > 0;
 }
 
 bool ArpackSOE::checkLinked(const char* operation) const {
@@ -38,6 +44,7 @@ bool ArpackSOE::checkLinked(const char* operation) const {
 void ArpackSOE::zeroA() {
     largestStiffness = 0.0;
     assembledShift = shift;
+    K.clear();
     if (checkLinked("zeroA"))
         theSOE->zeroA();
 }
@@ -49,79 +56,104 @@ void ArpackSOE::zeroM() {
 
 void ArpackSOE::clearMass() {
     M.clear();
+}
+
+void ArpackSOE::AddedMatrix::clear() {
+    added.clear();
     rowsMade = false;
 }
 
-int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
+void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int size) {
+    const auto isEquation = [size](int number) { return number >= 0 && number < size; };
+    for (int j = 0; j < id.Size(); ++j)
+        for (int i = 0; i < id.Size(); ++i)
+            if (m(i, j) != 0.0 && isEquation(id(i)) && isEquation(id(j)))
+                added.push_back({id(i), id(j), fact * m(i, j)});
+    rowsMade = false;
+}
+
+int ArpackSOE::addToSystem(const Matrix& m, const ID& id, double fact) {
     for (int i = 0; i < std::min(m.noRows(), m.noCols()); ++i)
         largestStiffness = std::max(largestStiffness, std::abs(fact * m(i, i)));
     return checkLinked("addA") ? theSOE->addA(m, id, fact) : -1;
 }
 
+int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
+    if (addToSystem(m, id, fact) < 0)
+        return -1;
+    if (id.Size() == m.noRows() && id.Size() == m.noCols())
+        K.add(m, id, fact, size);
+    return 0;
+}
+
 int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
-    if (!checkLinked("addM") || addA(m, id, -shift) < 0)
+    if (!checkLinked("addM") || addToSystem(m, id, -shift) < 0)
         return -1;
     if (id.Size() != m.noRows() || id.Size() != m.noCols())
         return fail(-1, "ArpackSOE::addM() - Matrix and ID not of similar sizes\n");
-    const auto isEquation = [this](int number) { return number >= 0 && number < size; };
-    for (int j = 0; j < id.Size(); ++j)
-        for (int i = 0; i < id.Size(); ++i)
-            if (m(i, j) != 0.0 && isEquation(id(i)) && isEquation(id(j)))
-                M.push_back({id(i), id(j), m(i, j)});
-    rowsMade = false;
+    M.add(m, id, 1.0, size);
     return 0;
 }
 
 // Elements that share a node add to the same places, so the entries as added are several times
 // more than the places. The iteration multiplies by M a few hundred times; it reads each place
 // once, in the order of the rows.
-const ArpackSOE::MassRows& ArpackSOE::massRows() {
+void ArpackSOE::AddedMatrix::makeRows(int size) {
     if (rowsMade)
-        return rows;
-    rows.start.assign(size + 1, 0);
-    for (const MassEntry& entry : M)
-        ++rows.start[entry.row + 1];
-    std::partial_sum(rows.start.begin(), rows.start.end(), rows.start.begin());
-    std::vector<int> next(rows.start.begin(), rows.start.end() - 1);
-    rows.columns.resize(M.size());
-    rows.values.resize(M.size());
-    for (const auto& [row, column, value] : M) {
+        return;
+    start.assign(size + 1, 0);
+    for (const Entry& entry : added)
+        ++start[entry.row + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<int> next(start.begin(), start.end() - 1);
+    columns.resize(added.size());
+    values.resize(added.size());
+    for (const auto& [row, column, value] : added) {
         const int place = next[row]++;
-        rows.columns[place] = column;
-        rows.values[place] = value;
+        columns[place] = column;
+        values[place] = value;
     }
     // Sums the entries of each row that share a column, into the first of them.
     std::vector<int> placeOfColumn(size, -1);
     int kept = 0;
     for (int row = 0; row < size; ++row) {
         const int first = kept;
-        for (int place = rows.start[row]; place < rows.start[row + 1]; ++place) {
-            const int column = rows.columns[place];
+        for (int place = start[row]; place < start[row + 1]; ++place) {
+            const int column = columns[place];
             if (placeOfColumn[column] >= first) {
-                rows.values[placeOfColumn[column]] += rows.values[place];
+                values[placeOfColumn[column]] += values[place];
                 continue;
             }
             placeOfColumn[column] = kept;
-            rows.columns[kept] = column;
-            rows.values[kept++] = rows.values[place];
+            columns[kept] = column;
+            values[kept++] = values[place];
         }
-        rows.start[row] = first;
+        start[row] = first;
     }
-    rows.start[size] = kept;
-    rows.columns.resize(kept);
-    rows.values.resize(kept);
+    start[size] = kept;
+    columns.resize(kept);
+    values.resize(kept);
     rowsMade = true;
-    return rows;
+}
+
+void ArpackSOE::AddedMatrix::multiply(const Vector& x, Vector& y) const {
+    for (int row = 0; row + 1 < static_cast<int>(start.size()); ++row) {
+        double sum = 0.0;
+        for (int place = start[row]; place < start[row + 1]; ++place)
+            sum += values[place] * x(columns[place]);
+        y(row) = sum;
+    }
 }
 
 int ArpackSOE::multiplyByMass(const Vector& x, Vector& y) {
-    const MassRows& mass = massRows();
-    for (int row = 0; row < size; ++row) {
-        double sum = 0.0;
-        for (int place = mass.start[row]; place < mass.start[row + 1]; ++place)
-            sum += mass.values[place] * x(mass.columns[place]);
-        y(row) = sum;
-    }
+    M.makeRows(size);
+    M.multiply(x, y);
+    return processes.sum(y);
+}
+
+int ArpackSOE::multiplyByAddedStiffness(const Vector& x, Vector& y) {
+    K.makeRows(size);
+    K.multiply(x, y);
     return processes.sum(y);
 }
 
@@ -185,18 +217,33 @@ bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
     return true;
 }
 
+Vector ArpackSOE::massDiagonal() {
+    M.makeRows(size);
+    Vector diagonal(size);
+    for (int row = 0; row < size; ++row)
+        for (int place = M.start[row]; place < M.start[row + 1]; ++place)
+            if (M.columns[place] == row)
+                diagonal(row) = M.values[place];
+    return diagonal;
+}
+
+std::vector<bool> ArpackSOE::equationsWithMass() const {
+    std::vector<bool> hasMass(size);
+    for (const Entry& entry : M.added)
+        hasMass[entry.row] = true;
+    return hasMass;
+}
+
 int ArpackSOE::numEquationsWithMass() const {
     if (processes.getProcessID() >= 0)
         return size;
-    std::vector<bool> hasMass(size);
-    for (const MassEntry& entry : M)
-        hasMass[entry.row] = true;
+    const std::vector<bool> hasMass = equationsWithMass();
     return static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
 }
 
 double ArpackSOE::highestModeScale() const {
     double scale = 0.0;
-    for (const auto& [row, column, value] : M)
+    for (const auto& [row, column, value] : M.added)
         if (row == column)
             scale = std::max(scale, largestStiffness / std::abs(value));
     return scale;

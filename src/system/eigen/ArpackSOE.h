@@ -22,6 +22,7 @@ public:
     void zeroM() override;
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
+    void setMultipliers(const ID& equations) override;
     bool lowerSingularShift() override;
     void restoreShift() override { shift = givenShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
@@ -34,24 +35,41 @@ public:
 private:
     friend class ArpackSolver;
 
-    struct MassEntry {
+    struct Entry {
         int row;
         int column;
         double value;
     };
 
-    /// M by rows, each place once: row i has the columns and values in [start[i], start[i + 1]).
-    struct MassRows {
+    /// A matrix as the elements and nodes add it, and by rows, each place once, when it is first
+    /// multiplied by: row i has the columns and values in [start[i], start[i + 1]).
+    struct AddedMatrix {
+        std::vector<Entry> added;
         std::vector<int> start;
         std::vector<int> columns;
         std::vector<double> values;
+        bool rowsMade = false;
+
+        void clear();
+        /// Keeps the non-zero entries of fact·m at the equations below `size`.
+        void add(const Matrix& m, const ID& id, double fact, int size);
+        void makeRows(int size);
+        /// y = this·x, of the rows.
+        void multiply(const Vector& x, Vector& y) const;
     };
 
     bool checkLinked(const char* operation) const;
+    /// Adds fact·m to the linear system's A.
+    int addToSystem(const Matrix& m, const ID& id, double fact);
     void clearMass();
-    const MassRows& massRows();
     /// y = M·x
     int multiplyByMass(const Vector& x, Vector& y);
+    /// y = K·x, of K as the elements added it, without the shift's share of M.
+    int multiplyByAddedStiffness(const Vector& x, Vector& y);
+    /// The diagonal of M.
+    Vector massDiagonal();
+    /// Whether equation i has mass, one entry an equation.
+    std::vector<bool> equationsWithMass() const;
     /// y = (A - σ·M)⁻¹·y
     int solveShifted(Vector& y);
     /// An upper bound on the rank of M, and so on the number of modes.
@@ -65,12 +83,12 @@ private:
     double assembledShift = 0.0; ///< the one in the linear system's A - σ·M
     int size = 0;
     double largestStiffness = 0.0;
-    /// As the elements and nodes add it.
-    std::vector<MassEntry> M;
-    /// Made of `M` when the iteration first multiplies by it.
-    MassRows rows;
-    bool rowsMade = false;
+    AddedMatrix M;
+    /// Kept for the refinement of the highest modes, which the factors of A - σ·M give with the
+    /// round-off of the lowest.
+    AddedMatrix K;
     LinearSOE* theSOE = nullptr;
+    bool hasMultipliers = false;
     ProcessGroup processes;
 };
 

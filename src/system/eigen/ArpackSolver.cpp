@@ -193,14 +193,34 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
 
+    // M's null space, the motions of the DOFs without mass alone, holds the operator's eigenvalues
+    // of 0, the highest modes' 1/(λ - σ) far beside them: an iteration over all the DOFs took up
+    // round-off there, with eigenvalues of 1e21 to 1e47 in models whose highest was 5e5. The
+    // highest modes are sought among the motions of the DOFs with mass, on which M is definite:
+    // the operator there is the DOFs' share of (A - σ·M)⁻¹·M, that of the condensed problem.
+    // Beside Lagrange multipliers it is not: the motions that M turns into the forces of the
+    // constraints give 0 there too.
+    searchSpace.clear();
+    if (!findSmallest && !theArpackSOE->hasMultipliers) {
+        const std::vector<bool> hasMass = theArpackSOE->equationsWithMass();
+        for (int i = 0; i < n; ++i)
+            if (hasMass[i])
+                searchSpace.push_back(i);
+        if (static_cast<int>(searchSpace.size()) == n)
+            searchSpace.clear();
+    }
+    const int dimension = searchSpace.empty() ? n : static_cast<int>(searchSpace.size());
+    whole.resize(n);
+    wholeProduct.resize(n);
+
     theArpackSOE->theSOE->expectManySolutions();
     theArpackSOE->theSOE->takeRoundOffPivots();
-    Lanczos lanczos(n, numModes, ncv, findSmallest);
+    Lanczos lanczos(dimension, numModes, ncv, findSmallest);
     int result = 0;
     for (std::size_t attempt = 0; attempt < sizes.size(); ++attempt) {
         const bool last = attempt + 1 == sizes.size();
         if (attempt > 0) {
-            Lanczos wider(n, numModes, sizes[attempt], findSmallest);
+            Lanczos wider(dimension, numModes, sizes[attempt], findSmallest);
             if (result == stalled)
                 wider.startFrom(lanczos);
             lanczos = std::move(wider);
@@ -221,6 +241,13 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    if (!searchSpace.empty()) {
+        Matrix shapes(n, numModes);
+        for (int mode = 0; mode < numModes; ++mode)
+            for (int k = 0; k < dimension; ++k)
+                shapes(searchSpace[k], mode) = eigenvectors(k, mode);
+        eigenvectors = std::move(shapes);
+    }
     if (const int result = purifyModes(findSmallest); result < 0)
         return result;
     return checkModesExist();
@@ -235,10 +262,12 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
 // in its first elastic mode came out a third of that mode's mass. The products are made
 // M-orthonormal again, each against the lower ones, which takes that out; a sum of products still
 // has at the DOFs without mass what K makes of it. Where the modes are the highest, the lower ones
-// that were not found would grow, and the shapes stay as the iteration gives them.
+// that were not found grow, and they are refined otherwise.
 int ArpackSolver::purifyModes(bool findSmallest) {
-    if (!findSmallest)
-        return 0;
+    return findSmallest ? applyOperator() : refineHighestModes();
+}
+
+int ArpackSolver::applyOperator() {
     const int n = theArpackSOE->size;
     Vector product(n);
     for (int mode = 0; mode < eigenvalues.Size(); ++mode) {
@@ -254,6 +283,254 @@ int ArpackSolver::purifyModes(bool findSmallest) {
             shape.addVector(0.0, product, sign);
     }
     return orthonormalizeModes();
+}
+
+// K's rows and columns at the DOFs without mass, K₀₀, factored in a band by LU with partial
+// pivoting, as the multipliers' rows leave it indefinite: what K makes of a shape there, given it
+// at the DOFs with mass, x₀ = -K₀₀⁻¹·K₀ₘ·xₘ, to the round-off of K₀₀ alone.
+class ArpackSolver::MasslessStiffness {
+public:
+    /// False where K₀₀ is singular or its band too wide to factor at a cost near the iteration's.
+    bool factor(ArpackSOE& system, const std::vector<bool>& hasMass) {
+        const int n = system.size;
+        positionOf.assign(n, -1);
+        equations.clear();
+        for (int i = 0; i < n; ++i)
+            if (!hasMass[i]) {
+                positionOf[i] = static_cast<int>(equations.size());
+                equations.push_back(i);
+            }
+        size = static_cast<int>(equations.size());
+        system.K.makeRows(n);
+        lower = upper = 0;
+        for (const int row : equations)
+            for (int place = system.K.start[row]; place < system.K.start[row + 1]; ++place)
+                if (const int column = positionOf[system.K.columns[place]]; column >= 0) {
+                    lower = std::max(lower, positionOf[row] - column);
+                    upper = std::max(upper, column - positionOf[row]);
+                }
+        constexpr double largestWork = 1e9;
+        if (static_cast<double>(size) * (lower + 1) * (lower + upper + 1) > largestWork)
+            return false;
+        leading = 2 * lower + upper + 1;
+        band.assign(static_cast<std::size_t>(leading) * size, 0.0);
+        for (const int row : equations)
+            for (int place = system.K.start[row]; place < system.K.start[row + 1]; ++place)
+                if (const int column = positionOf[system.K.columns[place]]; column >= 0)
+                    band[lower + upper + positionOf[row] - column +
+                         static_cast<std::size_t>(column) * leading] += system.K.values[place];
+        pivots.assign(size, 0);
+        int info = 0;
+        dgbtrf_(&size, &size, &lower, &upper, band.data(), &leading, pivots.data(), &info);
+        return info == 0;
+    }
+
+    /// Gives x at the DOFs without mass what K makes of it at the others.
+    int extend(ArpackSOE& system, Vector& x) {
+        for (const int i : equations)
+            x(i) = 0.0;
+        product.resize(x.Size());
+        if (system.multiplyByAddedStiffness(x, product) < 0)
+            return -1;
+        load.resize(size);
+        for (int k = 0; k < size; ++k)
+            load[k] = -product(equations[k]);
+        const int one = 1;
+        int info = 0;
+        dgbtrs_("N", &size, &lower, &upper, &one, band.data(), &leading, pivots.data(), load.data(),
+                &size, &info);
+        if (info != 0)
+            return -1;
+        for (int k = 0; k < size; ++k)
+            x(equations[k]) = load[k];
+        return 0;
+    }
+
+private:
+    std::vector<int> equations, positionOf, pivots;
+    std::vector<double> band, load;
+    Vector product;
+    int size = 0, lower = 0, upper = 0, leading = 1;
+};
+
+// The highest modes are the operator's smallest eigenvalues, 1/(λ - σ): the solutions that the
+// iteration makes err by some ε·‖A‖ in the directions of the lowest modes, which the operator
+// magnifies, and its shapes keep that error. Beside a beam a thousand times as stiff as the
+// columns, the highest mode of a portal kept 1e-8 of its modal mass in the sway, which weighs
+// ten thousand times as much. What a shape φ holds of a mode k far below it, eₖ, is in its residual
+// r = K·φ - λ·M·φ as (λₖ - λ)·eₖ·M·φₖ, near -λ·eₖ·M·φₖ, and r is a product, accurate to the
+// round-off of the highest modes: t = D⁻¹·r / λ, D the diagonal of M, is that error, where a
+// solution would magnify it with its own. Each step takes as the modes the highest Rayleigh-Ritz
+// pairs of K and M over the shapes, their t and the t of the steps before, a block Davidson
+// iteration, each vector given at the DOFs without mass what K makes of it there: otherwise K·x
+// there is no part of the pencil's, and a highest pair takes it up.
+int ArpackSolver::refineHighestModes() {
+    ArpackSOE& system = *theArpackSOE;
+    if (system.processes.isCooperating())
+        return 0;
+    const int n = system.size, numModes = eigenvalues.Size();
+    const std::vector<bool> hasMass = system.equationsWithMass();
+    const bool someWithoutMass = std::find(hasMass.begin(), hasMass.end(), false) != hasMass.end();
+    MasslessStiffness massless;
+    // The iteration over all the DOFs gives what K makes of a shape at the DOFs without mass.
+    if (someWithoutMass && !massless.factor(system, hasMass))
+        return searchSpace.empty() ? 0 : applyOperator();
+    for (int mode = 0; mode < numModes && someWithoutMass; ++mode) {
+        Vector shape(eigenvectors.column(mode), n);
+        if (massless.extend(system, shape) < 0)
+            return -1;
+    }
+    const Vector diagonal = system.massDiagonal();
+    // Each step leaves of an error in mode k some λₖ / λ.
+    constexpr int mostSteps = 8;
+    constexpr double settled = 1e-13;
+    // The corrections of the steps before are kept beside the new ones, up to `keptSteps` of
+    // them: where the highest modes lie close together, each step's corrections alone part them
+    // by no more than their ratio, 0.98 for the two highest of a free portal.
+    constexpr int keptSteps = 2;
+    const int width = (2 + keptSteps) * numModes;
+    const std::size_t block = static_cast<std::size_t>(n) * numModes;
+    Matrix basis(n, width), stiffness(n, width), mass(n, width);
+    Matrix kept(n, keptSteps * numModes), keptStiffness(n, keptSteps * numModes),
+        keptMass(n, keptSteps * numModes);
+    int numKept = 0;
+    const Vector found = eigenvalues;
+    const Matrix foundShapes = eigenvectors;
+    const auto withProducts = [&](int column) {
+        Vector x(basis.column(column), n), ofStiffness(stiffness.column(column), n),
+            ofMass(mass.column(column), n);
+        if (someWithoutMass && massless.extend(system, x) < 0)
+            return -1;
+        if (system.multiplyByAddedStiffness(x, ofStiffness) < 0 ||
+            system.multiplyByMass(x, ofMass) < 0)
+            return -1;
+        return 0;
+    };
+    // The modes are those of the step that leaves the largest residual, |K·φ - λ·M·φ| over |K·φ|,
+    // least: a step from shapes balanced to round-off takes up the round-off of their residuals as
+    // errors, which may take a mode apart again, and the first from shapes of two modes that the
+    // iteration left mixed may raise it before the next lowers it.
+    double bestShare = std::numeric_limits<double>::infinity();
+    Vector bestValues;
+    Matrix bestShapes;
+    for (int step = 0;; ++step) {
+        double share = 0.0;
+        for (int j = 0; j < numModes; ++j) {
+            std::copy_n(eigenvectors.column(j), n, basis.column(j));
+            if (withProducts(j) < 0)
+                return -1;
+            const Vector shape(basis.column(j), n), ofStiffness(stiffness.column(j), n),
+                ofMass(mass.column(j), n);
+            const double quotient = shape.dot(ofStiffness) / shape.dot(ofMass);
+            Vector error(basis.column(numModes + j), n);
+            for (int i = 0; i < n; ++i)
+                error(i) = diagonal(i) > 0.0
+                               ? (ofStiffness(i) - quotient * ofMass(i)) / (diagonal(i) * quotient)
+                               : 0.0;
+            if (!std::isfinite(quotient) || !error.isFinite())
+                error.Zero();
+            Vector residual = ofStiffness;
+            residual.addVector(1.0, ofMass, -quotient);
+            share = std::max(share, residual.Norm() / ofStiffness.Norm());
+            if (withProducts(numModes + j) < 0)
+                return -1;
+        }
+        if (share < bestShare) {
+            bestShare = share;
+            bestValues = eigenvalues;
+            bestShapes = eigenvectors;
+        }
+        if (share <= settled || step == mostSteps)
+            break;
+        // The earlier corrections follow the new ones, and the new ones take the first place of
+        // those kept.
+        const std::size_t earlier = block * numKept;
+        for (auto [from, into] : {std::pair{&kept, &basis}, std::pair{&keptStiffness, &stiffness},
+                                  std::pair{&keptMass, &mass}}) {
+            std::copy_n(from->data(), earlier, into->column(2 * numModes));
+            std::copy_backward(from->data(), from->data() + block * (keptSteps - 1),
+                               from->data() + block * keptSteps);
+            std::copy_n(into->column(numModes), block, from->data());
+        }
+        const int used = (2 + numKept) * numModes;
+        numKept = std::min(numKept + 1, keptSteps);
+        if (!highestRitzPairs(basis, stiffness, mass, used))
+            break;
+    }
+    if (bestShare < std::numeric_limits<double>::infinity()) {
+        eigenvalues = bestValues;
+        eigenvectors = bestShapes;
+    }
+    // Where M is diagonal the corrections are those of a block Lanczos iteration in M⁻¹·K, which
+    // finds its highest modes first, so that modes balanced to round-off are the highest. Short of
+    // that, the
+    // Rayleigh-Ritz values lie above the iteration's eigenvalues: one far below was no mode of the
+    // model, as an eigenvalue of 1e47 of a shape that the DOFs without mass carried, and the
+    // iteration's own is kept for the check to judge.
+    constexpr double balanced = 1e-10, largestFall = 1e-3;
+    for (int mode = 0; mode < numModes && !(bestShare <= balanced); ++mode)
+        if (!(eigenvalues(mode) >= found(mode) - largestFall * std::abs(found(mode)))) {
+            eigenvalues = found;
+            eigenvectors = foundShapes;
+            break;
+        }
+    return 0;
+}
+
+// Modified Gram-Schmidt in the inner product of M, twice, makes the columns M-orthonormal; the
+// products follow, as they are linear in the columns. A column that those before it hold to
+// round-off is dropped.
+bool ArpackSolver::highestRitzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width) {
+    const int n = basis.noRows(), numModes = eigenvalues.Size();
+    constexpr double dependent = 1e-10;
+    int kept = 0;
+    for (int j = 0; j < width; ++j) {
+        Vector column(basis.column(j), n), ofMass(mass.column(j), n),
+            ofStiffness(stiffness.column(j), n);
+        const double before = column.dot(ofMass);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < kept; ++i) {
+                const double share = Vector(basis.column(i), n).dot(ofMass);
+                column.addVector(1.0, Vector(basis.column(i), n), -share);
+                ofMass.addVector(1.0, Vector(mass.column(i), n), -share);
+                ofStiffness.addVector(1.0, Vector(stiffness.column(i), n), -share);
+            }
+        const double own = column.dot(ofMass);
+        if (!(own > dependent * dependent * before) || !std::isfinite(own))
+            continue;
+        const double scale = 1.0 / std::sqrt(own);
+        for (Matrix* m : {&basis, &mass, &stiffness}) {
+            const double* from = m->column(j);
+            double* into = m->column(kept);
+            for (int k = 0; k < n; ++k)
+                into[k] = scale * from[k];
+        }
+        ++kept;
+    }
+    if (kept < numModes)
+        return false;
+    Matrix projected(kept, kept);
+    for (int j = 0; j < kept; ++j)
+        for (int i = 0; i <= j; ++i) {
+            const double a = Vector(basis.column(i), n).dot(Vector(stiffness.column(j), n));
+            const double b = Vector(basis.column(j), n).dot(Vector(stiffness.column(i), n));
+            projected(i, j) = projected(j, i) = 0.5 * (a + b);
+        }
+    Vector values(kept), work(std::max(1, 3 * kept));
+    const int lwork = work.Size();
+    int info = 0;
+    dsyev_("V", "U", &kept, projected.data(), &kept, values.data(), work.data(), &lwork, &info);
+    if (info != 0 || !values.isFinite())
+        return false;
+    for (int mode = 0; mode < numModes; ++mode) {
+        const int ritz = kept - numModes + mode;
+        eigenvalues(mode) = values(ritz);
+        Vector shape(eigenvectors.column(mode), n);
+        shape.Zero();
+        for (int i = 0; i < kept; ++i)
+            shape.addVector(1.0, Vector(basis.column(i), n), projected(i, ritz));
+    }
+    return true;
 }
 
 // Modified Gram-Schmidt in the inner product of M, twice, which leaves each shape orthogonal to the
@@ -333,11 +610,38 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
 
 int ArpackSolver::serve(Lanczos& lanczos) {
     Vector y = lanczos.operand(1);
-    if (lanczos.ido == Operator)
-        y = lanczos.operand(2); // M·x is at hand already
-    else if (theArpackSOE->multiplyByMass(lanczos.operand(0), y) < 0)
+    if (searchSpace.empty()) {
+        if (lanczos.ido == Operator)
+            y = lanczos.operand(2); // M·x is at hand already
+        else if (theArpackSOE->multiplyByMass(lanczos.operand(0), y) < 0)
+            return -1;
+        return lanczos.ido == MassProduct ? 0 : theArpackSOE->solveShifted(y);
+    }
+    // The rows without mass of M·x are 0.
+    const auto scatter = [this](const Vector& from, Vector& into) {
+        into.Zero();
+        for (std::size_t k = 0; k < searchSpace.size(); ++k)
+            into(searchSpace[k]) = from(static_cast<int>(k));
+    };
+    const auto gather = [this](const Vector& from, Vector& into) {
+        for (std::size_t k = 0; k < searchSpace.size(); ++k)
+            into(static_cast<int>(k)) = from(searchSpace[k]);
+    };
+    if (lanczos.ido == Operator) {
+        y = lanczos.operand(2);
+    } else {
+        scatter(lanczos.operand(0), whole);
+        if (theArpackSOE->multiplyByMass(whole, wholeProduct) < 0)
+            return -1;
+        gather(wholeProduct, y);
+    }
+    if (lanczos.ido == MassProduct)
+        return 0;
+    scatter(y, whole);
+    if (theArpackSOE->solveShifted(whole) < 0)
         return -1;
-    return lanczos.ido == MassProduct ? 0 : theArpackSOE->solveShifted(y);
+    gather(whole, y);
+    return 0;
 }
 
 double ArpackSolver::reportMissingMode(int, Query query) const {

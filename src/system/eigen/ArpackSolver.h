@@ -1,6 +1,9 @@
 #pragma once
 
 #include "analysis/equations/EigenSOE.h"
+#include "core/Vector.h"
+
+#include <vector>
 
 namespace velmora {
 
@@ -13,6 +16,7 @@ public:
 
 private:
     struct Lanczos;
+    class MasslessStiffness;
 
     int findModes(int numModes, bool generalized, bool findSmallest) override;
     double reportMissingMode(int mode, Query query) const override;
@@ -20,13 +24,27 @@ private:
     /// Runs the iteration to its end, or, with `giveUpOnStall`, until it is seen to stall.
     int iterate(Lanczos& lanczos, bool giveUpOnStall);
     int serve(Lanczos& lanczos);
-    /// Gives each shape what K makes of it at the DOFs without mass.
+    /// Gives each shape what K makes of it at the DOFs without mass; refines the highest modes.
     int purifyModes(bool findSmallest);
+    /// Replaces each shape by (A - σ·M)⁻¹·M·φ, M-orthonormal again.
+    int applyOperator();
+    /// Refines the highest modes by Rayleigh-Ritz over their shapes and the errors that their
+    /// residuals show.
+    int refineHighestModes();
+    /// Takes the highest Rayleigh-Ritz pairs over the first `width` columns of `basis`, whose
+    /// products with K and M are `stiffness` and `mass`, as the modes; false, keeping the modes,
+    /// where the columns span fewer dimensions than modes or the projected problem fails. All
+    /// three are overwritten.
+    bool highestRitzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width);
     /// Makes the shapes M-orthonormal, each against the lower ones.
     int orthonormalizeModes();
     int checkModesExist() const;
 
     ArpackSOE* theArpackSOE;
+    /// The equations that the iteration works in, all where empty.
+    std::vector<int> searchSpace;
+    /// Work space of all the equations for an iteration in some of them.
+    Vector whole, wholeProduct;
 };
 
 } // namespace velmora

@@ -67,7 +67,7 @@ proc freePortal {} {
 
 proc under {model handler numberer system} {
     wipe
-    $model
+    {*}$model
     constraints {*}$handler
     numberer $numberer
     system $system
@@ -234,6 +234,52 @@ scenario "a free frame's shapes are M-orthonormal, its elastic mode free of rigi
             if {$i != $j} {
                 set scale [expr {sqrt([modalMassOfUnitPortal $i $i] * [modalMassOfUnitPortal $j $j])}]
                 holds {abs([modalMassOfUnitPortal $i $j]) < 1e-9 * $scale}
+            }
+        }
+    }
+}
+
+# A frame of one bay 5 wide and storeys 3 high whose first beam is a thousand times as stiff in
+# bending as the columns, masses of 1e2 across and along and `rotationMass` at the floors: its
+# highest mode turns that beam's ends 1e13 times as fast as the sway. The iteration's shape of a
+# single storey kept the sway to 1e-8 of its modal mass, which was refused as no mode; without
+# rotation masses the iteration gave shapes that the rotations alone carried, and eigenvalues far
+# beyond the model's.
+proc stiffBeamFrame {storeys rotationMass} {
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 5 0
+    fix 1 1 1 1
+    fix 2 1 1 1
+    for {set storey 1} {$storey <= $storeys} {incr storey} {
+        set left [expr {2 * $storey + 1}]
+        set right [expr {$left + 1}]
+        node $left 0 [expr {3 * $storey}] -mass 1e2 1e2 $rotationMass
+        node $right 5 [expr {3 * $storey}] -mass 1e2 1e2 $rotationMass
+        element elasticBeamColumn $left [expr {$left - 2}] $left 0.02 2e8 2e-4 1
+        element elasticBeamColumn $right [expr {$right - 2}] $right 0.02 2e8 2e-4 1
+        set I [expr {$storey == 1 ? 2e-1 : 2e-4}]
+        element elasticBeamColumn [expr {100 + $storey}] $left $right 0.02 2e8 $I 1
+    }
+}
+
+scenario "the highest modes are those of the dense solver under every system" {
+    foreach {model handler count} {
+        {stiffBeamFrame 1 1e-6} Transformation 1
+        {stiffBeamFrame 1 1e-6} Transformation 3
+        {stiffBeamFrame 2 0} Transformation 2
+        {stiffBeamFrame 2 0} {Penalty 1e12 1e12} 2
+        freePortal Transformation 2
+    } {
+        under $model $handler RCM FullGeneral
+        set highest [eigen -fullGenLapack -findLargest $count]
+        foreach system {ProfileSPD BandSPD BandGeneral FullGeneral UmfPack SparseGeneral} {
+            foreach numberer {Plain RCM} {
+                under $model $handler $numberer $system
+                foreach mode [eigen -findLargest $count] expected $highest {
+                    near $mode $expected 1e-7
+                }
             }
         }
     }
