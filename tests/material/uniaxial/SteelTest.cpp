@@ -191,5 +191,26 @@ TEST_F(BondSlip, KeepsTheFirstBoundWhateverTheTrials) {
     }
 }
 
+// A reloading curve ends at its target: a slip a rounding short of the extreme that it aims at
+// gives the stress there, though its distance from the curve's start, farther on the other side,
+// rounds to the target's.
+TEST_F(BondSlip, ReloadsToTheStressOfItsTargetWithinRounding) {
+    for (const double extreme : {-0.21389606301144381550, 0.1, -0.3, 0.37}) {
+        const auto material = make("Bond_SP01 1 60 0.02 90 0.5 0.4 0.8");
+        ASSERT_EQ(material->setTrialStrain(extreme), 0);
+        const double atExtreme = material->getStress();
+        material->commitState();
+        ASSERT_EQ(material->setTrialStrain(-2.4 * extreme), 0);
+        material->commitState();
+        double slip = extreme;
+        for (int step = 0; step < 8; ++step) {
+            slip = std::nextafter(slip, 0.0);
+            ASSERT_EQ(material->setTrialStrain(slip), 0);
+            EXPECT_NEAR(material->getStress(), atExtreme, 1e-9) << extreme << " " << step;
+            EXPECT_TRUE(std::isfinite(material->getTangent())) << extreme << " " << step;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -157,17 +157,19 @@ void Bond_SP01::followUnloadingLine(double s0) {
 }
 
 // Its exponent grows from R where it starts to 1.01 at the target; the tangent is the slope of
-// the stress at the exponent of the point.
+// the stress at the exponent of the point. The distance left to the target, D - x, is taken from
+// the slip itself: from a start far on the other side, x can round to D short of the target.
 void Bond_SP01::followReloadingCurve(double so, double fo, double st, double ft, double K) {
     const double R = parameters.R;
     const double sf = ft / K;
     const double D = st - so;
     const double x = trial.strain - so;
-    const double y = x / (D - x);
+    const double left = st - trial.strain;
+    const double y = x / left;
     const double Rv = R + (targetExponent - R) * std::pow(x / D, 1 / (R * R));
     const double A = std::pow(sf / D, Rv) + std::pow(y, Rv);
     respond(fo + (ft - fo) * y / std::pow(A, 1 / Rv),
-            (ft - fo) * D * std::pow(sf / D, Rv) / ((D - x) * (D - x) * std::pow(A, 1 / Rv + 1)));
+            (ft - fo) * D * std::pow(sf / D, Rv) / (left * left * std::pow(A, 1 / Rv + 1)));
 }
 
 void Bond_SP01::Print(VLM_Stream& stream, int) {
