@@ -1,6 +1,7 @@
 #include "analysis/algorithm/QuasiNewton.h"
 
 #include "analysis/equations/LinearSOE.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/test/ToleranceTest.h"
 #include "core/channel/Transfer.h"
 
@@ -56,6 +57,10 @@ bool QuasiNewton::takeUpdatedStep(int k) {
     residualChange = unbalance;
     unbalance = theSOE->getB();
     residualChange -= unbalance;
+    // The updates stand for the tangent of the elements' forces, which the unknowns' motion alone
+    // changes: where the scheme changed the load factor too, its load is no part of that change.
+    if (const auto last = theIntegrator->lastLoadFactorUpdate(); last.referenceLoad)
+        residualChange.addVector(1.0, *last.referenceLoad, last.change);
     if (!solve())
         return false;
     du = theSOE->getX();
@@ -72,8 +77,11 @@ bool QuasiNewton::takeUpdatedStep(int k) {
     // would otherwise stand still and look converged to a test of its corrections.
     if (!du.isFinite() || (du.pNorm(0) == 0.0 && unbalance.pNorm(0) != 0.0))
         du = newtonDirection;
-    s[k + 1] = du;
-    return correct(du);
+    if (!correct(du))
+        return false;
+    const auto last = theIntegrator->lastLoadFactorUpdate();
+    s[k + 1] = last.motion ? *last.motion : du;
+    return true;
 }
 
 void QuasiNewton::Print(VLM_Stream& stream, int flag) {

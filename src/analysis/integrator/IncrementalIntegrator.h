@@ -40,6 +40,15 @@ public:
 
     /// Corrects the trial response. `deltaU` may be the system's own solution vector.
     virtual int update(const Vector& deltaU) = 0;
+    /// Of a scheme whose load factor is an unknown beside the displacements: what its last
+    /// `update` moved them by, and the change of the load factor that it made, which added that
+    /// change times `referenceLoad` to the unbalance. Elsewhere none: the correction is the motion.
+    struct LoadFactorUpdate {
+        const Vector* motion = nullptr;
+        const Vector* referenceLoad = nullptr;
+        double change = 0.0;
+    };
+    virtual LoadFactorUpdate lastLoadFactorUpdate() const { return {}; }
     /// The unit of the last digit of the nodes' trial displacements, as the size of a vector of the
     /// system's unknowns: a change of the displacements below it is lost as it is added, and what
     /// the model does with it is round-off. 0 before the model is linked.

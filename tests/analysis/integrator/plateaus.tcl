@@ -746,3 +746,38 @@ scenario "quasi-Newton updates that break down do not stop a push where it stand
         holds {[blockUnbalance] <= 1e-6 * max(1.0, abs([getTime]))}
     }
 }
+
+scenario "quasi-Newton updates under a path-following push leave out the load factor's load" {
+    # A cantilever 2 long whose hinges yield at the moment 1 turns at the load 0.5. Broyden's
+    # updates took the residual that the load factor's change made as one of the elements, and
+    # MinUnbalDispNorm cancelled the correction that they grew: the test of the displacement
+    # increment passed at the load factors 1.04 and -1.04, the tip unbalanced by 0.54.
+    foreach algorithm {Broyden BFGS} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        uniaxialMaterial Steel01 1 1.0 1e3 0.0
+        uniaxialMaterial Elastic 2 1e7
+        section Aggregator 1 1 Mz 2 P
+        geomTransf Linear 1
+        node 1 0 0
+        node 2 0 2
+        fix 1 1 1 1
+        element beamWithHinges 1 1 2 1 0.2 1 0.2 2e4 1e7 1 1
+        pattern Plain 1 Linear {load 2 1 0 0}
+        constraints Plain
+        numberer Plain
+        system BandGeneral
+        test NormDispIncr 1e-10 30
+        algorithm $algorithm
+        integrator MinUnbalDispNorm 0.15
+        analysis Static
+        for {set step 1} {$step <= 15} {incr step} {
+            captureMessages {equal [analyze 1] 0}
+            holds {abs([getTime]) <= 0.5 * (1 + 1e-9)}
+            reactions
+            foreach dof {1 2 3} {
+                holds {abs([nodeReaction 2 $dof]) < 1e-8}
+            }
+        }
+    }
+}

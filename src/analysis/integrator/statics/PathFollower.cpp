@@ -443,6 +443,7 @@ int PathFollower::advance(double s, const char* operation) {
     deltaU.addVector(1.0, deltaUhat, s);
     constrain(deltaU);
     deltaUstep += deltaU;
+    lastDeltaLambda = dLambda;
     deltaLambdaStep += dLambda;
     currentLambda += dLambda;
 

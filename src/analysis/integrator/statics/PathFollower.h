@@ -29,6 +29,9 @@ public:
     int formTangent(TangentOption option = TangentOption::Current) override;
     int newStep() override;
     int update(const Vector& correction) override;
+    LoadFactorUpdate lastLoadFactorUpdate() const override {
+        return {&deltaU, &phat, lastDeltaLambda};
+    }
     /// A step whose tangent was solved with a spring, or with its pivots as they came, may have
     /// solved it with that spring in place of what the model has there: nothing along a
     /// mechanism, but stiffness that round-off ate beside a far stiffer part, as a spring of 1
@@ -128,6 +131,7 @@ private:
     void multiplyByTangent(const Vector& x, Vector& product);
 
     Vector deltaU;
+    double lastDeltaLambda = 0.0; ///< the change of the load factor that went with `deltaU`
     Vector referenceResponse; ///< of the tangent, with its spring, to the reference load
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
