@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -283,9 +282,12 @@ protected:
     /// The derivative of each named parameter with respect to the active one, which may map
     /// several. Valid until another parameter is activated.
     const Parameters& derivatives() const {
-        if (activeDerivatives.parameter != activeParameter)
-            activeDerivatives = {activeParameter,
-                                 parameterDerivatives(Law::namedParameters(), activeParameter)};
+        if (!derivativesKnown || activeDerivatives.parameter != activeParameter) {
+            activeDerivatives.parameter = activeParameter;
+            activeDerivatives.values =
+                parameterDerivatives(Law::namedParameters(), activeParameter);
+            derivativesKnown = true;
+        }
         return activeDerivatives.values;
     }
 
@@ -325,9 +327,12 @@ private:
 
     /// Those of `derivatives`, which the sensitivities ask for at every fibre and gradient.
     struct Derivatives {
-        std::optional<ActiveParameters> parameter;
+        ActiveParameters parameter;
         Parameters values{};
     };
+    /// Whether `activeDerivatives` holds those of its parameter: beside the flags above, where it
+    /// takes no room of its own.
+    mutable bool derivativesKnown = false;
     mutable Derivatives activeDerivatives;
 
     /// Whether `state` is the committed one, as it is wherever gradients are computed at each step.
