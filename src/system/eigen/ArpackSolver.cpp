@@ -201,7 +201,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     // Beside Lagrange multipliers it is not: the motions that M turns into the forces of the
     // constraints give 0 there too.
     searchSpace.clear();
-    if (!findSmallest && !theArpackSOE->hasMultipliers) {
+    const bool alone = theArpackSOE->processes.getProcessID() < 0;
+    if (!findSmallest && !theArpackSOE->hasMultipliers && alone) {
         const std::vector<bool> hasMass = theArpackSOE->equationsWithMass();
         for (int i = 0; i < n; ++i)
             if (hasMass[i])
@@ -365,8 +366,9 @@ private:
 // iteration, each vector given at the DOFs without mass what K makes of it there: otherwise K·x
 // there is no part of the pencil's, and a highest pair takes it up.
 int ArpackSolver::refineHighestModes() {
+    // Processes that share a model share its products and solutions, and refine nothing alone.
     ArpackSOE& system = *theArpackSOE;
-    if (system.processes.isCooperating())
+    if (system.processes.getProcessID() >= 0)
         return 0;
     const int n = system.size, numModes = eigenvalues.Size();
     const std::vector<bool> hasMass = system.equationsWithMass();
