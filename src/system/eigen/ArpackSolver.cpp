@@ -463,12 +463,13 @@ int ArpackSolver::refineHighestModes() {
         eigenvalues = bestValues;
         eigenvectors = bestShapes;
     }
-    // Where M is diagonal the corrections are those of a block Lanczos iteration in M⁻¹·K, which
-    // finds its highest modes first, so that modes balanced to round-off are the highest. Short of
-    // that, the
-    // Rayleigh-Ritz values lie above the iteration's eigenvalues: one far below was no mode of the
-    // model, as an eigenvalue of 1e47 of a shape that the DOFs without mass carried, and the
-    // iteration's own is kept for the check to judge.
+    // The steps take each shape to the mode nearest it, and the iteration, converged, left its
+    // shapes nearest the highest: modes balanced to round-off are kept, as those of a free portal
+    // whose iteration gave 936936 for its highest mode, 677642. Short of that, the Rayleigh-Ritz
+    // values lie above the iteration's eigenvalues: one far below was no mode of the model, as an
+    // eigenvalue of 1e47 of a shape that the DOFs without mass carried, and the iteration's own is
+    // kept for the check to judge. From the vectors of an iteration that stalled, the steps found
+    // the lowest modes of frames, balanced to round-off, in place of the highest.
     constexpr double balanced = 1e-10, largestFall = 1e-3;
     for (int mode = 0; mode < numModes && !(bestShare <= balanced); ++mode)
         if (!(eigenvalues(mode) >= found(mode) - largestFall * std::abs(found(mode)))) {
