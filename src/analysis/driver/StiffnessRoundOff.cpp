@@ -135,14 +135,15 @@ bool StiffnessRoundOff::stiffnessEaten() const {
 }
 
 // The geometric mean of the smallest share and the diagonal parts the two sides of a sum that
-// round-off split.
+// round-off split. It is the product of two roots: the product of a share of 1e12 and a diagonal
+// of 1e300 overflows, and no element was found to eat the stiffness beside a bar of 1e300.
 bool StiffnessRoundOff::eatsStiffness(const Matrix& m, const ID& id) const {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     for (int i = 0; i < size; ++i) {
         const int j = id(i);
         if (j < 0 || j >= smallest.size() || !smallest.eaten(j, diagonal[j]))
             continue;
-        if (std::abs(m(i, i)) > std::sqrt(smallest[j] * std::abs(diagonal[j])))
+        if (std::abs(m(i, i)) > std::sqrt(smallest[j]) * std::sqrt(std::abs(diagonal[j])))
             return true;
     }
     return false;
