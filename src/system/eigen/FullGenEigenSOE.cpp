@@ -1,7 +1,6 @@
 #include "system/eigen/FullGenEigenSOE.h"
 
 #include "core/graph/Graph.h"
-#include "core/numeric/ColumnBasis.h"
 #include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
@@ -264,70 +263,77 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
     return Outcome::Solved;
 }
 
-/// An orthonormal basis of the vectors x with C·x = 0, one column each, from the singular values
-/// of C that round-off of the largest leaves 0: constraints that repeat one another count once.
-Matrix nullSpace(Matrix C) {
-    const int m = C.noRows(), n = C.noCols(), one = 1;
-    Vector singular(std::min(m, n));
-    Matrix right(n, n);
-    double noLeftVectors = 0.0, optimal = 0.0;
-    int lwork = -1, info = 0;
-    dgesvd_("N", "A", &m, &n, C.data(), &m, singular.data(), &noLeftVectors, &one, right.data(), &n,
-            &optimal, &lwork, &info);
-    lwork = std::max(static_cast<int>(optimal), 5 * std::max(m, n));
-    Vector work(lwork);
-    dgesvd_("N", "A", &m, &n, C.data(), &m, singular.data(), &noLeftVectors, &one, right.data(), &n,
-            work.data(), &lwork, &info);
-    if (info != 0)
-        return Matrix(n, 0);
-    const double roundOff = std::max(m, n) * std::numeric_limits<double>::epsilon() *
-                            (singular.Size() > 0 ? singular(0) : 0.0);
-    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
-                                                    [roundOff](double s) { return s > roundOff; }));
-    // The rows of Vᵀ past the rank.
+/// A basis of the vectors x with C·x = 0, one column for each unknown that the constraints leave
+/// free, as constraints Transformation keeps them: Gauss-Jordan elimination with complete pivoting
+/// takes an unknown for each independent constraint, x_p = -C_p⁻¹·C_f·x_f, and the columns are
+/// e_f - C_p⁻¹·C_f·e_f. Constraints that repeat one another, whose pivots round-off of the largest
+/// entry leaves 0, count once. An orthonormal basis mixed all the unknowns: beside rigid zones of
+/// 1e17 times the translations' stiffness, the pencil over it kept no digits of the soft modes,
+/// and a pinned frame tied at its floors was refused for a residual of 1e-3.
+Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr) {
+    const int m = C.noRows(), n = C.noCols();
+    double largest = 0.0;
+    for (const double entry : C)
+        largest = std::max(largest, std::abs(entry));
+    const double roundOff = std::max(m, n) * std::numeric_limits<double>::epsilon() * largest;
+    std::vector<int> pivotOf(m, -1);
+    std::vector<bool> isPivot(n, false);
+    int rank = 0;
+    for (; rank < m; ++rank) {
+        int row = -1, column = -1;
+        double size = roundOff;
+        for (int j = 0; j < n; ++j)
+            for (int i = rank; !isPivot[j] && i < m; ++i)
+                if (std::abs(C(i, j)) > size) {
+                    size = std::abs(C(i, j));
+                    row = i;
+                    column = j;
+                }
+        if (row < 0)
+            break;
+        for (int j = 0; j < n; ++j)
+            std::swap(C(rank, j), C(row, j));
+        const double pivot = C(rank, column);
+        for (int j = 0; j < n; ++j)
+            C(rank, j) /= pivot;
+        for (int i = 0; i < m; ++i)
+            if (i != rank && C(i, column) != 0.0) {
+                const double factor = C(i, column);
+                for (int j = 0; j < n; ++j)
+                    C(i, j) -= factor * C(rank, j);
+            }
+        pivotOf[rank] = column;
+        isPivot[column] = true;
+    }
     Matrix basis(n, n - rank);
-    for (int j = 0; j < n - rank; ++j)
-        for (int i = 0; i < n; ++i)
-            basis(i, j) = right(rank + j, i);
+    int k = 0;
+    for (int f = 0; f < n; ++f) {
+        if (isPivot[f])
+            continue;
+        basis(f, k) = 1.0;
+        for (int r = 0; r < rank; ++r)
+            basis(pivotOf[r], k) = -C(r, f);
+        if (freeColumns)
+            freeColumns->push_back(f);
+        ++k;
+    }
     return basis;
 }
 
-/// An orthonormal basis of the forces that the Lagrange multipliers at `fixed` apply, the columns
-/// of A at their equations, from its singular values that round-off of the largest leaves above
-/// 0: constraints that repeat one another count once. No columns without multipliers.
-Matrix constraintForces(const Matrix& A, const std::vector<bool>& fixed) {
-    const int n = A.noRows();
-    std::vector<int> columns;
-    for (int j = 0; j < n; ++j)
-        if (fixed[j])
-            columns.push_back(j);
-    const int m = static_cast<int>(columns.size());
-    if (m == 0)
-        return Matrix(n, 0);
-    Matrix forces(n, m);
-    for (int k = 0; k < m; ++k)
-        std::copy_n(A.column(columns[k]), n, forces.column(k));
-    return orthonormalColumnBasis(std::move(forces));
-}
-
 /// What refining the modes of a symmetric pencil works with: K, its entries' magnitudes |K| and
-/// M, the equations of the Lagrange multipliers and an orthonormal basis of their forces.
+/// M.
 struct Pencil {
     const Matrix& K;
     const Matrix& absoluteK;
     const Matrix& M;
-    const std::vector<bool>& fixed;
-    const Matrix& constraintForces;
 };
 
 /// The residual ‖K·x - λ·M·x‖ of each column of x beside the size of the mode,
-/// max(‖K·x‖, |λ|·‖M·x‖), and the round-off of forming K·x, ε·‖|K|·|x|‖. The forces of the
-/// Lagrange multipliers, which a shape without its multipliers leaves out, are no part of it.
+/// max(‖K·x‖, |λ|·‖M·x‖), and the round-off of forming K·x, ε·‖|K|·|x|‖.
 struct Residuals {
     std::vector<double> residual, size, roundOff;
 
     Residuals(const Pencil& pencil, const Matrix& x, std::span<const double> values) {
-        const Matrix& forces = pencil.constraintForces;
         const int n = pencil.K.noRows(), numModes = x.noCols();
         residual.resize(numModes);
         size.resize(numModes);
@@ -340,13 +346,6 @@ struct Residuals {
         for (int j = 0; j < numModes; ++j) {
             for (int i = 0; i < n; ++i)
                 r(i) = kx(i, j) - values[j] * mx(i, j);
-            for (int c = 0; c < forces.noCols(); ++c) {
-                double along = 0.0;
-                for (int i = 0; i < n; ++i)
-                    along += forces(i, c) * r(i);
-                for (int i = 0; i < n; ++i)
-                    r(i) -= along * forces(i, c);
-            }
             residual[j] = r.Norm();
             size[j] = std::max(norm(kx, j), std::abs(values[j]) * norm(mx, j));
             roundOff[j] = std::numeric_limits<double>::epsilon() * norm(absolute, j);
@@ -439,12 +438,7 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
             }
         }
     }
-    for (int i = 0; i < n; ++i)
-        if (pencil.fixed[i])
-            for (int j = 0; j < width; ++j)
-                z(i, j) = 0.0;
-    // Zᵀ·K·Z = σ·Zᵀ·M·Z + Zᵀ·W: the forces of the multipliers do no work on shapes that keep the
-    // constraints.
+    // Zᵀ·K·Z = σ·Zᵀ·M·Z + Zᵀ·W.
     Matrix mass(width, width), stiffness(width, width);
     mass.addMatrixTripleProduct(0.0, z, M, 1.0);
     stiffness.addMatrixTransposeProduct(0.0, z, w, 1.0);
@@ -564,6 +558,39 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     }
 }
 
+/// Refines the modes of a pencil bordered by Lagrange multipliers as those of the constrained
+/// one, Zᵀ·K·Z and Zᵀ·M·Z over the basis Z that keeps the free unknowns as coordinates, whose
+/// entries of the shapes are their coordinates. On the indefinite bordered matrix the iteration
+/// left the shapes of a pinned frame with rigid zones, tied at its floors, unbalanced by 1e-3
+/// where the dense solution had them to 1e-9.
+void refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>& isMultiplier,
+                       int numAsked, bool low, double largest, Vector& values, Matrix& shapes) {
+    std::vector<int> multipliers, unknowns, free;
+    for (int j = 0; j < K.noRows(); ++j)
+        (isMultiplier[j] ? multipliers : unknowns).push_back(j);
+    const Matrix basis = nullSpace(block(K, multipliers, unknowns), &free);
+    const int numFree = basis.noCols(), width = shapes.noCols();
+    if (numFree == 0)
+        return;
+    Matrix stiffness(numFree, numFree), mass(numFree, numFree);
+    stiffness.addMatrixTripleProduct(0.0, basis, block(K, unknowns, unknowns), 1.0);
+    mass.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
+    symmetrize(stiffness);
+    symmetrize(mass);
+    Matrix absolute = stiffness, coordinates(numFree, width);
+    for (double& entry : absolute)
+        entry = std::abs(entry);
+    for (int j = 0; j < width; ++j)
+        for (int k = 0; k < numFree; ++k)
+            coordinates(k, j) = shapes(unknowns[free[k]], j);
+    refineModes(Pencil{stiffness, absolute, mass}, numAsked, low, largest, values, coordinates);
+    const Matrix refined = basis * coordinates;
+    shapes.Zero();
+    for (int j = 0; j < width; ++j)
+        for (std::size_t i = 0; i < unknowns.size(); ++i)
+            shapes(unknowns[i], j) = refined(static_cast<int>(i), j);
+}
+
 /// Scales each vector so that its largest entry has magnitude 1.
 void scaleToLargestEntry(Matrix& vectors) {
     const int n = vectors.noRows();
@@ -654,19 +681,21 @@ private:
         Matrix K = copyOf(theSOE->A), M = copyOf(theSOE->M);
         symmetrize(K);
         symmetrize(M);
-        std::vector<bool> fixed(n, false);
+        std::vector<bool> isMultiplier(n, false);
         for (const int equation : theSOE->multipliers)
             if (equation >= 0 && equation < n)
-                fixed[equation] = true;
-        const Matrix forces = constraintForces(K, fixed);
+                isMultiplier[equation] = true;
         double largest = 0.0;
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
-        Matrix absoluteK = K;
-        for (double& entry : absoluteK)
-            entry = std::abs(entry);
-        refineModes(Pencil{K, absoluteK, M, fixed, forces}, numAsked, findSmallest, largest, block,
-                    shapes);
+        if (theSOE->multipliers.Size() > 0) {
+            refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block, shapes);
+        } else {
+            Matrix absoluteK = K;
+            for (double& entry : absoluteK)
+                entry = std::abs(entry);
+            refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest, largest, block, shapes);
+        }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
             values(sortingID[start + j]) = block(j);
@@ -698,7 +727,7 @@ private:
     // Lagrange multipliers border the stiffness K of the unknowns with their constraints C,
     // A = [K Cᵀ; C 0], and have no mass: A is indefinite, and the QZ algorithm split a repeated
     // pair of real eigenvalues into a complex one, given as minus its magnitude (-1721 twice for
-    // 1721). The modes are those of the constrained problem, x = Z·y with Z an orthonormal basis
+    // 1721). The modes are those of the constrained problem, x = Z·y with Z a basis
     // of the null space of C: Zᵀ·K·Z·y = λ·Zᵀ·M·Z·y, which is symmetric with a semi-definite mass.
     // The multipliers are no unknowns of a mode, and their entries are 0; the other eigenvalues of
     // the bordered problem are infinite. The analysis names the multipliers: an unknown without

@@ -127,3 +127,34 @@ scenario "a model without mass is refused, and a mass of 1e300 keeps the finite 
     holds {abs([lindex $values 0]) < 1e-12 * [lindex $values 1]}
     near [lrange $values 1 2] $held 1e-9
 }
+
+# A two-storey frame 5 wide and 3 high a storey, pinned at its feet, whose members but the left
+# upper column are rigid zones (I of 2e5), tied along at each floor, masses of 10 along and
+# unequal ones across.
+proc tiedRigidStoreys {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6} {} {
+        1 1 3 0.02 2e8 2e5  2 2 4 0.02 2e8 2e5  3 3 5 0.02 2e8 2e-4  4 4 6 0.02 2e8 2e5
+        5 3 4 0.02 2e8 2e5  6 5 6 0.02 2e8 2e5
+    }
+    fix 1 1 1 0
+    fix 2 1 1 0
+    foreach node {3 4 5 6} across {10 16.75 11.03 12.37} {
+        mass $node 10 $across 0
+    }
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+}
+
+scenario "the multipliers of ties beside rigid zones keep the modes' balance" {
+    # Refined on the bordered matrix, the shapes under constraints Lagrange were left unbalanced
+    # by 1e-3 of |K·φ|, and the first mode was refused, in sequence after wipeAnalysis alike.
+    tiedRigidStoreys
+    set expected [eigen 4]
+    foreach system {UmfPack BandGeneral FullGeneral} {
+        wipeAnalysis
+        constraints Lagrange
+        system $system
+        near [eigen -fullGenLapack 4] $expected 1e-7
+        near [eigen 4] $expected 1e-7
+    }
+}
