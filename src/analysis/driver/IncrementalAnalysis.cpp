@@ -338,20 +338,29 @@ void IncrementalAnalysis::reportPlaceOf(int equation) const {
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
-    double reference = 0.0;
+    // The modes that the round-off leaves three digits, of those not 0 beside the highest found
+    // (a rigid-body mode's value is the solver's round-off), give the size that a mode 0 to
+    // within round-off is judged against.
+    constexpr double digitsKept = 1e-3, zeroModeShare = 1e-6;
+    double reference = 0.0, kept = 0.0, highest = 0.0;
+    for (int mode = 1; mode <= numModes; ++mode)
+        highest = std::max(highest, std::abs(theEigenSOE->getEigenvalue(mode)));
     for (int mode = 1; mode <= numModes; ++mode) {
         const double size = std::abs(theEigenSOE->getEigenvalue(mode));
-        if (stiffnessRoundOff.penaltyRoundOff(theEigenSOE->getEigenvector(mode), generalized) <
-                size &&
-            (reference == 0.0 || size < reference))
+        const double roundOff =
+            stiffnessRoundOff.penaltyRoundOff(theEigenSOE->getEigenvector(mode), generalized);
+        if (roundOff < size && (reference == 0.0 || size < reference))
             reference = size;
+        if (roundOff <= digitsKept * size && size > zeroModeShare * highest &&
+            (kept == 0.0 || size < kept))
+            kept = size;
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
         const Vector& shape = theEigenSOE->getEigenvector(mode);
         std::optional<StiffnessRoundOff::Loss> loss =
-            stiffnessRoundOff.lossIn(shape, eigenvalue, generalized, reference);
+            stiffnessRoundOff.lossIn(shape, eigenvalue, generalized, reference, kept);
         if (!loss && mayBeHeld)
             loss = stiffnessRoundOff.heldByRoundOff(
                 shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,

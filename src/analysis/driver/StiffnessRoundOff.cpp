@@ -230,7 +230,8 @@ StiffnessRoundOff::Loss StiffnessRoundOff::penaltyLossAt(int j) const {
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
                                                                  double eigenvalue,
                                                                  bool generalized,
-                                                                 double reference) const {
+                                                                 double reference,
+                                                                 double kept) const {
     constexpr double largestLostShare = 1e-6;
     if (std::optional<Loss> loss =
             eatenIn(diagonal, smallest, shape,
@@ -243,6 +244,11 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
     const double shift = penaltyRoundOff(shape, generalized, &equation);
     const double judged = shift < std::abs(eigenvalue) ? std::abs(eigenvalue) : reference;
     if (equation < 0 || !(shift > largestRoundOffShare * judged))
+        return std::nullopt;
+    // Beside ties of 1e10 on a free frame, the rigid-body modes came out at 1e-7 with a round-off
+    // larger than themselves, 1e-10 of its first mode of 1032, and every solver was refused.
+    constexpr double digitsGiven = 1e-7;
+    if (std::abs(eigenvalue) + shift <= digitsGiven * kept)
         return std::nullopt;
     Loss loss = penaltyLossAt(equation);
     loss.share = shift / std::abs(eigenvalue);

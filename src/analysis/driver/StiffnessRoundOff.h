@@ -69,9 +69,12 @@ public:
     /// round-off can move its eigenvalue, so much that its eigenvalue has lost digits by it;
     /// nothing where it has not. The mass is the identity for the standard problem.
     /// A mode whose eigenvalue the penalties' round-off leaves no sign is judged against the
-    /// `reference`, the smallest eigenvalue of those that it leaves one, or 0.
+    /// `reference`, the smallest eigenvalue of those that it leaves one, or 0. A mode that it and
+    /// its round-off leave within the digits that eigen gives of `kept`, the smallest eigenvalue
+    /// of those that the round-off leaves three digits, or 0, is 0 to within them, as the
+    /// rigid-body modes of a free model are.
     std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized,
-                               double reference) const;
+                               double reference, double kept = 0.0) const;
     /// Where a solution x of A·x = b moves a DOF that lost stiffness to round-off, so much that the
     /// work x·b has lost three digits by it. The diagonal of A is that of the shares assembled.
     static std::optional<Loss> lossInSolution(std::span<const double> diagonal,

@@ -158,3 +158,31 @@ scenario "the multipliers of ties beside rigid zones keep the modes' balance" {
         near [eigen 4] $expected 1e-7
     }
 }
+
+# The free two-storey frame with a unit mass on every DOF, tied along at its floors.
+proc tiedFreeStoreys {} {
+    freeStoreys
+    foreach node {1 2 3 4 5 6} {
+        mass $node 1 1 1
+    }
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+}
+
+scenario "the rigid-body modes of a free frame tied by penalties are 0 to within the modes above" {
+    # Beside ties of 1e10 the rigid-body modes came out at 1e-7, below the round-off of the
+    # penalties, which the modes of 1032 and above keep to 1e-13: every solver was refused. With
+    # unit masses the standard problem is the generalized one, whose tied pairs constraints
+    # Transformation merges.
+    tiedFreeStoreys
+    set tied [lrange [eigen 6] 3 5]
+    foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
+        tiedFreeStoreys
+        constraints Penalty 1e10 1e10
+        set found [eigen {*}$solver 6]
+        foreach value [lrange $found 0 2] {
+            holds {abs($value) < 1e-9 * [lindex $found 3]}
+        }
+        near [lrange $found 3 5] $tied 1e-6
+    }
+}
