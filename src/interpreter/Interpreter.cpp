@@ -4,6 +4,7 @@
 #include "core/SimulationInformation.h"
 #include "core/platform/BlasThreads.h"
 #include "core/platform/HeapPages.h"
+#include "core/stream/HeldMessages.h"
 #include "core/stream/file/FileOutputStream.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <new>
+#include <optional>
 
 namespace velmora {
 
@@ -61,6 +63,7 @@ int failWith(Tcl_Interp* tcl, std::initializer_list<const char*> parts) noexcept
 }
 
 /// The Tcl procedure behind every command; its client data is the command's row.
+template <Interpreter::Refusals refusals>
 int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[]) noexcept {
     const auto& command = *static_cast<const Command*>(row);
     try {
@@ -68,7 +71,7 @@ int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[
         std::vector<std::string_view> words(static_cast<std::size_t>(count));
         std::transform(objects, objects + count, words.begin(), textOf);
         Arguments args(interpreter, words);
-        const int code = interpreter.run(command, args);
+        const int code = interpreter.run(command, args, refusals);
         if (code != TCL_OK)
             FileOutputStream::flushAll(); // the script may end here, with its recorders still open
         return code;
@@ -133,9 +136,11 @@ void Interpreter::wipe() {
     keepMemoryReserve();
 }
 
-void Interpreter::addCommands(Commands commands) {
+void Interpreter::addCommands(Commands commands, Refusals refusals) {
+    Tcl_ObjCmdProc* const procedure =
+        refusals == Refusals::asResult ? dispatch<Refusals::asResult> : dispatch<Refusals::printed>;
     for (const Command& command : commands)
-        Tcl_CreateObjCommand(interp, command.name, dispatch, const_cast<Command*>(&command),
+        Tcl_CreateObjCommand(interp, command.name, procedure, const_cast<Command*>(&command),
                              nullptr);
 }
 
@@ -156,7 +161,7 @@ bool beginsAnalysis(std::string_view name) {
 
 } // namespace
 
-int Interpreter::run(const Command& command, Arguments& args) {
+int Interpreter::run(const Command& command, Arguments& args, Refusals refusals) {
     failureCode = TCL_ERROR;
     if (runningCommands == 0 && beginsAnalysis(command.name))
         NoticeRun::begin();
@@ -169,7 +174,7 @@ int Interpreter::run(const Command& command, Arguments& args) {
                 keepMemoryReserve();
         }
     } leave{*this};
-    const int code = runHandler(command, args);
+    const int code = runHandler(command, args, refusals);
     // What a command took before it ran out of memory goes back to the system as the command, and
     // each command around it, fails: a mesh takes back its part-built cells only after the cell
     // that could not be made has failed.
@@ -178,11 +183,16 @@ int Interpreter::run(const Command& command, Arguments& args) {
     return code;
 }
 
-int Interpreter::runHandler(const Command& command, Arguments& args) {
+int Interpreter::runHandler(const Command& command, Arguments& args, Refusals refusals) {
+    std::optional<CopiedMessages> reason;
+    if (refusals == Refusals::asResult)
+        reason.emplace();
     try {
         command.handler(args);
         return TCL_OK;
     } catch (const CommandAbandoned&) {
+        if (reason && result().empty())
+            args.setResult(reason->text());
         // A script's `catch` and the console know Tcl's own codes only; a failure of ours is an
         // error whatever code the routine gave it.
         const int code = std::exchange(failureCode, TCL_ERROR);

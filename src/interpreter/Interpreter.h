@@ -49,8 +49,12 @@ public:
     /// memory that the model held back to the system. The builder and the registries stay.
     void wipe();
 
+    /// How the commands of a topic fail: with the reason on the error stream, or, for commands
+    /// whose refusals a script catches and reads, there and as their result, where they set none.
+    enum class Refusals { printed, asResult };
+
     /// The rows must outlive their commands.
-    void addCommands(Commands commands);
+    void addCommands(Commands commands, Refusals refusals = Refusals::printed);
     void removeCommands(Commands commands);
 
     /// Evaluates a script in the current scope and returns Tcl's completion code.
@@ -68,13 +72,13 @@ public:
     /// Runs a handler, and turns every way of abandoning it into a completion code. A command that
     /// defines, discards or runs an analysis, unless another command is running it, begins a new
     /// run of the notices.
-    int run(const Command& command, Arguments& args);
+    int run(const Command& command, Arguments& args, Refusals refusals = Refusals::printed);
     /// Evaluates a script as the console gives it: it begins a new run of the notices, and its
     /// commands are given, not nested, even while a command is running this one.
     int evaluateAsGiven(std::string_view script);
 
 private:
-    int runHandler(const Command& command, Arguments& args);
+    int runHandler(const Command& command, Arguments& args, Refusals refusals);
     void registerInterpreterCommands();
     void setBuilder(std::unique_ptr<TclModelBuilder> builder);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -25,5 +27,34 @@ private:
     std::string text;
     std::string* previous;
 };
+
+/// Keeps a copy of the messages written while it lives, which go out as ever, for a command that
+/// gives the reason of its refusal as its result as well. Only the last `kept` characters stay,
+/// since a long run may write without end and its reason comes last.
+class CopiedMessages {
+public:
+    static constexpr std::size_t kept = 8192;
+
+    CopiedMessages();
+    ~CopiedMessages();
+    CopiedMessages(const CopiedMessages&) = delete;
+    CopiedMessages& operator=(const CopiedMessages&) = delete;
+
+    /// The text copied so far, without the line ends and blanks around it.
+    std::string text() const;
+    /// The last message copied, on one line: its last line that begins at the margin, and the
+    /// indented lines that go on from it.
+    std::string lastMessage() const;
+
+private:
+    friend void copyMessage(std::string_view text);
+    std::string copy;
+};
+
+/// Adds the text to every living `CopiedMessages`.
+void copyMessage(std::string_view text);
+
+/// The last message of the innermost `CopiedMessages`, empty if none lives.
+std::string lastCopiedMessage();
 
 } // namespace velmora

@@ -5,20 +5,86 @@
 #include "core/Error.h"
 #include "core/Vector.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
 
 std::string* heldMessages = nullptr; ///< where the message stream keeps its text, if anywhere
+/// The living `CopiedMessages`, innermost last.
+std::vector<CopiedMessages*> messageCopies;
 
 } // namespace
 
 std::string* holdMessagesInto(std::string* buffer) {
     return std::exchange(heldMessages, buffer);
+}
+
+CopiedMessages::CopiedMessages() {
+    messageCopies.push_back(this);
+}
+
+CopiedMessages::~CopiedMessages() {
+    std::erase(messageCopies, this);
+}
+
+std::string CopiedMessages::text() const {
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = copy.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return copy.substr(first, copy.find_last_not_of(blanks) - first + 1);
+}
+
+std::string CopiedMessages::lastMessage() const {
+    const std::string whole = text();
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= whole.size();) {
+        const std::size_t end = std::min(whole.find('\n', start), whole.size());
+        lines.push_back(std::string_view(whole).substr(start, end - start));
+        start = end + 1;
+    }
+    const auto indented = [](std::string_view line) {
+        return !line.empty() && (line[0] == ' ' || line[0] == '\t');
+    };
+    // A message goes on over the lines that begin with a blank.
+    std::size_t first = lines.size() - 1;
+    while (first > 0 && indented(lines[first]))
+        --first;
+    // On one line, each run of blanks and line ends one blank.
+    std::string message;
+    bool blank = false;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        blank = !message.empty();
+        for (const char c : lines[i]) {
+            if (c == ' ' || c == '\t' || c == '\r') {
+                blank = !message.empty();
+                continue;
+            }
+            if (std::exchange(blank, false))
+                message += ' ';
+            message += c;
+        }
+    }
+    return message;
+}
+
+void copyMessage(std::string_view text) {
+    for (CopiedMessages* messages : messageCopies) {
+        std::string& copy = messages->copy;
+        copy.append(text);
+        if (copy.size() > 2 * CopiedMessages::kept)
+            copy.erase(0, copy.size() - CopiedMessages::kept);
+    }
+}
+
+std::string lastCopiedMessage() {
+    return messageCopies.empty() ? std::string() : messageCopies.back()->lastMessage();
 }
 
 void HeldMessages::release() {
@@ -94,6 +160,9 @@ void StandardStream::writeText(std::string_view text) {
         heldMessages->append(text);
         return;
     }
+    // Held text is copied when it is released, if it ever is.
+    if (this == &theErrorStream)
+        copyMessage(text);
     if (!logText(text))
         return;
     // Every standard stream shows where the messages do.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stream/HeldMessages.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
 #include "interpreter/Interpreter.h"
@@ -32,8 +33,9 @@ std::string tclNumber(double value);
 inline void failUnlessRan(const Arguments& args, bool ran, std::string_view message,
                           std::string_view reason = {}) {
     if (!ran) {
-        args.setResult("ERROR: " + std::string(message) +
-                       (reason.empty() ? std::string() : ": " + std::string(reason)));
+        // Without a reason of its own, the analysis's is the last message that it wrote.
+        const std::string cause = reason.empty() ? lastCopiedMessage() : std::string(reason);
+        args.setResult("ERROR: " + std::string(message) + (cause.empty() ? "" : ": " + cause));
         args.fail("ERROR: ", message, " \n");
     }
 }

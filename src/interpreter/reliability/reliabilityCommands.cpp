@@ -33,7 +33,7 @@ void reliabilityCommand(Arguments& args) {
                "wipeReliability unloads them\n");
     commands = std::make_unique<ReliabilityCommandSet>(args.domain());
     for (Commands topic : reliabilityTopics())
-        args.interpreter().addCommands(topic);
+        args.interpreter().addCommands(topic, Interpreter::Refusals::asResult);
 }
 
 void wipeReliabilityCommand(Arguments& args) {

@@ -1,5 +1,6 @@
 # The reliability commands: switching them on and off, and the model they build.
 package require check
+package require designPoints
 
 # Every scenario starts without the reliability commands.
 proc reliabilityScenario {name body} {
@@ -403,4 +404,72 @@ reliabilityScenario "random variables, limit states and their queries name the w
     } {
         silent $command
     }
+}
+
+# A script that catches a refusal reads its cause in the result: the commands gave an empty one,
+# their reason only on the error stream. Each row: the command and what its result says.
+reliabilityScenario "every refusal names its cause in the result that a script catches" {
+    model basic -ndm 1 -ndf 1
+    randomVariable 1 normal -mean 1 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1)}
+    foreach {command cause} {
+        {randomVariable 2 normal -mean 1 -stdv -1}
+            "ERROR: random variable 2 of type normal needs a finite mean and a finite standard"
+        {randomVariable 1 normal -mean 1 -stdv 1}
+            "ERROR: failed to add random variable to the domain"
+        {performanceFunction 1 {$par(1)}} "ERROR: failed to add limit-state function"
+        {cutset 1 5} "ERROR: LSF does not exist"
+        {getMean 5} "ERROR: Invalid tag number to getMean command."
+        {betaFORM 1} "WARNING betaFORM -- no function evaluator defined"
+        {searchDirection foo} "ERROR: unrecognized type of SearchDirection"
+        {stepSizeRule Armijo} "Need theGFunEvaluator before an ArmijoStepSizeRule can be created"
+        {rootFinding Secant} "Need theGFunEvaluator before a root-finding algorithm can be created"
+        {findDesignPoint StepSearch}
+            "Need theGFunEvaluator before a FindDesignPointAlgorithm can be created"
+        {runFORMAnalysis form.out}
+            "Need theFindDesignPointAlgorithm before a FORMAnalysis can be created"
+        {runFOSMAnalysis fosm.out} "Need theGFunEvaluator before a FOSMAnalysis can be created"
+        {runSORMAnalysis sorm.out} "Need theFindCurvatures before a SORMAnalysis can be created"
+        {runImportanceSamplingAnalysis sampling.out}
+            "Need theGFunEvaluator before a SimulationAnalyis can be created"
+        {runSystemAnalysis system.out PCM allInSeries}
+            "Need theFunctionEvaluator before a SystemAnalysis can be created"
+    } {
+        captureMessages {holds {[catch $command result] == 1}}
+        contains $result $cause
+    }
+    # An analysis that ran and failed names itself, then the reason that it gave last.
+    reliabilityModel 1 1
+    foreach tag {1 2} {
+        randomVariable $tag normal -mean 0 -stdv 1
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 2 {3 - $par(2) - 0.3 * $par(1)**2}
+    startPoint Mean
+    searchWith
+    hessianEvaluator FiniteDifference
+    captureMessages {runFORMAnalysis form.out; findCurvatures curvatureFitting}
+    foreach {command cause} {
+        {runFOSMAnalysis missing/fosm.out}
+            "ERROR: the FOSM analysis could not be run: FOSMAnalysis::analyze() - could not open\
+            the report file missing/fosm.out"
+        {runSORMAnalysis sorm.out}
+            "ERROR: the SORM analysis could not be run: SORMAnalysis::analyze() - the curvature -0.59*\
+            of limit-state function number 2 bends the surface around the origin"
+        {runSystemAnalysis system.out PCM allInSeries missing.txt missing.txt}
+            "SystemAnalysis::initialize ERROR - could not open beta file missing.txt"
+    } {
+        captureMessages {holds {[catch $command result] == 1}}
+        contains $result $cause
+    }
+    # Where a command gives its own result, that stands.
+    reliabilityModel 1 1
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 3 {1.0}
+    searchWith
+    captureMessages {catch {runFOSMAnalysis fosm.out} result}
+    equal $result "ERROR: runFOSMAnalysis found a response variance of zero, and so no standard\
+        deviation, of limit-state function 3"
 }
