@@ -9,10 +9,11 @@
 # `agrees` runs the row once with the gradients of all its parameters computed at every step, and
 # twice for each parameter with the value moved by ±h, and holds each step's gradient of every
 # DOF of the watched node to the central difference, within a tolerance of the path's largest
-# one; the analysis may not say that anything gives no sensitivity, and the path must be
-# nonlinear unless the row is elastic. `warns` runs it once and holds that the analysis names the
-# type that gives no sensitivity; `loses`, that it names the type as keeping a history that it
-# follows no sensitivity of, whatever the parameter.
+# one, and in a transient analysis those of the velocities to theirs; the analysis may not say
+# that anything gives no sensitivity, and the path must be nonlinear unless the row is elastic.
+# `warns` runs it once and holds that the analysis names the type that gives no sensitivity;
+# `loses`, that it names the type as keeping a history that it follows no sensitivity of,
+# whatever the parameter.
 #
 # A path on which a step ends at a kink of a law, at a yield or a reversal within the relative step
 # h, is not differentiable there; such a row takes other numbers.
@@ -25,8 +26,10 @@
 # or `update`, the parameter updated to it), `algorithm`, `dofs` (the watched DOFs, from 1, all
 # when empty), `gradients` (`atEachStep`; `byCommand`, by `computeGradients` after each step; or
 # `again`, at each step and once more by `computeGradients` after it), `given` (the quantities
-# that the definition works out rather than reads, as `@name=value`, for reruns that update them)
-# and what the fixture reads.
+# that the definition works out rather than reads, as `@name=value`, for reruns that update them),
+# `before` (a dictionary from a name to the value that its parameter is updated to before the
+# analysis: the gradients by those alone are held to reruns that update them about it) and what
+# the fixture reads.
 #
 # With `sections`, a list of the section numbers of element 1, the watched values are those
 # sections' forces in turn, as a recorder writes them at full precision, and their gradients those
@@ -42,7 +45,8 @@ package require check
 namespace eval gradientSweep {
     variable defaults {
         steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
-        algorithm Newton dofs {} sections {} gradients atEachStep given {}
+        algorithm Newton dofs {} sections {} gradients atEachStep given {} velocities 0 dt 0
+        before {}
     }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }
@@ -78,22 +82,24 @@ proc gradientSweep::factorAt {path time} {
     return [expr {$a + ($b - $a) * ($time - $i)}]
 }
 
-# Gives parameter 1 the value; an update that the model refuses is counted in `refusals`, and the
-# run goes on with the old value.
-proc gradientSweep::moveParameter {value} {
+# Gives the parameter the value; an update that the model refuses is counted in `refusals`, and
+# the run goes on with the old value.
+proc gradientSweep::moveParameter {tag value} {
     variable refusals
-    if {[catch {updateParameter 1 $value}]} {
+    if {[catch {updateParameter $tag $value}]} {
         incr refusals
     }
 }
 
 # Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
 # with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
-# the words after `parameter N` or `addToParameter N`. `moved`, a parameter and a value, is updated
-# to that value before the analysis, or with `stage` after that step of the path. With `stage`
-# `prelude` a first stage of two steps before the path's start, where its factor is 0, runs before
-# the path, and the update comes between the two; `preludeMoved` then says whether the watched
-# node moved in that stage.
+# the words after `parameter N` or `addToParameter N`. `moved`, a parameter (one of `parameters`
+# or another) and a value, is updated to that value before the analysis, or with `stage` after
+# that step of the path. With `stage` `prelude` a first stage of two steps before the path's
+# start, where its factor is 0, runs before the path, and the update comes between the two;
+# `preludeMoved` then says whether the watched node moved in that stage. With `velocities`, a
+# transient run gives the watched node's velocities after its displacements, and their gradients
+# after the displacements'.
 proc gradientSweep::run {fixture definition options parameters {moved {}} {stage 0}} {
     variable refusals 0
     wipeReliability
@@ -148,12 +154,17 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     }
     if {[llength $moved] > 0} {
         lassign $moved reaches value
-        parameter 1 {*}[lindex $reaches 0]
-        foreach words [lrange $reaches 1 end] {
-            addToParameter 1 {*}$words
+        # The parameter of the gradients that reaches the same, or a new one.
+        set movedTag [expr {[lsearch -exact $parameters $reaches] + 1}]
+        if {$movedTag == 0} {
+            set movedTag [expr {$tag + 1}]
+            parameter $movedTag {*}[lindex $reaches 0]
+            foreach words [lrange $reaches 1 end] {
+                addToParameter $movedTag {*}$words
+            }
         }
         if {$stage == 0} {
-            moveParameter $value
+            moveParameter $movedTag $value
         }
     }
     if {!$prelude} {
@@ -166,7 +177,7 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     set rows {}
     for {set step 1} {$step <= $count} {incr step} {
         if {[llength $moved] > 0 && $stage > 0 && $step == $stage + 1} {
-            moveParameter $value
+            moveParameter $movedTag $value
         }
         set code [expr {$dt > 0 ? [analyze 1 $dt] : [analyze 1]}]
         if {$code != 0} {
@@ -175,7 +186,9 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
         if {$tag > 0 && $gradients ne "atEachStep" && [catch computeGradients message]} {
             return -code error "the gradients of step $step failed: $message"
         }
-        set row [list [factorAt $path [expr {[getTime] / $unit}]] [nodeDisp $node]]
+        set velocities [expr {[transient $options] ? [nodeVel $node] : {}}]
+        set row [list [factorAt $path [expr {[getTime] / $unit}]] \
+                     [concat [nodeDisp $node] $velocities]]
         set dofs [llength [nodeDisp $node]]
         for {set p 1} {$p <= $tag} {incr p} {
             set gradient {}
@@ -189,6 +202,9 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
             } else {
                 for {set dof 1} {$dof <= $dofs} {incr dof} {
                     lappend gradient [sensNodeDisp $node $dof $p]
+                }
+                for {set dof 1} {$dof <= [llength $velocities]} {incr dof} {
+                    lappend gradient [sensNodeVel $node $dof $p]
                 }
             }
             lappend row $gradient
@@ -235,8 +251,7 @@ proc gradientSweep::wordsOf {options name} {
 
 # The row's gradients agree with central differences at every step of its path.
 proc gradientSweep::agrees {word fixture definition {options {}}} {
-    set options [options $fixture $options]
-    set watchedDofs [dict get $options dofs]
+    set options [dict replace [options $fixture $options] velocities 1]
     set quantities [quantities "$definition\n$options"]
     if {[dict size $quantities] == 0} {
         return -code error "$word: the definition names no quantity"
@@ -256,15 +271,27 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
     }
     if {![dict get $options elastic]} {
         # Whether the path yields shows in the displacements.
-        yields $word [expr {[llength [dict get $options sections]] == 0 ? $rows :
-                            [lmap row $rows {list [lindex $row 0] [lindex $row end]}]}]
+        yields $word [expr {[llength [dict get $options sections]] > 0 ?
+            [lmap row $rows {list [lindex $row 0] [lindex $row end]}] : [transient $options] ?
+            [lmap row $rows {list [lindex $row 0] [displacements [lindex $row 1]]}] : $rows}]
     }
     set index 1
+    set before [dict get $options before]
     dict for {name value} $quantities {
+        if {[dict size $before] > 0} {
+            if {![dict exists $before $name]} {
+                incr index
+                continue
+            }
+            # The gradients after an update of the parameter, held to reruns that update it.
+            set value [dict get $before $name]
+            set rows [run $fixture [script $definition] [script $options] $parameters \
+                          [list [wordsOf $options $name] $value]]
+        }
         set h [expr {[dict get $options h] * abs($value)}]
         set runs {}
         foreach moved [list [expr {$value + $h}] [expr {$value - $h}]] {
-            if {[dict get $options rerun] eq "update"} {
+            if {[dict get $options rerun] eq "update" || [dict size $before] > 0} {
                 lappend runs [run $fixture [script $definition] [script $options] {} \
                                   [list [wordsOf $options $name] $moved]]
             } else {
@@ -273,42 +300,8 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
             }
         }
         lassign $runs above below
-        set differences {}
-        foreach up $above down $below {
-            set difference {}
-            foreach a [lindex $up 1] b [lindex $down 1] {
-                lappend difference [expr {($a - $b) / (2 * $h)}]
-            }
-            lappend differences $difference
-        }
-        set scale 0.0
-        foreach difference $differences {
-            set dof 0
-            foreach value $difference {
-                if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
-                    set scale [expr {max($scale, abs($value))}]
-                }
-            }
-        }
-        if {$scale == 0} {
+        if {![holds "$word by $name" $rows [expr {1 + $index}] $above $below $h $options]} {
             return -code error "$word by $name: the quantity moves nothing"
-        }
-        set limit [expr {[dict get $options tolerance] * $scale}]
-        set step 0
-        foreach row $rows difference $differences {
-            incr step
-            set dof 0
-            foreach gradient [lindex $row [expr {1 + $index}]] expected $difference {
-                incr dof
-                if {[llength $watchedDofs] > 0 && $dof ni $watchedDofs} {
-                    continue
-                }
-                if {!(abs($gradient - $expected) <= $limit)} {
-                    return -code error "$word by $name at step $step: got {[join\
-                        [lindex $row [expr {1 + $index}]]]}, differences give {[join\
-                        $difference]}, within $limit"
-                }
-            }
         }
         incr index
     }
@@ -319,11 +312,10 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
 # at every step of the path. A row whose reruns update a parameter has no pair to move apart.
 proc gradientSweep::pairs {word fixture definition {options {}}} {
     variable number
-    set options [options $fixture $options]
+    set options [dict replace [options $fixture $options] velocities 1]
     if {[dict get $options rerun] eq "update"} {
         return
     }
-    set watchedDofs [dict get $options dofs]
     set quantities [quantities "$definition\n$options"]
     set names [dict keys $quantities]
     foreach first $names {
@@ -353,42 +345,74 @@ proc gradientSweep::pairs {word fixture definition {options {}}} {
                 lappend runs [run $fixture [script $moved] [script $movedOptions] {}]
             }
             lassign $runs above below
-            set differences {}
-            set scale 0.0
-            foreach up $above down $below {
-                set difference {}
-                set dof 0
-                foreach a [lindex $up 1] b [lindex $down 1] {
-                    set value [expr {($a - $b) / (2 * $h)}]
-                    lappend difference $value
-                    if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
-                        set scale [expr {max($scale, abs($value))}]
-                    }
+            holds "$word by $first and $second" $rows 2 $above $below $h $options
+        }
+    }
+}
+
+# Holds the gradients in the `column` of each step's row of a run to the central differences of
+# the runs `above` and `below`, moved by ±h, within the row's tolerance of the largest difference
+# of the watched DOFs. The displacements and, in a transient run, the velocities are held each to
+# its own scale. Says whether the quantity moved anything.
+proc gradientSweep::holds {what rows column above below h options} {
+    set watchedDofs [dict get $options dofs]
+    set values [llength [lindex $rows 0 1]]
+    set blocks [expr {[transient $options] ? 2 : 1}]
+    set size [expr {$values / $blocks}]
+    set moved 0
+    for {set block 0} {$block < $blocks} {incr block} {
+        set first [expr {$block * $size}]
+        set last [expr {$first + $size - 1}]
+        set differences {}
+        set scale 0.0
+        foreach up $above down $below {
+            set difference {}
+            set dof 0
+            foreach a [lrange [lindex $up 1] $first $last] \
+                    b [lrange [lindex $down 1] $first $last] {
+                set value [expr {($a - $b) / (2 * $h)}]
+                lappend difference $value
+                if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
+                    set scale [expr {max($scale, abs($value))}]
                 }
-                lappend differences $difference
             }
-            if {$scale == 0} {
-                continue
-            }
-            set limit [expr {[dict get $options tolerance] * $scale}]
-            set step 0
-            foreach row $rows difference $differences {
-                incr step
-                set dof 0
-                foreach gradient [lindex $row 2] expected $difference {
-                    incr dof
-                    if {[llength $watchedDofs] > 0 && $dof ni $watchedDofs} {
-                        continue
-                    }
-                    if {!(abs($gradient - $expected) <= $limit)} {
-                        return -code error "$word by $first and $second at step $step: got\
-                            {[join [lindex $row 2]]}, differences give {[join $difference]},\
-                            within $limit"
-                    }
+            lappend differences $difference
+        }
+        if {$scale == 0} {
+            continue
+        }
+        set moved 1
+        set limit [expr {[dict get $options tolerance] * $scale}]
+        set kind [expr {$block == 0 ? "" : " of the velocities"}]
+        set step 0
+        foreach row $rows difference $differences {
+            incr step
+            set dof 0
+            set gradients [lrange [lindex $row $column] $first $last]
+            foreach gradient $gradients expected $difference {
+                incr dof
+                if {[llength $watchedDofs] > 0 && $dof ni $watchedDofs} {
+                    continue
+                }
+                if {!(abs($gradient - $expected) <= $limit)} {
+                    return -code error "$what at step $step$kind: got {[join $gradients]},\
+                        differences give {[join $difference]}, within $limit"
                 }
             }
         }
     }
+    return $moved
+}
+
+# The displacements of watched values that end with as many velocities.
+proc gradientSweep::displacements {values} {
+    return [lrange $values 0 [expr {[llength $values] / 2 - 1}]]
+}
+
+# A run of the row watches the velocities beside the displacements: a transient run of a node.
+proc gradientSweep::transient {options} {
+    return [expr {[dict get $options velocities] && [dict get $options dt] > 0 &&
+                  [llength [dict get $options sections]] == 0}]
 }
 
 # The path left the linear response: some displacement over the load factor changes.
@@ -613,11 +637,30 @@ proc gradientSweep::values {word fixture definition {options {}}} {
     }
 }
 
+# The values to which the checks `before` update the quantities: 7% more, or what the
+# `beforeValues` of a pattern that matches the row give.
+proc gradientSweep::moved {row quantities} {
+    variable beforeValues
+    set before [dict map {name value} $quantities {
+        expr {$value == 0 ? 0.07 : 1.07 * $value}
+    }]
+    foreach {pattern values} [expr {[info exists beforeValues] ? $beforeValues : {}}] {
+        if {[string match $pattern $row]} {
+            set before [dict merge $before $values]
+        }
+    }
+    return $before
+}
+
 # Runs each row of a table of `agrees`, `warns`, `loses`, `refuses`, `updates` and `values` rows,
 # as one scenario a row so that each failure is named. Where `checking` is `updates`, the updates
 # of each `agrees` or `warns` row are held to rebuilds instead, with the options of
 # `updateOptions` whose pattern matches the title and the type word; where it is `pairs`, each
 # `agrees` row of several quantities is held to differences by each pair of them in one parameter;
+# where it is `before`, the gradients of each `agrees` row by each quantity, its parameter updated
+# to another value before the analysis, are held to reruns that update it about that value; where
+# it is `commands`, those of each `agrees` row that computes them at each step are computed by
+# command after each step instead, and at each step and once more after it;
 # where it is `values`, every
 # row but a `refuses` one is held to the values that its parameters tell, with the options of
 # `valueOptions` whose pattern matches the title, the type word and the fixture.
@@ -627,9 +670,30 @@ proc gradientSweep::table {title rows} {
     set updating [expr {[info exists checking] && $checking eq "updates"}]
     set reading [expr {[info exists checking] && $checking eq "values"}]
     set pairing [expr {[info exists checking] && $checking eq "pairs"}]
+    set moving [expr {[info exists checking] && $checking eq "before"}]
+    set commanding [expr {[info exists checking] && $checking eq "commands"}]
     foreach row $rows {
         set procedure gradientSweep::[lindex $row 0]
         set arguments [lrange $row 1 end]
+        if {$commanding} {
+            lassign $arguments word fixture definition options
+            if {[lindex $row 0] eq "agrees" && ![dict exists $options gradients]} {
+                foreach mode {byCommand again} {
+                    scenario "$mode: $title: [lrange $row 0 1]" [list gradientSweep::agrees \
+                        $word $fixture $definition [dict replace $options gradients $mode]]
+                }
+            }
+            continue
+        }
+        if {$moving} {
+            lassign $arguments word fixture definition options
+            if {[lindex $row 0] eq "agrees"} {
+                scenario "before: $title: [lrange $row 0 1]" [list gradientSweep::agrees $word \
+                    $fixture $definition [dict merge $options [list before [moved \
+                        "$title: $word $fixture" [quantities "$definition\n$options"]]]]]
+            }
+            continue
+        }
         if {$pairing} {
             lassign $arguments word fixture definition options
             if {[lindex $row 0] eq "agrees" &&
@@ -844,7 +908,8 @@ proc gradientSweep::fixture::solidLaw {definition options} {
 }
 
 # Pulls the nodes along x through bars, as `plane` and `solid` say, or with `pull force` by a force
-# of 1 along the path, and watches the first node.
+# of 1 along the path, and watches the first node; with a `mass`, each of the nodes carries it
+# along each axis, in a transient analysis of steps `dt` where `dt` is not 0.
 proc gradientSweep::fixture::pulled {nodes options} {
     uniaxialMaterial Elastic 99 [dict get $options k]
     set ndm [llength [nodeCoord [lindex $nodes 0]]]
@@ -879,7 +944,14 @@ proc gradientSweep::fixture::pulled {nodes options} {
     if {$press != 0} {
         pattern Plain 2 Constant $held
     }
-    return [list node [lindex $nodes 0] pattern $pattern]
+    set options [dict merge {mass 0 dt 0} $options]
+    set mass [dict get $options mass]
+    if {$mass > 0} {
+        foreach near $nodes {
+            mass $near {*}[lrepeat $ndm $mass] {*}[lrepeat [expr {$ndf - $ndm}] 0]
+        }
+    }
+    return [list node [lindex $nodes 0] pattern $pattern dt [dict get $options dt]]
 }
 
 # A section, tag 1, in a zero-length section element at the origin of the plane or of space, under

@@ -56,6 +56,57 @@ gradientSweep::table "a confined concrete's gradient is by the size of its peak 
          {rayleigh {0 0 1e-4 0} rerun update given @epsco=0.002}] \
 ]
 
+# Paths through each branch of the concretes and the bilinear laws: unloading part way from the
+# envelope and reloading to it before it is reached again, crushing, and unloading into tension
+# and back in one step; small cycles inside the elastic range after yield.
+set inner {path {0 -0.0041 -0.0023 -0.0033 -0.0013 -0.0077 0.0015 -0.0091} steps 5 k 3e4}
+set crossing {path {0 -0.0037 0.0021 -0.0051 0.0017} steps 3 k 3e4}
+set cycles {path {0 0.0103 0.0085 0.0097 -0.0011 0.0013 -0.0107 0.0041} steps 5}
+set byBranch {}
+foreach path [list $inner $crossing] {
+    lappend byBranch \
+        [list agrees Concrete01 law \
+             {uniaxialMaterial Concrete01 1 @fc=-30 @epsco=-0.002 @fcu=-6 @epscu=-0.006} $path] \
+        [list agrees SmoothPSConcrete law \
+             {uniaxialMaterial SmoothPSConcrete 1 @fc=30 @fcu=6 @Ec=3e4} $path] \
+        [list agrees ConfinedConcrete01 law $confined \
+             [list {*}$path rerun update given @epsco=0.002]]
+}
+gradientSweep::table "a law's gradients agree with differences along each of its branches" [list \
+    {*}$byBranch {*}[bilinearLaws 400 2e5 0.02 1000 3000 $cycles] \
+    [list agrees Steel01 law \
+         {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3} \
+         $cycles] \
+    [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.5 \
+         @beta=0.5 @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} $cycles] \
+]
+
+# Under Newmark, by the mass of the node, the load on it, the density and the length of the bar,
+# and in the springs that carry the law, with Rayleigh damping by the mass and the initial
+# stiffness.
+set steel {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+set byCoordinate {words {x {node 2 coord 1}} rerun update given @x=1}
+gradientSweep::table "a shaken law's gradients by the model's quantities agree with differences" \
+    [list \
+    [list agrees Steel01 shakenLaw $steel {mass @m=1.0 words {m {node 2 mass 1}}}] \
+    [list agrees Steel01 shakenLaw $steel \
+         {mass @m=1.0 words {m {node 2 mass 1}} rayleigh {5 0 0 0}}] \
+    [list agrees Steel01 shakenLaw $steel \
+         {mass @m=1.0 words {m {node 2 mass 1}} rayleigh {0.5 0 1e-4 0}}] \
+    [list agrees Steel01 shakenLaw $steel \
+         {force @P=500 words {P {loadPattern 1 loadAtNode 2 1}}}] \
+    [list agrees truss shakenLaw $steel {element {element truss 1 1 2 @A=1.0 1 -rho @rho=0.5 \
+         -doRayleigh 1
+         rayleigh 1 0 1e-4 0} words {rho {element 1 rho} A {element 1 A}}}] \
+    [list agrees truss shakenLaw $steel [list {*}$byCoordinate element \
+         {element truss 1 1 2 1.0 1 -rho 0.5}]] \
+    [list agrees zeroLength shakenLaw $steel {element {element zeroLength 1 1 2 -mat 1 -dir 1}}] \
+    [list agrees zeroLength shakenLaw $steel {element {element zeroLength 1 1 2 -mat 1 -dir 1 \
+         -doRayleigh 1
+         rayleigh 0 0 1e-4 0}}] \
+    [list agrees corotTruss shakenLaw $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+]
+
 # A concrete bar pressed by 20, its parameter updated to `value` first: the tip's displacement
 # and, with `gradient`, its gradient.
 proc pressedConcrete {material word value {gradient 0}} {

@@ -205,6 +205,31 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
                  E {element 1 material 1 E}}}] \
 ]
 
+# A cantilever under a uniform load across and along it besides its tip load, still and shaken, and
+# shaken by the mass of its tip and of its length under Rayleigh damping, by the initial stiffness
+# too where the beam differentiates that term.
+set spread {load {-10 2.5 0; eleLoad -ele 1 -type -beamUniform @wy=1.0 @wx=-0.5} words {
+    wy {loadPattern 1 elementLoad 1 wy} wx {loadPattern 1 elementLoad 1 wx}}}
+set loaded {}
+foreach {word damping} {dispBeamColumn {3 0 2e-4 0} forceBeamColumn {3 0 0 0}
+                        dispBeamColumnWithSensitivity {3 0 2e-4 0}} {
+    set beam "[gradientSweep::script $fiberSection]\nelement $word 1 1 2 4 1 1"
+    lappend loaded [list agrees $word frame $beam $spread] \
+        [list agrees $word shakenFrame $beam [list mass 0.011 {*}$spread]] \
+        [list agrees $word shakenFrame "$beam -mass @rhoA=0.005\nrayleigh $damping" \
+             {mass @m=0.011 words {m {node 2 mass xy} rhoA {element 1 rho}}}]
+}
+gradientSweep::table "a beam's gradients by its loads and masses agree with differences" [list \
+    {*}$loaded \
+    [list agrees elasticBeamColumn frame "element elasticBeamColumn 1 1 2 0.01 2e5 1e-4 1" \
+         [list elastic 1 {*}$spread]] \
+    [list agrees forceBeamColumn frame "[gradientSweep::script $fiberSection]
+                                        element forceBeamColumn 1 1 2 4 1 1" \
+         {load {-10 2.5 0; eleLoad -ele 1 -type -beamUniform @wy=1.0 @wx=-0.5 @a=0.2 @b=0.8} words {
+             wy {loadPattern 1 elementLoad 1 wy} wx {loadPattern 1 elementLoad 1 wx}
+             a {loadPattern 1 elementLoad 1 a} b {loadPattern 1 elementLoad 1 b}}}] \
+]
+
 gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns forceBeamColumn ForceBeamColumn3d frame3d \
          "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1"] \

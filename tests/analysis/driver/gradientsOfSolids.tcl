@@ -114,6 +114,29 @@ gradientSweep::table "an element's gradients agree with differences" [list \
          "$shearClay\nelement bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1" {prefix material}] \
 ]
 
+# The square and the cube with a mass at each pulled node, driven along the path in time, under
+# Rayleigh damping by the mass, the current and the initial stiffness, and by the law's density. The
+# path of the mass-damped square ends a step at a yield within the relative step 1e-4.
+set shaken {path {0 0.01 -0.01 0.005 0} steps 10 mass 0.5 dt 0.01}
+set dense {nDMaterial ElasticIsotropic 1 2e4 0.3 @rho=1.5}
+gradientSweep::table "a solid's gradients under Newmark agree with differences" [list \
+    [list agrees quad planeLaw $clay2 $shaken] \
+    [list agrees quad planeLaw "$clay2\nrayleigh 2 0 0 0" [list {*}$shaken h 1e-5]] \
+    [list agrees quad planeLaw "$clay2\nrayleigh 0 1e-3 0 0" $shaken] \
+    [list agrees quad planeLaw "$clay2\nrayleigh 0 0 1e-3 0" $shaken] \
+    [list agrees quad planeLaw $dense [list {*}$shaken elastic 1]] \
+    [list agrees quadWithSensitivity planeLaw $elastic [list {*}$shaken elastic 1 prefix material \
+         element {element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStrain 1}]] \
+    [list agrees tri31 plane "$clay2\nelement tri31 1 1 2 3 1.0 PlaneStrain 1
+                              element tri31 2 1 3 4 1.0 PlaneStrain 1" \
+         [list {*}$shaken elements {1 2}]] \
+    [list agrees stdBrick solidLaw $clay3 $shaken] \
+    [list agrees stdBrick solidLaw "$clay3\nrayleigh 0 0 1e-3 0" $shaken] \
+    [list agrees stdBrick solidLaw $dense [list {*}$shaken elastic 1]] \
+    [list agrees bbarBrickWithSensitivity solidLaw $elastic [list {*}$shaken elastic 1 \
+         prefix material element {element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1}]] \
+]
+
 # Water in a unit cube: its pressure alone, and a face that absorbs what reaches it.
 set water {nDMaterial AcousticMedium 1 @Kf=2.2 @rho=1}
 

@@ -23,6 +23,7 @@ void storeCapReturn(CapState& state, const CapTrial& t, const SolidComponents& s
     state.stressI1 = I1;
     state.stressDev = s;
     state.deltaPlasticVolumetricStrain = deltaVolumetric;
+    view<6>(state.startPlasticStrain) = view<6>(t.ep) + t.trp / 3 * unit();
     view<6>(state.plasticStrain) =
         (view<6>(t.ep) + view<6>(dep)) + (t.trp + deltaVolumetric) / 3 * unit();
     view<6>(state.stress) = -(view<6>(s) + I1 / 3 * unit());

@@ -12,6 +12,9 @@ namespace velmora {
 /// laws work compression-positive, with the tensor's own shear strains.
 struct CapState : SolidState {
     SolidComponents plasticStrain{}; ///< internal signs
+    /// The committed plastic strain that the return to this state started from, which a commit
+    /// keeps with the state; internal signs.
+    SolidComponents startPlasticStrain{};
     double deltaPlasticVolumetricStrain = 0;
     double stressI1 = 0;         ///< internal signs
     SolidComponents stressDev{}; ///< internal signs
@@ -139,6 +142,11 @@ protected:
 
     CapTrial elasticTrial() const {
         return capTrial(this->trial.strain, this->committed.plasticStrain, this->parameters.K,
+                        this->parameters.G);
+    }
+    /// The elastic trial of the return that gave the trial state, also once it is committed.
+    CapTrial returnTrial() const {
+        return capTrial(this->trial.strain, this->trial.startPlasticStrain, this->parameters.K,
                         this->parameters.G);
     }
 

@@ -126,19 +126,31 @@ int LinearCap::updateParameter(int parameterID, Information& info) {
     return 0;
 }
 
+/// The return from the plastic strain that the step started from, which the committed
+/// sensitivities belong to. A strain that has not moved from the state that they belong to, as
+/// where they are asked again after the commit, keeps that state: its stress moves with the strain
+/// along the tangent that the element is given.
 LinearCap::Sensitivity LinearCap::differentiate(const SolidComponents& strainGradient,
                                                 int gradIndex) const {
     const Vector6 dStrain = view<6>(strainGradient);
+    const Sensitivity history = sensitivityHistory[gradIndex];
+    const SolidComponents* start = sensitivityHistory.startOf(gradIndex);
+    if ((start ? *start : SolidComponents{}) == trial.strain) {
+        Sensitivity unmoved = history;
+        unmoved.strain = strainGradient;
+        view<6>(unmoved.stress) +=
+            view<6, 6>(trial.tangent) * strainLike(Vector6(dStrain - view<6>(history.strain)));
+        return unmoved;
+    }
     const Parameters& p = parameters;
     const ActiveParameters& active = activeParameters;
     const double dG = active.derivative(1), dK = active.derivative(2),
                  dTheta = active.derivative(4), dAlpha = active.derivative(5),
                  dT = active.derivative(6);
-    const Sensitivity history = sensitivityHistory[gradIndex];
     const Vector6 I = unit();
     const Vector6 dPlastic = view<6>(history.plasticStrain);
 
-    const CapTrial t = elasticTrial();
+    const CapTrial t = returnTrial();
     const Vector6 sTr = view<6>(t.sTr);
     const Vector6 strain = cap::internalStrain(trial.strain);
     const double ns = t.normSTr, T = p.T;
@@ -214,8 +226,11 @@ int LinearCap::commitSensitivity(const Vector& strainGradient, int gradIndex, in
     SolidComponents gradient{};
     if (!form().place(strainGradient, gradient))
         return -1;
+    const SolidComponents* reached = sensitivityHistory.startOf(gradIndex);
+    const SolidComponents start = reached ? *reached : SolidComponents{};
     sensitivityHistory.store(gradIndex, numGradients,
                              differentiate(capInternalStrain(gradient), gradIndex));
+    sensitivityHistory.reach(gradIndex, start, trial.strain);
     return 0;
 }
 
@@ -232,7 +247,11 @@ int LinearCap::transfer(Transfer& io) {
                     " - failed to transfer its data\n");
     if (io.receiving()) {
         takeDimension(dimension);
+        // The record holds no step: the received state is where the next one starts.
+        committed.startPlasticStrain = committed.plasticStrain;
+        trial = committed;
         receipt.received();
+        sensitivityHistory.startAt(committed.strain);
     }
     return 0;
 }

@@ -42,7 +42,8 @@ private:
     friend NDLaw;
     friend CapFamily;
 
-    /// The committed sensitivities of one gradient, in the internal signs.
+    /// The committed sensitivities of one gradient, in the internal signs, of the strain and the
+    /// stress of the state that they belong to and of its plastic strain.
     struct Sensitivity {
         SolidComponents strain{}, stress{}, plasticStrain{};
     };
@@ -52,7 +53,8 @@ private:
     /// The derivatives of the stress and of the plastic strain, in the internal signs.
     Sensitivity differentiate(const SolidComponents& strainGradient, int gradIndex) const;
 
-    SensitivityHistory<Sensitivity> sensitivityHistory;
+    /// With the element's strain of the state that each gradient's sensitivities belong to.
+    SensitivityHistory<Sensitivity, SolidComponents> sensitivityHistory;
 };
 
 } // namespace velmora

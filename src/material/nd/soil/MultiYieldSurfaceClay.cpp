@@ -17,6 +17,7 @@
 namespace velmora {
 
 using namespace soil;
+using voigt::strainLike;
 using voigt::stressLike;
 
 namespace {
@@ -179,12 +180,20 @@ MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, const MultiYieldParameters
     table.push_back(made);
     committed.tangent = elasticTangent();
     trial = committed;
+    startSteps();
 }
 
 MultiYieldSurfaceClay::MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other)
     : VonMisesMultiYield(other), trial(other.trial), committed(other.committed) {
     // The sensitivity state is the copy's own.
     entry().loadStage = 1;
+    startSteps();
+}
+
+void MultiYieldSurfaceClay::startSteps() {
+    stepStart = committed;
+    stepStartStrain = commitStrain.tensor();
+    commits = 0;
 }
 
 MultiYieldSurfaceClay::~MultiYieldSurfaceClay() = default;
@@ -250,7 +259,10 @@ const Matrix& MultiYieldSurfaceClay::getInitialTangent() const {
 }
 
 int MultiYieldSurfaceClay::commitState() {
+    stepStart = committed;
+    stepStartStrain = commitStrain.tensor();
     commitStates(trial, committed);
+    ++commits;
     return 0;
 }
 
@@ -272,6 +284,7 @@ int MultiYieldSurfaceClay::revertToStart() {
         surface.setCenter(Vector6::Zero());
     committed.tangent = elasticTangent();
     trial = committed;
+    startSteps();
     activeParameters.clear();
     gradients.clear();
     return 0;
@@ -350,7 +363,8 @@ void MultiYieldSurfaceClay::setUpSurfacesSensitivity(Gradient& gradient) {
 }
 
 MultiYieldSurfaceClay::Sensitivity
-MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialStrain) const {
+MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialStrain,
+                                           const State& start, const T2Vector& increment) const {
     if (entry().loadStage != 1)
         fatalError("Fatal: can not deal with linear elastic material right now", "\n");
     if (e2p == 0)
@@ -368,19 +382,18 @@ MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialSt
     const double meTrial = voigt::trace(dTrialStrain) / 3;
 
     // Copies of the state, so that the derivatives leave the response as it is.
-    Surfaces surfaces = committed.surfaces;
+    Surfaces surfaces = start.surfaces;
     std::vector<Vector6> dCenter = gr.dCenterCommitted;
-    int m = committed.activeSurface;
+    int m = start.activeSurface;
     T2Vector stress;
     T2Vector dStress;
     const T2Vector dIncrement(
         Vector6(T2Vector(dTrialStrain).deviator() - dStrainCommitted.deviator()), 0.0);
-    const T2Vector& increment = strainIncrement;
     const auto dA = [&](int j) { return gr.dSize[j]; };
     const auto dH = [&](int j) { return gr.dPlasticModulus[j]; };
 
     const auto setTrialStressFrom = [&] {
-        stress.setData(Vector6(committed.stress.deviator() + 2 * G * increment.deviator()), 0.0);
+        stress.setData(Vector6(start.stress.deviator() + 2 * G * increment.deviator()), 0.0);
         dStress.setData(Vector6(dStressCommitted.deviator() + 2 * dG * increment.deviator() +
                                 2 * G * dIncrement.deviator()),
                         0.0);
@@ -391,11 +404,11 @@ MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialSt
 
     setTrialStressFrom();
     if (m > 0) {
-        const Vector6 v = committed.stress.deviator() - surfaces[m].getCenter();
-        const Vector6 change = stress.deviator() - committed.stress.deviator();
+        const Vector6 v = start.stress.deviator() - surfaces[m].getCenter();
+        const Vector6 change = stress.deviator() - start.stress.deviator();
         if ((change && v) < 0) {
             if (m > 1) {
-                const Vector6& s = committed.stress.deviator();
+                const Vector6& s = start.stress.deviator();
                 const Vector6& ds = dStressCommitted.deviator();
                 const Vector6 a = surfaces[m].getCenter();
                 const Vector6 da = dCenter[m];
@@ -482,8 +495,29 @@ MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialSt
     return {dStress.tensor(), std::move(dCenter)};
 }
 
+bool MultiYieldSurfaceClay::strainMoved() const {
+    return trialStrain != commitStrain.tensor();
+}
+
+/// A trial strain that has moved differentiates the step from the committed state, which the
+/// committed sensitivities belong to. One that has not, as after the commit, differentiates the
+/// step that the commit ended, from the state that it replaced, unless the sensitivities belong to
+/// the committed state already, as where they are asked again: that state's stress then moves with
+/// the strain along the tangent that the element is given.
+MultiYieldSurfaceClay::Sensitivity
+MultiYieldSurfaceClay::differentiate(Gradient& gr, const Vector6& dTrialStrain) const {
+    if (strainMoved())
+        return evaluateSensitivity(gr, dTrialStrain, committed, strainIncrement);
+    if (gr.belongsAfter < commits)
+        return evaluateSensitivity(gr, dTrialStrain, stepStart,
+                                   T2Vector(Vector6(commitStrain.tensor() - stepStartStrain)));
+    const Vector6 dStress = gr.dStressCommitted +
+                            trial.tangent * strainLike(Vector6(dTrialStrain - gr.dStrainCommitted));
+    return {dStress, gr.dCenterCommitted};
+}
+
 const Vector& MultiYieldSurfaceClay::getStressSensitivity(int gradIndex, bool) {
-    const Sensitivity result = evaluateSensitivity(gradient(gradIndex), Vector6::Zero());
+    const Sensitivity result = differentiate(gradient(gradIndex), Vector6::Zero());
     return inSize(result.dStress, isThreeDimensional(), results.vector);
 }
 
@@ -491,7 +525,8 @@ int MultiYieldSurfaceClay::commitSensitivity(const Vector& strainGradient, int g
     Gradient& g = gradient(gradIndex);
     const Vector6 dStrain =
         stressLike(placeStrain(strainGradient, isThreeDimensional(), "D2PressDepMYS"));
-    Sensitivity result = evaluateSensitivity(g, dStrain);
+    Sensitivity result = differentiate(g, dStrain);
+    g.belongsAfter = commits + (strainMoved() ? 1 : 0);
     g.dStrainCommitted = dStrain;
     g.dStressCommitted = result.dStress;
     g.dCenterCommitted = std::move(result.dCenter);
@@ -631,6 +666,10 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
     std::copy(tangent.begin(), tangent.end(), committed.tangent.data());
     receipt.received();
     trial = committed;
+    startSteps();
+    // Such sensitivities as it holds belong to the received state.
+    for (Gradient& g : gradients)
+        g.belongsAfter = 0;
     return 0;
 }
 

@@ -65,6 +65,9 @@ private:
         std::vector<soil::Vector6> dCenterCommitted;
         soil::Vector6 dStrainCommitted = soil::Vector6::Zero(); ///< tensor shear terms
         soil::Vector6 dStressCommitted = soil::Vector6::Zero();
+        /// The commits after which the state that the sensitivities belong to is the committed
+        /// one.
+        long belongsAfter = 0;
     };
 
     /// The derivatives of one evaluation.
@@ -83,7 +86,14 @@ private:
     void setUpSurfacesSensitivity(Gradient& gradient);
     /// The derivatives of the trial stress and of the surface centres for a change of the trial
     /// strain `dTrialStrain` (tensor shear terms), on copies of the state.
-    Sensitivity evaluateSensitivity(Gradient& gradient, const soil::Vector6& dTrialStrain) const;
+    Sensitivity evaluateSensitivity(Gradient& gradient, const soil::Vector6& dTrialStrain,
+                                    const State& start, const soil::T2Vector& increment) const;
+    /// The derivatives of the step that gave the trial state, from where the committed
+    /// sensitivities belong.
+    Sensitivity differentiate(Gradient& gradient, const soil::Vector6& dTrialStrain) const;
+    bool strainMoved() const;
+    /// Steps are counted from the committed state.
+    void startSteps();
 
     Vector committedStressResponse() const override;
     void backboneInto(Matrix& backbone) const override;
@@ -92,6 +102,11 @@ private:
     State trial, committed;
     ActiveParameters activeParameters; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
     std::vector<Gradient> gradients;
+    /// The committed state and strain that the last commit replaced, the start of the step that
+    /// gradients asked after the commit differentiate, and the commits since the start.
+    State stepStart;
+    soil::Vector6 stepStartStrain = soil::Vector6::Zero();
+    long commits = 0;
 
     struct Results {
         WorkArea<Vector> vector;

@@ -62,7 +62,7 @@ ConfinedConcrete01::State ConfinedConcrete01::initialState() const {
 
 int ConfinedConcrete01::revertToStart() {
     UniaxialLaw::revertToStart();
-    history.zero();
+    sensitivityHistory.zero();
     activeParameter.clear();
     return 0;
 }
@@ -202,8 +202,10 @@ double ConfinedConcrete01::stressSensitivity(const UnloadingDerivatives& d, doub
 
 /// Unconditionally, the derivative that the last commit stored.
 double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional) {
-    const UnloadingDerivatives d = history.at(gradIndex);
-    return conditional ? stressSensitivity(d, 0) : d.stress;
+    return fromGradientStart(gradIndex, [&]() -> double {
+        const UnloadingDerivatives d = sensitivityHistory[gradIndex];
+        return conditional ? stressSensitivity(d, 0) : d.stress;
+    });
 }
 
 double ConfinedConcrete01::strainDerivative(int parameterID) const {
@@ -216,17 +218,20 @@ double ConfinedConcrete01::getInitialTangentSensitivity(int) {
     return -2 * p.fpc * de0 / (p.epsc0 * p.epsc0);
 }
 
+int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradients) {
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        sensitivityHistory.store(gradIndex, numGradients, committedDerivatives(g, gradIndex));
+        return 0;
+    });
+}
+
 /// Of the line of `unloadingLine` from a new minimum: its end strain epsc0 r(e / epsc0), with e
 /// the minimum or, past it, epscu, and its modulus.
-int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradients) {
+UnloadingDerivatives ConfinedConcrete01::committedDerivatives(double g, int gradIndex) const {
     const Parameters& p = parameters;
     const State& t = trial;
     const State& c = committed;
-    if (!history.exists())
-        history.create(numGradients);
-    if (!history.holds(gradIndex))
-        return -1;
-    UnloadingDerivatives d = history.at(gradIndex);
+    UnloadingDerivatives d = sensitivityHistory[gradIndex];
     d.stress = stressSensitivity(d, g);
     const auto point = envelopeAt(t.strain);
     if (t.strain < c.strain && t.strain < c.minStrain && point) {
@@ -258,8 +263,7 @@ int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradie
         d.minStrain = g;
     }
     d.strain = g;
-    history.store(gradIndex, d);
-    return 0;
+    return d;
 }
 
 void ConfinedConcrete01::Print(VLM_Stream& stream, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/concrete/confined/ConfinementModel.h"
 #include "material/uniaxial/concrete/confined/EnvelopeSensitivity.h"
@@ -103,6 +104,8 @@ private:
     std::optional<EnvelopePoint> envelopeAt(double strain) const;
 
     double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
+    /// The derivatives of the trial state, with the strain's derivative `strainGradient`.
+    UnloadingDerivatives committedDerivatives(double strainGradient, int gradIndex) const;
     /// The derivative of the strain `epsco` or `epscu` by the active parameter, whose value is
     /// its size where it was given positive, as the parameter tells it: -1 then.
     double strainDerivative(int parameterID) const;
@@ -110,7 +113,7 @@ private:
     std::shared_ptr<const Envelope> envelope;
     std::shared_ptr<const ConfinementParameters> section;
     bool finite = true;
-    UnloadingHistory history;
+    SensitivityHistory<UnloadingDerivatives, State> sensitivityHistory;
     /// Which of `epsco` and `epscu` were last given as sizes, as their parameters tell them.
     SizesGiven sizes;
 };
