@@ -154,6 +154,12 @@ int ImportanceSamplingAnalysis::analyze() {
     if (theProbabilityTransformation->transform_x_to_u(u0) < 0)
         return fail(-1, "ImportanceSamplingAnalysis::analyze() - could not ", "\n",
                     " transform x to u. ", "\n");
+    // The statistics are those of the variables' own distribution, which the draws follow about
+    // the origin of the standard normal space; the image of the means lies elsewhere unless every
+    // variable is normal, and draws about it gave the statistics of another distribution, such as
+    // a mean of 204 to a lognormal variable of mean 200.
+    if (analysisTypeTag == responseStatistics)
+        u0.Zero();
 
     double V = 999.0;
     bool first = true;

@@ -193,6 +193,48 @@ reliabilityScenario "response statistics of limit states with negative means" {
     contains [readFile one.out] "#  RESPONSE CORRELATION COEFFICIENTS"
 }
 
+# The statistics of variables that are not normal are those of their own distributions: the
+# draws were about the image of the means, which lies off the origin of the standard normal
+# space, and gave a lognormal variable of mean 200 the mean 204.16. Each row: the variables, a
+# correlation of the first two, and the limit states with their means and standard deviations.
+reliabilityScenario "response statistics follow the distributions of the variables" {
+    foreach {variables rho functions} {
+        {lognormal 200 40} 0 {{$par(1)} 200 40}
+        {gumbel 100 30} 0 {{$par(1)} 100 30}
+        {exponential 2 2} 0 {{$par(1) - 1} 1 2}
+        {lognormal 200 40 gumbel 100 30} 0.5
+            {{$par(1) - $par(2)} 100 36.0555127546399 {$par(1) + 2 * $par(2)} 400 87.177978870813}
+    } {
+        reliabilityModel 1 1
+        set tag 0
+        foreach {type mean stdv} $variables {
+            randomVariable [incr tag] $type -mean $mean -stdv $stdv
+            parameter $tag randomVariable $tag
+        }
+        if {$rho != 0} {
+            correlate 1 2 $rho
+            probabilityTransformation Nataf
+        }
+        set tag 0
+        foreach {expression mean stdv} $functions {
+            performanceFunction [incr tag] $expression
+        }
+        components
+        set samples 20000
+        captureMessages {
+            runImportanceSamplingAnalysis stats.out -type responseStatistics -maxNum $samples \
+                -targetCOV 0
+        }
+        set blocks [regexp -all -inline {NUMBER[^\n]*\n(?:[^\n]*\n){3}} [readFile stats.out]]
+        foreach {expression mean stdv} $functions block $blocks {
+            # Within four standard errors of the mean, and a tenth of the deviation.
+            near [reportValue $block "Estimated mean"] $mean \
+                [expr {4 * $stdv / sqrt($samples) / $mean}]
+            near [reportValue $block "Estimated standard deviation"] $stdv 0.1
+        }
+    }
+}
+
 reliabilityScenario "a restart goes on from the stored estimates and seed" {
     standardNormals {0}
     performanceFunction 1 {0.5 - $par(1)}
