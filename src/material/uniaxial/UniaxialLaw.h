@@ -282,13 +282,9 @@ protected:
     /// The derivative of each named parameter with respect to the active one, which may map
     /// several. Valid until another parameter is activated.
     const Parameters& derivatives() const {
-        if (!derivativesKnown || activeDerivatives.parameter != activeParameter) {
-            activeDerivatives.parameter = activeParameter;
-            activeDerivatives.values =
-                parameterDerivatives(Law::namedParameters(), activeParameter);
-            derivativesKnown = true;
-        }
-        return activeDerivatives.values;
+        if (activeParameter.changedSinceAsked())
+            activeDerivatives = parameterDerivatives(Law::namedParameters(), activeParameter);
+        return activeDerivatives;
     }
 
     /// How a law words a record that failed: "<name>::sendSelf() - failed to <send>".
@@ -325,15 +321,10 @@ protected:
 private:
     static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;
 
-    /// Those of `derivatives`, which the sensitivities ask for at every fibre and gradient.
-    struct Derivatives {
-        ActiveParameters parameter;
-        Parameters values{};
-    };
-    /// Whether `activeDerivatives` holds those of its parameter: beside the flags above, where it
-    /// takes no room of its own.
-    mutable bool derivativesKnown = false;
-    mutable Derivatives activeDerivatives;
+    /// Those of `derivatives`, which the sensitivities ask for at every fibre and gradient: formed
+    /// for no parameter at the start and again whenever the active parameter changes.
+    mutable Parameters activeDerivatives =
+        parameterDerivatives(Law::namedParameters(), ActiveParameters());
 
     /// Whether `state` is the committed one, as it is wherever gradients are computed at each step.
     /// A state that compares no field of its own, or none at all, is judged by its bytes, which

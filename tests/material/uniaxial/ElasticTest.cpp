@@ -73,5 +73,33 @@ TEST_F(ElasticMaterials, ZeroESwitchesEveryElastic2Off) {
     EXPECT_EQ(second->getStress(), 8);
 }
 
+// The law keeps what it derives from its active parameters: that follows each activation, and a
+// copy starts with none active whatever its original had.
+TEST_F(ElasticMaterials, SensitivitiesFollowTheActiveParameters) {
+    const auto material = make("Elastic 1 100 3 50");
+    Parameter positive(1), negative(2);
+    const std::string_view positiveWords[] = {"Epos"}, negativeWords[] = {"Eneg"};
+    ASSERT_EQ(material->setParameter(positiveWords, positive), 0);
+    ASSERT_EQ(material->setParameter(negativeWords, negative), 0);
+    const auto tangentSensitivity = [](UniaxialMaterial& law, double strain) {
+        law.setTrialStrain(strain);
+        return law.getTangentSensitivity(0);
+    };
+
+    positive.activate(true);
+    EXPECT_EQ(tangentSensitivity(*material, 0.01), 1);
+    positive.activate(false);
+    EXPECT_EQ(tangentSensitivity(*material, 0.01), 0);
+    negative.activate(true);
+    EXPECT_EQ(tangentSensitivity(*material, 0.01), 0);
+    EXPECT_EQ(tangentSensitivity(*material, -0.01), 1);
+    const auto copy = material->getCopy();
+    EXPECT_EQ(tangentSensitivity(*copy, -0.01), 0);
+    EXPECT_EQ(tangentSensitivity(*material, -0.01), 1);
+    positive.activate(true);
+    EXPECT_EQ(tangentSensitivity(*material, 0.01), 1);
+    EXPECT_EQ(tangentSensitivity(*material, -0.01), 1);
+}
+
 } // namespace
 } // namespace velmora
