@@ -319,18 +319,13 @@ void Arguments::evaluate(std::string_view script) const {
 }
 
 void givingReasonAsResult(Arguments& args, void (*command)(Arguments&)) {
-    HeldMessages held;
+    const CopiedMessages reason;
     try {
         command(args);
     } catch (const CommandAbandoned&) {
-        args.setResult(held.heldText());
-        held.release();
-        throw;
-    } catch (...) {
-        held.release();
+        args.setResult(reason.text());
         throw;
     }
-    held.release();
 }
 
 } // namespace velmora

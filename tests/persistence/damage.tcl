@@ -101,7 +101,7 @@ scenario "a refused restore gives its reason as its result, as well as in its me
                                 x "restore could not read commitTag x"] {
         set messages [captureMessages {equal [catch {restore $words} result] 1}]
         contains $result $reason
-        equal $result $messages
+        equal $result [string trim $messages]
     }
 }
 

@@ -58,7 +58,7 @@ scenario "a refused save gives its reason as its result, as well as in its messa
     element truss 1 1 2 1.0 1
     set messages [captureMessages {equal [catch pullAndSave result] 1}]
     contains $result "Steel4::sendSelf"
-    equal $result $messages
+    equal $result [string trim $messages]
 }
 
 # Bearings between two nodes in space, on a hardening spring.
