@@ -7,6 +7,7 @@ namespace velmora {
 
 class AnalysisModel;
 class ConvergenceTest;
+class Domain;
 class IncrementalIntegrator;
 class LinearSOE;
 class Vector;
@@ -82,8 +83,8 @@ protected:
     /// Names the node and DOF of the unknown at which the last factorisation met a zero pivot.
     void reportSingularEquation() const;
 
-    /// The result of the step, from the last result of the test, where the integrator takes the
-    /// state that the test has accepted.
+    /// The result of the step, from the last result of the test, where the state that the test
+    /// has accepted holds numbers alone and the integrator takes it.
     int conclude(int testResult) const;
 
     ConvergenceTest* theTest = nullptr;
@@ -93,7 +94,18 @@ protected:
     int failure = 0;
 
 private:
+    /// Refuses, naming where, a state that holds infinities or NaN, once a step: where the last
+    /// stage formed the unbalance there, the unbalance, which sums all that the state holds, is
+    /// read; else, after one solution taken as it stands, the elements' resisting forces are.
+    bool stateIsFinite() const;
+    /// Writes `link` and the first value that is not a number in the domain's state, if any.
+    static void reportNonFiniteState(const Domain& domain, const char* link);
+    /// "WARNING name::solveCurrentStep() -", which begins the messages of a stage.
+    void beginMessage() const;
+
     Wording wording;
+    /// Whether the system's right-hand side is the unbalance at the state as it stands.
+    bool unbalanceFormed = false;
 };
 
 } // namespace velmora

@@ -92,6 +92,16 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
     reportSingularUnknown(model, equation, what, solver->getGrowth());
 }
 
+void reportPlaceOf(AnalysisModel& model, int equation) {
+    const Domain* domain = model.getDomain();
+    for (const DOF_Group& group : model.getDOFs()) {
+        const Node* node = domain ? domain->getNode(group.getNodeTag()) : nullptr;
+        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
+            if (group.getEquationOf(dof) == equation)
+                report(" at node ", node->getTag(), " DOF ", dof + 1);
+    }
+}
+
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what, double growth) {
     if (equation < 0 || !model || !model->getDomain())
         return;

@@ -24,4 +24,7 @@ ID multiplierEquations(AnalysisModel& model);
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                            double growth = 0.0);
 
+/// Writes " at node N DOF d" for each DOF of the model whose unknown is `equation`.
+void reportPlaceOf(AnalysisModel& model, int equation);
+
 } // namespace velmora

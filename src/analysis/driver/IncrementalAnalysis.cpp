@@ -318,20 +318,12 @@ bool IncrementalAnalysis::checkMassTaken() const {
     if (equation < 0)
         return true;
     report("WARNING ", name, "::eigen() - the mass is ", stiffnessRoundOff.massAt(equation));
-    reportPlaceOf(equation);
+    reportPlaceOf(theAnalysisModel, equation);
     report(": the mass matrix is not positive semi-definite, which the Lanczos iteration of ",
            theEigenSOE->getClassType(), " needs; eigen -fullGenLapack takes it\n");
     return false;
 }
 
-void IncrementalAnalysis::reportPlaceOf(int equation) const {
-    for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
-        const Node* node = theDomain.getNode(group.getNodeTag());
-        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
-            if (group.getEquationOf(dof) == equation)
-                report(" at node ", node->getTag(), " DOF ", dof + 1);
-    }
-}
 
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside
 // a spring of 1e20 the members' stiffness at a joint is gone, and the soft modes come out as they
@@ -380,7 +372,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
         else
             report("WARNING ", name, "::eigen() - round-off ",
                    loss->eaten ? "has eaten the stiffness" : "of the penalties");
-        reportPlaceOf(loss->equation);
+        reportPlaceOf(theAnalysisModel, loss->equation);
         if (loss->eaten)
             report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ",
                    mode, " moves it: its eigenvalue ", eigenvalue,
@@ -532,7 +524,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
                byPenalties ? "penalties" : "stiff parts",
                ", which have eaten the stiffness beside them, hides a mode below mode ", numModes,
                ", ", highest, ": the DOFs that they tie");
-        reportPlaceOf(firstOf[g]);
+        reportPlaceOf(theAnalysisModel, firstOf[g]);
         report(" and beside it move as one with an eigenvalue of at most ", left / outside,
                ", which the modes found leave out. ",
                byPenalties ? "Tie such nodes with constraints Transformation, or keep the "

@@ -118,8 +118,6 @@ private:
                                                    bool generalized);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
-    /// Writes " at node N DOF d" for the DOFs of the equation.
-    void reportPlaceOf(int equation) const;
 
     const char* name;
     ConstraintHandler& theConstraintHandler;

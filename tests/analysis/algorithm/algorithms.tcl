@@ -218,6 +218,41 @@ foreach {test algorithm} {{FixedNumIter 2} Newton  {NormDispIncr 1e-8 2 5} Krylo
     }
 }
 
+# A spring of stiffness 1e9 whose law is elastic to a strain of 1.79 and NaN beyond, where its
+# terms of 1e308 and -1e308 times the strain overflow. The load 1 takes it to the strain 1; the
+# load 2 to the strain 2, by one correction of 1e-9, which a test of the corrections at 1e-8
+# passes and one that counts its iterations takes.
+proc overflowingSpring {} {
+    node 1 0
+    node 2 1e-9 -mass 1e-20
+    fix 1 1
+    uniaxialMaterial Elastic 1 1e308
+    uniaxialMaterial Elastic 2 -1e308
+    uniaxialMaterial Elastic 3 1
+    uniaxialMaterial Parallel 4 1 2 3
+    element truss 1 1 2 1.0 4
+    pattern Plain 1 Linear {load 2 1}
+}
+
+foreach {analysis steps} {{Static {integrator LoadControl 1}} {analyze 2}
+        {Transient {integrator Newmark 0.5 0.25}} {analyze 2 1.0}} {
+    foreach algorithm {Newton ModifiedNewton KrylovNewton SecantNewton BFGS Broyden
+            {NewtonLineSearch -type Bisection} Linear} {
+        foreach test {{NormDispIncr 1e-8 10} {NormDispOrUnbalance 1e-8 1e-8 10} {FixedNumIter 1}} {
+            scenario "$algorithm with $test under [lindex $analysis 0] refuses a state of NaN" {
+                overflowingSpring
+                test {*}$test
+                algorithm {*}$algorithm
+                eval [lindex $analysis 1]
+                analysis [lindex $analysis 0]
+                equal [prints $steps "Truss 1 is nan at node 1 DOF 1\n*failed at* 2"] -3
+                near [list [getTime] [nodeDisp 2 1]] {1 1e-9}
+                near [eleResponse 1 axialForce] 1.0
+            }
+        }
+    }
+}
+
 # A damped mass on a spring, shaken at its base. `between` runs after the first run of steps.
 proc shakenOscillator {scheme algorithm schedule {between {}}} {
     wipe
