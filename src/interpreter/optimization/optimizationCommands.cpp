@@ -310,7 +310,7 @@ void optimizationCommand(Arguments& args) {
         args.interpreter().state<OptimizationState>().commands;
     args.check(!commands, "WARNING optimization - the optimization commands exist already\n");
     commands = std::make_unique<OptimizationCommandSet>(args.domain());
-    args.interpreter().addCommands(optimizationCommands());
+    args.interpreter().addCommands(optimizationCommands(), Interpreter::Refusals::asResult);
 }
 
 } // namespace

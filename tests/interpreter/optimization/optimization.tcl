@@ -105,3 +105,15 @@ scenario "a design variable with many positioners" {
     }]
     equal $messages "enlarge maxNumOfMyDVPositioners by 512\n"
 }
+
+scenario "a refused command gives its reason as its result" {
+    designVariable 41 -name x41 -startPt 1
+    foreach {command cause} {
+        {runSNOPTAnalysis} "invalid number of arguments to runSNOPTAnalysis"
+        {designVariable 42 -name x41 -startPt 1} "x41"
+        {constraintFunction 43 -name C43} "constraintFunction"
+    } {
+        captureMessages {holds {[catch $command result] == 1}}
+        contains $result $cause
+    }
+}
