@@ -18,6 +18,6 @@ namespace eval gradientSweep {
     }
 }
 foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams
-               gradientsOfDevices gradientsOfSectionForces} {
+               gradientsOfDevices gradientsOfSectionForces gradientsOfWrappers} {
     source $testDirectory/$table.tcl
 }

@@ -6,6 +6,6 @@ namespace eval gradientSweep {
     variable checking commands
 }
 foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams
-               gradientsOfDevices gradientsOfSectionForces} {
+               gradientsOfDevices gradientsOfSectionForces gradientsOfWrappers} {
     source $testDirectory/$table.tcl
 }

@@ -6,7 +6,7 @@ namespace eval gradientSweep {
     variable checking pairs
 }
 foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams
-               gradientsOfDevices} {
+               gradientsOfDevices gradientsOfWrappers} {
     source $testDirectory/$table.tcl
 }
 

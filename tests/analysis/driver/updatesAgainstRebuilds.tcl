@@ -16,7 +16,7 @@ namespace eval gradientSweep {
     }
 }
 foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams
-               gradientsOfDevices} {
+               gradientsOfDevices gradientsOfWrappers} {
     source $testDirectory/$table.tcl
 }
 

@@ -4,6 +4,7 @@
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
@@ -187,6 +188,14 @@ int FluidSolidPorousMaterial::revertToStart() {
     takeSkeletonState();
     stress = skeletonStress;
     return result;
+}
+
+int FluidSolidPorousMaterial::commitSensitivity(const Vector& strainGradient, int gradIndex,
+                                                int numGradients) {
+    if (withFluid() && entry().combinedBulkModulus != 0)
+        HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(*this), getClassTag(),
+                               getClassType());
+    return soilMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
 }
 
 int FluidSolidPorousMaterial::setParameter(Words words, Parameter& parameter) {

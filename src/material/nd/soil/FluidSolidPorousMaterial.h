@@ -46,10 +46,32 @@ public:
     double trialPorePressure() const { return trial.porePress; }
 
     int commitState() override;
-    /// Passed to the soil, which says whether it loses its history's gradient.
-    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override {
-        return soilMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
+    /// The skeleton's sensitivities. The pore pressure moves with the volumetric strain from
+    /// where it stood when the fluid joined in, a history that no gradient follows.
+    const Vector& getStressSensitivity(int gradIndex, bool conditional) override {
+        return soilMaterial->getStressSensitivity(gradIndex, conditional);
     }
+    const Vector& getStrainSensitivity(int gradIndex) override {
+        return soilMaterial->getStrainSensitivity(gradIndex);
+    }
+    const Matrix& getTangentSensitivity(int gradIndex) override {
+        return soilMaterial->getTangentSensitivity(gradIndex);
+    }
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override {
+        return soilMaterial->getInitialTangentSensitivity(gradIndex);
+    }
+    bool givesInitialTangentSensitivity() const override {
+        return soilMaterial->givesInitialTangentSensitivity();
+    }
+    const Matrix& getDampTangentSensitivity(int gradIndex) override {
+        return soilMaterial->getDampTangentSensitivity(gradIndex);
+    }
+    double getRhoSensitivity(int gradIndex) override {
+        return soilMaterial->getRhoSensitivity(gradIndex);
+    }
+    /// Passed to the soil, which says whether it loses its history's gradient; while the fluid
+    /// takes part, its pressure's history is named as lost.
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
     int revertToLastCommit() override;
     int revertToStart() override;
 
