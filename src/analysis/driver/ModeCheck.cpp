@@ -130,15 +130,38 @@ bool ModeCheck::check(int numModes, const char* caller) {
     }
     formConstraintForces();
     double share = 0.0;
-    if (unbalancedMode(share, true) >= 0 || mayHaveLostDigits())
+    const bool refined = unbalancedMode(share, true) >= 0 || mayHaveLostDigits();
+    if (refined)
         refineEigenvalues();
-    const int mode = unbalancedMode(share, false);
+    if (const int mode = unbalancedMode(share, false); mode >= 0) {
+        report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ",
+               theSystem.getClassType(), ", ", eigenvalues(mode),
+               ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ", share,
+               " of |K·φ|\n");
+        return false;
+    }
+    if (!refined)
+        return true;
+    double bound = 0.0;
+    int equation = -1;
+    const int mode = uncertainMode(bound, share, equation);
     if (mode < 0)
         return true;
-    report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
-           ", ", eigenvalues(mode), ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ",
-           share, " of |K·φ|\n");
+    report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
+           theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
+           share, " of |K·φ|, most");
+    reportPlaceOf(equation);
+    report(", which can move its eigenvalue by ", bound,
+           " of itself: it is not the model's to the digits given. Keep a stiff part within some "
+           "1e8 times the stiffness beside it, or its mass within as much of the mass beside it\n");
     return false;
+}
+
+void ModeCheck::reportPlaceOf(int equation) const {
+    for (DOF_Group& group : theModel.getDOFs())
+        for (int dof = 0; dof < group.getNumDOF(); ++dof)
+            if (group.getEquationOf(dof) == equation)
+                report(" at node ", group.getNodeTag(), " DOF ", dof + 1);
 }
 
 void ModeCheck::formProducts() {
@@ -325,19 +348,21 @@ double ModeCheck::lowestNonZeroMode() const {
 // A solution some ε·‖K‖ off moves an eigenvalue by up to ε·‖K‖·‖φ‖² over the modal mass, which
 // beside a stiff part can reach the digits that eigen gives: 2.5e-6 of the first eigenvalue of a
 // frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|.
-bool ModeCheck::mayHaveLostDigits() const {
+bool ModeCheck::mayHaveLostDigits(int j) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double digitsGiven = 1e-7;
-    const double reference = lowestNonZeroMode();
-    for (int j = 0; j < shapes.noCols(); ++j) {
-        if (eigenvalues(j) == infiniteEigenvalue)
-            continue;
-        const double size = norm(shapes, j);
-        const double bound =
-            backwardUnits * eps * stiffnessNorm * size * size / dot(shapes, j, massProducts, j);
-        if (!(bound <= digitsGiven * std::max(std::abs(eigenvalues(j)), reference)))
+    if (eigenvalues(j) == infiniteEigenvalue)
+        return false;
+    const double size = norm(shapes, j);
+    const double bound =
+        backwardUnits * eps * stiffnessNorm * size * size / dot(shapes, j, massProducts, j);
+    return !(bound <= digitsGiven * std::abs(eigenvalues(j)));
+}
+
+bool ModeCheck::mayHaveLostDigits() const {
+    for (int j = 0; j < shapes.noCols(); ++j)
+        if (mayHaveLostDigits(j))
             return true;
-    }
     return false;
 }
 
@@ -349,12 +374,17 @@ bool ModeCheck::mayHaveLostDigits() const {
 void ModeCheck::refineEigenvalues() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     std::vector<long double> energy(numModes, 0.0L);
+    exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
+    stiffnessDiagonal = Vector(n);
     for (FE_Element& element : theModel.getFEs()) {
         element.zeroTangent();
         element.addKToTang(1.0);
         const Matrix& tangent = element.getTangent(nullptr);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < size; ++i)
+            if (id(i) >= 0 && id(i) < n)
+                stiffnessDiagonal(id(i)) += tangent(i, i);
         for (int j = 0; j < numModes; ++j)
             for (int i = 0; i < size; ++i) {
                 if (id(i) < 0 || id(i) >= n)
@@ -364,6 +394,7 @@ void ModeCheck::refineEigenvalues() {
                     if (id(k) >= 0 && id(k) < n)
                         force += static_cast<long double>(tangent(i, k)) * shapes(id(k), j);
                 energy[j] += force * shapes(id(i), j);
+                exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
             }
     }
     for (int j = 0; j < numModes; ++j) {
@@ -374,6 +405,102 @@ void ModeCheck::refineEigenvalues() {
         if (std::isfinite(quotient))
             eigenvalues(j) = quotient;
     }
+}
+
+// A Rayleigh quotient ρ of a shape whose residual r = K·φ - ρ·M·φ is known lies within
+// ‖r‖²/(δ·φᵀMφ) of an eigenvalue, δ the gap to the eigenvalues beside it, and within ‖r‖/‖φ‖ in
+// the norm of M⁻¹ (Kato and Temple). Of K·φ in extended precision, element by element, the
+// residual is the model's own, whatever the assembled K lost: a chain of bars from 1e-4 to 1e8
+// and masses from 1 to 1e8 gave its first eigenvalue 1.8e-5 off, 3.333389e-13 for 3.333329e-13,
+// within what a solution some ε·‖K‖ off may leave, and its residual tells so. A DOF without mass
+// takes its residual as a force on its own stiffness, whose energy moves the quotient.
+int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const {
+    constexpr double digitsGiven = 1e-6, clusterShare = 1e-5;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
+        constraintForces.noCols() > 0)
+        return -1;
+    Vector massDiagonal(n);
+    const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
+        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n)
+                massDiagonal(id(i)) += mass(i, i);
+    };
+    if (!generalized)
+        std::fill(massDiagonal.begin(), massDiagonal.end(), 1.0);
+    else {
+        for (FE_Element& element : theModel.getFEs()) {
+            element.zeroTangent();
+            element.addMToTang(1.0);
+            addDiagonal(element.getTangent(nullptr), element.getID());
+        }
+        for (DOF_Group& group : theModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            addDiagonal(group.getTangent(nullptr), group.getID());
+        }
+    }
+    std::vector<double> distance(numModes, 0.0);
+    std::vector<int> weighsMost(numModes, -1);
+    std::vector<double> residualShare(numModes, 0.0);
+    for (int j = 0; j < numModes; ++j) {
+        const double value = eigenvalues(j);
+        const double modalMass = dot(shapes, j, massProducts, j);
+        if (!mayHaveLostDigits(j) || !(modalMass > 0.0))
+            continue;
+        // The gap to the modes found beside it, those of its own cluster aside.
+        double gap = 0.0;
+        for (int i = 0; i < numModes; ++i) {
+            const double apart = std::abs(eigenvalues(i) - value);
+            if (i != j && eigenvalues(i) != infiniteEigenvalue &&
+                apart > clusterShare * std::max(std::abs(value), std::abs(eigenvalues(i))) &&
+                (gap == 0.0 || apart < gap))
+                gap = apart;
+        }
+        if (gap == 0.0)
+            gap = std::abs(value);
+        long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
+        long double largest = -1.0L;
+        for (int k = 0; k < n; ++k) {
+            const long double product = exactProducts[static_cast<std::size_t>(j) * n + k];
+            const long double r = product - static_cast<long double>(value) * massProducts(k, j);
+            residualSquared += r * r;
+            productSquared += product * product;
+            long double weight = 0.0L;
+            // Beside a stiff part the residual stands for a strain that its own stiffness
+            // resists, whose energy is what it moves the quotient by.
+            const double stiffness = std::abs(stiffnessDiagonal(k) - value * massDiagonal(k));
+            if (massDiagonal(k) > 0.0 && stiffness <= gap * massDiagonal(k))
+                inertial += weight = r * r / massDiagonal(k);
+            else if (stiffness > 0.0)
+                elastic += weight = r * r / (stiffness + gap * std::max(massDiagonal(k), 0.0));
+            if (weight > largest) {
+                largest = weight;
+                weighsMost[j] = k;
+            }
+        }
+        const long double linear = std::sqrt(inertial / modalMass);
+        const long double quadratic = gap > 0.0 ? inertial / modalMass / gap : linear;
+        distance[j] = static_cast<double>(std::min(linear, quadratic) + elastic / modalMass);
+        residualShare[j] =
+            static_cast<double>(std::sqrt(residualSquared / std::max(productSquared, 1e-300L)));
+    }
+    // A mode whose eigenvalue may be 0 to within the bound, or to within what a backward-stable
+    // solution leaves, as a rigid-body one, is left to the residual's check: its shape's
+    // round-off in the stiff parts outweighs its own quotient.
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    for (int j = 0; j < numModes; ++j) {
+        const double size = std::abs(eigenvalues(j)), length = norm(shapes, j);
+        const double zero = backwardUnits * eps * stiffnessNorm * length * length /
+                            dot(shapes, j, massProducts, j);
+        if (distance[j] <= digitsGiven * size || 2.0 * distance[j] >= size || size <= zero)
+            continue;
+        bound = distance[j] / size;
+        share = residualShare[j];
+        equation = weighsMost[j];
+        return j;
+    }
+    return -1;
 }
 
 int ModeCheck::unbalancedMode(double& share, bool strict) const {

@@ -3,6 +3,8 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
+#include <vector>
+
 namespace velmora {
 
 class AnalysisModel;
@@ -19,7 +21,10 @@ class EigenSOE;
 ///
 /// Shapes that are not M-orthogonal, as those of one eigenvalue that the QZ algorithm gives, are
 /// made so by Gram-Schmidt in ascending order, and judged again. Where a residual is beyond the
-/// round-off of K·φ, the eigenvalues are those of the shapes' Rayleigh quotients first.
+/// round-off of K·φ, or a solution some ε·‖K‖ off may have moved an eigenvalue in the digits
+/// given, the eigenvalues are those of the shapes' Rayleigh quotients first, and a mode whose
+/// residual in extended precision leaves its quotient further than those digits from every
+/// eigenvalue is refused.
 class ModeCheck {
 public:
     ModeCheck(AnalysisModel& model, EigenSOE& system, bool generalized)
@@ -53,15 +58,27 @@ private:
     int unbalancedMode(double& share, bool strict) const;
     /// The magnitude of the lowest finite eigenvalue that is not a zero mode.
     double lowestNonZeroMode() const;
-    /// Whether a solution of K some ε·‖K‖ off may have moved an eigenvalue in the digits given.
+    /// Whether a solution of K some ε·‖K‖ off may have moved the eigenvalue of `mode` in the
+    /// digits given.
+    bool mayHaveLostDigits(int mode) const;
     bool mayHaveLostDigits() const;
-    /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision.
+    /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
+    /// `exactProducts` with the diagonal of K.
     void refineEigenvalues();
+    /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
+    /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
+    /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
+    /// equation where the residual weighs most in `equation`.
+    int uncertainMode(double& bound, double& share, int& equation) const;
+    /// Names the node and DOF of an equation.
+    void reportPlaceOf(int equation) const;
 
     AnalysisModel& theModel;
     EigenSOE& theSystem;
     bool generalized;
     Vector eigenvalues;
+    std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
+    Vector stiffnessDiagonal;
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts, constraintForces;
     double stiffnessNorm = 0.0; ///< the largest row sum of |K|
 };

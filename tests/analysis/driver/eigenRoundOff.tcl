@@ -921,3 +921,37 @@ scenario "an infinite eigenvalue is only that of DOFs without mass" {
     element truss 2 2 3 1.0 1
     equal [lindex [eigen -fullGenLapack 2] 1] 1.797693e+308
 }
+
+scenario "a chain of bars from 1e-4 to 1e8 and masses from 1 to 1e8 gives its lowest mode or refuses it" {
+    # A bar of 1e-4 from the support holds the rest, which moves as one on it: the lowest mode is
+    # 1e-4 over the whole mass. A solution some ε·|K| off leaves it 2e-5 off, 3.333389e-13, within
+    # the residual that the backward-stable solution allows, and it came out so with success.
+    # The model's modes in 40 digits.
+    set reference {3.3333294962956454e-13 1.4999996866666416e-06 2.0000004797968187
+        100.00000101020407}
+    foreach solver {{} -fullGenLapack} {
+        foreach system {SparseSPD SparseSYM UmfPack BandSPD} {
+            foreach numberer {Plain AMD} {
+                wipe
+                model basic -ndm 1 -ndf 1
+                foreach tag {1 2 3 4 5 6 7} mass {0 1 1 1e8 1e8 1e8 10} {
+                    node $tag [expr {$tag - 1}] -mass $mass
+                }
+                fix 1 1
+                foreach tag {1 2 3 4 5 6} E {1e-4 100 1e8 1e8 100 1e8} {
+                    uniaxialMaterial Elastic $tag $E
+                    element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+                }
+                numberer $numberer
+                system $system
+                if {[catch {eigen {*}$solver 4} values]} {
+                    holds {[string match "*round-off*" $values]}
+                    continue
+                }
+                foreach value $values expected $reference {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
