@@ -138,6 +138,10 @@ int Domain::newStep(double /*dT*/) {
 
 int Domain::eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/) {
     determineOutdatedStates();
+    eigenvalues.reset();
+    for (Node& node : nodes)
+        node.clearEigenvectors();
+    modesRefused = true;
     return 0;
 }
 
@@ -229,10 +233,13 @@ int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {
 int Domain::setEigenvalues(const Vector& values) {
     eigenvalues = values;
     timeEigenvaluesSet = currentTime;
+    modesRefused = false;
     return 0;
 }
 
 const Vector& Domain::getEigenvalues() const {
+    if (!eigenvalues && modesRefused)
+        fatalError("Domain::getEigenvalues - the last eigen failed: there are no modes\n");
     if (!eigenvalues)
         fatalError("Domain::getEigenvalues - Eigenvalues were never set\n");
     return *eigenvalues;

@@ -95,7 +95,8 @@ public:
     std::unique_ptr<Parameter> removeParameter(int tag);
     std::unique_ptr<NodalLoad> removeNodalLoad(int tag, int loadPatternTag);
     std::unique_ptr<ElementalLoad> removeElementalLoad(int tag, int loadPatternTag);
-    /// Deletes every component, recorder and region. The commit tag and eigenvalues stay.
+    /// Deletes every component, recorder and region. The commit tag and eigenvalues stay; a
+    /// failure of the last search for modes is forgotten.
     void clearAll();
 
     // Walking
@@ -174,12 +175,15 @@ public:
 
     // Damping and modes
     int setRayleighDampingFactors(const RayleighFactors& factors);
-    /// Called before the modes are sought; determines outdated states as `newStep` does.
+    /// Called before the modes are sought; determines outdated states as `newStep` does, and
+    /// forgets the modes of the last search, so that a search that fails leaves none to use.
     int eigen(int numModes, bool generalized, bool findSmallest);
     int setEigenvalues(const Vector& values);
     const Vector& getEigenvalues() const;
     bool hasEigenvalues() const { return static_cast<bool>(eigenvalues); }
     double getTimeEigenvaluesSet() const { return timeEigenvaluesSet; }
+    /// Whether the last search for modes failed, which left the model without modes.
+    bool eigenFailed() const { return modesRefused; }
     int setModalDampingFactors(const Vector* factors, bool withMatrix);
     const Vector* getModalDampingFactors() const;
     bool inclModalDampingMatrix() const { return modalDampingMatrix; }
@@ -307,6 +311,7 @@ private:
     Vector elementResponse;
     std::optional<Vector> eigenvalues;
     double timeEigenvaluesSet = 0.0;
+    bool modesRefused = false;
     std::optional<Vector> modalDampingFactors;
     bool modalDampingMatrix = false;
 

@@ -553,6 +553,8 @@ void Domain::clearAll() {
     committedTime = 0.0;
     holdsRestored = false;
     setModalDampingFactors(nullptr, false);
+    // No search for modes has failed on the model that follows.
+    modesRefused = false;
     bounds.Zero();
     changeStamp = 0;
     changed = false;

@@ -131,6 +131,7 @@ public:
     int setNumEigenvectors(int count);
     int setEigenvectors(int mode, const Vector& shape);
     bool hasEigenvectors() const { return theEigenvectors != nullptr; }
+    void clearEigenvectors() { theEigenvectors.reset(); }
     const Matrix& getEigenvectors() const;
 
     // Reactions

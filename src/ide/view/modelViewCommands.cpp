@@ -92,7 +92,10 @@ void drawCommand(Arguments& args) {
     const Domain& domain = args.domain();
     const int mode = -settings.displayMode;
     const int numModes = domain.hasEigenvalues() ? domain.getEigenvalues().Size() : 0;
-    if (mode > numModes)
+    if (mode > 0 && domain.eigenFailed())
+        report("WARNING draw - the last eigen failed: there are no modes; the model is drawn "
+               "undeformed\n");
+    else if (mode > numModes)
         report("WARNING draw - mode ", mode, " was not computed (", numModes,
                " modes are); the model is drawn undeformed\n");
     showNow(view);

@@ -143,6 +143,8 @@ bool hasModeShapes(const Domain& domain) {
 /// Gives every mode of the last `eigen` the same damping ratio.
 void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning) {
     args.require(1, "WARNING ", args[0], " ?factor - not enough arguments to command\n");
+    args.check(!args.domain().eigenFailed(), "WARNING ", args[0],
+               " - the last eigen failed: there are no modes - NO MODAL DAMPING APPLIED\n");
     const int numModes = analysisState(args).numEigen;
     const bool hasModes = numModes > 0 && hasModeShapes(args.domain());
     if (!hasModes || analysisState(args).getEigenSOE() == nullptr)

@@ -96,6 +96,7 @@ void nodeEigenvectorCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown("nodeEigenvector");
     const Node& node = args.found(args.domain().getNode(tag), usage, "node ", tag, " not found\n");
+    args.check(!args.domain().eigenFailed(), usage, "the last eigen failed: there are no modes\n");
 
     const Matrix& modes = node.getEigenvectors();
     args.check(mode >= 1, usage, "eigenvector counts from 1\n");

@@ -187,6 +187,11 @@ bool NodeRecorderBase::lacksEigenvectors() const {
             lacking.push_back(node->getTag());
     if (lacking.empty())
         return false;
+    if (domain->eigenFailed()) {
+        report("WARNING ", kind.name,
+               "::record() - the last eigen failed: there are no eigenvectors to record\n");
+        return true;
+    }
     report("WARNING ", kind.name,
            "::record() - nodes that have no eigenvectors: ", tagList(lacking),
            "; an eigen analysis must come first\n");

@@ -149,6 +149,8 @@ void GridPart::writePressures(GridFile& file) const {
 }
 
 int GridPart::writeEigenvectors(GridFile& file, int numModes, int ndf) const {
+    if (numModes > 0 && !nodes.empty() && domain.eigenFailed())
+        return fail(-1, "WARNING: the last eigen failed: there are no eigenvectors to write\n");
     for (int mode = 0; mode < numModes && !nodes.empty(); ++mode) {
         for (const Node* node : nodes)
             if (!node->hasEigenvectors() || mode >= node->getEigenvectors().noCols())

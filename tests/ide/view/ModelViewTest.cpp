@@ -271,6 +271,11 @@ TEST_F(ModelView, DrawShowsAModeShape) {
         "WARNING draw - mode 2 was not computed (1 modes are); the model is drawn undeformed");
     EXPECT_EQ(view.currentPicture().nodes.positions[1], (Triple{0, 4, 0}));
     EXPECT_EQ(enter("draw -eigen 1"), "");
+    // Two DOFs with mass have no third mode: the refused search leaves no shape to draw.
+    run("catch {eigen 3}");
+    EXPECT_EQ(enter("draw -eigen 1"), "WARNING draw - the last eigen failed: there are no modes; "
+                                      "the model is drawn undeformed");
+    EXPECT_EQ(view.currentPicture().nodes.positions[1], (Triple{0, 4, 0}));
 }
 
 TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {

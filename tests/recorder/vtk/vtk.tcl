@@ -79,6 +79,10 @@ scenario "a step that fails is not listed" {
     eigen -fullGenLapack 1
     prints {equal [analyze 1] -4} "eigenvector 2 is too large"
     equal [llength [listedFiles m.pvd]] 2
+    # Two DOFs with mass have no third mode: the refused search leaves none of the first.
+    catch {eigen 3}
+    prints {equal [analyze 1] -4} "the last eigen failed"
+    equal [llength [listedFiles m.pvd]] 2
     wipe
     column
     recorder pvd before eigen 1
