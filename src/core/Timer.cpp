@@ -1,6 +1,7 @@
 #include "core/Timer.h"
 
 #include "core/Error.h"
+#include "core/stream/HeldMessages.h"
 
 #include <chrono>
 
@@ -12,7 +13,7 @@ void stamp(const char* operation) {
     using namespace std::chrono;
     const auto now = floor<milliseconds>(system_clock::now());
     const hh_mm_ss time(now - floor<days>(now));
-    report("Timer::", operation, " (hr:min:millisec): ", static_cast<int>(time.hours().count()),
+    reportProgress("Timer::", operation, " (hr:min:millisec): ", static_cast<int>(time.hours().count()),
            ":", static_cast<int>(time.minutes().count()), ":",
            static_cast<int>(time.subseconds().count()), "\n");
 }

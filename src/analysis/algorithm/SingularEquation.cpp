@@ -120,12 +120,11 @@ void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                        "tie the pressures with equalDOF)\n");
             else if (what == Singularity::BeyondRange)
                 report(": a system that factors in double precision takes it\n");
-            else if (what == Singularity::LostStiffness)
-                report(
-                    ", beside a stiffness or penalty ", growth,
-                    " times larger, and the solution moves it: tie such nodes with equalDOF or "
-                    "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside "
-                    "it\n");
+            else if (what == Singularity::LostStiffness) {
+                reportBeside(growth);
+                report(", and the solution moves it: tie such nodes with equalDOF or rigidLink, or "
+                       "keep a stiff part within some 1e12 times the stiffness beside it\n");
+            }
             else
                 report(": nothing holds the model there, or what held it has no stiffness left "
                        "(it has yielded or buckled, or the load is beyond its capacity)",

@@ -373,12 +373,12 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             report("WARNING ", name, "::eigen() - round-off ",
                    loss->eaten ? "has eaten the stiffness" : "of the penalties");
         reportPlaceOf(theAnalysisModel, loss->equation);
-        if (loss->eaten)
-            report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ",
-                   mode, " moves it: its eigenvalue ", eigenvalue,
+        if (loss->eaten) {
+            reportBeside(loss->ratio, stiffnessRoundOff.diagonalAt(loss->equation));
+            report(", and mode ", mode, " moves it: its eigenvalue ", eigenvalue,
                    " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a "
                    "stiff part within some 1e12 times the stiffness beside it\n");
-        else if (loss->held)
+        } else if (loss->held)
             report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
                    ", which is not the model's. Tie such nodes with constraints Transformation, "
                    "or keep the penalties smaller\n");

@@ -1,6 +1,7 @@
 #include "analysis/driver/StiffnessRoundOff.h"
 
 #include "analysis/equations/LinearSOESolver.h"
+#include "core/Error.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -41,6 +42,19 @@ void SmallestShares::addDiagonal(const Matrix& m, const ID& id, double fact) {
 
 bool SmallestShares::eaten(int equation, double diagonal) const {
     return (*this)[equation] <= pivotRoundOff<double> * std::abs(diagonal);
+}
+
+// The smallest share is kept in single precision, and one beyond its range counts as infinite:
+// beside it the ratio comes out 0, where the diagonal is all that is known.
+void reportBeside(double ratio, double diagonal) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    report(", beside a stiffness or penalty ");
+    if (ratio > largest)
+        report("more than 1e+308 times larger");
+    else if (ratio > 0.0)
+        report(ratio, " times larger");
+    else
+        report("of ", std::abs(diagonal));
 }
 
 void StiffnessRoundOff::reset(int numEquations) {

@@ -34,6 +34,11 @@ private:
     std::vector<float> smallest; ///< empty until the first share
 };
 
+/// Says what a stiffness that round-off ate lay beside, for a message: the diagonal `ratio` times
+/// larger, "more than 1e+308 times" where the ratio is beyond range, and the diagonal itself where
+/// no share of it is known.
+void reportBeside(double ratio, double diagonal = 0.0);
+
 /// What the round-off of assembly takes from the diagonal of a stiffness. An element's share of
 /// a diagonal that is below `pivotRoundOff` of the sum it goes into keeps only round-off there, as
 /// the members at a joint beside a spring or penalty of 1e20 that stands in for a tie. The matrix
@@ -55,6 +60,7 @@ public:
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;
     double massAt(int equation) const { return mass[equation]; }
+    double diagonalAt(int equation) const { return diagonal[equation]; }
 
     struct Loss {
         int equation = -1;      ///< whose lost stiffness or round-off weighs most in the mode

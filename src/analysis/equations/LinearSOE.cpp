@@ -296,8 +296,10 @@ int LinearSOESolver::judgeGrowth(const char* systemName, const Vector& b, const 
 int LinearSOESolver::refuseLostStiffness(const char* systemName, int equation, double ratio) {
     growth = ratio;
     noteSingular(equation, Singularity::LostStiffness);
-    return fail(-2, "WARNING ", systemName, "::solve() - the solution moves equation ", equation,
-                ", at which round-off has eaten a stiffness beside one ", ratio, " times larger\n");
+    report("WARNING ", systemName, "::solve() - the solution moves equation ", equation,
+           ", at which round-off has eaten a stiffness");
+    reportBeside(ratio);
+    return fail(-2, "\n");
 }
 
 void LinearSOESolver::nameZeroPivotMode(std::span<const double> diagonal) {

@@ -1,6 +1,7 @@
 #include "core/graph/AMD.h"
 
 #include "core/Error.h"
+#include "core/stream/HeldMessages.h"
 #include "core/graph/Graph.h"
 
 #include <suitesparse/amd.h>
@@ -8,7 +9,7 @@
 namespace velmora {
 
 AMD::AMD() : GraphNumberer(classTag) {
-    report("AMD::AMD()\n");
+    reportProgress("AMD::AMD()\n");
 }
 
 const ID& AMD::number(Graph& graph, int) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,6 +52,29 @@ private:
     friend void copyMessage(std::string_view text);
     std::string copy;
 };
+
+/// Lets the text written while it lives go out at once, neither held by a `HeldMessages` nor
+/// copied by a `CopiedMessages`: notes of progress, such as the times that a solve stamps, are no
+/// part of the reason that a command gives for its refusal.
+class PassingMessages {
+public:
+    PassingMessages();
+    ~PassingMessages();
+    PassingMessages(const PassingMessages&) = delete;
+    PassingMessages& operator=(const PassingMessages&) = delete;
+
+private:
+    std::string* held;
+    bool copied;
+};
+
+/// Writes a note of progress, which goes out as it is written and never into the reason that a
+/// command gives for its refusal.
+template <class... Parts>
+void reportProgress(const Parts&... parts) {
+    const PassingMessages passing;
+    report(parts...);
+}
 
 /// Adds the text to every living `CopiedMessages`.
 void copyMessage(std::string_view text);

@@ -18,6 +18,7 @@ namespace {
 std::string* heldMessages = nullptr; ///< where the message stream keeps its text, if anywhere
 /// The living `CopiedMessages`, innermost last.
 std::vector<CopiedMessages*> messageCopies;
+bool copyingMessages = true; ///< false while a `PassingMessages` lives
 
 } // namespace
 
@@ -74,7 +75,17 @@ std::string CopiedMessages::lastMessage() const {
     return message;
 }
 
+PassingMessages::PassingMessages()
+    : held(holdMessagesInto(nullptr)), copied(std::exchange(copyingMessages, false)) {}
+
+PassingMessages::~PassingMessages() {
+    holdMessagesInto(held);
+    copyingMessages = copied;
+}
+
 void copyMessage(std::string_view text) {
+    if (!copyingMessages)
+        return;
     for (CopiedMessages* messages : messageCopies) {
         std::string& copy = messages->copy;
         copy.append(text);

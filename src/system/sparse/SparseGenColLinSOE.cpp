@@ -1,6 +1,7 @@
 #include "system/sparse/SparseGenColLinSOE.h"
 
 #include "core/Error.h"
+#include "core/stream/HeldMessages.h"
 #include "core/Matrix.h"
 #include "system/DeterminantSign.h"
 #include "system/Equilibration.h"
@@ -41,9 +42,9 @@ public:
     }
 
     ~SuperLU() override {
-        report("SuperLU::~SuperLU - START\n");
+        reportProgress("SuperLU::~SuperLU - START\n");
         StatFree(&stat);
-        report("SuperLU::~SuperLU - 1\nSuperLU::~SuperLU - 2\nSuperLU::~SuperLU - END\n");
+        reportProgress("SuperLU::~SuperLU - 1\nSuperLU::~SuperLU - 2\nSuperLU::~SuperLU - END\n");
     }
 
     int setSize() override {

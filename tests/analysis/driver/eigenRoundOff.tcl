@@ -782,6 +782,38 @@ scenario "a bar of 1e300 that eats the bar beside it is refused by every solver"
     }
 }
 
+scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness there" {
+    # The bar's share at node 5 is beyond the single precision that the smallest shares are kept
+    # in, and the refusal said "beside a stiffness or penalty 0 times larger".
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5} mass {0 1 10 1 10} {
+        node $tag [expr {$tag - 1}] -mass $mass
+    }
+    fix 1 1
+    foreach tag {1 2 3 4} E {100 100 1e12 1e300} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 2 3 1
+    constraints Penalty 1e10 1e14
+    system BandSPD
+    set code [catch {eigen -fullGenLapack 2} reason]
+    holds {$code == 1}
+    contains $reason "round-off has eaten the stiffness at node 5 DOF 1, beside a stiffness or\
+        penalty of 1e+300, and mode 1 moves it"
+}
+
+scenario "a refusal under the single-precision system gives the reason alone as its result" {
+    # The times that each of its solutions stamps on the console came into the result before it.
+    chain 1e20
+    system SProfileSPD
+    set code [catch {eigen 1} reason]
+    holds {$code == 1}
+    holds {[string match "WARNING *round-off has eaten the stiffness at node 2 DOF 1*" $reason]}
+    holds {[string first "Timer::" $reason] < 0}
+}
+
 scenario "a mode that the round-off of a penalty hides below those found is refused" {
     # The end pair, tied by a penalty of 1e100 and held by nothing else, moves as one at 0; the
     # penalty's round-off held it as a support would, and 19.8 and 155.5 came out as the lowest.
