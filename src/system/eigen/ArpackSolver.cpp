@@ -251,7 +251,105 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     }
     if (const int result = purifyModes(findSmallest); result < 0)
         return result;
+    // About a shift above 0 the modes nearest it are sought, not the lowest.
+    if (findSmallest && alone && theArpackSOE->shift <= 0.0)
+        if (const int result = findMissedModes(); result < 0)
+            return result;
     return checkModesExist();
+}
+
+// Lanczos sees one copy of each eigenvalue in exact arithmetic; the others enter by round-off
+// alone, and a restart can converge before one has: a star of eight equal arms, whose 7-fold mode
+// is 19.10095, gave six copies and then 91.2 for its lowest eight under one numbering. Inverse
+// iteration from a random vector kept M-orthogonal to the modes found converges to the lowest
+// mode outside them, and its Rayleigh quotient bounds that mode from above: where it falls below
+// the highest found beyond its round-off, a mode was missed. The iteration then goes on until the quotient settles,
+// and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest modes. The
+// quotient of a vector beside modes all found settles above the highest in a few steps.
+int ArpackSolver::findMissedModes() {
+    ArpackSOE& system = *theArpackSOE;
+    const int n = system.size, numModes = eigenvalues.Size();
+    constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
+    constexpr double settled = 1e-2, below = 1e-9, balanced = 1e-13, stalling = 0.9;
+    Vector x(n), ofMass(n), ofStiffness(n);
+    int seed[4] = {11, 13, 17, 19};
+    constexpr int uniformOfMinusOneToOne = 2;
+    Matrix massOfModes(n, numModes);
+    const auto takeMassOfModes = [&] {
+        for (int mode = 0; mode < numModes; ++mode) {
+            Vector product(massOfModes.column(mode), n);
+            if (system.multiplyByMass(Vector(eigenvectors.column(mode), n), product) < 0)
+                return false;
+        }
+        return true;
+    };
+    const auto deflate = [&] {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int mode = 0; mode < numModes; ++mode)
+                x.addVector(1.0, Vector(eigenvectors.column(mode), n),
+                            -Vector(massOfModes.column(mode), n).dot(x));
+    };
+    if (!takeMassOfModes())
+        return -1;
+    // A quotient keeps some ε·|K| / |M| of round-off: among the rigid-body modes of a free body,
+    // which are 0 to that, none is missed.
+    const double roundOff =
+        1e2 * std::numeric_limits<double>::epsilon() * system.highestModeScale();
+    // Each missed copy is found in turn.
+    for (int missed = 0; missed < numModes; ++missed) {
+        const double highest = eigenvalues(numModes - 1);
+        int size = n;
+        dlarnv_(&uniformOfMinusOneToOne, seed, &size, x.data());
+        deflate();
+        double lastResidual = std::numeric_limits<double>::infinity();
+        double quotient = std::numeric_limits<double>::infinity();
+        bool found = false;
+        for (int step = 0; step < (found ? mostStepsOnceMissed : mostSteps); ++step) {
+            if (system.multiplyByMass(x, ofMass) < 0)
+                return -1;
+            if (system.solveShifted(ofMass) < 0)
+                return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
+            x = ofMass;
+            deflate();
+            if (system.multiplyByMass(x, ofMass) < 0 ||
+                system.multiplyByAddedStiffness(x, ofStiffness) < 0)
+                return -1;
+            const double modalMass = x.dot(ofMass);
+            if (!(modalMass > 0.0) || !x.isFinite())
+                return 0;
+            const double previous = std::exchange(quotient, x.dot(ofStiffness) / modalMass);
+            x *= 1.0 / std::sqrt(modalMass);
+            found = found || quotient < highest - std::max(below * std::abs(highest), roundOff);
+            if (!found) {
+                if (std::abs(previous - quotient) < settled * std::abs(quotient))
+                    break;
+                continue;
+            }
+            // Once a mode is missed, the iteration goes on until its residual stops falling.
+            const double stiffnessNorm = ofStiffness.Norm();
+            ofStiffness.addVector(1.0, ofMass, -quotient);
+            const double residual = ofStiffness.Norm();
+            if (residual <= balanced * stiffnessNorm || residual > stalling * lastResidual)
+                break;
+            lastResidual = residual;
+        }
+        if (!found)
+            return 0;
+        const int width = numModes + 1;
+        Matrix basis(n, width), stiffness(n, width), mass(n, width);
+        for (int column = 0; column < width; ++column) {
+            const double* from = column < numModes ? eigenvectors.column(column) : x.data();
+            std::copy(from, from + n, basis.column(column));
+            Vector shape(basis.column(column), n), ofK(stiffness.column(column), n),
+                ofM(mass.column(column), n);
+            if (system.multiplyByAddedStiffness(shape, ofK) < 0 ||
+                system.multiplyByMass(shape, ofM) < 0)
+                return -1;
+        }
+        if (!ritzPairs(basis, stiffness, mass, width, false) || !takeMassOfModes())
+            return 0;
+    }
+    return 0;
 }
 
 // The iteration orthogonalises in the inner product of M, which does not see the DOFs without
@@ -456,7 +554,7 @@ int ArpackSolver::refineHighestModes() {
         }
         const int used = (2 + numKept) * numModes;
         numKept = std::min(numKept + 1, keptSteps);
-        if (!highestRitzPairs(basis, stiffness, mass, used))
+        if (!ritzPairs(basis, stiffness, mass, used))
             break;
     }
     if (bestShare < std::numeric_limits<double>::infinity()) {
@@ -483,7 +581,8 @@ int ArpackSolver::refineHighestModes() {
 // Modified Gram-Schmidt in the inner product of M, twice, makes the columns M-orthonormal; the
 // products follow, as they are linear in the columns. A column that those before it hold to
 // round-off is dropped.
-bool ArpackSolver::highestRitzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width) {
+bool ArpackSolver::ritzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width,
+                            bool highest) {
     const int n = basis.noRows(), numModes = eigenvalues.Size();
     constexpr double dependent = 1e-10;
     int kept = 0;
@@ -526,7 +625,7 @@ bool ArpackSolver::highestRitzPairs(Matrix& basis, Matrix& stiffness, Matrix& ma
     if (info != 0 || !values.isFinite())
         return false;
     for (int mode = 0; mode < numModes; ++mode) {
-        const int ritz = kept - numModes + mode;
+        const int ritz = highest ? kept - numModes + mode : mode;
         eigenvalues(mode) = values(ritz);
         Vector shape(eigenvectors.column(mode), n);
         shape.Zero();

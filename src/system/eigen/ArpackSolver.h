@@ -31,11 +31,14 @@ private:
     /// Refines the highest modes by Rayleigh-Ritz over their shapes and the errors that their
     /// residuals show.
     int refineHighestModes();
+    /// Seeks, by inverse iteration against the modes found, a mode below the highest of them that
+    /// the iteration missed, and takes the lowest modes over the found and the missed.
+    int findMissedModes();
     /// Takes the highest Rayleigh-Ritz pairs over the first `width` columns of `basis`, whose
-    /// products with K and M are `stiffness` and `mass`, as the modes; false, keeping the modes,
-    /// where the columns span fewer dimensions than modes or the projected problem fails. All
-    /// three are overwritten.
-    bool highestRitzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width);
+    /// products with K and M are `stiffness` and `mass`, as the modes, or the lowest without
+    /// `highest`; false, keeping the modes, where the columns span fewer dimensions than modes or
+    /// the projected problem fails. All three are overwritten.
+    bool ritzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width, bool highest = true);
     /// Makes the shapes M-orthonormal, each against the lower ones.
     int orthonormalizeModes();
     int checkModesExist() const;

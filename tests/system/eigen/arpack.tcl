@@ -3,6 +3,49 @@ package require check
 # The default eigen solver: the lowest modes of models whose lowest eigenvalues come in pairs, and
 # the masses it cannot take.
 
+# A star of `arms` equal arms of three masses of 5, 1 apart, springs of 500 between them, from a
+# hub of mass 5 on a spring of 5 to a support. Each arm moving against the others, the hub still,
+# is one eigenvalue of arms - 1 copies.
+proc star {arms} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0 -mass 5
+    fix 1 1
+    uniaxialMaterial Elastic 1 5
+    uniaxialMaterial Elastic 2 500
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    set tag 2
+    for {set arm 0} {$arm < $arms} {incr arm} {
+        set inner 2
+        foreach x {1 2 3} {
+            node [incr tag] $x -mass 5
+            element zeroLength $tag $inner $tag -mat 2 -dir 1
+            set inner $tag
+        }
+    }
+}
+
+scenario "every copy of a mode that many arms share is found, under every numbering and system" {
+    # The arms' lowest mode is 100 (2 - 2 cos(pi / 7)), seven times over; under Transformation,
+    # numbered Plain, in ProfileSPD the iteration gave six copies and then 93.68 with success.
+    set copy [expr {200.0 * (1.0 - cos(acos(-1) / 7.0))}]
+    foreach handler {Plain Transformation {Penalty 1e14 1e8}} {
+        foreach numberer {Plain RCM AMD} {
+            foreach system {ProfileSPD FullGeneral BandGeneral UmfPack} {
+                star 8
+                constraints {*}$handler
+                numberer $numberer
+                system $system
+                set values [eigen 8]
+                foreach value [lrange $values 1 end] {
+                    near $value $copy 1e-6
+                }
+            }
+        }
+    }
+}
+
 # A storey on four equal columns 3 high, 4 apart both ways: its two sways are one eigenvalue.
 proc storey {} {
     model basic -ndm 3 -ndf 6
