@@ -761,30 +761,9 @@ scenario "a stiff bar whose round-off holds the joint beside it is refused, nami
     }
 }
 
-scenario "a bar of 1e300 that eats the bar beside it is refused by every solver" {
-    # Springs of 100 from the support to node 2 and on to 3, a bar of 1e12 to 4 and one of 1e300
-    # to 5, masses 1, 10, 1 and 10: the modes are 2.35 and 202.4. The bar of 1e300 eats the one
-    # of 1e12 at node 4, and where the group that it ties was sought the product of the two
-    # overflowed: the default and the banded standard solvers gave 200 and 1e11 with success.
-    foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
-        wipe
-        model basic -ndm 1 -ndf 1
-        foreach tag {1 2 3 4 5} mass {0 1 10 1 10} {
-            node $tag [expr {$tag - 1}] -mass $mass
-        }
-        fix 1 1
-        foreach tag {1 2 3 4} E {100 100 1e12 1e300} {
-            uniaxialMaterial Elastic $tag $E
-            element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-        }
-        system BandSPD
-        fails [list eigen {*}$solver 2] "*round-off has eaten the stiffness at node 4 DOF 1*"
-    }
-}
-
-scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness there" {
-    # The bar's share at node 5 is beyond the single precision that the smallest shares are kept
-    # in, and the refusal said "beside a stiffness or penalty 0 times larger".
+# Springs of 100 from the support to node 2 and on to 3, a bar of 1e12 to 4 and one of 1e300 to
+# 5, masses 1, 10, 1 and 10.
+proc chainBeside1e300 {} {
     wipe
     model basic -ndm 1 -ndf 1
     foreach tag {1 2 3 4 5} mass {0 1 10 1 10} {
@@ -795,6 +774,23 @@ scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness th
         uniaxialMaterial Elastic $tag $E
         element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
     }
+}
+
+scenario "a bar of 1e300 that eats the bar beside it is refused by every solver" {
+    # The modes are 2.35 and 202.4. The bar of 1e300 eats the one of 1e12 at node 4, and where
+    # the group that it ties was sought the product of the two overflowed: the default and the
+    # banded standard solvers gave 200 and 1e11 with success.
+    foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
+        chainBeside1e300
+        system BandSPD
+        fails [list eigen {*}$solver 2] "*round-off has eaten the stiffness at node 4 DOF 1*"
+    }
+}
+
+scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness there" {
+    # The bar's share at node 5 is beyond the single precision that the smallest shares are kept
+    # in, and the refusal said "beside a stiffness or penalty 0 times larger".
+    chainBeside1e300
     equalDOF 2 3 1
     constraints Penalty 1e10 1e14
     system BandSPD
