@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 namespace velmora {
@@ -217,30 +218,93 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 
     // An eigen system may work in the linear system's matrix.
     theAlgorithm->tangentLost();
+    Vector eigenvalues;
+    Matrix shapes;
+    int result = 0;
+    {
+        HeldMessages held;
+        result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                  theEigenSOE->givesUnitModalMass());
+        if (result != modesRefused) {
+            held.release();
+            if (result < 0)
+                return result == modelRefused ? modesRefused : result;
+        } else if (std::unique_ptr<EigenSOE> dense =
+                       generalized ? theEigenSOE->makeDenseSystem(numModes) : nullptr) {
+            // The first refusal stands only where the dense solution is refused too: its
+            // symmetric-definite solution gives the modes that an iteration missed.
+            result = findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                    shapes);
+            if (result < 0) {
+                held.release();
+                result = modesRefused;
+                report("WARNING ", name, "::eigen() - the modes of ",
+                       theEigenSOE->getClassType(), " were refused, and those of a dense "
+                       "solution by ", dense->getClassType(), " as well\n");
+                return result;
+            }
+        } else {
+            held.release();
+            return result;
+        }
+    }
+
+    theAnalysisModel.setNumEigenvectors(numModes);
+    for (int mode = 1; mode <= numModes; ++mode)
+        theAnalysisModel.setEigenvector(
+            mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
+    theAnalysisModel.setEigenvalues(eigenvalues);
+    return 0;
+}
+
+int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
+                                          Vector& eigenvalues, Matrix& shapes,
+                                          bool unitModalMass) {
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
         return -2;
     if (!solveEigenproblem(numModes, generalized, findSmallest))
-        return -4;
+        return modesRefused;
+    // What round-off of the assembly ate no solution gives back.
     if (!checkStiffnessKept(numModes, generalized))
-        return -4;
+        return modelRefused;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized);
     if (!modes.check(numModes, name))
-        return -4;
+        return modesRefused;
     if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
-        return -4;
-
-    theAnalysisModel.setNumEigenvectors(numModes);
-    Vector eigenvalues(numModes);
-    const Matrix& shapes = modes.getShapes();
-    for (int mode = 1; mode <= numModes; ++mode) {
-        eigenvalues(mode - 1) = modes.getEigenvalues()(mode - 1);
-        theAnalysisModel.setEigenvector(
-            mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
-    }
-    theAnalysisModel.setEigenvalues(eigenvalues);
+        return modelRefused;
+    if (unitModalMass && !theEigenSOE->givesUnitModalMass())
+        modes.scaleToUnitModalMass();
+    eigenvalues = modes.getEigenvalues();
+    shapes = modes.getShapes();
     return 0;
+}
+
+int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool generalized,
+                                        bool findSmallest, Vector& eigenvalues, Matrix& shapes) {
+    struct Restore {
+        EigenSOE*& system;
+        EigenSOE* given;
+        ~Restore() { system = given; }
+    } restore{theEigenSOE, theEigenSOE};
+    const int sized = dense.setSize(theAnalysisModel.getDOFGraph());
+    theAnalysisModel.clearDOFGraph();
+    if (sized < 0)
+        return failSetUp(modesRefused, "EigenSOE::setSize");
+    dense.setMultipliers(multiplierEquations(theAnalysisModel));
+    // The shapes are scaled as those of the system asked for.
+    const bool unitModalMass = theEigenSOE->givesUnitModalMass();
+    theEigenSOE = &dense;
+    const int result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                        unitModalMass);
+    // The dense system gives the eigenvalues of the DOFs without mass as infinite, where the
+    // system asked for refuses more modes than the model has.
+    constexpr double infinite = std::numeric_limits<double>::max();
+    if (result == 0 && std::find(eigenvalues.begin(), eigenvalues.end(), infinite) !=
+                           eigenvalues.end())
+        return modesRefused;
+    return result;
 }
 
 bool IncrementalAnalysis::solveEigenproblem(int numModes, bool generalized, bool findSmallest) {

@@ -101,6 +101,17 @@ private:
     /// algorithm or the integrator has linked them to its own.
     void reclaimComponents();
     int failSetUp(int code, const char* operation) const;
+    /// What `findCheckedModes` gives where the modes found were refused, and where round-off of
+    /// the assembly ate what they move, which no other solution gives back.
+    static constexpr int modesRefused = -4;
+    static constexpr int modelRefused = -5;
+    /// Assembles and solves the eigenproblem in `theEigenSOE`, checks the modes and gives them,
+    /// of a modal mass of 1 where `unitModalMass`; fails after a message otherwise.
+    int findCheckedModes(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
+                         Matrix& shapes, bool unitModalMass);
+    /// The same in the dense system, set up for the model as it stands.
+    int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
+                       Vector& eigenvalues, Matrix& shapes);
     bool assembleEigenproblem(bool generalized);
     /// Solves the assembled eigenproblem, again below a shift at which it was singular where its
     /// system can move the shift; or fails after naming where the factors were singular.

@@ -110,6 +110,21 @@ bool ModeCheck::check(int numModes, const char* caller) {
         const Vector& shape = theSystem.getEigenvector(mode + 1);
         std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(mode));
     }
+    // A mode is judged as a motion of the DOFs alone: the multipliers' forces would carry the
+    // scale of K·φ, and their round-off its allowance, and a shape that the constraints do not
+    // allow, as one of the highest that an iteration over the bordered matrix gave at -1e15
+    // beside a pencil whose highest is 6.6e10, passed as balanced. The Rayleigh quotient stays
+    // that of the bordered matrix: where a motion breaks the constraints by round-off, K alone
+    // would count the energy of that break in its eigenvalue.
+    const ID multipliers = multiplierEquations(theModel);
+    bordered = Matrix();
+    if (multipliers.Size() > 0) {
+        bordered = shapes;
+        for (const int equation : multipliers)
+            if (equation >= 0 && equation < n)
+                for (int mode = 0; mode < numModes; ++mode)
+                    shapes(equation, mode) = 0.0;
+    }
     formProducts();
     if (const int mode = infiniteModeWithMass(); mode >= 0) {
         report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
@@ -120,6 +135,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     double skew = 0.0;
     if (!areOrthonormal(first, second, skew)) {
         orthonormalize();
+        bordered = Matrix();
         formProducts();
         if (!areOrthonormal(first, second, skew)) {
             report("WARNING ", caller, "::eigen() - the shapes of modes ", first + 1, " and ",
@@ -128,7 +144,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
             return false;
         }
     }
-    formConstraintForces();
+    formConstraintForces(multipliers);
     double share = 0.0;
     const bool refined = unbalancedMode(share, true) >= 0 || mayHaveLostDigits();
     if (refined)
@@ -162,6 +178,18 @@ void ModeCheck::reportPlaceOf(int equation) const {
         for (int dof = 0; dof < group.getNumDOF(); ++dof)
             if (group.getEquationOf(dof) == equation)
                 report(" at node ", group.getNodeTag(), " DOF ", dof + 1);
+}
+
+void ModeCheck::scaleToUnitModalMass() {
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        const double scale = 1.0 / std::sqrt(dot(shapes, j, massProducts, j));
+        if (eigenvalues(j) == infiniteEigenvalue || !std::isfinite(scale))
+            continue;
+        for (int k = 0; k < shapes.noRows(); ++k) {
+            shapes(k, j) *= scale;
+            massProducts(k, j) *= scale;
+        }
+    }
 }
 
 void ModeCheck::formProducts() {
@@ -304,9 +332,8 @@ void ModeCheck::orthonormalize() {
     }
 }
 
-void ModeCheck::formConstraintForces() {
+void ModeCheck::formConstraintForces(const ID& multipliers) {
     constraintForces = Matrix();
-    const ID multipliers = theSystem.givesMultipliers() ? ID() : multiplierEquations(theModel);
     if (multipliers.Size() == 0)
         return;
     const int n = shapes.noRows(), m = multipliers.Size();
@@ -373,6 +400,7 @@ bool ModeCheck::mayHaveLostDigits() const {
 // which in extended precision keeps the digits that double precision loses.
 void ModeCheck::refineEigenvalues() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
+    const Matrix& operands = bordered.noCols() > 0 ? bordered : shapes;
     std::vector<long double> energy(numModes, 0.0L);
     exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
     stiffnessDiagonal = Vector(n);
@@ -392,8 +420,8 @@ void ModeCheck::refineEigenvalues() {
                 long double force = 0.0L;
                 for (int k = 0; k < size; ++k)
                     if (id(k) >= 0 && id(k) < n)
-                        force += static_cast<long double>(tangent(i, k)) * shapes(id(k), j);
-                energy[j] += force * shapes(id(i), j);
+                        force += static_cast<long double>(tangent(i, k)) * operands(id(k), j);
+                energy[j] += force * operands(id(i), j);
                 exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
             }
     }
@@ -509,24 +537,32 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
     // others: its residual is judged against the lowest mode found that is not 0.
     const double reference = lowestNonZeroMode();
-    Vector residual(n);
-    for (int j = 0; j < shapes.noCols(); ++j) {
-        if (eigenvalues(j) == infiniteEigenvalue)
-            continue;
-        for (int k = 0; k < n; ++k)
-            residual(k) = stiffnessProducts(k, j) - eigenvalues(j) * massProducts(k, j);
+    Vector stiffness(n), mass(n), residual(n);
+    // Without the constraints' forces: a shape whose M·φ they carry, as the highest that an
+    // iteration over the bordered matrix gave, at 1e21 to 1e62 beside a pencil whose highest was
+    // 6.6e10, has a residual of their size, which λ·M·φ would scale to nothing.
+    const auto withoutConstraintForces = [this, n](Vector& force) {
         for (int c = 0; c < constraintForces.noCols(); ++c) {
             double along = 0.0;
             for (int k = 0; k < n; ++k)
-                along += constraintForces(k, c) * residual(k);
+                along += constraintForces(k, c) * force(k);
             for (int k = 0; k < n; ++k)
-                residual(k) -= along * constraintForces(k, c);
+                force(k) -= along * constraintForces(k, c);
         }
+    };
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
+        std::copy_n(massProducts.column(j), n, mass.begin());
+        withoutConstraintForces(stiffness);
+        withoutConstraintForces(mass);
+        for (int k = 0; k < n; ++k)
+            residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
         const double size = residual.Norm();
         // A zero mode is judged against the lowest mode that is not one.
-        const double scale =
-            std::max(norm(stiffnessProducts, j),
-                     std::max(std::abs(eigenvalues(j)), reference) * norm(massProducts, j));
+        const double scale = std::max(norm(stiffnessProducts, j),
+                                      std::max(std::abs(eigenvalues(j)), reference) * mass.Norm());
         const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);

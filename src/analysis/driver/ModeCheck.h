@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
@@ -15,7 +16,9 @@ class EigenSOE;
 /// K·φ carries, ε·‖|K|·|φ|‖, or what a backward-stable solution of K leaves, some ε·‖K‖·‖φ‖
 /// where a part of the model is far stiffer than the modes, and the shapes' M-orthogonality among
 /// themselves. The DOFs without
-/// mass are held by the rows of K·φ: a mode is balanced there too. K and M are the system's where
+/// mass are held by the rows of K·φ: a mode is balanced there too. Beside Lagrange multipliers a
+/// shape is judged without its multipliers, and its residual and M·φ without the constraints'
+/// forces. K and M are the system's where
 /// it keeps them after the solution, and formed again from the elements and nodes otherwise. For
 /// the standard problem M is the identity.
 ///
@@ -33,6 +36,8 @@ public:
     /// Takes the `numModes` modes of the system and judges them; false, after a message that
     /// begins with `caller` and names the mode, where one is not a mode of the model.
     bool check(int numModes, const char* caller);
+    /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
+    void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.
     const Matrix& getShapes() const { return shapes; }
     /// The eigenvalues, as refined.
@@ -48,10 +53,10 @@ private:
     /// where not, the first two modes that are not, and how far, as a share of their modal masses.
     bool areOrthonormal(int& first, int& second, double& skew) const;
     void orthonormalize();
-    /// An orthonormal basis of the forces that the Lagrange multipliers apply, the columns of A at
-    /// their equations, where the system leaves the multipliers of a shape 0: the residual of a
-    /// mode is then that of the constrained problem, without those forces. No columns otherwise.
-    void formConstraintForces();
+    /// An orthonormal basis of the forces that the Lagrange multipliers of `multipliers` apply,
+    /// the columns of A at their equations: the residual of a shape, whose multipliers are taken
+    /// as 0, is then that of the constrained problem, without those forces.
+    void formConstraintForces(const ID& multipliers);
     /// The first mode whose residual is beyond round-off, or -1; its residual in `share`. With
     /// `strict`, beyond the round-off of K·φ alone, else beyond what a backward-stable solution
     /// of K leaves as well.
@@ -80,6 +85,9 @@ private:
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts, constraintForces;
+    /// The shapes as the system gave them, with the multipliers, where there are any and the
+    /// shapes were not made M-orthonormal.
+    Matrix bordered;
     double stiffnessNorm = 0.0; ///< the largest row sum of |K|
 };
 

@@ -81,11 +81,13 @@ public:
     /// M·x for each column of `x`, where the system still holds M after a solution; false,
     /// changing nothing, where it does not.
     virtual bool multiplyByMass(const Matrix& /*x*/, Matrix& /*product*/) { return false; }
+    /// A dense system that solves the same problem directly, where this one's `numModes` modes
+    /// fail their check: an iteration can stall or miss a mode that a symmetric-definite solution
+    /// of the whole pencil gives. Null for a system that is dense itself, a model too large for
+    /// one or that processes share, and a request beyond what this system takes.
+    virtual std::unique_ptr<EigenSOE> makeDenseSystem(int /*numModes*/) const { return nullptr; }
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
     virtual bool givesUnitModalMass() const { return true; }
-    /// Whether the shapes hold the values of the Lagrange multipliers; they hold 0 there
-    /// otherwise.
-    virtual bool givesMultipliers() const { return true; }
     double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }
     const Vector& getEigenvector(int mode) { return theSolver->getEigenvector(mode); }
 

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/graph/Graph.h"
 #include "system/eigen/ArpackSolver.h"
+#include "system/eigen/FullGenEigenSOE.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,14 @@ int ArpackSOE::setSize(const Graph& graph) {
     const int result = processes.findLargest(largestTag);
     size = largestTag + 1;
     return result;
+}
+
+std::unique_ptr<EigenSOE> ArpackSOE::makeDenseSystem(int numModes) const {
+    // As many modes as equations with mass stay refused, as the iteration refuses them.
+    if (size > largestDenseSize || processes.getProcessID() >= 0 ||
+        numModes >= numEquationsWithMass())
+        return nullptr;
+    return std::make_unique<FullGenEigenSOE>();
 }
 
 void ArpackSOE::setMultipliers(const ID& equations) {

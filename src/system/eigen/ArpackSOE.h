@@ -11,6 +11,8 @@ namespace velmora {
 class ArpackSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 5;
+    /// The most equations that the dense system solves again: two thousand take it 1.5 s.
+    static constexpr int largestDenseSize = 2000;
 
     explicit ArpackSOE(double shift = 0.0);
 
@@ -29,6 +31,9 @@ public:
     bool needsSemiDefiniteMass() const override { return true; }
     bool multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) override;
     bool multiplyByMass(const Matrix& x, Matrix& product) override;
+    /// The dense system, up to `largestDenseSize` equations in a process of its own, for fewer
+    /// modes than equations with mass.
+    std::unique_ptr<EigenSOE> makeDenseSystem(int numModes) const override;
 
     int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
 

@@ -21,7 +21,6 @@ public:
 
     const char* getClassType() const override { return "FullGenEigenSOE"; }
     bool givesUnitModalMass() const override { return false; }
-    bool givesMultipliers() const override { return false; }
 
     int setSize(const Graph& graph) override;
     void setMultipliers(const ID& equations) override { multipliers = equations; }

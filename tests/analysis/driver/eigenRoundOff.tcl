@@ -307,10 +307,12 @@ proc fourColumns {} {
     }
 }
 
-scenario "under Lagrange multipliers the profile systems give the modes or refuse them" {
+scenario "under Lagrange multipliers the profile systems give the modes" {
     # Numbered plainly, the multipliers come after the unknowns that they hold, whose elimination
     # met the pivots of round-off of the free frame and took them: -536, 103 and 993 for 101.0,
     # 1047 and 12732, and -1471, 1025 and 1786 for the frame's 1721, 1721 and 1924, with success.
+    # Numbered otherwise, the factors cannot take the multipliers, and the dense solution gives
+    # the modes.
     foreach model {twoStoreys fourColumns} {
         $model
         constraints Transformation
@@ -322,11 +324,7 @@ scenario "under Lagrange multipliers the profile systems give the modes or refus
                 constraints Lagrange
                 numberer $numberer
                 system $system
-                if {$numberer eq "Plain"} {
-                    near [eigen 3] $reference 1e-6
-                } else {
-                    fails {eigen 3} "they need a general system"
-                }
+                near [eigen 3] $reference 1e-6
             }
         }
     }

@@ -327,3 +327,113 @@ scenario "the highest modes are those of the dense solver under every system" {
         }
     }
 }
+
+# A free chain of seven masses from 1 to 1e4 on bars from 100 to 1e11, nodes 3 and 4 tied.
+proc tiedChain {} {
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6 7} mass {1e4 1 1 1 100 1 1e4} {
+        node $tag [expr {$tag - 1.0}] -mass $mass
+    }
+    foreach tag {1 2 3 4 5 6} stiffness {1e11 100 100 1e8 100 1e8} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 3 4 1
+}
+
+# A portal of two bays on fixed columns, masses 10, 1e5 and 10 across its floor, whose right
+# column and beam are 1e9 times as stiff in bending, its floor tied across.
+proc tiedStiffPortal {} {
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach tag {1 2 3} x {0 5 10} mass {10 1e5 10} {
+        node $tag $x 0
+        fix $tag 1 1 1
+        node [expr {$tag + 3}] $x 3 -mass $mass $mass 0
+        element elasticBeamColumn $tag $tag [expr {$tag + 3}] 0.02 2e8 [expr {$tag == 3 ? 2e5 : 2e-4}] 1
+    }
+    element elasticBeamColumn 4 4 5 0.02 2e8 2e-4 1
+    element elasticBeamColumn 5 5 6 0.02 2e8 2e5 1
+    equalDOF 4 5 1
+    equalDOF 4 6 1
+}
+
+scenario "the highest modes under Lagrange multipliers are the model's, by a dense solution" {
+    # The exact values are those of the constrained pencil solved in 60 digits. The iteration over
+    # the bordered matrix gave shapes of the multipliers' forces: the chain's highest was refused
+    # for a residual of 5e-4 and four of its modes for "the model has only 3", and the portal's
+    # highest came out as -1.04e15 with success.
+    foreach {model system numberer count exact} {
+        tiedChain BandGeneral Plain 1 {1.000100001e11}
+        tiedChain SparseGeneral Plain 3 {51000049.04 100010100 1.000100001e11}
+        tiedChain UmfPack RCM 4 {1.970781418 51000049.04 100010100 1.000100001e11}
+        tiedStiffPortal BandGeneral AMD 1 {6.625504988e10}
+        tiedStiffPortal UmfPack Plain 2 {44407875.79 6.625504988e10}
+    } {
+        under $model Lagrange $numberer $system
+        set messages [captureMessages {set highest [eigen -findLargest $count]}]
+        near $highest $exact 1e-6
+        # The iteration's refusal is no warning where the dense solution gives the modes.
+        holds {[string first WARNING $messages] < 0}
+    }
+}
+
+scenario "a model beyond the dense solution's size is refused as the iteration refuses it" {
+    # A diagonal system cannot hold the stiffness that the iteration factors: the dense solution
+    # gives the modes up to its size, and beyond it the refusal stands alone. As many modes as
+    # equations with mass stay refused at every size.
+    foreach {count numModes refusal} {
+        10 3 {}
+        10 10 "EigenSOE failed in solve()"
+        2001 3 "a diagonal system cannot hold the stiffness"
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        uniaxialMaterial Elastic 1 100
+        for {set tag 1} {$tag <= $count} {incr tag} {
+            node $tag 0
+            node [expr {10000 + $tag}] 0 -mass [expr {1.0 + $tag % 2}]
+            fix $tag 1
+            element zeroLength $tag $tag [expr {10000 + $tag}] -mat 1 -dir 1
+        }
+        system Diagonal
+        if {$refusal eq ""} {
+            near [eigen $numModes] {50.0 50.0 50.0} 1e-12
+        } else {
+            fails {eigen $numModes} $refusal
+            catch {eigen $numModes} reason
+            holds {[string first "dense solution" $reason] < 0}
+        }
+    }
+}
+
+# A free frame of one bay whose left column only is not a rigid zone, with masses from 0.67 down
+# to 2e-8.
+proc freeRigidFrame {} {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0 -mass 0.6723689668100006 0.5740679415025769 0.03361844834050003
+    node 2 5.0 0.0 -mass 5.2293000656022105e-06 6.274539423566942e-06 2.614650032801105e-07
+    node 101 0.0 3.0 -mass 4.341948430569879e-07 2.2105413553103519e-07 2.1709742152849396e-08
+    node 102 5.0 3.0 -mass 0.00044437656655341076 0.0003752789689758046 2.221882832767054e-05
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 101 0.02 2e8 4.840025007420792 1
+    element elasticBeamColumn 2 2 102 0.02 2e8 2e5 1
+    element elasticBeamColumn 3 1 2 0.02 2e8 2e5 1
+    element elasticBeamColumn 4 101 102 0.02 2e8 2e-4 1
+}
+
+scenario "the lowest modes of a free frame of rigid zones and spread masses are the model's" {
+    # Its exact modes, in 40 digits, are three of 0 and 3553119725, 4961849067, 6.049077349e12,
+    # 2.465094829e14 and 6.019904379e16. The iteration gave mode 3 as 9.29e15, refused for a
+    # residual of 0.96, and mode 2 as 0.298 refused for one of 8.7e-8: the dense solution gives
+    # them.
+    set exact {3553119725 4961849067 6.049077349e12 2.465094829e14 6.019904379e16}
+    foreach {numberer count} {AMD 8 Plain 4} {
+        under freeRigidFrame Lagrange $numberer UmfPack
+        set modes [eigen $count]
+        foreach mode [lrange $modes 0 2] {
+            holds {abs($mode) < 1e-9 * [lindex $exact 0]}
+        }
+        near [lrange $modes 3 end] [lrange $exact 0 [expr {$count - 4}]] 1e-6
+    }
+}
