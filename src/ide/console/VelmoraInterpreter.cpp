@@ -110,9 +110,16 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
         eventsPaidUntil = {};
         cancelled = false;
         const auto pauses = scriptPause.arm();
+        messagesShown.clear();
         code = interpreter.evaluateAsGiven(command.toStdString());
         showChildOutput();
         result = toQString(interpreter.result());
+        // A command that gives the reason of its refusal as its result has just shown it as its
+        // messages: the console shows it once. The script still reads the result.
+        if (const QString reason = result.trimmed(), shown = messagesShown.trimmed();
+            code == TCL_ERROR && !reason.isEmpty() &&
+            (shown == reason || shown.endsWith('\n' + reason)))
+            result.clear();
         FileOutputStream::flushAll();
         result += toQString(messages.take());
         if (const QString place = code == TCL_ERROR ? placeOfError() : QString(); !place.isEmpty())
@@ -181,12 +188,16 @@ void VelmoraInterpreter::pauseForEvents() {
 
 void VelmoraInterpreter::showCapturedErrors() {
     showChildOutput();
-    appendAtEnd(toQString(messages.take()).chopped(1));
+    const QString text = toQString(messages.take());
+    messagesShown += text;
+    appendAtEnd(text.chopped(1));
     keepWindowAlive();
 }
 
 void VelmoraInterpreter::showOpenMessageLine() {
-    write(toQString(messages.take()), commandColour);
+    const QString text = toQString(messages.take());
+    messagesShown += text;
+    write(text, commandColour);
 }
 
 StandardChannel::Sink VelmoraInterpreter::channelSink(const QColor& colour) {

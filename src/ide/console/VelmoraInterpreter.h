@@ -79,6 +79,8 @@ private:
     StandardChannel outputChannel, errorChannel;
     QMenu* commandMenu = nullptr;
     QString lastDirectory;
+    /// The messages shown since the command began.
+    QString messagesShown;
     /// When the time spent on the window's events will have been made up for; see
     /// `keepWindowAlive`.
     Clock::time_point eventsPaidUntil;

@@ -93,6 +93,21 @@ TEST_F(Console, ResultsAreBlueAndErrorsRed) {
     EXPECT_TRUE(transcript().endsWith("Velmora> set x {}\nVelmora> \nVelmora> "));
 }
 
+TEST_F(Console, ARefusalGivenAsItsMessagesAndItsResultIsShownOnce) {
+    const QString reason = "WARNING DirectIntegrationAnalysis::eigen() - EigenSOE failed in solve()";
+    enter("model basic -ndm 1 -ndf 1; node 1 0; node 2 1; fix 1 1");
+    enter("uniaxialMaterial Elastic 1 1; element truss 1 1 2 1 1");
+    const QString refused = enter("eigen 1");
+    EXPECT_EQ(refused.count(reason), 1) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(reason)) << refused.toStdString();
+    EXPECT_EQ(enter("catch {eigen 1} m; string match *solve()* $m"), refused + "\n1")
+        << "the script still reads the reason";
+    // An error result that repeats no message of its command is shown, once, in red.
+    EXPECT_EQ(enter("puts stderr solve(); error solve()"), "solve()\nsolve()");
+    EXPECT_EQ(colourOf("solve()"), Qt::red);
+    EXPECT_EQ(enter("error x"), "x");
+}
+
 TEST_F(Console, UpAndDownWalkTheHistoryAndSkipRepeats) {
     press("Up");
     EXPECT_EQ(lastLine(), "Velmora> ");
