@@ -124,8 +124,7 @@ void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                 reportBeside(growth);
                 report(", and the solution moves it: tie such nodes with equalDOF or rigidLink, or "
                        "keep a stiff part within some 1e12 times the stiffness beside it\n");
-            }
-            else
+            } else
                 report(": nothing holds the model there, or what held it has no stiffness left "
                        "(it has yielded or buckled, or the load is beyond its capacity)",
                        what != Singularity::ZeroPivot

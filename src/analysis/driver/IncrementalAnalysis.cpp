@@ -233,14 +233,14 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                        generalized ? theEigenSOE->makeDenseSystem(numModes) : nullptr) {
             // The first refusal stands only where the dense solution is refused too: its
             // symmetric-definite solution gives the modes that an iteration missed.
-            result = findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
-                                    shapes);
+            result =
+                findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
             if (result < 0) {
                 held.release();
                 result = modesRefused;
-                report("WARNING ", name, "::eigen() - the modes of ",
-                       theEigenSOE->getClassType(), " were refused, and those of a dense "
-                       "solution by ", dense->getClassType(), " as well\n");
+                report("WARNING ", name, "::eigen() - the modes of ", theEigenSOE->getClassType(),
+                       " were refused, and those of a dense solution by ", dense->getClassType(),
+                       " as well\n");
                 return result;
             }
         } else {
@@ -258,8 +258,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 }
 
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
-                                          Vector& eigenvalues, Matrix& shapes,
-                                          bool unitModalMass) {
+                                          Vector& eigenvalues, Matrix& shapes, bool unitModalMass) {
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -296,13 +295,13 @@ int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool gene
     // The shapes are scaled as those of the system asked for.
     const bool unitModalMass = theEigenSOE->givesUnitModalMass();
     theEigenSOE = &dense;
-    const int result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
-                                        unitModalMass);
+    const int result =
+        findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass);
     // The dense system gives the eigenvalues of the DOFs without mass as infinite, where the
     // system asked for refuses more modes than the model has.
     constexpr double infinite = std::numeric_limits<double>::max();
-    if (result == 0 && std::find(eigenvalues.begin(), eigenvalues.end(), infinite) !=
-                           eigenvalues.end())
+    if (result == 0 &&
+        std::find(eigenvalues.begin(), eigenvalues.end(), infinite) != eigenvalues.end())
         return modesRefused;
     return result;
 }
@@ -387,7 +386,6 @@ bool IncrementalAnalysis::checkMassTaken() const {
            theEigenSOE->getClassType(), " needs; eigen -fullGenLapack takes it\n");
     return false;
 }
-
 
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside
 // a spring of 1e20 the members' stiffness at a joint is gone, and the soft modes come out as they

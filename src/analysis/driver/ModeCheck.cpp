@@ -150,8 +150,8 @@ bool ModeCheck::check(int numModes, const char* caller) {
     if (refined)
         refineEigenvalues();
     if (const int mode = unbalancedMode(share, false); mode >= 0) {
-        report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ",
-               theSystem.getClassType(), ", ", eigenvalues(mode),
+        report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
+               ", ", eigenvalues(mode),
                ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ", share,
                " of |K·φ|\n");
         return false;
@@ -519,8 +519,8 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     constexpr double eps = std::numeric_limits<double>::epsilon();
     for (int j = 0; j < numModes; ++j) {
         const double size = std::abs(eigenvalues(j)), length = norm(shapes, j);
-        const double zero = backwardUnits * eps * stiffnessNorm * length * length /
-                            dot(shapes, j, massProducts, j);
+        const double zero =
+            backwardUnits * eps * stiffnessNorm * length * length / dot(shapes, j, massProducts, j);
         if (distance[j] <= digitsGiven * size || 2.0 * distance[j] >= size || size <= zero)
             continue;
         bound = distance[j] / size;

@@ -243,8 +243,7 @@ StiffnessRoundOff::Loss StiffnessRoundOff::penaltyLossAt(int j) const {
 
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
                                                                  double eigenvalue,
-                                                                 bool generalized,
-                                                                 double reference,
+                                                                 bool generalized, double reference,
                                                                  double kept) const {
     constexpr double largestLostShare = 1e-6;
     if (std::optional<Loss> loss =

@@ -1,8 +1,8 @@
 #include "core/graph/AMD.h"
 
 #include "core/Error.h"
-#include "core/stream/HeldMessages.h"
 #include "core/graph/Graph.h"
+#include "core/stream/HeldMessages.h"
 
 #include <suitesparse/amd.h>
 

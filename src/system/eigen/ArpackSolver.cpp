@@ -263,9 +263,9 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
 // is 19.10095, gave six copies and then 91.2 for its lowest eight under one numbering. Inverse
 // iteration from a random vector kept M-orthogonal to the modes found converges to the lowest
 // mode outside them, and its Rayleigh quotient bounds that mode from above: where it falls below
-// the highest found beyond its round-off, a mode was missed. The iteration then goes on until the quotient settles,
-// and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest modes. The
-// quotient of a vector beside modes all found settles above the highest in a few steps.
+// the highest found beyond its round-off, a mode was missed. The iteration then goes on until the
+// quotient settles, and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest
+// modes. The quotient of a vector beside modes all found settles above the highest in a few steps.
 int ArpackSolver::findMissedModes() {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size, numModes = eigenvalues.Size();
@@ -582,7 +582,7 @@ int ArpackSolver::refineHighestModes() {
 // products follow, as they are linear in the columns. A column that those before it hold to
 // round-off is dropped.
 bool ArpackSolver::ritzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width,
-                            bool highest) {
+                             bool highest) {
     const int n = basis.noRows(), numModes = eigenvalues.Size();
     constexpr double dependent = 1e-10;
     int kept = 0;

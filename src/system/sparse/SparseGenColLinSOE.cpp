@@ -1,8 +1,8 @@
 #include "system/sparse/SparseGenColLinSOE.h"
 
 #include "core/Error.h"
-#include "core/stream/HeldMessages.h"
 #include "core/Matrix.h"
+#include "core/stream/HeldMessages.h"
 #include "system/DeterminantSign.h"
 #include "system/Equilibration.h"
 #include "system/PivotPlaces.h"

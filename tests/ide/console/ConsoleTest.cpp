@@ -94,7 +94,8 @@ TEST_F(Console, ResultsAreBlueAndErrorsRed) {
 }
 
 TEST_F(Console, ARefusalGivenAsItsMessagesAndItsResultIsShownOnce) {
-    const QString reason = "WARNING DirectIntegrationAnalysis::eigen() - EigenSOE failed in solve()";
+    const QString reason =
+        "WARNING DirectIntegrationAnalysis::eigen() - EigenSOE failed in solve()";
     enter("model basic -ndm 1 -ndf 1; node 1 0; node 2 1; fix 1 1");
     enter("uniaxialMaterial Elastic 1 1; element truss 1 1 2 1 1");
     const QString refused = enter("eigen 1");

@@ -132,7 +132,7 @@ private:
 
     Vector deltaU;
     double lastDeltaLambda = 0.0; ///< the change of the load factor that went with `deltaU`
-    Vector referenceResponse; ///< of the tangent, with its spring, to the reference load
+    Vector referenceResponse;     ///< of the tangent, with its spring, to the reference load
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
     Vector lastDeltaUstep; ///< the displacement of the last committed step

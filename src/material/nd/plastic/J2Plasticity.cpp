@@ -18,8 +18,9 @@ constexpr double yieldTolerance = 1e-8;
 constexpr double roundOff = 1e-14;
 /// Stopping just outside the yield surface makes the next step start with the plastic tangent:
 /// the multiplier falls short by this share of itself, or of the yield radius over 2G where that
-/// is less. A share of the multiplier alone would leave the stress outside by a share of the plastic
-/// flow of the step, a perfectly plastic law then carrying any stress at a strain large enough.
+/// is less. A share of the multiplier alone would leave the stress outside by a share of the
+/// plastic flow of the step, a perfectly plastic law then carrying any stress at a strain large
+/// enough.
 constexpr double returnShortfall = 1e-8;
 
 double viscousStiffness(double eta) {
