@@ -342,9 +342,7 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     theEigenSOE->zeroM();
     stiffnessRoundOff.reset(theAnalysisModel.getNumEqn());
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        element.zeroTangent();
-        element.addKToTang(1.0);
-        const Matrix& tangent = element.getTangent(nullptr);
+        const Matrix& tangent = stiffnessOf(element);
         stiffnessRoundOff.addStiffness(tangent, element.getID(),
                                        dynamic_cast<const PenaltyFE*>(&element) != nullptr);
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
@@ -354,9 +352,7 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         return true;
 
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        element.zeroTangent();
-        element.addMToTang(1.0);
-        const Matrix& mass = element.getTangent(nullptr);
+        const Matrix& mass = massOf(element);
         stiffnessRoundOff.addMass(mass, element.getID());
         if (theEigenSOE->addM(mass, element.getID()) < 0)
             return failed("addM", element.getID());
@@ -483,11 +479,10 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
         return equation;
     };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        element.zeroTangent();
-        element.addKToTang(1.0);
+        const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         if (!dynamic_cast<const PenaltyFE*>(&element) &&
-            !stiffnessRoundOff.eatsStiffness(element.getTangent(nullptr), id))
+            !stiffnessRoundOff.eatsStiffness(tangent, id))
             continue;
         for (int i = 0; i < id.Size(); ++i)
             for (int k = 0; k < i; ++k)
@@ -534,9 +529,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
         }
     };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        element.zeroTangent();
-        element.addKToTang(1.0);
-        const Matrix& tangent = element.getTangent(nullptr);
+        const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         for (int k = 0; k < size; ++k)
@@ -546,9 +539,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
                     energy[groupOf[id(k)]] += tangent(i, k);
         if (!generalized)
             continue;
-        element.zeroTangent();
-        element.addMToTang(1.0);
-        addMass(element.getTangent(nullptr), id);
+        addMass(massOf(element), id);
     }
     if (generalized)
         for (DOF_Group& dofs : theAnalysisModel.getDOFs()) {
@@ -620,9 +611,7 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     for (int j = 0; j < n; ++j)
         absoluteShape(j) = std::abs(shape(j));
     for (FE_Element& element : theAnalysisModel.getFEs()) {
-        element.zeroTangent();
-        element.addKToTang(1.0);
-        const Matrix& tangent = element.getTangent(nullptr);
+        const Matrix& tangent = stiffnessOf(element);
         if (dynamic_cast<const PenaltyFE*>(&element) ||
             stiffnessRoundOff.eatsStiffness(tangent, element.getID())) {
             const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
@@ -637,9 +626,7 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
         add(tangent, element.getID(), 1.0, carried.unbalanced, &carried.soft);
         if (!generalized)
             continue;
-        element.zeroTangent();
-        element.addMToTang(1.0);
-        add(element.getTangent(nullptr), element.getID(), -eigenvalue, carried.unbalanced, nullptr);
+        add(massOf(element), element.getID(), -eigenvalue, carried.unbalanced, nullptr);
     }
     if (!generalized) {
         carried.unbalanced.addVector(1.0, shape, -eigenvalue);

@@ -15,6 +15,19 @@
 #include <vector>
 
 namespace velmora {
+
+const Matrix& stiffnessOf(FE_Element& element) {
+    element.zeroTangent();
+    element.addKToTang(1.0);
+    return element.getTangent(nullptr);
+}
+
+const Matrix& massOf(FE_Element& element) {
+    element.zeroTangent();
+    element.addMToTang(1.0);
+    return element.getTangent(nullptr);
+}
+
 namespace {
 
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
@@ -204,9 +217,7 @@ void ModeCheck::formProducts() {
         products.Zero();
         absolute.Zero();
         for (FE_Element& element : theModel.getFEs()) {
-            element.zeroTangent();
-            element.addKToTang(1.0);
-            addProducts(element.getTangent(nullptr), element.getID(), operands, products, &absolute,
+            addProducts(stiffnessOf(element), element.getID(), operands, products, &absolute,
                         equations);
         }
     }
@@ -231,9 +242,7 @@ void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     Equations equations;
     product.Zero();
     for (FE_Element& element : theModel.getFEs()) {
-        element.zeroTangent();
-        element.addMToTang(1.0);
-        addProducts(element.getTangent(nullptr), element.getID(), x, product, nullptr, equations);
+        addProducts(massOf(element), element.getID(), x, product, nullptr, equations);
     }
     for (DOF_Group& group : theModel.getDOFs()) {
         group.zeroTangent();
@@ -344,9 +353,7 @@ void ModeCheck::formConstraintForces(const ID& multipliers) {
     Matrix forces(n, m);
     for (FE_Element& element : theModel.getFEs()) {
         const ID& id = element.getID();
-        element.zeroTangent();
-        element.addKToTang(1.0);
-        const Matrix& tangent = element.getTangent(nullptr);
+        const Matrix& tangent = stiffnessOf(element);
         for (int k = 0; k < id.Size(); ++k) {
             if (id(k) < 0 || id(k) >= n || columnOf[id(k)] < 0)
                 continue;
@@ -405,9 +412,7 @@ void ModeCheck::refineEigenvalues() {
     exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
     stiffnessDiagonal = Vector(n);
     for (FE_Element& element : theModel.getFEs()) {
-        element.zeroTangent();
-        element.addKToTang(1.0);
-        const Matrix& tangent = element.getTangent(nullptr);
+        const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         for (int i = 0; i < size; ++i)
@@ -458,9 +463,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
         std::fill(massDiagonal.begin(), massDiagonal.end(), 1.0);
     else {
         for (FE_Element& element : theModel.getFEs()) {
-            element.zeroTangent();
-            element.addMToTang(1.0);
-            addDiagonal(element.getTangent(nullptr), element.getID());
+            addDiagonal(massOf(element), element.getID());
         }
         for (DOF_Group& group : theModel.getDOFs()) {
             group.zeroTangent();

@@ -10,6 +10,11 @@ namespace velmora {
 
 class AnalysisModel;
 class EigenSOE;
+class FE_Element;
+
+/// The element's stiffness, or its mass, formed alone in its tangent.
+const Matrix& stiffnessOf(FE_Element& element);
+const Matrix& massOf(FE_Element& element);
 
 /// Checks the modes that an eigen system found against the model's own K and M, whatever solved
 /// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating

@@ -39,19 +39,23 @@ int readMaterialTag(Arguments& args, std::string_view type);
 /// The same, and makes `label` and the tag follow every later failure.
 int readMaterialTag(Arguments& args, std::string_view type, std::string_view label);
 
+/// Fails naming the constant `name` of the law `type` and the rule it breaks.
+inline void failBrokenConstant(Arguments& args, std::string_view type, int tag,
+                               std::string_view name, std::string_view meaning,
+                               std::string_view rule) {
+    args.setContext();
+    args.fail("WARNING invalid ", name, " for uniaxialMaterial ", type, " material with tag: ", tag,
+              " - ", meaning, " must be ", rule, "\n");
+}
+
 /// Fails where a constant of the law `type` breaks one of its `limits`, naming the first, as
 /// "WARNING invalid fy for uniaxialMaterial Steel01 material with tag: 1 - the yield stress must
 /// be above 0".
 template <class Parameters>
 void checkLimits(Arguments& args, std::string_view type, int tag, LimitTable<Parameters> limits,
                  const Parameters& values) {
-    const auto* broken = brokenLimit(limits, values);
-    if (!broken)
-        return;
-    args.setContext();
-    args.fail("WARNING invalid ", broken->name, " for uniaxialMaterial ", type,
-              " material with tag: ", tag, " - ", broken->meaning, " must be ",
-              signRule(broken->sign), "\n");
+    if (const auto* broken = brokenLimit(limits, values))
+        failBrokenConstant(args, type, tag, broken->name, broken->meaning, signRule(broken->sign));
 }
 
 /// The same for the rules that tie its constants together, as "WARNING invalid Ec for
@@ -60,12 +64,8 @@ void checkLimits(Arguments& args, std::string_view type, int tag, LimitTable<Par
 template <class Parameters>
 void checkRules(Arguments& args, std::string_view type, int tag, RuleTable<Parameters> rules,
                 const Parameters& values) {
-    const auto* broken = brokenRule(rules, values);
-    if (!broken)
-        return;
-    args.setContext();
-    args.fail("WARNING invalid ", broken->name, " for uniaxialMaterial ", type,
-              " material with tag: ", tag, " - ", broken->meaning, " must be ", broken->rule, "\n");
+    if (const auto* broken = brokenRule(rules, values))
+        failBrokenConstant(args, type, tag, broken->name, broken->meaning, broken->rule);
 }
 
 /// A value with a message of its own, "WARNING invalid " + `name`.

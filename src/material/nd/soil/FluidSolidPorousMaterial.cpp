@@ -22,11 +22,11 @@ enum ResponseID { stressID = 1, strainID = 2, tangentID = 3, skeletonID = 4, pre
 
 } // namespace
 
-FluidSolidPorousMaterial::FluidSolidPorousMaterial() : NDMaterial(0, classTag) {}
+FluidSolidPorousMaterial::FluidSolidPorousMaterial() : ForwardedSensitivities(0, classTag) {}
 
 FluidSolidPorousMaterial::FluidSolidPorousMaterial(int tag, int nd, const NDMaterial& soil,
                                                    double combinedBulkModul, double atm)
-    : NDMaterial(tag, classTag) {
+    : ForwardedSensitivities(tag, classTag) {
     if (nd != 2 && nd != 3)
         fatalError("FATAL:FluidSolidPorousMaterial::FluidSolidPorousMaterial: dimension has to be "
                    "2 or 3, you give nd= ",
@@ -52,7 +52,7 @@ FluidSolidPorousMaterial::FluidSolidPorousMaterial(int tag, int nd, const NDMate
 }
 
 FluidSolidPorousMaterial::FluidSolidPorousMaterial(const FluidSolidPorousMaterial& other)
-    : NDMaterial(other), materialIndex(other.materialIndex),
+    : ForwardedSensitivities(other), materialIndex(other.materialIndex),
       soilMaterial(other.soilMaterial->getCopy()), trial(other.trial), committed(other.committed),
       maxCompression(other.maxCompression), compressionSet(other.compressionSet),
       stress(other.stress), tangent(other.tangent) {

@@ -2,7 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/ForwardedSensitivities.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace velmora {
 ///
 /// The stage is shared by all copies made from one material command; the atmospheric pressure by
 /// all materials of the class, the last one built setting it.
-class FluidSolidPorousMaterial final : public NDMaterial {
+class FluidSolidPorousMaterial final : public ForwardedSensitivities {
 public:
     static constexpr int classTag = 100;
 
@@ -46,29 +46,6 @@ public:
     double trialPorePressure() const { return trial.porePress; }
 
     int commitState() override;
-    /// The skeleton's sensitivities. The pore pressure moves with the volumetric strain from
-    /// where it stood when the fluid joined in, a history that no gradient follows.
-    const Vector& getStressSensitivity(int gradIndex, bool conditional) override {
-        return soilMaterial->getStressSensitivity(gradIndex, conditional);
-    }
-    const Vector& getStrainSensitivity(int gradIndex) override {
-        return soilMaterial->getStrainSensitivity(gradIndex);
-    }
-    const Matrix& getTangentSensitivity(int gradIndex) override {
-        return soilMaterial->getTangentSensitivity(gradIndex);
-    }
-    const Matrix& getInitialTangentSensitivity(int gradIndex) override {
-        return soilMaterial->getInitialTangentSensitivity(gradIndex);
-    }
-    bool givesInitialTangentSensitivity() const override {
-        return soilMaterial->givesInitialTangentSensitivity();
-    }
-    const Matrix& getDampTangentSensitivity(int gradIndex) override {
-        return soilMaterial->getDampTangentSensitivity(gradIndex);
-    }
-    double getRhoSensitivity(int gradIndex) override {
-        return soilMaterial->getRhoSensitivity(gradIndex);
-    }
     /// Passed to the soil, which says whether it loses its history's gradient; while the fluid
     /// takes part, its pressure's history is named as lost.
     int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
@@ -90,6 +67,10 @@ public:
     int transfer(Transfer& io) override;
 
 private:
+    /// The skeleton, whose sensitivities are the material's. The pore pressure moves with the
+    /// volumetric strain from where it stood when the fluid joined in, a history that no
+    /// gradient follows.
+    NDMaterial& wrapped() const override { return *soilMaterial; }
     struct Entry {
         int loadStage = 0; ///< 0: the skeleton alone
         int dimension = 0;

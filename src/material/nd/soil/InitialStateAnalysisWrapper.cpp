@@ -20,11 +20,11 @@ int strainSize(int numDim) {
 } // namespace
 
 InitialStateAnalysisWrapper::InitialStateAnalysisWrapper()
-    : NDMaterial(0, classTag), strainOffset(3), totalStrain(3) {}
+    : ForwardedSensitivities(0, classTag), strainOffset(3), totalStrain(3) {}
 
 InitialStateAnalysisWrapper::InitialStateAnalysisWrapper(int tag, const NDMaterial& main,
                                                          int numDim)
-    : NDMaterial(tag, classTag), numDim(numDim) {
+    : ForwardedSensitivities(tag, classTag), numDim(numDim) {
     if (numDim != 2 && numDim != 3)
         fatalError("Incompatible number of dimensions for InitialStateAnalysisWrapper - want 2 "
                    "or 3",

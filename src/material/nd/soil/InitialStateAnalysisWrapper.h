@@ -2,7 +2,7 @@
 
 #include "core/Vector.h"
 #include "domain/response/Response.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/ForwardedSensitivities.h"
 
 namespace velmora {
 
@@ -10,7 +10,7 @@ namespace velmora {
 /// reset of the displacements that ends the stage: each return to the start while the initial-state
 /// analysis flag is on makes the strain reached the offset that every later strain is shifted by.
 /// Everything else is the wrapped material's.
-class InitialStateAnalysisWrapper final : public NDMaterial {
+class InitialStateAnalysisWrapper final : public ForwardedSensitivities {
 public:
     static constexpr int classTag = 14011;
 
@@ -52,28 +52,6 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
 
-    // The wrapped material's sensitivities. The strain offset is held fixed: its gradient is none.
-    const Vector& getStressSensitivity(int gradIndex, bool conditional) override {
-        return mainMaterial->getStressSensitivity(gradIndex, conditional);
-    }
-    const Vector& getStrainSensitivity(int gradIndex) override {
-        return mainMaterial->getStrainSensitivity(gradIndex);
-    }
-    const Matrix& getTangentSensitivity(int gradIndex) override {
-        return mainMaterial->getTangentSensitivity(gradIndex);
-    }
-    const Matrix& getInitialTangentSensitivity(int gradIndex) override {
-        return mainMaterial->getInitialTangentSensitivity(gradIndex);
-    }
-    bool givesInitialTangentSensitivity() const override {
-        return mainMaterial->givesInitialTangentSensitivity();
-    }
-    const Matrix& getDampTangentSensitivity(int gradIndex) override {
-        return mainMaterial->getDampTangentSensitivity(gradIndex);
-    }
-    double getRhoSensitivity(int gradIndex) override {
-        return mainMaterial->getRhoSensitivity(gradIndex);
-    }
     int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override {
         return mainMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
     }
@@ -82,6 +60,9 @@ public:
     int transfer(Transfer& io) override;
 
 private:
+    /// The wrapped material, whose sensitivities are the wrapper's: the strain offset is held
+    /// fixed, and its gradient is none.
+    NDMaterial& wrapped() const override { return *mainMaterial; }
     std::unique_ptr<NDMaterial> mainMaterial;
     int numDim = 0;
     Vector strainOffset;
