@@ -7,10 +7,12 @@
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 #include "core/numeric/ColumnBasis.h"
+#include "core/numeric/Lapack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -162,7 +164,9 @@ bool ModeCheck::check(int numModes, const char* caller) {
     const bool refined = unbalancedMode(share, true) >= 0 || mayHaveLostDigits();
     if (refined)
         refineEigenvalues();
-    if (const int mode = unbalancedMode(share, false); mode >= 0) {
+    // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
+    // larger allowance.
+    if (const int mode = refined ? unbalancedMode(share, false) : -1; mode >= 0) {
         report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
                ", ", eigenvalues(mode),
                ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ", share,
@@ -207,27 +211,24 @@ void ModeCheck::scaleToUnitModalMass() {
 
 void ModeCheck::formProducts() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    // A last column of ones gives the row sums of |K|.
+    // A last column of ones gives the row sums of |K|; the products keep it past the modes'.
     Matrix operands(n, numModes + 1);
     std::copy_n(shapes.data(), shapes.numEntries(), operands.data());
     std::fill_n(operands.column(numModes), n, 1.0);
-    Matrix products(n, numModes + 1), absolute(n, numModes + 1);
+    stiffnessProducts.resize(n, numModes + 1);
+    absoluteProducts.resize(n, numModes + 1);
     Equations equations;
-    if (!theSystem.multiplyByStiffness(operands, products, absolute)) {
-        products.Zero();
-        absolute.Zero();
+    if (!theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts)) {
+        stiffnessProducts.Zero();
+        absoluteProducts.Zero();
         for (FE_Element& element : theModel.getFEs()) {
-            addProducts(stiffnessOf(element), element.getID(), operands, products, &absolute,
-                        equations);
+            addProducts(stiffnessOf(element), element.getID(), operands, stiffnessProducts,
+                        &absoluteProducts, equations);
         }
     }
     stiffnessNorm = 0.0;
     for (int i = 0; i < n; ++i)
-        stiffnessNorm = std::max(stiffnessNorm, absolute(i, numModes));
-    stiffnessProducts.resize(n, numModes);
-    absoluteProducts.resize(n, numModes);
-    std::copy_n(products.data(), shapes.numEntries(), stiffnessProducts.data());
-    std::copy_n(absolute.data(), shapes.numEntries(), absoluteProducts.data());
+        stiffnessNorm = std::max(stiffnessNorm, absoluteProducts(i, numModes));
     if (!generalized) {
         massProducts = shapes;
         return;
@@ -277,15 +278,19 @@ int ModeCheck::infiniteModeWithMass() {
 }
 
 bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
-    const int numModes = shapes.noCols();
+    const int n = shapes.noRows(), numModes = shapes.noCols();
     const bool unitMass = theSystem.givesUnitModalMass();
-    std::vector<double> modalMasses(numModes);
-    for (int j = 0; j < numModes; ++j)
-        modalMasses[j] = dot(shapes, j, massProducts, j);
+    // Φᵀ·M·Φ, whose diagonal holds the modal masses.
+    Matrix products(numModes, numModes);
+    if (n > 0 && numModes > 0) {
+        const double one = 1.0, none = 0.0;
+        dgemm_("T", "N", &numModes, &numModes, &n, &one, shapes.data(), &n, massProducts.data(), &n,
+               &none, products.data(), &numModes);
+    }
     for (int j = 0; j < numModes; ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
-        const double own = modalMasses[j];
+        const double own = products(j, j);
         if (unitMass && !(std::abs(own - 1.0) <= largestSkew)) {
             first = second = j;
             skew = own - 1.0;
@@ -294,8 +299,8 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
         for (int i = 0; i < j; ++i) {
             if (eigenvalues(i) == infiniteEigenvalue)
                 continue;
-            const double scale = std::sqrt(std::abs(own * modalMasses[i]));
-            const double product = dot(shapes, i, massProducts, j);
+            const double scale = std::sqrt(std::abs(own * products(i, i)));
+            const double product = products(i, j);
             if (!(std::abs(product) <= largestSkew * scale)) {
                 first = i;
                 second = j;
@@ -341,8 +346,12 @@ void ModeCheck::orthonormalize() {
     }
 }
 
+// The multipliers that share no equation apply independent forces, and the basis is that of each
+// set that shares them, their singular values judged against the largest of all: the forces of
+// 900 ties of a building's twelve floors made a dense basis of 2,772 equations whose
+// decomposition took 90 % of eigen.
 void ModeCheck::formConstraintForces(const ID& multipliers) {
-    constraintForces = Matrix();
+    constraintForces.clear();
     if (multipliers.Size() == 0)
         return;
     const int n = shapes.noRows(), m = multipliers.Size();
@@ -350,19 +359,110 @@ void ModeCheck::formConstraintForces(const ID& multipliers) {
     for (int k = 0; k < m; ++k)
         if (multipliers(k) >= 0 && multipliers(k) < n)
             columnOf[multipliers(k)] = k;
-    Matrix forces(n, m);
+    const auto isMultiplier = [&](int equation) {
+        return equation >= 0 && equation < n && columnOf[equation] >= 0;
+    };
+    struct Entry {
+        int equation, column;
+        double value;
+    };
+    std::vector<Entry> entries;
     for (FE_Element& element : theModel.getFEs()) {
         const ID& id = element.getID();
+        if (std::none_of(id.begin(), id.end(), isMultiplier))
+            continue;
         const Matrix& tangent = stiffnessOf(element);
         for (int k = 0; k < id.Size(); ++k) {
-            if (id(k) < 0 || id(k) >= n || columnOf[id(k)] < 0)
+            if (!isMultiplier(id(k)))
                 continue;
             for (int i = 0; i < id.Size(); ++i)
-                if (id(i) >= 0 && id(i) < n)
-                    forces(id(i), columnOf[id(k)]) += tangent(i, k);
+                if (id(i) >= 0 && id(i) < n && tangent(i, k) != 0.0)
+                    entries.push_back({id(i), columnOf[id(k)], tangent(i, k)});
         }
     }
-    constraintForces = orthonormalColumnBasis(std::move(forces));
+    // The sets of multipliers that share equations, each by the first of its multipliers.
+    std::vector<int> parent(m);
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&parent](int column) {
+        while (parent[column] != column)
+            column = parent[column] = parent[parent[column]];
+        return column;
+    };
+    std::vector<int> ownerOf(n, -1);
+    for (const Entry& entry : entries) {
+        int& owner = ownerOf[entry.equation];
+        if (owner < 0)
+            owner = entry.column;
+        else if (const int a = root(entry.column), b = root(owner); a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    }
+    std::vector<int> setOf(m, -1), placeOf(n, -1), columnPlace(m, -1);
+    std::vector<std::vector<int>> equations, columns;
+    const auto setOfColumn = [&](int column) {
+        int& set = setOf[root(column)];
+        if (set < 0) {
+            set = static_cast<int>(equations.size());
+            equations.emplace_back();
+            columns.emplace_back();
+        }
+        return set;
+    };
+    for (int equation = 0; equation < n; ++equation)
+        if (ownerOf[equation] >= 0) {
+            std::vector<int>& own = equations[setOfColumn(ownerOf[equation])];
+            placeOf[equation] = static_cast<int>(own.size());
+            own.push_back(equation);
+        }
+    for (const Entry& entry : entries)
+        if (columnPlace[entry.column] < 0) {
+            std::vector<int>& own = columns[setOfColumn(entry.column)];
+            columnPlace[entry.column] = static_cast<int>(own.size());
+            own.push_back(entry.column);
+        }
+    std::vector<Matrix> forces;
+    for (std::size_t set = 0; set < equations.size(); ++set)
+        forces.emplace_back(static_cast<int>(equations[set].size()),
+                            static_cast<int>(columns[set].size()));
+    for (const Entry& entry : entries)
+        forces[setOf[root(entry.column)]](placeOf[entry.equation], columnPlace[entry.column]) +=
+            entry.value;
+    std::vector<Vector> singular(forces.size());
+    double largest = 0.0;
+    for (std::size_t set = 0; set < forces.size(); ++set) {
+        ConstraintForces& part = constraintForces.emplace_back();
+        part.equations = std::move(equations[set]);
+        if (!leftSingularVectors(std::move(forces[set]), part.basis, singular[set])) {
+            constraintForces.clear();
+            return;
+        }
+        if (singular[set].Size() > 0)
+            largest = std::max(largest, singular[set](0));
+    }
+    const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
+    for (std::size_t set = 0; set < constraintForces.size(); ++set) {
+        Matrix& basis = constraintForces[set].basis;
+        const int rank =
+            static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
+                                           [roundOff](double s) { return s > roundOff; }));
+        Matrix kept(basis.noRows(), rank);
+        std::copy_n(basis.data(), kept.numEntries(), kept.data());
+        basis = std::move(kept);
+    }
+    std::erase_if(constraintForces,
+                  [](const ConstraintForces& part) { return part.basis.noCols() == 0; });
+}
+
+void ModeCheck::removeConstraintForces(Vector& force) const {
+    for (const ConstraintForces& part : constraintForces)
+        for (int c = 0; c < part.basis.noCols(); ++c) {
+            const double* column = part.basis.column(c);
+            const int size = static_cast<int>(part.equations.size());
+            double along = 0.0;
+            for (int k = 0; k < size; ++k)
+                along += column[k] * force(part.equations[k]);
+            for (int k = 0; k < size; ++k)
+                force(part.equations[k]) -= along * column[k];
+        }
 }
 
 // The magnitude of the lowest finite eigenvalue that is not 0 to within the others' round-off
@@ -450,8 +550,7 @@ void ModeCheck::refineEigenvalues() {
 int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const {
     constexpr double digitsGiven = 1e-6, clusterShare = 1e-5;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
-        constraintForces.noCols() > 0)
+    if (exactProducts.size() != static_cast<std::size_t>(n) * numModes || !constraintForces.empty())
         return -1;
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
@@ -544,22 +643,13 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
     // Without the constraints' forces: a shape whose M·φ they carry, as the highest that an
     // iteration over the bordered matrix gave, at 1e21 to 1e62 beside a pencil whose highest was
     // 6.6e10, has a residual of their size, which λ·M·φ would scale to nothing.
-    const auto withoutConstraintForces = [this, n](Vector& force) {
-        for (int c = 0; c < constraintForces.noCols(); ++c) {
-            double along = 0.0;
-            for (int k = 0; k < n; ++k)
-                along += constraintForces(k, c) * force(k);
-            for (int k = 0; k < n; ++k)
-                force(k) -= along * constraintForces(k, c);
-        }
-    };
     for (int j = 0; j < shapes.noCols(); ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
         std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
         std::copy_n(massProducts.column(j), n, mass.begin());
-        withoutConstraintForces(stiffness);
-        withoutConstraintForces(mass);
+        removeConstraintForces(stiffness);
+        removeConstraintForces(mass);
         for (int k = 0; k < n; ++k)
             residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
         const double size = residual.Norm();

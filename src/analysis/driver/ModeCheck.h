@@ -62,6 +62,8 @@ private:
     /// the columns of A at their equations: the residual of a shape, whose multipliers are taken
     /// as 0, is then that of the constrained problem, without those forces.
     void formConstraintForces(const ID& multipliers);
+    /// Takes the constraints' forces out of a force.
+    void removeConstraintForces(Vector& force) const;
     /// The first mode whose residual is beyond round-off, or -1; its residual in `share`. With
     /// `strict`, beyond the round-off of K·φ alone, else beyond what a backward-stable solution
     /// of K leaves as well.
@@ -89,7 +91,14 @@ private:
     Vector eigenvalues;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
-    Matrix shapes, stiffnessProducts, absoluteProducts, massProducts, constraintForces;
+    Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
+    /// A part of the orthonormal basis of the constraints' forces, at the equations of the
+    /// multipliers that share them: those of one rigid floor have none of the next floor's.
+    struct ConstraintForces {
+        std::vector<int> equations;
+        Matrix basis; ///< a row an equation
+    };
+    std::vector<ConstraintForces> constraintForces;
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;

@@ -62,6 +62,8 @@ void StiffnessRoundOff::reset(int numEquations) {
     smallest.reset(numEquations);
     penalties.assign(numEquations, 0.0);
     mass.assign(numEquations, 0.0);
+    anyPenalty = false;
+    eaten.reset();
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
@@ -74,9 +76,12 @@ void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
     if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
         return;
     diagonal[equation] += share;
-    if (penalty)
+    if (penalty) {
         penalties[equation] += share;
+        anyPenalty = true;
+    }
     smallest.add(equation, share);
+    eaten.reset();
 }
 
 void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
@@ -128,7 +133,7 @@ StiffnessRoundOff::lossInSolution(std::span<const double> diagonal, const Smalle
 
 double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized, int* where) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
-    const int n = std::min(shape.Size(), static_cast<int>(penalties.size()));
+    const int n = anyPenalty ? std::min(shape.Size(), static_cast<int>(penalties.size())) : 0;
     double roundOff = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
         const double share = eps * std::abs(penalties[j]) * shape(j) * shape(j);
@@ -142,10 +147,12 @@ double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized,
 }
 
 bool StiffnessRoundOff::stiffnessEaten() const {
-    for (int j = 0; j < smallest.size(); ++j)
-        if (smallest.eaten(j, diagonal[j]))
-            return true;
-    return false;
+    if (!eaten) {
+        eaten = false;
+        for (int j = 0; j < smallest.size() && !*eaten; ++j)
+            eaten = smallest.eaten(j, diagonal[j]);
+    }
+    return *eaten;
 }
 
 // The geometric mean of the smallest share and the diagonal parts the two sides of a sum that
@@ -246,9 +253,13 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
                                                                  bool generalized, double reference,
                                                                  double kept) const {
     constexpr double largestLostShare = 1e-6;
+    if (!stiffnessEaten() && !anyPenalty)
+        return std::nullopt;
     if (std::optional<Loss> loss =
-            eatenIn(diagonal, smallest, shape,
-                    std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare))
+            stiffnessEaten()
+                ? eatenIn(diagonal, smallest, shape,
+                          std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare)
+                : std::nullopt)
         return loss;
 
     // A mode whose eigenvalue the round-off leaves no sign, as the rigid-body modes of a free

@@ -128,6 +128,9 @@ private:
     SmallestShares smallest;
     std::vector<double> penalties; ///< the shares of each diagonal that penalties added
     std::vector<double> mass;
+    bool anyPenalty = false;
+    /// Whether a stiffness was eaten, once known since the last share added.
+    mutable std::optional<bool> eaten;
 };
 
 } // namespace velmora

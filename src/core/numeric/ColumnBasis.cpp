@@ -1,6 +1,5 @@
 #include "core/numeric/ColumnBasis.h"
 
-#include "core/Vector.h"
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
@@ -8,13 +7,13 @@
 
 namespace velmora {
 
-Matrix orthonormalColumnBasis(Matrix columns) {
+bool leftSingularVectors(Matrix columns, Matrix& left, Vector& singular) {
     const int n = columns.noRows(), m = columns.noCols(), one = 1;
     const int width = std::min(n, m);
+    singular = Vector(width);
+    left = Matrix(n, width);
     if (width == 0)
-        return Matrix(n, 0);
-    Vector singular(width);
-    Matrix left(n, width);
+        return true;
     double noRightVectors = 0.0, optimal = 0.0;
     int lwork = -1, info = 0;
     dgesvd_("S", "N", &n, &m, columns.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
@@ -23,7 +22,16 @@ Matrix orthonormalColumnBasis(Matrix columns) {
     Vector work(lwork);
     dgesvd_("S", "N", &n, &m, columns.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
             &one, work.data(), &lwork, &info);
-    if (info != 0)
+    return info == 0;
+}
+
+Matrix orthonormalColumnBasis(Matrix columns) {
+    const int n = columns.noRows(), m = columns.noCols();
+    Matrix left;
+    Vector singular;
+    if (!leftSingularVectors(std::move(columns), left, singular))
+        return Matrix(n, 0);
+    if (singular.Size() == 0)
         return Matrix(n, 0);
     const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * singular(0);
     const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),

@@ -70,14 +70,21 @@ void ArpackSOE::clearMass() {
 void ArpackSOE::AddedMatrix::clear() {
     added.clear();
     rowsMade = false;
+    complete = true;
 }
 
 void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int size) {
     const auto isEquation = [size](int number) { return number >= 0 && number < size; };
-    for (int j = 0; j < id.Size(); ++j)
-        for (int i = 0; i < id.Size(); ++i)
-            if (m(i, j) != 0.0 && isEquation(id(i)) && isEquation(id(j)))
-                added.push_back({id(i), id(j), fact * m(i, j)});
+    const int count = id.Size();
+    for (int j = 0; j < count; ++j) {
+        const int column = id(j);
+        if (!isEquation(column))
+            continue;
+        const double* entries = m.column(j);
+        for (int i = 0; i < count; ++i)
+            if (entries[i] != 0.0 && isEquation(id(i)))
+                added.push_back({id(i), column, fact * entries[i]});
+    }
     rowsMade = false;
 }
 
@@ -92,6 +99,8 @@ int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
         return -1;
     if (id.Size() == m.noRows() && id.Size() == m.noCols())
         K.add(m, id, fact, size);
+    else
+        K.complete = false;
     return 0;
 }
 
@@ -154,6 +163,19 @@ void ArpackSOE::AddedMatrix::multiply(const Vector& x, Vector& y) const {
     }
 }
 
+void ArpackSOE::AddedMatrix::multiply(const double* x, double* y, double* absolute) const {
+    for (int row = 0; row + 1 < static_cast<int>(start.size()); ++row) {
+        double sum = 0.0, sumOfSizes = 0.0;
+        for (int place = start[row]; place < start[row + 1]; ++place) {
+            const double term = values[place] * x[columns[place]];
+            sum += term;
+            sumOfSizes += std::abs(term);
+        }
+        y[row] = sum;
+        absolute[row] = sumOfSizes;
+    }
+}
+
 int ArpackSOE::multiplyByMass(const Vector& x, Vector& y) {
     M.makeRows(size);
     M.multiply(x, y);
@@ -199,14 +221,22 @@ bool ArpackSOE::lowerSingularShift() {
 // has taken the digits of the stiffness at the DOFs whose mass it weighs beside it: beside a bar
 // of 1e30 the shift below 0 of a model that round-off left singular was 1e20 times the mass, and
 // a shape that held a node on that round-off balanced K - σ·M, not K. The elements have K then.
+// A system that factors A in its place keeps no A: K is then the one that the elements added here,
+// summed place by place as the system sums it.
 bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) {
     if (!theSOE || processes.getProcessID() >= 0 || x.noRows() != size || assembledShift != 0.0)
         return false;
     Vector column(size), shifted(size), terms(size);
     for (int j = 0; j < x.noCols(); ++j) {
         std::copy_n(x.column(j), size, column.begin());
-        if (!theSOE->multiply(column, shifted, terms))
-            return false;
+        if (!theSOE->multiply(column, shifted, terms)) {
+            if (j > 0 || !K.complete)
+                return false;
+            K.makeRows(size);
+            for (int k = 0; k < x.noCols(); ++k)
+                K.multiply(x.column(k), product.column(k), absolute.column(k));
+            return true;
+        }
         std::copy_n(shifted.begin(), size, product.column(j));
         std::copy_n(terms.begin(), size, absolute.column(j));
     }

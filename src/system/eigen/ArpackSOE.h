@@ -54,6 +54,8 @@ private:
         std::vector<int> columns;
         std::vector<double> values;
         bool rowsMade = false;
+        /// Whether every matrix added is in it.
+        bool complete = true;
 
         void clear();
         /// Keeps the non-zero entries of fact·m at the equations below `size`.
@@ -61,6 +63,8 @@ private:
         void makeRows(int size);
         /// y = this·x, of the rows.
         void multiply(const Vector& x, Vector& y) const;
+        /// y = this·x and the sums of the sizes of its terms, row by row, of the rows.
+        void multiply(const double* x, double* y, double* absolute) const;
     };
 
     bool checkLinked(const char* operation) const;

@@ -283,11 +283,17 @@ int ArpackSolver::findMissedModes() {
         }
         return true;
     };
+    // x - Φ·(M·Φ)ᵀ·x, twice.
+    Vector along(numModes);
     const auto deflate = [&] {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int mode = 0; mode < numModes; ++mode)
-                x.addVector(1.0, Vector(eigenvectors.column(mode), n),
-                            -Vector(massOfModes.column(mode), n).dot(x));
+        const int one = 1;
+        const double unit = 1.0, none = 0.0, less = -1.0;
+        for (int pass = 0; pass < 2; ++pass) {
+            dgemv_("T", &n, &numModes, &unit, massOfModes.data(), &n, x.data(), &one, &none,
+                   along.data(), &one);
+            dgemv_("N", &n, &numModes, &less, eigenvectors.data(), &n, along.data(), &one, &unit,
+                   x.data(), &one);
+        }
     };
     if (!takeMassOfModes())
         return -1;
