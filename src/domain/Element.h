@@ -76,6 +76,16 @@ public:
     // Matrices and forces
     virtual const Matrix& getTangentStiff() const = 0;
     virtual const Matrix& getInitialStiff() const = 0;
+    /// K·u of the tangent stiffness K for displacements u of the element's DOFs, one set after
+    /// another in `displacements`, into `forces` alike, K formed again in extended precision from
+    /// the element's geometry, where the element can form it so; false otherwise. A beam's
+    /// entries are sums far larger than what a rigid-body motion leaves of them, so that its
+    /// tangent in double precision lends such a motion forces of the round-off of its length and
+    /// axes, which the extended one keeps some 2000 times smaller.
+    virtual bool multiplyStiffnessExactly(std::span<const long double> /*displacements*/,
+                                          std::span<long double> /*forces*/) const {
+        return false;
+    }
     /// By default the Rayleigh damping matrix.
     virtual const Matrix& getDamp() const;
     virtual const Matrix& getMass() const;

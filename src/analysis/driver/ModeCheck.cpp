@@ -99,6 +99,31 @@ void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product
     }
 }
 
+/// Whether products K·u formed in extended precision, for sets u of `size` one after another, are
+/// those of the tangent to the round-off of forming it, some ε of |K|·|u|.
+bool agreesWithTangent(const std::vector<long double>& exact, const Matrix& tangent,
+                       const std::vector<double>& displacements, int size) {
+    constexpr double share = 1e-10;
+    std::vector<double> products(size);
+    for (std::size_t first = 0; first < displacements.size(); first += size) {
+        double scale = 0.0;
+        for (int i = 0; i < size; ++i) {
+            double product = 0.0, magnitude = 0.0;
+            for (int k = 0; k < size; ++k) {
+                const double term = tangent(i, k) * displacements[first + k];
+                product += term;
+                magnitude += std::abs(term);
+            }
+            products[i] = product;
+            scale = std::max(scale, magnitude);
+        }
+        for (int i = 0; i < size; ++i)
+            if (!(std::abs(static_cast<double>(exact[first + i]) - products[i]) <= share * scale))
+                return false;
+    }
+    return true;
+}
+
 double norm(const Matrix& columns, int j) {
     double sum = 0.0;
     for (int i = 0; i < columns.noRows(); ++i)
@@ -511,21 +536,72 @@ void ModeCheck::refineEigenvalues() {
     std::vector<long double> energy(numModes, 0.0L);
     exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
     stiffnessDiagonal = Vector(n);
+    std::vector<long double> displacements, forces, exact;
+    std::vector<double> values;
+    // Forming an element's stiffness rounds each entry by some ε of the terms that it sums, a few
+    // times √(K_ii·K_kk) at most: an element whose diagonal, times 100 ε, does less work on a
+    // mode than 1e-12 of its energy cannot move the quotient by forming it again, a beam whose
+    // bending is far stiffer than the modes can.
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double formingUnits = 1e2, negligibleShare = 1e-12;
+    std::vector<double> negligibleWork(numModes, 0.0);
+    for (int j = 0; j < numModes; ++j)
+        if (eigenvalues(j) != infiniteEigenvalue)
+            negligibleWork[j] = negligibleShare * std::abs(eigenvalues(j)) *
+                                std::abs(dot(shapes, j, massProducts, j)) / (formingUnits * eps);
+    const auto matters = [&](const Matrix& tangent, int size) {
+        for (int j = 0; j < numModes; ++j) {
+            double work = 0.0;
+            for (int i = 0; i < size; ++i) {
+                const double value = values[static_cast<std::size_t>(j) * size + i];
+                work += std::abs(tangent(i, i)) * value * value;
+            }
+            if (!(work <= negligibleWork[j]))
+                return true;
+        }
+        return false;
+    };
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        for (int i = 0; i < size; ++i)
-            if (id(i) >= 0 && id(i) < n)
-                stiffnessDiagonal(id(i)) += tangent(i, i);
+        const auto count = static_cast<std::size_t>(size) * numModes;
+        values.assign(count, 0.0);
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
+            stiffnessDiagonal(id(i)) += tangent(i, i);
+            for (int j = 0; j < numModes; ++j)
+                values[static_cast<std::size_t>(j) * size + i] = operands(id(i), j);
+        }
+        displacements.assign(values.begin(), values.end());
+        // Where the element forms its stiffness again from its geometry, K·φ is the model's
+        // beside a rigid-body motion too, which a beam's tangent in double precision lends
+        // forces of the round-off of its length: those moved the first eigenvalue of a frame on
+        // soft springs by 5e-6 of itself, whatever the solution. Beyond that round-off the two
+        // would differ by the element's own rule, which the tangent is.
+        exact.resize(count);
+        const bool offered = id.Size() == size && matters(tangent, size) &&
+                             element.multiplyStiffnessExactly(displacements, exact);
+        if (offered && agreesWithTangent(exact, tangent, values, size)) {
+            forces.swap(exact);
+        } else {
+            forces.assign(count, 0.0L);
+            for (int j = 0; j < numModes; ++j) {
+                const long double* u = displacements.data() + static_cast<std::size_t>(j) * size;
+                for (int i = 0; i < size; ++i) {
+                    long double force = 0.0L;
+                    for (int k = 0; k < size; ++k)
+                        force += static_cast<long double>(tangent(i, k)) * u[k];
+                    forces[static_cast<std::size_t>(j) * size + i] = force;
+                }
+            }
+        }
         for (int j = 0; j < numModes; ++j)
             for (int i = 0; i < size; ++i) {
                 if (id(i) < 0 || id(i) >= n)
                     continue;
-                long double force = 0.0L;
-                for (int k = 0; k < size; ++k)
-                    if (id(k) >= 0 && id(k) < n)
-                        force += static_cast<long double>(tangent(i, k)) * operands(id(k), j);
+                const long double force = forces[static_cast<std::size_t>(j) * size + i];
                 energy[j] += force * operands(id(i), j);
                 exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
             }

@@ -75,7 +75,8 @@ private:
     bool mayHaveLostDigits(int mode) const;
     bool mayHaveLostDigits() const;
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
-    /// `exactProducts` with the diagonal of K.
+    /// `exactProducts` with the diagonal of K: each element's K·φ is of its stiffness formed again
+    /// from its geometry where it can, as a beam's, and of its tangent otherwise.
     void refineEigenvalues();
     /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the

@@ -83,6 +83,18 @@ const Matrix& FE_Element::getTangent(Integrator* integrator) {
     return work.matrix;
 }
 
+bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,
+                                                 std::span<long double> forces) const {
+    return myEle && myEle->getNumDOF() == work.matrix.noRows() &&
+           myEle->multiplyStiffnessExactly(displacements, forces);
+}
+
+bool FE_Element::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                          std::span<long double> forces) {
+    return myID.Size() == work.matrix.noRows() &&
+           multiplyElementStiffnessExactly(displacements, forces);
+}
+
 const Vector& FE_Element::getResidual(Integrator* integrator) {
     if (integrator) {
         theIntegrator = integrator;

@@ -3,6 +3,8 @@
 #include "core/ID.h"
 #include "core/TaggedObject.h"
 
+#include <span>
+
 namespace velmora {
 
 class AnalysisModel;
@@ -40,6 +42,12 @@ public:
     /// Without an integrator, these return what the operations below have built.
     virtual const Matrix& getTangent(Integrator* integrator);
     virtual const Vector& getResidual(Integrator* integrator);
+
+    /// K·u of the element's tangent stiffness in extended precision for displacements u ordered
+    /// as `getID`, one set after another, where the element forms it so
+    /// (`Element::multiplyStiffnessExactly`); false otherwise, and for a constraint.
+    virtual bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                          std::span<long double> forces);
 
     void zeroTangent();
     virtual void addKToTang(double fact = 1.0);
@@ -86,6 +94,9 @@ protected:
     virtual const Vector& toElementDOFs(const Vector& x);
     /// Forces on the element's own DOFs, as forces on the equations of `getID`.
     virtual const Vector& toEquations(const Vector& force) { return force; }
+    /// The same over the element's own DOFs.
+    bool multiplyElementStiffnessExactly(std::span<const long double> displacements,
+                                         std::span<long double> forces) const;
     /// Storage for a vector ordered as `getID`.
     virtual Vector& equationVector();
 

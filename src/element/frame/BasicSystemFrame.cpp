@@ -47,6 +47,11 @@ const Matrix& BasicSystemFrame::getTangentStiff() const {
     return crdTransf->getGlobalStiffMatrix(basicStiffness(), q);
 }
 
+bool BasicSystemFrame::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                                std::span<long double> forces) const {
+    return crdTransf->multiplyStiffnessExactly(basicStiffness(), displacements, forces);
+}
+
 const Matrix& BasicSystemFrame::getInitialStiff() const {
     return crdTransf->getInitialGlobalStiffMatrix(initialBasicStiffness());
 }

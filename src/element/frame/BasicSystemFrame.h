@@ -22,6 +22,10 @@ public:
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;
+    /// Aᵀ·kb·A·u of the transformation's compatibility A in extended precision, where it takes
+    /// one.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
 

@@ -4,6 +4,9 @@
 #include "core/numeric/WorkArea.h"
 #include "element/ShapeSensitivity.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -21,6 +24,20 @@ int nodeDOFIn(int dimension, bool warping) {
 /// one at each end.
 int numBasicIn(int dimension, bool warping) {
     return warping ? 5 : nodeDOFIn(dimension, warping);
+}
+
+using Exact3 = std::array<long double, 3>;
+
+long double dotOf(const Exact3& a, const Exact3& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Exact3 crossOf(const Exact3& a, const Exact3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+Exact3 scaled(const Exact3& a, long double factor) {
+    return {a[0] * factor, a[1] * factor, a[2] * factor};
 }
 
 } // namespace
@@ -114,6 +131,109 @@ void ChordCrdTransf::buildMaps() {
             std::copy_n(basic, initialCompatibility.noRows(), initialCompatibility.column(dof));
         }
     }
+}
+
+// The steps of computeElemtLengthAndOrien and buildMaps in extended precision, with A·u and Aᵀ·q
+// taken directly: qᵀ·A·u is the work of q on the translation Δ of end J from end I and on the end
+// rotations, whence the nodal forces.
+bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
+                                                    std::span<const long double> displacements,
+                                                    std::span<long double> forces) const {
+    const int numDOF = numNodeDOF(), size = 2 * numDOF, rows = initialCompatibility.noRows();
+    if (hasWarping() || !nodes[I] || !nodes[J] || kb.noRows() != rows || kb.noCols() != rows ||
+        displacements.size() % size != 0 || forces.size() != displacements.size())
+        return false;
+    const auto at = [](const Vector& values, int k) -> long double {
+        return k < values.Size() ? values(k) : 0.0;
+    };
+    const bool inSpace = dimension() == 3;
+    Exact3 chord{};
+    for (int k = 0; k < dimension(); ++k)
+        chord[k] = (at(nodes[J]->getCrds(), k) - at(nodes[I]->getCrds(), k)) +
+                   (at(offsets[J], k) - at(offsets[I], k)) +
+                   (at(initialDisp, numDOF + k) - at(initialDisp, k));
+    const long double length = std::sqrt(dotOf(chord, chord));
+    if (!(length > 0.0L))
+        return false;
+    const Exact3 x = scaled(chord, 1.0L / length);
+    const Exact3 normal = crossOf({vecxz[0], vecxz[1], vecxz[2]}, x);
+    const long double normalSize = std::sqrt(dotOf(normal, normal));
+    if (!(normalSize > 0.0L))
+        return false;
+    const Exact3 y = scaled(normal, 1.0L / normalSize);
+    const Exact3 z = crossOf(x, y);
+    const Exact3 offsetI{at(offsets[I], 0), at(offsets[I], 1), at(offsets[I], 2)};
+    const Exact3 offsetJ{at(offsets[J], 0), at(offsets[J], 1), at(offsets[J], 2)};
+    const long double perLength = 1.0L / length;
+    std::array<long double, 6> q{};
+    const auto basicForces = [&](const long double* basic) {
+        for (int b = 0; b < rows; ++b) {
+            q[b] = 0.0L;
+            for (int c = 0; c < rows; ++c)
+                q[b] += static_cast<long double>(kb(b, c)) * basic[c];
+        }
+    };
+    if (!inSpace) {
+        // In the plane y is (-x₁, x₀) and z the global Z, which leaves a few terms of each.
+        for (std::size_t first = 0; first < displacements.size(); first += size) {
+            const long double* u = displacements.data() + first;
+            const long double driftX =
+                (u[numDOF] - u[numDOF + 2] * offsetJ[1]) - (u[0] - u[2] * offsetI[1]);
+            const long double driftY =
+                (u[numDOF + 1] + u[numDOF + 2] * offsetJ[0]) - (u[1] + u[2] * offsetI[0]);
+            const long double across = (y[0] * driftX + y[1] * driftY) * perLength;
+            const long double basic[] = {x[0] * driftX + x[1] * driftY, u[2] - across,
+                                         u[numDOF + 2] - across};
+            basicForces(basic);
+            const long double shear = (q[1] + q[2]) * perLength;
+            const long double forceX = x[0] * q[0] - y[0] * shear;
+            const long double forceY = x[1] * q[0] - y[1] * shear;
+            long double* f = forces.data() + first;
+            f[0] = -forceX;
+            f[1] = -forceY;
+            f[2] = q[1] - (offsetI[0] * forceY - offsetI[1] * forceX);
+            f[numDOF] = forceX;
+            f[numDOF + 1] = forceY;
+            f[numDOF + 2] = q[2] + (offsetJ[0] * forceY - offsetJ[1] * forceX);
+        }
+        return true;
+    }
+    const auto add = [](const Exact3& a, const Exact3& b, long double factor) -> Exact3 {
+        return {a[0] + factor * b[0], a[1] + factor * b[1], a[2] + factor * b[2]};
+    };
+    for (std::size_t first = 0; first < displacements.size(); first += size) {
+        const long double* u = displacements.data() + first;
+        const Exact3 translationI{u[0], u[1], u[2]}, translationJ{u[6], u[7], u[8]};
+        const Exact3 rotationI{u[3], u[4], u[5]}, rotationJ{u[9], u[10], u[11]};
+        const Exact3 drift = add(add(translationJ, crossOf(rotationJ, offsetJ), 1.0L),
+                                 add(translationI, crossOf(rotationI, offsetI), 1.0L), -1.0L);
+        const long double along[] = {dotOf(x, drift), dotOf(y, drift) * perLength,
+                                     dotOf(z, drift) * perLength};
+        const long double basic[] = {
+            along[0],
+            dotOf(z, rotationI) - along[1],
+            dotOf(z, rotationJ) - along[1],
+            dotOf(y, rotationI) + along[2],
+            dotOf(y, rotationJ) + along[2],
+            dotOf(x, rotationJ) - dotOf(x, rotationI),
+        };
+        basicForces(basic);
+        // The force at end J, and the moments at both ends.
+        const Exact3 force =
+            add(add(scaled(x, q[0]), y, -(q[1] + q[2]) * perLength), z, (q[3] + q[4]) * perLength);
+        const Exact3 momentI =
+            add(add(add(scaled(z, q[1]), y, q[3]), x, -q[5]), crossOf(offsetI, force), -1.0L);
+        const Exact3 momentJ =
+            add(add(add(scaled(z, q[2]), y, q[4]), x, q[5]), crossOf(offsetJ, force), 1.0L);
+        long double* f = forces.data() + first;
+        for (int k = 0; k < 3; ++k) {
+            f[k] = -force[k];
+            f[3 + k] = momentI[k];
+            f[6 + k] = force[k];
+            f[9 + k] = momentJ[k];
+        }
+    }
+    return true;
 }
 
 int ChordCrdTransf::getLocalAxes(Vector& xAxis, Vector& yAxis, Vector& zAxis) const {

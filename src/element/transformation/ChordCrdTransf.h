@@ -5,6 +5,7 @@
 #include "element/transformation/CrdTransf.h"
 
 #include <array>
+#include <span>
 
 namespace velmora {
 
@@ -97,6 +98,12 @@ protected:
     void addFixedEndForces(Vector& forces, const Vector& p0) const;
     /// Adds the derivative of the latter as a plane chord turns by `angle`.
     void addTurningFixedEndForces(Vector& forces, const Vector& p0, double angle) const;
+
+    /// Aᵀ·kb·A·u of `initialCompatibility` A, which the same steps give in extended precision from
+    /// the coordinates, offsets and initial displacements; false with warping.
+    bool multiplyLinearStiffnessExactly(const Matrix& kb,
+                                        std::span<const long double> displacements,
+                                        std::span<long double> forces) const;
 
     /// The result of the matrix operations, as its last user left it.
     Matrix& globalMatrix() const;

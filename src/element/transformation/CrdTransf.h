@@ -6,6 +6,7 @@
 #include "core/Vector.h"
 
 #include <memory>
+#include <span>
 
 namespace velmora {
 
@@ -59,6 +60,15 @@ public:
     virtual const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const = 0;
     virtual const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const = 0;
     virtual const Matrix& getInitialGlobalStiffMatrix(const Matrix& kb) const = 0;
+    /// Where the global stiffness is Aᵀ·kb·A, A the derivative of the basic deformations by the
+    /// global DOFs in the undeformed state: Aᵀ·kb·A·u for nodal displacements u, one set after
+    /// another, into `forces` alike, A taken again in extended precision from the coordinates;
+    /// false otherwise.
+    virtual bool multiplyStiffnessExactly(const Matrix& /*kb*/,
+                                          std::span<const long double> /*displacements*/,
+                                          std::span<long double> /*forces*/) const {
+        return false;
+    }
     /// Turns a matrix from the initial local axes to the global ones; offsets are not applied.
     virtual const Matrix& getGlobalMatrixFromLocal(const Matrix& local) const = 0;
 

@@ -16,6 +16,12 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
+    /// None: the axial force adds a stiffness of its own.
+    bool multiplyStiffnessExactly(const Matrix& /*kb*/,
+                                  std::span<const long double> /*displacements*/,
+                                  std::span<long double> /*forces*/) const override {
+        return false;
+    }
 
 protected:
     using SmallDisp::SmallDisp;

@@ -27,6 +27,10 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
+    bool multiplyStiffnessExactly(const Matrix& kb, std::span<const long double> displacements,
+                                  std::span<long double> forces) const override {
+        return multiplyLinearStiffnessExactly(kb, displacements, forces);
+    }
 
     const Vector& getPointGlobalCoordFromLocal(const Vector& local) const override;
     const Vector& getPointGlobalDisplFromBasic(double xi, const Vector& fromChord) const override;

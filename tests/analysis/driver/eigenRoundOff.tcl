@@ -981,3 +981,91 @@ scenario "a chain of bars from 1e-4 to 1e8 and masses from 1 to 1e8 gives its lo
         }
     }
 }
+
+# Two storeys of two bays on springs of 0.7 to 27 at their feet, a column 1.5e8 times as stiff as
+# the others and beams 2e7 and 1e8 times: the lowest modes sway the frame on the springs, the
+# stiff members moving as rigid bodies. With `tied`, the first floor's first two nodes move as one
+# across.
+proc twoBaysOnSprings {tied} {
+    planeFrame {1 0 0  2 5 0  3 10 0  101 0 3  102 5 3  103 10 3  201 0 6  202 5 6  203 10 6
+        11 0 0  12 5 0  13 10 0} {11 12 13} {
+        4 1 101 0.02 2e8 500  5 2 102 0.02 2e8 3e4  6 3 103 0.02 2e8 2e-4
+        7 101 201 0.02 2e8 2e-4  8 102 202 0.02 2e8 2e-4  9 103 203 0.02 2e8 2e-4
+        10 101 102 0.02 2e8 4000  11 102 103 0.02 2e8 70  12 201 202 0.02 2e8 2e4
+        13 202 203 0.02 2e8 80
+    }
+    set material 0
+    foreach {node along across turning} {1 20 17 0.7  2 5 13 27  3 4 0.8 4} {
+        foreach stiffness [list $along $across $turning] {
+            uniaxialMaterial Elastic [incr material] $stiffness
+        }
+        element zeroLength $node 1$node $node -mat [expr {$material - 2}] [expr {$material - 1}] \
+            $material -dir 1 2 3
+    }
+    foreach {node across} {2 5 101 18 102 5.5 103 8.6 201 5.4 202 10.5 203 14.4} {
+        mass $node 10 $across 0
+    }
+    if {$tied} {
+        equalDOF 101 102 1
+    }
+}
+
+scenario "the modes of a frame on soft springs are those of its members, not of their round-off" {
+    # The stiff members' tangents in double precision lend a rigid-body motion forces of the
+    # round-off of their length and axes, some 1e-16 of 1.3e11, beside the springs: every solver
+    # gave the first eigenvalue 5e-6 off, 0.07966408, the mode of that K, with success. The
+    # model's modes in 60 digits.
+    set reference {0 {0.07966447418717 0.4424821302458 0.9641392719071}
+        1 {0.07966450523253 0.4424830476145 0.9641435184162}}
+    foreach {tied handler system} {0 Plain BandSPD  0 Transformation SparseSPD  0 Lagrange UmfPack
+        1 Transformation ProfileSPD  1 Lagrange FullGeneral} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            twoBaysOnSprings $tied
+            constraints $handler
+            system $system
+            foreach value [eigen {*}$solver 3] expected [dict get $reference $tied] {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
+
+scenario "the modes of a space frame on soft springs are those of its members" {
+    # Four columns 3 high on springs of 0.6 to 30 in all six directions, one of them 1e8 times as
+    # stiff as the others, under a floor of four beams: every solver gave the first eigenvalue
+    # 3.5e-6 off, 1.055950, with success. The model's modes in 60 digits.
+    set reference {1.05595371949 1.365156332412 4.121134369063 5.232684038264}
+    foreach {solver system} {{} BandSPD  {} UmfPack  -fullGenLapack SparseSYM} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        geomTransf Linear 1 1 0 0
+        geomTransf Linear 2 0 0 1
+        set material 0
+        foreach {foot x y I springs} {
+            1 0 0 1e5 {20 17 30 0.7 0.9 1.1}  2 5 0 1e-3 {5 13 8 27 3 2}
+            3 5 4 1e-3 {4 0.8 6 4 1 9}  4 0 4 1e-3 {11 3 7 2 5 0.6}
+        } {
+            node $foot $x $y 0
+            node 1$foot $x $y 3
+            node 10$foot $x $y 0
+            fix 10$foot 1 1 1 1 1 1
+            set materials {}
+            foreach stiffness $springs {
+                uniaxialMaterial Elastic [incr material] $stiffness
+                lappend materials $material
+            }
+            element zeroLength $foot 10$foot $foot -mat {*}$materials -dir 1 2 3 4 5 6
+            element elasticBeamColumn 1$foot $foot 1$foot 0.04 3e7 1.2e7 [expr {2 * $I}] $I $I 1
+        }
+        foreach {tag i j I} {21 11 12 2e2  22 12 13 1e-3  23 13 14 3e3  24 14 11 1e-3} {
+            element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 [expr {2 * $I}] $I $I 2
+        }
+        foreach {node m} {11 2 12 3 13 2.5 14 1.5} {
+            mass $node $m $m $m 0 0 0
+        }
+        system $system
+        foreach value [eigen {*}$solver 4] expected $reference {
+            near $value $expected 1e-6
+        }
+    }
+}

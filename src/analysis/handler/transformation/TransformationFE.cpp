@@ -6,6 +6,8 @@
 #include "domain/Element.h"
 #include "domain/Node.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 TransformationFE::TransformationFE(int tag, Element& element) : FE_Element(tag, element) {
@@ -77,6 +79,29 @@ const Vector& TransformationFE::toEquations(const Vector& force) {
 
 Vector& TransformationFE::equationVector() {
     return transformed->vector;
+}
+
+bool TransformationFE::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                                std::span<long double> forces) {
+    const auto size = static_cast<std::size_t>(myID.Size());
+    const auto numDOF = static_cast<std::size_t>(work.matrix.noRows());
+    if (size == 0 || displacements.size() % size != 0 || forces.size() != displacements.size())
+        return false;
+    const std::size_t count = displacements.size() / size;
+    std::vector<long double> own(count * numDOF, 0.0L), ownForces(count * numDOF);
+    const std::vector<Entry>& entries = entriesOfT();
+    for (std::size_t set = 0; set < count; ++set)
+        for (const Entry& entry : entries)
+            own[set * numDOF + entry.elementDof] +=
+                static_cast<long double>(entry.value) * displacements[set * size + entry.unknown];
+    if (!multiplyElementStiffnessExactly(own, ownForces))
+        return false;
+    std::fill(forces.begin(), forces.end(), 0.0L);
+    for (std::size_t set = 0; set < count; ++set)
+        for (const Entry& entry : entries)
+            forces[set * size + entry.unknown] +=
+                static_cast<long double>(entry.value) * ownForces[set * numDOF + entry.elementDof];
+    return true;
 }
 
 } // namespace velmora

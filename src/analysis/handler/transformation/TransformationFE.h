@@ -16,6 +16,9 @@ public:
     TransformationFE(int tag, Element& element);
 
     const Matrix& getTangent(Integrator* integrator) override;
+    /// Tᵀ·K·T·u of the element's stiffness in extended precision.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) override;
 
 private:
     struct Entry {
