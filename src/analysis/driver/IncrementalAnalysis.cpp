@@ -268,7 +268,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     // What round-off of the assembly ate no solution gives back.
     if (!checkStiffnessKept(numModes, generalized))
         return modelRefused;
-    ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized);
+    ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
     if (!modes.check(numModes, name))
         return modesRefused;
     if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))

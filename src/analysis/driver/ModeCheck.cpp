@@ -185,24 +185,29 @@ bool ModeCheck::check(int numModes, const char* caller) {
         }
     }
     formConstraintForces(multipliers);
+    separateZeroModes();
     double share = 0.0;
     const bool refined = unbalancedMode(share, true) >= 0 || mayHaveLostDigits();
     if (refined)
         refineEigenvalues();
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
     // larger allowance.
-    if (const int mode = refined ? unbalancedMode(share, false) : -1; mode >= 0) {
-        report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
-               ", ", eigenvalues(mode),
-               ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ", share,
-               " of |K·φ|\n");
-        return false;
-    }
+    if (const int mode = refined ? unbalancedMode(share, false) : -1; mode >= 0)
+        return reportUnbalanced(caller, mode, share);
     if (!refined)
         return true;
     double bound = 0.0;
     int equation = -1;
-    const int mode = uncertainMode(bound, share, equation);
+    int mode = uncertainMode(bound, share, equation);
+    // Where a solution left the shapes of modes far below ‖K‖ mixed, as those of a cluster of 4.05
+    // beside penalties of 1e14 that the banded solver left a residual of 3.6e-3, the Ritz pairs of
+    // their span, of K·φ in extended precision, hold them apart.
+    if (mode >= 0 && refineByRitz()) {
+        refineEigenvalues();
+        if (const int unbalanced = unbalancedMode(share, false); unbalanced >= 0)
+            return reportUnbalanced(caller, unbalanced, share);
+        mode = uncertainMode(bound, share, equation);
+    }
     if (mode < 0)
         return true;
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
@@ -212,6 +217,13 @@ bool ModeCheck::check(int numModes, const char* caller) {
     report(", which can move its eigenvalue by ", bound,
            " of itself: it is not the model's to the digits given. Keep a stiff part within some "
            "1e8 times the stiffness beside it, or its mass within as much of the mass beside it\n");
+    return false;
+}
+
+bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share) const {
+    report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
+           ", ", eigenvalues(mode), ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ",
+           share, " of |K·φ|\n");
     return false;
 }
 
@@ -694,12 +706,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     // A mode whose eigenvalue may be 0 to within the bound, or to within what a backward-stable
     // solution leaves, as a rigid-body one, is left to the residual's check: its shape's
     // round-off in the stiff parts outweighs its own quotient.
-    constexpr double eps = std::numeric_limits<double>::epsilon();
     for (int j = 0; j < numModes; ++j) {
-        const double size = std::abs(eigenvalues(j)), length = norm(shapes, j);
-        const double zero =
-            backwardUnits * eps * stiffnessNorm * length * length / dot(shapes, j, massProducts, j);
-        if (distance[j] <= digitsGiven * size || 2.0 * distance[j] >= size || size <= zero)
+        const double size = std::abs(eigenvalues(j));
+        if (distance[j] <= digitsGiven * size || 2.0 * distance[j] >= size || size <= zeroLevel(j))
             continue;
         bound = distance[j] / size;
         share = residualShare[j];
@@ -707,6 +716,13 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
         return j;
     }
     return -1;
+}
+
+double ModeCheck::zeroLevel(int mode) const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const double length = norm(shapes, mode);
+    return backwardUnits * eps * stiffnessNorm * length * length /
+           dot(shapes, mode, massProducts, mode);
 }
 
 int ModeCheck::unbalancedMode(double& share, bool strict) const {

@@ -35,8 +35,9 @@ const Matrix& massOf(FE_Element& element);
 /// eigenvalue is refused.
 class ModeCheck {
 public:
-    ModeCheck(AnalysisModel& model, EigenSOE& system, bool generalized)
-        : theModel(model), theSystem(system), generalized(generalized) {}
+    /// `lowest` where the modes are the lowest of the model, not the highest.
+    ModeCheck(AnalysisModel& model, EigenSOE& system, bool generalized, bool lowest)
+        : theModel(model), theSystem(system), generalized(generalized), lowest(lowest) {}
 
     /// Takes the `numModes` modes of the system and judges them; false, after a message that
     /// begins with `caller` and names the mode, where one is not a mode of the model.
@@ -83,12 +84,40 @@ private:
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
     /// equation where the residual weighs most in `equation`.
     int uncertainMode(double& bound, double& share, int& equation) const;
+    /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
+    /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
+    /// shapes M-orthogonal to them; false where the shapes are left as they were.
+    bool separateZeroModes();
+    /// The rigid-body motions of the parts of the model that strain no element to within its own
+    /// round-off, a column each, or none.
+    Matrix unstrainedMotions();
+    /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
+    /// elements in extended precision; none where the basis is not independent.
+    Matrix ritzPairs(const Matrix& basis, const Matrix& basisMass, std::vector<double>& values);
+    /// The lowest of `modes` by `values` become the modes, each of the sign of the shape given in
+    /// its place, of M·φ `givenMass`, and scaled as the system scales them.
+    void takeLowest(const Matrix& modes, const std::vector<double>& values,
+                    const Matrix& givenMass);
+    /// The modes are the Ritz pairs of their shapes: a solution some ε·‖K‖ off leaves the
+    /// shapes of modes far below ‖K‖ mixed, which the span of them may hold apart. False where
+    /// left as they were.
+    bool refineByRitz();
+    /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
+    bool unitShapes(Matrix& given, Matrix& givenMass) const;
+    /// K·x of the elements in extended precision, a column of x after another.
+    std::vector<long double> extendedProducts(const Matrix& x);
+    /// What a backward-stable solution leaves of the eigenvalue of `mode`, of a shape that it
+    /// holds 0: ε·‖K‖·‖φ‖² over the modal mass, in units of a backward-stable solution.
+    double zeroLevel(int mode) const;
+    /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
+    bool reportUnbalanced(const char* caller, int mode, double share) const;
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 
     AnalysisModel& theModel;
     EigenSOE& theSystem;
     bool generalized;
+    bool lowest;
     Vector eigenvalues;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;

@@ -808,21 +808,27 @@ scenario "a refusal under the single-precision system gives the reason alone as 
     holds {[string first "Timer::" $reason] < 0}
 }
 
-scenario "a mode that the round-off of a penalty hides below those found is refused" {
+scenario "a mode that the round-off of a penalty hides below those found is found or refused" {
     # The end pair, tied by a penalty of 1e100 and held by nothing else, moves as one at 0; the
     # penalty's round-off held it as a support would, and 19.8 and 155.5 came out as the lowest.
+    set lowest [list 0.0 [expr {400.0 * sin(acos(-1) / 14.0) ** 2}]]
     foreach solver {{} -fullGenLapack} {
         foreach system {BandSPD ProfileSPD UmfPack} {
             barChain 100 0.0
             equalDOF 5 6 1
             constraints Penalty 1e100 1e100
             system $system
-            fails [list eigen {*}$solver 2] "round-off * at node * DOF 1*"
+            if {[catch {eigen {*}$solver 2} result]} {
+                holds {[string match "*round-off * at node * DOF 1*" $result]}
+            } else {
+                holds {abs([lindex $result 0]) < 1e-9}
+                near [lindex $result 1] [lindex $lowest 1] 1e-6
+            }
         }
         barChain 100 0.0
         equalDOF 5 6 1
         system BandSPD
-        near [lindex [eigen {*}$solver 2] 1] [expr {400.0 * sin(acos(-1) / 14.0) ** 2}] 1e-6
+        near [lindex [eigen {*}$solver 2] 1] [lindex $lowest 1] 1e-6
     }
 }
 
@@ -1066,6 +1072,110 @@ scenario "the modes of a space frame on soft springs are those of its members" {
         system $system
         foreach value [eigen {*}$solver 4] expected $reference {
             near $value $expected 1e-6
+        }
+    }
+}
+
+# A free chain of bars of `bars` between nodes 1 apart with masses `masses`, `ties` pairs of
+# nodes tied by equalDOF.
+proc freeChain {bars masses ties} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set tag 0
+    foreach mass $masses {
+        incr tag
+        node $tag [expr {$tag - 1}] -mass $mass
+    }
+    set tag 0
+    foreach E $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    foreach {retained constrained} $ties {
+        equalDOF $retained $constrained 1
+    }
+}
+
+scenario "the rigid-body modes of a free chain are 0 beside the soft modes above them" {
+    # Bars of 1e-4 to 1e11 and masses of 1 to 1e8: K in double is some 1e-8 off singular, and
+    # every solver gave the rigid-body mode as 1e-16 to 1e-6 with success, its shape mixed with
+    # the first elastic one, which came out up to 20 % off. The lowest three in 60 digits, of the
+    # generalized problem, then of the standard one under each handler; a bar of 0 leaves two
+    # bodies.
+    set bars {100 1e11 1e8 1e-4 100 1e8}
+    set masses {100 1 1e8 1 1e4 1 1e8}
+    set cases [list \
+        $bars $masses {} {0 1.9998969805e-12 0.010000999998} \
+            {0 5.83333037615e-5 133.333326793} {0 5.83333037615e-5 133.333326793} \
+        $bars $masses {6 7} {0 1.9998969805e-12 0.010001009999} \
+            {0 7.49999765625e-5 133.333326793} {0 5.83333037615e-5 133.333326793} \
+        {100 1e11 0 1e8 1e-4 100 1e8} {100 1 1e8 1 1 1e4 1 1e8} {} {0 0 4.99999507587e-5} \
+            {0 0 8.33332962963e-5} {0 0 8.33332962963e-5}]
+    foreach {bars masses ties generalized transformed penalized} $cases {
+        foreach solver {{} -genBandArpack -fullGenLapack {-symmBandLapack -standard}} {
+            foreach handler {Plain Transformation {Penalty 1e12 1e12} Lagrange} {
+                set standard [string match *-standard* $solver]
+                if {($handler eq "Plain" && $ties ne "") || ($standard && $handler eq "Lagrange")} {
+                    continue
+                }
+                set reference [expr {!$standard ? $generalized
+                    : [string match Penalty* $handler] ? $penalized : $transformed}]
+                set lowest [lindex [lmap value $reference {if {$value == 0} continue; set value}] 0]
+                foreach system {BandGeneral ProfileSPD UmfPack} {
+                    freeChain $bars $masses $ties
+                    constraints {*}$handler
+                    system $system
+                    set values [eigen {*}$solver 3]
+                    foreach value $values expected $reference {
+                        if {$expected == 0} {
+                            holds {abs($value) <= 1e-6 * $lowest}
+                        } else {
+                            near $value $expected 1e-6
+                        }
+                    }
+                    # The one body moves as one.
+                    if {[lindex $reference 1] != 0} {
+                        set first [nodeEigenvector 1 1 1]
+                        foreach node {2 4 7} {
+                            near [nodeEigenvector $node 1 1] $first 1e-9
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+scenario "the banded standard solver keeps apart the modes of springs held by penalties" {
+    # Nine springs from supports under penalties of 1e14, five of one stiffness: the banded
+    # solution has each mode to some ε·1e14 and left their shapes mixed, a residual of 3.6e-3,
+    # and mode 2 was refused where the span of the shapes holds the modes. Each spring's mode,
+    # the lower of the pair of its penalised support and its own DOF, is α·k over the higher.
+    set stiffnesses {4.05 4.05 4.05 4.05 4.05 9.5 0.8 7.6 2.5}
+    set penalty 1e14
+    set reference [lsort -real [lmap k $stiffnesses {
+        expr {$penalty * $k / (($penalty + 2.0 * $k + sqrt($penalty ** 2 + 4.0 * $k ** 2)) / 2.0)}
+    }]]
+    foreach numberer {Plain RCM AMD} {
+        foreach system {SparseGeneral BandGeneral UmfPack} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach k $stiffnesses tag {1 2 3 4 5 6 7 8 9} {
+                node [expr {2 * $tag - 1}] 0.0
+                node [expr {2 * $tag}] 1.0
+                fix [expr {2 * $tag - 1}] 1
+                uniaxialMaterial Elastic $tag $k
+                element zeroLength $tag [expr {2 * $tag - 1}] [expr {2 * $tag}] -mat $tag -dir 1
+            }
+            constraints Penalty $penalty 1e11
+            numberer $numberer
+            system $system
+            set values [eigen -symmBandLapack -standard 10]
+            foreach value [lrange $values 0 8] expected $reference {
+                near $value $expected 1e-6
+            }
+            holds {abs([lindex $values 9] / $penalty - 1.0) < 1e-6}
         }
     }
 }

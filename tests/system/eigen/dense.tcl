@@ -67,7 +67,12 @@ scenario "a free frame whose every DOF has mass has its rigid-body modes and the
     freeStoreys
     set default [eigen 5]
     near [lrange $values 3 4] [lrange $default 3 4] 1e-9
-    near [shapeOf 4] $shape 1e-7
+    # Its largest entries are equal but for their signs: the shapes agree to a sign.
+    set given [shapeOf 4]
+    if {[lindex $given 0] * [lindex $shape 0] < 0} {
+        set given [lmap entry $given {expr {-$entry}}]
+    }
+    near $given $shape 1e-7
 }
 
 scenario "the dense solver keeps the digits of high modes beside soft springs" {

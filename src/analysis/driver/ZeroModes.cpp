@@ -1,0 +1,568 @@
+// The zero modes of a model, the motions that strain no element, and the modes beside them.
+//
+// Where the stiffnesses of a model span many orders, K assembled in double is some ε·‖K‖ off
+// being singular, and a solution cannot tell a rigid-body mode from an elastic one whose
+// eigenvalue is within that: a free chain of bars from 1e-4 to 1e11 gave its rigid-body mode as
+// 2.9e-15 and its first elastic mode, 2.0e-12, as 1.9968e-12, the two shapes mixed. The motions
+// that strain no element are known without K: a rigid-body motion of each part that the
+// elements hold together, wherever every element, constraints among them, leaves it unstrained
+// to round-off of its own stiffness. These are the zero modes, and the other modes are found by
+// Rayleigh-Ritz over the shapes given, M-orthogonal to them, with K·φ element by element in
+// extended precision.
+
+#include "analysis/driver/ModeCheck.h"
+
+#include "analysis/equations/EigenSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+#include "analysis/model/FE_Element.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+/// How far, in units of ε of an element's own stiffness, a motion may strain it and still be one
+/// that strains none: a rigid rotation of a frame, of coordinates in double, leaves a few.
+constexpr double unstrainedUnits = 1e3;
+/// The most rigid-body motions, of all the parts of a model, that are sought.
+constexpr int mostMotions = 64;
+/// The least share of the shapes' M-norm that a direction keeps once the zero modes are taken
+/// from them, for it to hold a mode: a shape that was a zero mode keeps nothing but round-off.
+constexpr double leastRemainder = 1e-2;
+
+/// A small symmetric matrix in extended precision, row by row.
+struct Symmetric {
+    int size = 0;
+    std::vector<long double> entries;
+
+    explicit Symmetric(int m) : size(m), entries(static_cast<std::size_t>(m) * m, 0.0L) {}
+    long double& operator()(int i, int j) {
+        return entries[static_cast<std::size_t>(i) * size + j];
+    }
+};
+
+/// Cyclic Jacobi: the eigenvalues of `a` in ascending order, its eigenvectors the columns of
+/// `vectors`. Each rotation keeps the small eigenvalues of a matrix near diagonal to their own
+/// digits, where a reduction to tridiagonal form keeps them only to those of the largest.
+std::vector<long double> eigenvaluesOf(Symmetric a, Symmetric& vectors) {
+    const int m = a.size;
+    vectors = Symmetric(m);
+    for (int i = 0; i < m; ++i)
+        vectors(i, i) = 1.0L;
+    for (int sweep = 0; sweep < 60; ++sweep) {
+        long double off = 0.0L;
+        for (int i = 0; i < m; ++i)
+            for (int j = i + 1; j < m; ++j)
+                off = std::max(off, std::abs(a(i, j)) /
+                                        std::sqrt(std::abs(a(i, i) * a(j, j)) + 1e-4900L));
+        if (!(off > 1e-19L))
+            break;
+        for (int p = 0; p < m; ++p)
+            for (int q = p + 1; q < m; ++q) {
+                if (a(p, q) == 0.0L)
+                    continue;
+                const long double theta = (a(q, q) - a(p, p)) / (2.0L * a(p, q));
+                const long double t = (theta >= 0 ? 1.0L : -1.0L) /
+                                      (std::abs(theta) + std::sqrt(theta * theta + 1.0L));
+                const long double c = 1.0L / std::sqrt(t * t + 1.0L), s = t * c;
+                for (int k = 0; k < m; ++k) {
+                    const long double kp = a(k, p), kq = a(k, q);
+                    a(k, p) = c * kp - s * kq;
+                    a(k, q) = s * kp + c * kq;
+                }
+                for (int k = 0; k < m; ++k) {
+                    const long double pk = a(p, k), qk = a(q, k);
+                    a(p, k) = c * pk - s * qk;
+                    a(q, k) = s * pk + c * qk;
+                }
+                for (int k = 0; k < m; ++k) {
+                    const long double kp = vectors(k, p), kq = vectors(k, q);
+                    vectors(k, p) = c * kp - s * kq;
+                    vectors(k, q) = s * kp + c * kq;
+                }
+            }
+    }
+    std::vector<int> order(m);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&a](int i, int j) { return a(i, i) < a(j, j); });
+    std::vector<long double> values(m);
+    Symmetric sorted(m);
+    for (int j = 0; j < m; ++j) {
+        values[j] = a(order[j], order[j]);
+        for (int i = 0; i < m; ++i)
+            sorted(i, j) = vectors(i, order[j]);
+    }
+    vectors = std::move(sorted);
+    return values;
+}
+
+/// The eigenpairs of the pencil (a, b), b positive definite, in ascending order, the vectors of
+/// unit b-norm the columns of `vectors`; none where b is not positive definite.
+std::vector<long double> eigenvaluesOf(const Symmetric& a, Symmetric b, Symmetric& vectors) {
+    const int m = a.size;
+    // b = L·Lᵀ, L in the lower triangle of b.
+    for (int j = 0; j < m; ++j) {
+        for (int k = 0; k < j; ++k)
+            b(j, j) -= b(j, k) * b(j, k);
+        if (!(b(j, j) > 0.0L))
+            return {};
+        b(j, j) = std::sqrt(b(j, j));
+        for (int i = j + 1; i < m; ++i) {
+            long double entry = 0.5L * (b(i, j) + b(j, i));
+            for (int k = 0; k < j; ++k)
+                entry -= b(i, k) * b(j, k);
+            b(i, j) = entry / b(j, j);
+        }
+    }
+    // L⁻¹·a·L⁻ᵀ, column by column twice.
+    const auto solveLower = [&b, m](Symmetric x) {
+        for (int c = 0; c < m; ++c)
+            for (int i = 0; i < m; ++i) {
+                for (int k = 0; k < i; ++k)
+                    x(i, c) -= b(i, k) * x(k, c);
+                x(i, c) /= b(i, i);
+            }
+        Symmetric turned(m);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j)
+                turned(i, j) = x(j, i);
+        return turned;
+    };
+    Symmetric reduced = solveLower(solveLower(a));
+    for (int i = 0; i < m; ++i)
+        for (int j = i + 1; j < m; ++j)
+            reduced(i, j) = reduced(j, i) = 0.5L * (reduced(i, j) + reduced(j, i));
+    Symmetric u(m);
+    std::vector<long double> values = eigenvaluesOf(reduced, u);
+    // y = L⁻ᵀ·u.
+    vectors = Symmetric(m);
+    for (int c = 0; c < m; ++c)
+        for (int i = m - 1; i >= 0; --i) {
+            long double entry = u(i, c);
+            for (int k = i + 1; k < m; ++k)
+                entry -= b(k, i) * vectors(k, c);
+            vectors(i, c) = entry / b(i, i);
+        }
+    return values;
+}
+
+/// The columns of x times the columns of `coefficients` (x's column count by `count`).
+Matrix combine(const Matrix& x, Symmetric& coefficients, int count,
+               const std::vector<long double>* scales = nullptr) {
+    const int n = x.noRows(), m = x.noCols();
+    Matrix result(n, count);
+    for (int j = 0; j < count; ++j)
+        for (int i = 0; i < m; ++i) {
+            const double c =
+                static_cast<double>(coefficients(i, j) * (scales ? (*scales)[j] : 1.0L));
+            if (c != 0.0)
+                for (int k = 0; k < n; ++k)
+                    result(k, j) += c * x(k, i);
+        }
+    return result;
+}
+
+long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
+    long double sum = 0.0L;
+    for (int k = 0; k < a.noRows(); ++k)
+        sum += static_cast<long double>(a(k, i)) * b(k, j);
+    return sum;
+}
+
+int rootOf(std::vector<int>& parent, int i) {
+    while (parent[i] != i)
+        i = parent[i] = parent[parent[i]];
+    return i;
+}
+
+/// The displacement of DOF `dof` of a node at `x`, of `ndf` DOFs in `ndm` dimensions, under the
+/// rigid-body motion `motion`: translations along the axes first, then rotations about them
+/// through `centre`, in 2-D the rotation about z alone.
+double rigidMotionAt(int motion, const double* x, const double* centre, int ndm, int ndf, int dof) {
+    const int translations = ndm;
+    if (motion < translations)
+        return dof == motion && dof < std::min(ndm, ndf) ? 1.0 : 0.0;
+    const int axis = ndm == 2 ? 2 : motion - translations;
+    double relative[3] = {0.0, 0.0, 0.0};
+    for (int d = 0; d < ndm; ++d)
+        relative[d] = x[d] - centre[d];
+    if (dof < ndm && dof < ndf) {
+        // ω × r, ω the unit vector of the axis.
+        const int next = (axis + 1) % 3, after = (axis + 2) % 3;
+        if (dof == next)
+            return -relative[after];
+        if (dof == after)
+            return relative[next];
+        return 0.0;
+    }
+    const bool rotations = (ndm == 2 && ndf == 3) || (ndm == 3 && ndf == 6);
+    if (rotations && dof - ndm == (ndm == 2 ? 0 : axis))
+        return 1.0;
+    return 0.0;
+}
+
+} // namespace
+
+std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
+    const int n = x.noRows(), m = x.noCols();
+    std::vector<long double> products(static_cast<std::size_t>(n) * m, 0.0L);
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            for (int b = 0; b < count; ++b)
+                if (id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0)
+                    for (int j = 0; j < m; ++j)
+                        products[static_cast<std::size_t>(j) * n + id(a)] +=
+                            static_cast<long double>(tangent(a, b)) * x(id(b), j);
+        }
+    }
+    return products;
+}
+
+Matrix ModeCheck::unstrainedMotions() {
+    const int n = shapes.noRows();
+    Domain* domain = theModel.getDomain();
+    if (!domain)
+        return Matrix();
+    // The parts that the elements hold together, equation by equation.
+    std::vector<int> parent(n);
+    std::iota(parent.begin(), parent.end(), 0);
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        bool stiff = false;
+        for (int i = 0; i < tangent.noRows() && !stiff; ++i)
+            for (int j = 0; j < tangent.noCols() && !stiff; ++j)
+                stiff = tangent(i, j) != 0.0;
+        int first = -1;
+        for (int k = 0; stiff && k < id.Size(); ++k) {
+            if (id(k) < 0 || id(k) >= n)
+                continue;
+            if (first < 0)
+                first = rootOf(parent, id(k));
+            else
+                parent[rootOf(parent, id(k))] = first = rootOf(parent, first);
+        }
+    }
+    // Each equation's node and DOF.
+    int ndm = 0;
+    std::vector<const Node*> nodeOf(n, nullptr);
+    std::vector<int> dofOf(n, -1);
+    for (DOF_Group& group : theModel.getDOFs()) {
+        const Node* node = group.getNodeTag() >= 0 ? domain->getNode(group.getNodeTag()) : nullptr;
+        if (!node)
+            continue;
+        ndm = std::max(ndm, node->getCrds().Size());
+        for (int dof = 0; dof < group.getNumDOF(); ++dof)
+            if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n) {
+                nodeOf[equation] = node;
+                dofOf[equation] = dof;
+            }
+    }
+    if (ndm < 1 || ndm > 3)
+        return Matrix();
+    const int motions = ndm == 1 ? 1 : ndm == 2 ? 3 : 6;
+    std::vector<int> partOf(n, -1), rootsPart(n, -1);
+    int parts = 0;
+    for (int i = 0; i < n; ++i) {
+        const int root = rootOf(parent, i);
+        if (rootsPart[root] < 0)
+            rootsPart[root] = parts++;
+        partOf[i] = rootsPart[root];
+    }
+    if (parts * motions > mostMotions)
+        return Matrix();
+    // Each part's centre, that its rotations keep the scale of its translations.
+    std::vector<double> centres(static_cast<std::size_t>(parts) * 3, 0.0);
+    std::vector<int> counts(parts, 0);
+    for (int i = 0; i < n; ++i)
+        if (nodeOf[i]) {
+            const Vector& x = nodeOf[i]->getCrds();
+            for (int d = 0; d < x.Size(); ++d)
+                centres[partOf[i] * 3 + d] += x(d);
+            ++counts[partOf[i]];
+        }
+    for (int p = 0; p < parts; ++p)
+        for (int d = 0; d < 3; ++d)
+            centres[p * 3 + d] /= std::max(counts[p], 1);
+    Matrix candidates(n, parts * motions);
+    for (int i = 0; i < n; ++i)
+        if (nodeOf[i]) {
+            const Vector& x = nodeOf[i]->getCrds();
+            double at[3] = {0.0, 0.0, 0.0};
+            for (int d = 0; d < x.Size(); ++d)
+                at[d] = x(d);
+            for (int motion = 0; motion < motions; ++motion)
+                candidates(i, partOf[i] * motions + motion) = rigidMotionAt(
+                    motion, at, &centres[partOf[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
+        }
+    // Of unit length, those that move anything.
+    std::vector<int> kept;
+    for (int j = 0; j < candidates.noCols(); ++j) {
+        const double length = std::sqrt(static_cast<double>(dotOf(candidates, j, candidates, j)));
+        if (!(length > 0.0))
+            continue;
+        for (int i = 0; i < n; ++i)
+            candidates(i, j) /= length;
+        kept.push_back(j);
+    }
+    const int m = static_cast<int>(kept.size());
+    if (m == 0)
+        return Matrix();
+    Matrix basis(n, m);
+    for (int j = 0; j < m; ++j)
+        std::copy_n(candidates.column(kept[j]), n, basis.column(j));
+    // The strain of each combination, each element's K·x in extended precision over its largest
+    // entry, against the motion itself: g and h of the pencil (g, h), whose null vectors strain
+    // no element.
+    Symmetric strain(m), size(m);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            size(i, j) = dotOf(basis, i, basis, j);
+    std::vector<long double> force;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        long double largest = 0.0L;
+        for (int a = 0; a < count; ++a)
+            for (int b = 0; b < count; ++b)
+                largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
+        if (!(largest > 0.0L))
+            continue;
+        force.assign(static_cast<std::size_t>(count) * m, 0.0L);
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            for (int b = 0; b < count; ++b) {
+                if (id(b) < 0 || id(b) >= n)
+                    continue;
+                const long double entry = tangent(a, b) / largest;
+                for (int j = 0; j < m; ++j)
+                    force[static_cast<std::size_t>(j) * count + a] += entry * basis(id(b), j);
+            }
+        }
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            for (int i = 0; i < m; ++i)
+                for (int j = 0; j < m; ++j) {
+                    strain(i, j) += force[static_cast<std::size_t>(i) * count + a] *
+                                    force[static_cast<std::size_t>(j) * count + a];
+                    size(i, j) += static_cast<long double>(basis(id(a), i)) * basis(id(a), j);
+                }
+        }
+    }
+    Symmetric coefficients(m);
+    const std::vector<long double> values = eigenvaluesOf(strain, size, coefficients);
+    constexpr long double eps = std::numeric_limits<double>::epsilon();
+    const long double limit = (unstrainedUnits * eps) * (unstrainedUnits * eps);
+    int null = 0;
+    while (null < static_cast<int>(values.size()) && values[null] <= limit)
+        ++null;
+    if (null == 0)
+        return Matrix();
+    return combine(basis, coefficients, null);
+}
+
+bool ModeCheck::separateZeroModes() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (!lowest)
+        return false;
+    bool nearZero = false;
+    for (int j = 0; j < numModes; ++j) {
+        if (eigenvalues(j) == infiniteEigenvalue || !(dotOf(shapes, j, massProducts, j) > 0.0L))
+            return false;
+        nearZero = nearZero || std::abs(eigenvalues(j)) <= zeroLevel(j);
+    }
+    if (!nearZero)
+        return false;
+    Matrix zero = unstrainedMotions();
+    const int r = zero.noCols();
+    if (r == 0)
+        return false;
+    Matrix zeroMass(n, r);
+    if (generalized)
+        multiplyByMass(zero, zeroMass);
+    else
+        zeroMass = zero;
+    // M-orthonormal zero modes; a motion without mass has no eigenvalue, and is left alone.
+    Symmetric gram(r), vectors(r);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < r; ++j)
+            gram(i, j) = 0.5L * (dotOf(zero, i, zeroMass, j) + dotOf(zero, j, zeroMass, i));
+    std::vector<long double> masses = eigenvaluesOf(gram, vectors);
+    if (!(masses.front() > 1e-12L * masses.back()))
+        return false;
+    for (long double& mass : masses)
+        mass = 1.0L / std::sqrt(mass);
+    zero = combine(zero, vectors, r, &masses);
+    zeroMass = combine(zeroMass, vectors, r, &masses);
+
+    // The shapes of unit modal mass, and what of them the zero modes hold.
+    Matrix given, givenMass;
+    if (!unitShapes(given, givenMass))
+        return false;
+    std::vector<long double> along(static_cast<std::size_t>(r) * numModes);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < numModes; ++j)
+            along[static_cast<std::size_t>(i) * numModes + j] = dotOf(zeroMass, i, given, j);
+    // The zero modes that the shapes hold most of come first, as the solution ordered them.
+    Symmetric held(r);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < r; ++j)
+            for (int c = 0; c < numModes; ++c)
+                held(i, j) -= along[static_cast<std::size_t>(i) * numModes + c] *
+                              along[static_cast<std::size_t>(j) * numModes + c];
+    eigenvaluesOf(held, vectors);
+    const Matrix zeroModes = combine(zero, vectors, r);
+    const Matrix zeroModesMass = combine(zeroMass, vectors, r);
+    // Their eigenvalues are the Rayleigh quotients of their shapes, 0 to round-off.
+    std::vector<double> values(r, 0.0);
+    const std::vector<long double> zeroProducts = extendedProducts(zeroModes);
+    for (int j = 0; j < r; ++j) {
+        long double energy = 0.0L;
+        for (int k = 0; k < n; ++k)
+            energy += zeroProducts[static_cast<std::size_t>(j) * n + k] * zeroModes(k, j);
+        values[j] = static_cast<double>(energy / dotOf(zeroModes, j, zeroModesMass, j));
+    }
+    Matrix modes(n, r + numModes);
+    std::copy_n(zeroModes.data(), zeroModes.numEntries(), modes.data());
+
+    // The rest: the shapes without their zero modes, in the directions that hold a share of a
+    // shape, by Rayleigh-Ritz. A shape that was a zero mode, mixed or not with the modes beside
+    // it, leaves nothing but round-off in a direction of its own, whose quotient may fall
+    // anywhere among the modes.
+    Matrix rest = given, restMass = givenMass;
+    for (int j = 0; j < numModes; ++j)
+        for (int i = 0; i < r; ++i) {
+            const double share =
+                static_cast<double>(along[static_cast<std::size_t>(i) * numModes + j]);
+            for (int k = 0; k < n; ++k) {
+                rest(k, j) -= share * zero(k, i);
+                restMass(k, j) -= share * zeroMass(k, i);
+            }
+        }
+    Symmetric kept(numModes);
+    for (int i = 0; i < numModes; ++i)
+        for (int j = 0; j < numModes; ++j)
+            kept(i, j) = -0.5L * (dotOf(rest, i, restMass, j) + dotOf(rest, j, restMass, i));
+    std::vector<long double> remainders = eigenvaluesOf(kept, vectors);
+    int others = 0;
+    while (others < numModes && -remainders[others] > leastRemainder)
+        ++others;
+    if (others + r < numModes)
+        return false;
+    if (others > 0) {
+        for (int j = 0; j < others; ++j)
+            remainders[j] = 1.0L / std::sqrt(-remainders[j]);
+        const Matrix basis = combine(rest, vectors, others, &remainders);
+        const Matrix basisMass = combine(restMass, vectors, others, &remainders);
+        std::vector<double> ritzValues;
+        const Matrix ritzShapes = ritzPairs(basis, basisMass, ritzValues);
+        if (ritzShapes.noCols() != others)
+            return false;
+        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(r));
+        values.insert(values.end(), ritzValues.begin(), ritzValues.end());
+    }
+    takeLowest(modes, values, givenMass);
+    return true;
+}
+
+Matrix ModeCheck::ritzPairs(const Matrix& basis, const Matrix& basisMass,
+                            std::vector<double>& values) {
+    const int n = basis.noRows(), m = basis.noCols();
+    // K and M over the basis, K of the elements in extended precision.
+    const std::vector<long double> products = extendedProducts(basis);
+    Symmetric stiffness(m), mass(m), coefficients(m);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j) {
+            long double sum = 0.0L;
+            for (int k = 0; k < n; ++k)
+                sum += products[static_cast<std::size_t>(j) * n + k] * basis(k, i);
+            stiffness(i, j) = sum;
+            mass(i, j) = dotOf(basis, i, basisMass, j);
+        }
+    const std::vector<long double> ritzValues = eigenvaluesOf(stiffness, mass, coefficients);
+    if (static_cast<int>(ritzValues.size()) != m)
+        return Matrix();
+    values.assign(ritzValues.begin(), ritzValues.end());
+    return combine(basis, coefficients, m);
+}
+
+void ModeCheck::takeLowest(const Matrix& modes, const std::vector<double>& values,
+                           const Matrix& givenMass) {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    // The lowest in ascending order, each shape of the sign of the one that the solution gave in
+    // its place and scaled as the system scales them.
+    std::vector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&values](int i, int j) { return values[i] < values[j]; });
+    Matrix sortedModes(n, numModes);
+    Matrix modesMass(n, modes.noCols());
+    if (generalized)
+        multiplyByMass(modes, modesMass);
+    else
+        modesMass = modes;
+    const bool unitMass = theSystem.givesUnitModalMass();
+    for (int j = 0; j < numModes; ++j) {
+        const int from = order[j];
+        const long double sign = dotOf(modes, from, givenMass, j) < 0.0L ? -1.0L : 1.0L;
+        const long double own = dotOf(modes, from, modesMass, from);
+        long double largest = 0.0L;
+        for (int k = 0; k < n; ++k)
+            largest = std::max(largest, static_cast<long double>(std::abs(modes(k, from))));
+        const double scale =
+            static_cast<double>(sign * (unitMass ? 1.0L / std::sqrt(own) : 1.0L / largest));
+        for (int k = 0; k < n; ++k)
+            sortedModes(k, j) = scale * modes(k, from);
+        eigenvalues(j) = values[from];
+    }
+    shapes = std::move(sortedModes);
+    bordered = Matrix();
+    formProducts();
+}
+
+bool ModeCheck::refineByRitz() {
+    Matrix given, givenMass;
+    if (!unitShapes(given, givenMass))
+        return false;
+    std::vector<double> values;
+    const Matrix modes = ritzPairs(given, givenMass, values);
+    if (modes.noCols() != given.noCols())
+        return false;
+    takeLowest(modes, values, givenMass);
+    return true;
+}
+
+bool ModeCheck::unitShapes(Matrix& given, Matrix& givenMass) const {
+    given = shapes;
+    givenMass = massProducts;
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        const long double modalMass = dotOf(given, j, givenMass, j);
+        if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0L))
+            return false;
+        const double scale = 1.0 / std::sqrt(static_cast<double>(modalMass));
+        for (int k = 0; k < shapes.noRows(); ++k) {
+            given(k, j) *= scale;
+            givenMass(k, j) *= scale;
+        }
+    }
+    return true;
+}
+
+} // namespace velmora
