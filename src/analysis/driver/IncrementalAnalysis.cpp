@@ -225,7 +225,17 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         HeldMessages held;
         result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                   theEigenSOE->givesUnitModalMass());
-        if (result != modesRefused) {
+        // The first refusal stands where the modes below the shift are refused too.
+        bool foundBelow = false;
+        if (result == modesRefused && findSmallest && theEigenSOE->lowerShiftOfRefusedModes()) {
+            HeldMessages again;
+            foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                          theEigenSOE->givesUnitModalMass()) == 0;
+            theEigenSOE->restoreShift();
+        }
+        if (foundBelow) {
+            result = 0;
+        } else if (result != modesRefused) {
             held.release();
             if (result < 0)
                 return result == modelRefused ? modesRefused : result;
@@ -266,7 +276,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     if (!solveEigenproblem(numModes, generalized, findSmallest))
         return modesRefused;
     // What round-off of the assembly ate no solution gives back.
-    if (!checkStiffnessKept(numModes, generalized))
+    if (!checkStiffnessKept(numModes, generalized, findSmallest))
         return modelRefused;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
     if (!modes.check(numModes, name))
@@ -383,19 +393,76 @@ bool IncrementalAnalysis::checkMassTaken() const {
     return false;
 }
 
+// A mode 0 to within the penalties' round-off, as a rigid-body mode of a free model, is judged
+// beside the lowest mode that the round-off leaves three digits, of those not 0 beside the highest
+// found: the three of a free frame whose ties were penalties of 1e10 came out near 1e-8, with
+// round-off of some 1e-7, and were refused by every solver where asked for alone, while its first
+// elastic mode, 1313, tells that they are 0 to within ten digits of it. Where the modes found are
+// all rigid-body modes, the highest of them is no measure, and the modes beyond them are sought:
+// once, and again, each time twice as many, up to three times, while none found keeps three digits.
+bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, bool findSmallest) {
+    double kept = 0.0;
+    {
+        HeldMessages held;
+        if (checkStiffnessKept(numModes, numModes, generalized, kept)) {
+            held.release();
+            return true;
+        }
+        if (kept < 0.0 || !findSmallest) {
+            held.release();
+            return false;
+        }
+        // The modes beyond those asked for are solved for, and dropped once those are judged; of
+        // the generalized problem, fewer than the equations with mass, which an iteration needs.
+        const int numEquations = theAnalysisModel.getNumEqn();
+        int largest = numEquations;
+        if (generalized) {
+            largest = -1;
+            for (int equation = 0; equation < numEquations; ++equation)
+                largest += stiffnessRoundOff.massAt(equation) != 0.0 ? 1 : 0;
+        }
+        constexpr int mostRigidBodyModes = 6, attempts = 3;
+        int numFound = numModes;
+        for (int attempt = 0; attempt < attempts && (attempt == 0 || kept == 0.0); ++attempt) {
+            const int wider =
+                std::min(attempt == 0 ? numModes + mostRigidBodyModes : 2 * numFound, largest);
+            if (wider <= numFound)
+                break;
+            numFound = wider;
+            HeldMessages again;
+            if (!assembleEigenproblem(generalized) ||
+                !solveEigenproblem(numFound, generalized, findSmallest))
+                break;
+            if (checkStiffnessKept(numModes, numFound, generalized, kept))
+                return true;
+        }
+        held.release();
+    }
+    if (kept == 0.0)
+        report("WARNING ", name, "::eigen() - the ", numModes == 1 ? "mode" : "modes",
+               " asked for may be 0 to within that round-off, as rigid-body modes are, but no "
+               "mode was found beyond ",
+               numModes == 1 ? "it" : "them",
+               " that tells so. Tie such nodes with constraints Transformation, or keep the "
+               "penalties smaller\n");
+    return false;
+}
+
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside
 // a spring of 1e20 the members' stiffness at a joint is gone, and the soft modes come out as they
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
-bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
+bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool generalized,
+                                             double& keptFound) {
     // The modes that the round-off leaves three digits, of those not 0 beside the highest found
     // (a rigid-body mode's value is the solver's round-off), give the size that a mode 0 to
     // within round-off is judged against.
     constexpr double digitsKept = 1e-3, zeroModeShare = 1e-6;
     double reference = 0.0, kept = 0.0, highest = 0.0;
-    for (int mode = 1; mode <= numModes; ++mode)
+    keptFound = -1.0;
+    for (int mode = 1; mode <= numFound; ++mode)
         highest = std::max(highest, std::abs(theEigenSOE->getEigenvalue(mode)));
-    for (int mode = 1; mode <= numModes; ++mode) {
+    for (int mode = 1; mode <= numFound; ++mode) {
         const double size = std::abs(theEigenSOE->getEigenvalue(mode));
         const double roundOff =
             stiffnessRoundOff.penaltyRoundOff(theEigenSOE->getEigenvector(mode), generalized);
@@ -440,12 +507,14 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
                    ", which is not the model's. Tie such nodes with constraints Transformation, "
                    "or keep the penalties smaller\n");
-        else
+        else {
+            keptFound = kept;
             report(", ", loss->stiffness,
                    ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,
                    ", ", eigenvalue, ", by ", loss->share,
                    " of itself. Tie such nodes with constraints Transformation, or keep the "
                    "penalties smaller\n");
+        }
         return false;
     }
     return true;

@@ -117,8 +117,14 @@ private:
     /// system can move the shift; or fails after naming where the factors were singular.
     bool solveEigenproblem(int numModes, bool generalized, bool findSmallest);
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
-    /// ate, naming the node and DOF.
-    bool checkStiffnessKept(int numModes, bool generalized);
+    /// ate, naming the node and DOF. Where the round-off of the penalties can move a mode asked
+    /// for, the modes beyond them are solved for as well, to judge it beside the lowest mode that
+    /// the round-off leaves three digits, as the rigid-body modes of a free model are, and dropped.
+    bool checkStiffnessKept(int numModes, bool generalized, bool findSmallest);
+    /// Judges the first `numModes` of the `numFound` modes solved for. Where the round-off of the
+    /// penalties can move one, `keptFound` is the lowest of those found that it leaves three
+    /// digits, beside which a mode 0 to within it is 0, or 0 where none is; -1 otherwise.
+    bool checkStiffnessKept(int numModes, int numFound, bool generalized, double& keptFound);
     /// Refuses the modes found where a mode that they miss hides below the highest of them: the
     /// motion as one of DOFs that penalties or stiff parts tie, where those ate the stiffness
     /// beside them, has a Rayleigh quotient, outside the modes found, below it.

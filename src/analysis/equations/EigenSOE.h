@@ -66,7 +66,11 @@ public:
     /// rigid-body modes come out first, near 0. False, changing nothing, for a system that has no
     /// shift or that failed otherwise.
     virtual bool lowerSingularShift() { return false; }
-    /// Puts back the shift that `lowerSingularShift` moved.
+    /// Where the modes that the last solution found at a shift of 0 were refused, moves the shift
+    /// below 0 as `lowerSingularShift` does, for a solution again; false, changing nothing, where
+    /// the last solution was at another shift or the system has none.
+    virtual bool lowerShiftOfRefusedModes() { return false; }
+    /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved.
     virtual void restoreShift() {}
     /// Whether the system measures its vectors by M, which must then be positive semi-definite.
     virtual bool needsSemiDefiniteMass() const { return false; }

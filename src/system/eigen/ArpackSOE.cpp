@@ -42,6 +42,7 @@ std::unique_ptr<EigenSOE> ArpackSOE::makeDenseSystem(int numModes) const {
 
 void ArpackSOE::setMultipliers(const ID& equations) {
     hasMultipliers = equations.Size() > 0;
+    multipliers.assign(equations.begin(), equations.end());
 }
 
 bool ArpackSOE::checkLinked(const char* operation) const {
@@ -204,6 +205,22 @@ bool ArpackSOE::lowerSingularShift() {
     // Where the factors took a pivot of round-off, the iteration went on, and failed otherwise.
     if (shift != 0.0 || !solver || solver->getSingularity() == Singularity::None)
         return false;
+    return lowerShift(solver->largestGrowth());
+}
+
+// Of a free model, the factors at 0 may take the pivots of round-off of its rigid-body modes and
+// go on: the operator then holds those pivots' round-off in every solution, and beside stiffnesses
+// and masses far apart the iteration's other modes were not the model's, as -4.8e11 among the
+// lowest modes of a free frame of rigid zones whose elastic modes begin at 3.55e9, where below 0
+// it gives them.
+bool ArpackSOE::lowerShiftOfRefusedModes() {
+    const LinearSOESolver* solver = theSOE ? theSOE->getSolver() : nullptr;
+    if (shift != 0.0 || solvedShift != 0.0 || !solver || processes.getProcessID() >= 0)
+        return false;
+    return lowerShift(solver->largestGrowth());
+}
+
+bool ArpackSOE::lowerShift(double growth) {
     // A share of the highest mode, a thousand over the growth by which a solution of the factors
     // keeps digits: far enough below 0 that a pivot of the rigid-body modes, their share of the
     // shifted mass, stands a million times above the round-off of the stiffest element beside it,
@@ -213,7 +230,7 @@ bool ArpackSOE::lowerSingularShift() {
     const double scale = highestModeScale();
     if (!(scale > 0.0) || !std::isfinite(scale))
         return false;
-    shift = -margin * scale / solver->largestGrowth();
+    shift = -margin * scale / growth;
     return true;
 }
 
@@ -278,6 +295,25 @@ int ArpackSOE::numEquationsWithMass() const {
         return size;
     const std::vector<bool> hasMass = equationsWithMass();
     return static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
+}
+
+// A multiplier's row of K is its constraint, of independent rows where the bordered matrix is
+// regular.
+int ArpackSOE::numConstraintsOfMass() {
+    if (processes.getProcessID() >= 0 || multipliers.empty())
+        return 0;
+    const std::vector<bool> hasMass = equationsWithMass();
+    K.makeRows(size);
+    int count = 0;
+    for (const int row : multipliers) {
+        if (row < 0 || row >= size)
+            continue;
+        bool ofMass = K.start[row] < K.start[row + 1];
+        for (int place = K.start[row]; place < K.start[row + 1] && ofMass; ++place)
+            ofMass = K.values[place] == 0.0 || hasMass[K.columns[place]];
+        count += ofMass ? 1 : 0;
+    }
+    return count;
 }
 
 double ArpackSOE::highestModeScale() const {

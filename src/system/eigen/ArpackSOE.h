@@ -3,6 +3,9 @@
 #include "analysis/equations/EigenSOE.h"
 #include "system/eigen/ProcessGroup.h"
 
+#include <limits>
+#include <vector>
+
 namespace velmora {
 
 /// The default eigen system: the modes nearest a shift σ, by the implicitly restarted Lanczos
@@ -26,6 +29,7 @@ public:
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
     void setMultipliers(const ID& equations) override;
     bool lowerSingularShift() override;
+    bool lowerShiftOfRefusedModes() override;
     void restoreShift() override { shift = givenShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
     bool needsSemiDefiniteMass() const override { return true; }
@@ -83,13 +87,21 @@ private:
     int solveShifted(Vector& y);
     /// An upper bound on the rank of M, and so on the number of modes.
     int numEquationsWithMass() const;
+    /// The Lagrange multipliers whose constraints tie DOFs with mass alone: each takes one of
+    /// those from the modes that the constraints leave.
+    int numConstraintsOfMass();
     /// The largest diagonal stiffness over the smallest diagonal mass that were assembled: the
     /// order of magnitude of the highest mode.
     double highestModeScale() const;
+    /// Moves the shift below 0, by `growth`, the largest growth that the solutions keep digits
+    /// within.
+    bool lowerShift(double growth);
 
     double givenShift;
     double shift;                ///< the one in use
     double assembledShift = 0.0; ///< the one in the linear system's A - σ·M
+    /// The one of the last solution, NaN before the first.
+    double solvedShift = std::numeric_limits<double>::quiet_NaN();
     int size = 0;
     double largestStiffness = 0.0;
     AddedMatrix M;
@@ -98,6 +110,7 @@ private:
     AddedMatrix K;
     LinearSOE* theSOE = nullptr;
     bool hasMultipliers = false;
+    std::vector<int> multipliers; ///< the equations of the Lagrange multipliers
     ProcessGroup processes;
 };
 

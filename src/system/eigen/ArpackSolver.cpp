@@ -169,14 +169,23 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     const LinearSOE* system = theArpackSOE->theSOE;
     if (!system)
         return fail(-1, "ArpackSolver::setSize() - no LinearSOE set\n");
+    theArpackSOE->solvedShift = theArpackSOE->shift;
     if (system->isDiagonal())
         return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int n = theArpackSOE->size;
-    if (n <= 0 || numModes <= 0 || numModes >= n)
-        return reportIterationError(n <= 0 ? -1 : numModes <= 0 ? -2 : -3);
+    if (n <= 0 || numModes <= 0)
+        return reportIterationError(n <= 0 ? -1 : -2);
 
-    // There are no more independent Lanczos vectors than equations with mass.
-    const int withMass = theArpackSOE->numEquationsWithMass();
+    // There are no more independent Lanczos vectors than equations with mass, nor more of those
+    // than equations: as many modes as equations are refused as needing more equations with mass,
+    // as fewer equations with mass are, where ARPACK's own words were all that was said.
+    int withMass = theArpackSOE->numEquationsWithMass();
+    // The operator's vectors move only as the constraints let them, and a Lagrange vector beyond
+    // the modes that those leave holds round-off alone. Its Ritz value, near 0, is what the search
+    // for the highest modes takes first, as an infinite mode: "4 modes were requested, but the
+    // model has only 3" of a chain of seven masses tied once, which has six.
+    if (!findSmallest)
+        withMass -= theArpackSOE->numConstraintsOfMass();
     const int ncv = std::min({2 * numModes, numModes + 8, withMass});
     if (ncv <= numModes)
         return fail(reportIterationError(-3), "ArpackSolver::solve() - ", numModes,

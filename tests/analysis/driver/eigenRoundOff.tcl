@@ -534,6 +534,61 @@ scenario "a mode that the round-off of penalties can move is refused, naming the
     near [lrange [lindex $found 1] 1 end] [lrange [lindex $found 0] 1 end] 1e-6
 }
 
+# A free portal whose beam meets its column tops at nodes of their own, tied to them by equalDOF
+# in all three DOFs, every DOF with mass.
+proc tiedFreePortal {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 5 0 3 0 3 4 5 3 5 0 3 6 5 3} {
+        node $tag $x $y -mass 10 10 0.5
+    }
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 3 0.02 2e8 2e-4 1
+    element elasticBeamColumn 2 2 4 0.02 2e8 2e-4 1
+    element elasticBeamColumn 3 5 6 0.02 2e8 2e-4 1
+    element elasticBeamColumn 4 1 2 0.02 2e8 2e-4 1
+    equalDOF 3 5 1 2 3
+    equalDOF 4 6 1 2 3
+}
+
+# The largest departure of a mode's shape from a motion of the plane as one body, over its
+# largest entry: the same rotation at every node, and the translations that it leaves the same.
+proc rigidDeparture {mode} {
+    lassign [nodeEigenvector 1 $mode] u1 v1 rotation
+    set largest 0.0
+    set departure 0.0
+    foreach node [getNodeTags] {
+        lassign [nodeEigenvector $node $mode] u v theta
+        lassign [nodeCoord $node] x y
+        set largest [expr {max($largest, abs($u), abs($v), abs($theta))}]
+        set departure [expr {max($departure, abs($theta - $rotation),
+                                 abs($u + $theta * $y - $u1), abs($v - $theta * $x - $v1))}]
+    }
+    expr {$departure / $largest}
+}
+
+scenario "the rigid-body modes of a free frame beside penalties are given alone by every solver" {
+    # Its ties of 1e10 leave the three some 1e-7 of round-off, which no mode among them tells from
+    # 0: asked for alone, they were refused under every solver ("can move the eigenvalue of mode
+    # 1, 1.32393e-08, by 7.9037 of itself"), where its first elastic mode, 1313.37, shows them 0
+    # to ten digits of it.
+    foreach solver {{} -genBandArpack -fullGenLapack {-symmBandLapack -standard}} {
+        foreach system {BandGeneral ProfileSPD UmfPack} {
+            foreach count {1 3} {
+                tiedFreePortal
+                constraints Penalty 1e10 1e10
+                system $system
+                set values [eigen {*}$solver $count]
+                holds {[llength $values] == $count}
+                for {set mode 1} {$mode <= $count} {incr mode} {
+                    holds {abs([lindex $values $mode-1]) < 1e-9 * 1313.37}
+                    holds {[rigidDeparture $mode] < 1e-6}
+                }
+            }
+        }
+    }
+}
+
 # A chain of five unit masses on trusses of 100 from a support, its last node tied to one more
 # node by equalDOF across a truss of its own.
 proc tiedChain {} {

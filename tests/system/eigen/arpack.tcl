@@ -378,6 +378,42 @@ scenario "the highest modes under Lagrange multipliers are the model's, by a den
     }
 }
 
+# The tied chain with a massless chain of 2001 bars hung from node 7, free at its end: it carries
+# nothing, and leaves the modes as they are, beyond the dense solution's size.
+proc tiedChainWithTail {} {
+    tiedChain
+    uniaxialMaterial Elastic 98 100.0
+    set inner 7
+    for {set tag 101} {$tag <= 2101} {incr tag} {
+        node $tag [expr {$tag - 94.0}]
+        element truss $tag $inner $tag 1.0 98
+        set inner $tag
+    }
+}
+
+scenario "the highest modes under Lagrange multipliers are counted as the constraints leave them" {
+    # The tied chain has six modes of its seven equations with mass: with seven Lanczos vectors the
+    # last held round-off alone, whose Ritz value came out infinite, and the iteration said "4
+    # modes were requested, but the model has only 3", 5 only 4, 6 only 5.
+    set exact {0 0.009998990 1.970781418 51000049.04 100010100 1.000100001e11}
+    foreach {system count} {BandGeneral 4 UmfPack 5 SparseGeneral 4} {
+        under tiedChainWithTail Lagrange RCM $system
+        near [eigen -findLargest $count] [lrange $exact end-[expr {$count - 1}] end] 1e-6
+    }
+}
+
+scenario "as many modes as equations are refused as needing more equations with mass" {
+    # Beside as many equations with mass as equations, the iteration gave ARPACK's own words alone,
+    # "NCV must be greater than NEV and less than or equal to N".
+    foreach {handler count} {Transformation 6 Transformation 7 Lagrange 7} {
+        foreach option {{} -findLargest} {
+            under tiedChain $handler RCM BandGeneral
+            fails [list eigen {*}$option $count] \
+                "$count modes need more equations with mass than the model's"
+        }
+    }
+}
+
 scenario "a model beyond the dense solution's size is refused as the iteration refuses it" {
     # A diagonal system cannot hold the stiffness that the iteration factors: the dense solution
     # gives the modes up to its size, and beyond it the refusal stands alone. As many modes as
@@ -435,5 +471,35 @@ scenario "the lowest modes of a free frame of rigid zones and spread masses are 
             holds {abs($mode) < 1e-9 * [lindex $exact 0]}
         }
         near [lrange $modes 3 end] [lrange $exact 0 [expr {$count - 4}]] 1e-6
+    }
+}
+
+# The free frame of rigid zones beside springs of 1e13 from supports to 2001 masses of 1e-4, whose
+# modes of 1e17 lie above its own, beyond the dense solution's size.
+proc freeRigidFrameWithOscillators {} {
+    freeRigidFrame
+    uniaxialMaterial Elastic 99 1e13
+    for {set i 1} {$i <= 2001} {incr i} {
+        set support [expr {10000 + 2 * $i}]
+        node $support 0.0 -1.0
+        node [expr {$support + 1}] 0.0 -1.0 -mass 1e-4 0 0
+        fix $support 1 1 1
+        fix [expr {$support + 1}] 0 1 1
+        element zeroLength $support $support [expr {$support + 1}] -mat 99 -dir 1
+    }
+}
+
+scenario "the lowest modes of a free frame of rigid zones come out below a shift where at 0 not" {
+    # The factors at 0 took the rigid-body modes' pivots of round-off and went on, and the
+    # iteration's mode 3 came out 3.81e9, refused for a residual of 0.068: beyond the dense
+    # solution's size nothing gave the modes.
+    set exact {3553119725 4961849067 6.049077349e12 2.465094829e14 6.019904379e16}
+    foreach handler {Plain Transformation} {
+        under freeRigidFrameWithOscillators $handler AMD UmfPack
+        set modes [eigen 8]
+        foreach mode [lrange $modes 0 2] {
+            holds {abs($mode) < 1e-9 * [lindex $exact 0]}
+        }
+        near [lrange $modes 3 end] $exact 1e-6
     }
 }
