@@ -34,12 +34,13 @@ int firstNonFinite(const Vector& values) {
 }
 
 /// Where a state holds a value that is not a number: an element's resisting force, or else a
-/// node's trial displacement, or else the domain's time.
+/// node's load, or else a node's trial displacement, or else the domain's time.
 struct NonFinite {
     const Element* element = nullptr;
     const Node* node = nullptr;
     int dof = -1;
     double value = 0.0;
+    bool isLoad = false;
 };
 
 /// The nodes' displacements, which only finite corrections have changed, are read only
@@ -63,6 +64,11 @@ std::optional<NonFinite> findNonFinite(const Domain& domain, bool withNodes) {
         }
         return found;
     }
+    for (const Node& node : domain.getNodes())
+        if (node.hasUnbalancedLoad())
+            if (const int dof = firstNonFinite(node.getunbalLoad()); dof >= 0)
+                return NonFinite{
+                    .node = &node, .dof = dof, .value = node.getunbalLoad()(dof), .isLoad = true};
     if (withNodes)
         for (const Node& node : domain.getNodes()) {
             const Vector& displacement = node.getTrialDisp();
@@ -78,6 +84,8 @@ void reportNonFinite(const NonFinite& found) {
     if (found.element)
         report("the resisting force of ", found.element->getClassType(), " ",
                found.element->getTag(), " is ", found.value);
+    else if (found.isLoad)
+        report("the load is ", found.value);
     else if (found.node)
         report("the trial displacement is ", found.value);
     else
@@ -197,22 +205,24 @@ bool EquiSolnAlgo::stateIsFinite() const {
         return true;
     if (unbalanceFormed) {
         const Vector& unbalance = theSOE->getB();
-        const int equation = firstNonFinite(unbalance);
-        if (equation < 0)
-            return true;
-        beginMessage();
-        report("the unbalance of the state that the ConvergenceTest accepted is ",
-               unbalance(equation));
-        reportPlaceOf(*theModel, equation);
-        reportNonFiniteState(*domain, ", and ");
-    } else {
-        const std::optional<NonFinite> found = findNonFinite(*domain, false);
-        if (!found)
-            return true;
-        beginMessage();
-        report("the state that the step reached is not finite: ");
-        reportNonFinite(*found);
+        if (const int equation = firstNonFinite(unbalance); equation >= 0) {
+            beginMessage();
+            report("the unbalance of the state that the ConvergenceTest accepted is ",
+                   unbalance(equation));
+            reportPlaceOf(*theModel, equation);
+            reportNonFiniteState(*domain, ", and ");
+            report("\n");
+            return false;
+        }
     }
+    // The unbalance holds the free DOFs alone: a force or a load on a support enters no equation,
+    // and goes only to the reaction.
+    const std::optional<NonFinite> found = findNonFinite(*domain, false);
+    if (!found)
+        return true;
+    beginMessage();
+    report("the state that the step reached is not finite: ");
+    reportNonFinite(*found);
     report("\n");
     return false;
 }

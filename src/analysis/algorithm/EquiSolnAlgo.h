@@ -95,8 +95,8 @@ protected:
 
 private:
     /// Refuses, naming where, a state that holds infinities or NaN, once a step: where the last
-    /// stage formed the unbalance there, the unbalance, which sums all that the state holds, is
-    /// read; else, after one solution taken as it stands, the elements' resisting forces are.
+    /// stage formed the unbalance there, the unbalance, which sums all that the free DOFs hold, is
+    /// read; then the elements' resisting forces and the nodes' loads, the supports' among them.
     bool stateIsFinite() const;
     /// Writes `link` and the first value that is not a number in the domain's state, if any.
     static void reportNonFiniteState(const Domain& domain, const char* link);

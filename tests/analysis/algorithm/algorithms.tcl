@@ -253,6 +253,60 @@ foreach {analysis steps} {{Static {integrator LoadControl 1}} {analyze 2}
     }
 }
 
+# A cantilever that the load bends by 1/3 a step, beside what overflows at the second step where
+# only supports take it: a bar between two supports, one moved by 1 a step, of the law of
+# `overflowingSpring`; a beam between two supports under a load of 1e308 a step; a load of 1e308 a
+# step on a support.
+proc overflowAtSupports {kind} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 1 0
+    node 3 0 1
+    node 4 1 1
+    fix 1 1 1 1
+    fix 3 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1 1 1 1
+    pattern Plain 1 Linear {load 2 0 1 0}
+    switch $kind {
+        bar {
+            fix 4 0 1 1
+            uniaxialMaterial Elastic 1 1e308
+            uniaxialMaterial Elastic 2 -1e308
+            uniaxialMaterial Elastic 3 1
+            uniaxialMaterial Parallel 4 1 2 3
+            element truss 2 3 4 1.0 4
+            pattern Plain 2 Linear {sp 4 1 1.0}
+            constraints Transformation
+        }
+        beam {
+            fix 4 1 1 1
+            element elasticBeamColumn 2 3 4 1 1 1 1
+            pattern Plain 2 Linear {eleLoad -ele 2 -type -beamUniform 1e308}
+        }
+        load {
+            fix 4 1 1 1
+            pattern Plain 2 Linear {load 1 0 1e308 0}
+        }
+    }
+}
+
+foreach {kind found} {bar "Truss 2 is nan at node 3 DOF 1" beam "ElasticBeam2d 2 is *nan at node 3 DOF 1"
+        load "the load is inf at node 1 DOF 2"} {
+    foreach algorithm {Newton ModifiedNewton KrylovNewton BFGS {NewtonLineSearch -type Bisection}
+            Linear} {
+        scenario "$algorithm refuses a step that overflows at the supports, by a $kind" {
+            overflowAtSupports $kind
+            test NormUnbalance 1e-8 10
+            algorithm {*}$algorithm
+            integrator LoadControl 1
+            analysis Static
+            equal [prints {analyze 2} "not finite: *$found\n*failed at* 2"] -3
+            near [list [getTime] [nodeDisp 2 2]] [list 1 [expr {1 / 3.0}]]
+        }
+    }
+}
+
 # A damped mass on a spring, shaken at its base. `between` runs after the first run of steps.
 proc shakenOscillator {scheme algorithm schedule {between {}}} {
     wipe

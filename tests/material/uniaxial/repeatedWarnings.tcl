@@ -17,7 +17,8 @@ proc drivenSpring {material path} {
 }
 
 # material, path, what a recorder of the spring asks of it at every step, and the warnings that
-# its state, once reached, would give at every later trial or step.
+# its state, once reached, would give at every later trial or step. The second Clough keeps its
+# unloading stiffness as its strength goes: where both go, its force is NaN, and the step refused.
 set cases {
     {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1}
     {20 0.2 -0.2} {}
@@ -25,7 +26,7 @@ set cases {
      {Maximum energy capacity has been reached for stiffness degradation}
      {Total stiffness loss}}
 
-    {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.05 0.05 0.05 0.05 1 1 1 1}
+    {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.05 0 0.05 0.05 1 1 1 1}
     {20 0.2 -0.2} {}
     {{Total Strength loss} {Total accelerated stiffness loss} {Total capping loss}}
 
