@@ -53,6 +53,18 @@ void select(Arguments& args, Component* (*find)(int), const char* name, const ch
     specimen<Component>(args) = original->getCopy();
 }
 
+/// Counts the step of a trial, and commits it where it is one to commit. A refused trial between
+/// commits leaves no trace, as the next trial starts from the committed state; one that would be
+/// committed fails, uncounted, and the next trial is the one to commit.
+template <class Component>
+void takeStep(const Arguments& args, Component& component, bool refused, const char* refusal) {
+    TclTester& tester = testerOf(args);
+    if (refused && tester.stepCommits())
+        args.failWithResult(refusal);
+    if (tester.countStep())
+        component.commitState();
+}
+
 void uniaxialTestCommand(Arguments& args) {
     select(args, getUniaxialMaterial, "matID", "uniaxialTest matID?",
            "WARNING no material found with matID");
@@ -61,11 +73,9 @@ void uniaxialTestCommand(Arguments& args) {
 void strainUniaxialTestCommand(Arguments& args) {
     const double strain =
         readNumber(args, &Arguments::tryReal, "strain", "strainUniaxialTest strain?");
-    if (const auto& material = specimen<UniaxialMaterial>(args)) {
-        material->setTrialStrain(strain, 0.0);
-        if (testerOf(args).countStep())
-            material->commitState();
-    }
+    if (const auto& material = specimen<UniaxialMaterial>(args))
+        takeStep(args, *material, material->setTrialStrain(strain, 0.0) < 0,
+                 "WARNING strainUniaxialTest - the material refused the strain");
 }
 
 const UniaxialMaterial& activeMaterial(const Arguments& args) {
@@ -98,9 +108,8 @@ void strainSectionCommand(Arguments& args) {
     if (deformation.Size() != section->getOrder())
         args.failWithResult("WARNING strainSection - the section takes " +
                             std::to_string(section->getOrder()) + " deformations");
-    section->setTrialSectionDeformation(deformation);
-    if (testerOf(args).countStep())
-        section->commitState();
+    takeStep(args, *section, section->setTrialSectionDeformation(deformation) < 0,
+             "WARNING strainSection - the section refused the deformations");
 }
 
 const SectionForceDeformation& activeSection(const Arguments& args) {

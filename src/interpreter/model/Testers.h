@@ -14,6 +14,8 @@ public:
     void restartCount() { step = 1; }
     /// Counts a step; true when it is one to commit.
     bool countStep();
+    /// Whether the next step counted is one to commit.
+    bool stepCommits() const { return step == stepsPerCommit; }
 
 protected:
     TclTester(Interpreter& interpreter, int stepsPerCommit, Commands commands);

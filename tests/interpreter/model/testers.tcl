@@ -29,6 +29,46 @@ scenario "the section tester commits every n-th step too" {
     }
 }
 
+# A bar that refuses a shortening beyond 0.95 beside an elastic-plastic spring that yields at
+# 0.001: where the bar refuses, the spring has flowed in its trial, which a commit would keep.
+# Drives the pair under a tester of `count` (1 or 2) steps a commit, through a section where
+# `section` says so, along a path whose refused strain comes at a step to commit and is left out
+# unless `refuse` says to try it; gives the stresses after the other strains.
+proc refusedPath {count section refuse} {
+    lassign [lindex {
+        {test strainUniaxialTest stressUniaxialTest "the material refused the strain"}
+        {sectionTest strainSection stressSection "the section refused the deformations"}
+    } $section] kind strainCommand stressCommand refusal
+    model $kind $count
+    uniaxialMaterial ReinforcingSteel 1 60 90 29000 800 0.006 0.1
+    uniaxialMaterial ElasticPP 2 100 0.001
+    uniaxialMaterial Parallel 3 1 2
+    if {$section} {
+        section Aggregator 1 3 P
+        sectionTest 1
+    } else {
+        uniaxialTest 3
+    }
+    set stresses {}
+    foreach strain {0.0001 -0.99 0.01 0.0} {
+        if {$strain == -0.99} {
+            if {$refuse} {
+                fails [list $strainCommand $strain] "WARNING $strainCommand - $refusal"
+            }
+            continue
+        }
+        $strainCommand $strain
+        lappend stresses [$stressCommand]
+    }
+    return $stresses
+}
+
+scenario "a strain that the law refuses where it would be committed fails, and the next is committed" {
+    foreach {count section} {1 0 2 0 1 1} {
+        equal [refusedPath $count $section 1] [refusedPath $count $section 0]
+    }
+}
+
 scenario "a failed selection leaves nothing active" {
     model test
     uniaxialMaterial Elastic 1 100.0
