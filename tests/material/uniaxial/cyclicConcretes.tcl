@@ -94,6 +94,8 @@ scenario "a concrete whose curve cannot rise to its peak is refused by its comma
         {ConcreteD 1 -30 0.002 2 0.0001 30000 0.5 1} "must be above fcr/epcr, which have one sign"
         {ConcreteD 1 -30 -0.002 2 0.0001 18000 0.5 1} "must be above ft/eptr, which have one sign, unless ft is 0"
         {ConcreteD 1 -30 -0.002 -2 0.0001 30000 0.5 1} "must be above ft/eptr"
+        {ConcreteD 1 -30 -0.002 2 0.0001 30000 -0.1 1} "alphac for uniaxialMaterial ConcreteD material with tag: 1 - the parameter of the descending branch in compression must be at least 0"
+        {ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 -1} "the parameter of the descending branch in tension must be at least 0"
         {ConcreteSakaiKawashima 1 10000 -30 -0.002} "E0 for uniaxialMaterial ConcreteSakaiKawashima material with tag: 1 - the initial modulus must be above sigCC/epsCC"
         {ConcreteSakaiKawashima 1 15000 -30 -0.002} "the initial modulus must be above sigCC/epsCC"
     } {
@@ -102,6 +104,7 @@ scenario "a concrete whose curve cannot rise to its peak is refused by its comma
     foreach words {
         {SmoothPSConcrete 1 30 6 20000 0.002 0.005 0.5}
         {ConcreteD 2 -30 -0.002 0 0.0001 30000 0.5 1}
+        {ConcreteD 4 -30 -0.002 2 0.0001 30000 0 0}
         {ConcreteSakaiKawashima 3 20000 -30 -0.002}
     } {
         silent [list uniaxialMaterial {*}$words]

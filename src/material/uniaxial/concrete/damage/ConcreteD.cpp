@@ -106,6 +106,12 @@ RuleTable<ConcreteD::Parameters> ConcreteD::parameterRules() {
         {&Parameters::Ec, "Ec", "the initial modulus",
          "above ft/eptr, which have one sign, unless ft is 0",
          [](const Parameters& p) { return p.ft == 0 || risesToPeak(p.Ec, p.ft, p.eptr); }},
+        // Below 0 the branch beyond the peak rises past the strength, to a pole where its
+        // denominator vanishes.
+        {&Parameters::alphac, "alphac", "the parameter of the descending branch in compression",
+         "at least 0", [](const Parameters& p) { return p.alphac >= 0; }},
+        {&Parameters::alphat, "alphat", "the parameter of the descending branch in tension",
+         "at least 0", [](const Parameters& p) { return p.alphat >= 0; }},
     };
     return rules;
 }

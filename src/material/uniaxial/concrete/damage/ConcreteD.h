@@ -35,7 +35,7 @@ public:
     static constexpr const char* classType = "ConcreteD";
 
     static LimitTable<Parameters> parameterLimits();
-    /// The curves rise to their peaks: the modulus lies above the secants to them.
+    /// The curves rise to their peaks, the modulus above the secants to them, and fall beyond.
     static RuleTable<Parameters> parameterRules();
 
     ConcreteD() = default;
