@@ -33,3 +33,18 @@ scenario "the driver computes on one thread whatever the environment, and leaves
         equal $output "1 $count $count"
     }
 }
+
+# A refusal that gives its reason as its result has shown it as its messages: the trace that
+# follows, where the script leaves it uncaught, goes on from there. An error of the script's own
+# shows its trace whole.
+scenario "the driver shows an uncaught refusal's messages once, then where it was refused" {
+    foreach {command reason} {
+        {eigen 1} "WARNING eigen - the model has no nodes"
+        {error $why} "no such load"
+    } {
+        writeFile refused.tcl "model basic -ndm 1; set why {no such load}\n$command"
+        equal [catch {exec [info nameofexecutable] refused.tcl} output] 1
+        equal [llength [regexp -all -inline ***=$reason $output]] 1
+        contains $output "$reason*\n    while executing\n\"$command\"\n    (file \"refused.tcl\" line 2)"
+    }
+}

@@ -3,21 +3,56 @@
 #include "core/Error.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/OriginalPuts.h"
+#include "interpreter/utility/ShownMessages.h"
 #include "interpreter/utility/StandardChannel.h"
 #include "script/FixtureCommands.h"
 #include "script/MadeBy.h"
 
 #include <tcl.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace velmora;
 
 namespace {
 
-bool succeeds(Interpreter& interpreter, const char* script) {
+/// Shows the messages on the standard error output, as the stream would, and keeps their end.
+class ErrorOutput final : TextListener {
+public:
+    ErrorOutput() : previous(theErrorStream.setListener(this)) {}
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+    ~ErrorOutput() { theErrorStream.setListener(previous); }
+
+    ShownMessages shown;
+
+private:
+    void textWritten(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        shown.add(text);
+    }
+
+    TextListener* previous;
+};
+
+/// Runs a script; where it fails, writes where, after the reason unless the messages have just
+/// shown it.
+bool succeeds(Interpreter& interpreter, ErrorOutput& output, const char* script) {
+    output.shown.clear();
     if (interpreter.evaluateAsGiven(script) == TCL_OK)
         return true;
-    const char* trace = Tcl_GetVar(interpreter.tcl(), "errorInfo", TCL_GLOBAL_ONLY);
-    report(trace != nullptr ? trace : interpreter.result(), "\n");
+    const std::string reason(interpreter.result());
+    const char* errorInfo = Tcl_GetVar(interpreter.tcl(), "errorInfo", TCL_GLOBAL_ONLY);
+    std::string_view trace = errorInfo != nullptr ? std::string_view(errorInfo) : reason;
+    // The trace begins with the reason, and goes on from a line end.
+    if (output.shown.endWith(reason) && trace.starts_with(reason)) {
+        trace.remove_prefix(reason.size());
+        if (trace.starts_with('\n'))
+            trace.remove_prefix(1);
+    }
+    if (!trace.empty())
+        report(trace, "\n");
     return false;
 }
 
@@ -39,8 +74,10 @@ bool runScript(const char* file, std::span<char*> arguments) {
     for (const char* argument : arguments)
         Tcl_SetVar(tcl, "argv", argument, appendItem);
 
-    const bool ran = succeeds(interpreter, "source $argv0");
-    const bool ended = succeeds(interpreter, "if {[info procs atScriptEnd] ne {}} atScriptEnd");
+    ErrorOutput messages;
+    const bool ran = succeeds(interpreter, messages, "source $argv0");
+    const bool ended =
+        succeeds(interpreter, messages, "if {[info procs atScriptEnd] ne {}} atScriptEnd");
     return ran && ended;
 }
 

@@ -116,9 +116,7 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
         result = toQString(interpreter.result());
         // A command that gives the reason of its refusal as its result has just shown it as its
         // messages: the console shows it once. The script still reads the result.
-        if (const QString reason = result.trimmed(), shown = messagesShown.trimmed();
-            code == TCL_ERROR && !reason.isEmpty() &&
-            (shown == reason || shown.endsWith('\n' + reason)))
+        if (code == TCL_ERROR && messagesShown.endWith(interpreter.result()))
             result.clear();
         FileOutputStream::flushAll();
         result += toQString(messages.take());
@@ -188,16 +186,16 @@ void VelmoraInterpreter::pauseForEvents() {
 
 void VelmoraInterpreter::showCapturedErrors() {
     showChildOutput();
-    const QString text = toQString(messages.take());
-    messagesShown += text;
-    appendAtEnd(text.chopped(1));
+    const std::string text = messages.take();
+    messagesShown.add(text);
+    appendAtEnd(toQString(text).chopped(1));
     keepWindowAlive();
 }
 
 void VelmoraInterpreter::showOpenMessageLine() {
-    const QString text = toQString(messages.take());
-    messagesShown += text;
-    write(text, commandColour);
+    const std::string text = messages.take();
+    messagesShown.add(text);
+    write(toQString(text), commandColour);
 }
 
 StandardChannel::Sink VelmoraInterpreter::channelSink(const QColor& colour) {

@@ -4,6 +4,7 @@
 #include "ide/console/ConsoleWidget.h"
 #include "ide/console/MessageCapture.h"
 #include "ide/console/ScriptPause.h"
+#include "interpreter/utility/ShownMessages.h"
 #include "interpreter/utility/StandardChannel.h"
 
 #include <QTextCodec>
@@ -80,7 +81,7 @@ private:
     QMenu* commandMenu = nullptr;
     QString lastDirectory;
     /// The messages shown since the command began.
-    QString messagesShown;
+    ShownMessages messagesShown;
     /// When the time spent on the window's events will have been made up for; see
     /// `keepWindowAlive`.
     Clock::time_point eventsPaidUntil;
