@@ -12,6 +12,7 @@
 #include <arpack/arpack.hpp>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace velmora {
@@ -77,6 +78,71 @@ int reportIterationError(int info, int factorizationSize = 0) {
                 "enough workspace and array storage has been allocated.\n");
 }
 
+/// Orders `equations` so that a symmetric matrix over them, of which row i has the columns in
+/// [start[i], start[i + 1]) of `columns`, lies in a narrow band: the order given or the reverse of
+/// Cuthill-McKee's from an equation of least degree in each component, whichever is narrower. The
+/// numberers that cut the fill of the whole matrix, as minimum degree, spread any part of it wide.
+std::vector<int> narrowBandOrder(const std::vector<int>& equations, const std::vector<int>& start,
+                                 const std::vector<int>& columns) {
+    const int size = static_cast<int>(equations.size());
+    std::vector<int> positionOf(start.empty() ? 0 : start.size() - 1, -1);
+    for (int k = 0; k < size; ++k)
+        positionOf[equations[k]] = k;
+    const auto neighbours = [&](int k, auto&& visit) {
+        const int row = equations[k];
+        for (int place = start[row]; place < start[row + 1]; ++place)
+            if (const int other = positionOf[columns[place]]; other >= 0 && other != k)
+                visit(other);
+    };
+    const auto width = [&](const std::vector<int>& order) {
+        std::vector<int> at(size);
+        for (int k = 0; k < size; ++k)
+            at[order[k]] = k;
+        int widest = 0;
+        for (int k = 0; k < size; ++k)
+            neighbours(k,
+                       [&](int other) { widest = std::max(widest, std::abs(at[k] - at[other])); });
+        return widest;
+    };
+    std::vector<int> degree(size, 0);
+    for (int k = 0; k < size; ++k)
+        neighbours(k, [&](int) { ++degree[k]; });
+    std::vector<int> byDegree(size);
+    std::iota(byDegree.begin(), byDegree.end(), 0);
+    std::stable_sort(byDegree.begin(), byDegree.end(),
+                     [&](int a, int b) { return degree[a] < degree[b]; });
+    std::vector<int> order;
+    order.reserve(size);
+    std::vector<bool> placed(size, false);
+    for (const int root : byDegree) {
+        if (placed[root])
+            continue;
+        placed[root] = true;
+        order.push_back(root);
+        // Each equation's neighbours not yet placed follow, those of least degree first.
+        for (std::size_t next = order.size() - 1; next < order.size(); ++next) {
+            const std::size_t first = order.size();
+            neighbours(order[next], [&](int other) {
+                if (!placed[other]) {
+                    placed[other] = true;
+                    order.push_back(other);
+                }
+            });
+            std::stable_sort(order.begin() + first, order.end(),
+                             [&](int a, int b) { return degree[a] < degree[b]; });
+        }
+    }
+    std::reverse(order.begin(), order.end());
+    std::vector<int> given(size);
+    std::iota(given.begin(), given.end(), 0);
+    if (width(order) >= width(given))
+        return equations;
+    std::vector<int> reordered(size);
+    for (int k = 0; k < size; ++k)
+        reordered[k] = equations[order[k]];
+    return reordered;
+}
+
 } // namespace
 
 /// The arguments that ARPACK keeps its state in, under its own names.
@@ -87,6 +153,26 @@ struct ArpackSolver::Lanczos {
                              : arpack::which::smallest_magnitude),
           n(n), nev(nev), ncv(ncv), resid(n), workd(3 * n), workl(ncv * (ncv + 8)), v(n, ncv) {
         startAtRandom();
+    }
+
+    /// The iteration in M⁻¹·K itself, whose largest eigenvalues are the highest λ.
+    static Lanczos ofStiffness(int n, int nev, int ncv) {
+        Lanczos lanczos(n, nev, ncv, true);
+        lanczos.which = arpack::which::largest_algebraic;
+        lanczos.iparam[6] = regularMode;
+        lanczos.iparam[2] = maxRegularRestarts;
+        return lanczos;
+    }
+
+    bool isRegular() const { return iparam[6] == regularMode; }
+
+    /// The largest Ritz value of the last restart, a lower bound of the largest eigenvalue of the
+    /// operator; NaN before the first.
+    double largestRitzValue() const {
+        if (ipntr[5] <= 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        const double* ritz = workl.data() + ipntr[5] - 1;
+        return *std::max_element(ritz, ritz + ncv);
     }
 
     void advance() {
@@ -151,7 +237,11 @@ struct ArpackSolver::Lanczos {
     /// test of convergence measures an estimate against.
     static constexpr double precision = std::numeric_limits<double>::epsilon() / 2;
     static inline const double smallestScale = std::cbrt(precision * precision);
-    static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3, givenStart = 1;
+    static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3, givenStart = 1,
+                         regularMode = 2;
+    /// The restarts of an iteration in M⁻¹·K, beyond which the highest modes are sought about a
+    /// shift above them: where they lie so close together, it would need thousands.
+    static constexpr int maxRegularRestarts = 150;
 
     arpack::which which;
     int n, nev, ncv;
@@ -223,6 +313,9 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     whole.resize(n);
     wholeProduct.resize(n);
 
+    if (!findSmallest && !theArpackSOE->hasMultipliers && alone &&
+        findHighestOfStiffness(numModes, withMass))
+        return finishModes(findSmallest);
     theArpackSOE->theSOE->expectManySolutions();
     theArpackSOE->theSOE->takeRoundOffPivots();
     Lanczos lanczos(dimension, numModes, ncv, findSmallest);
@@ -251,17 +344,22 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    return finishModes(findSmallest);
+}
+
+int ArpackSolver::finishModes(bool findSmallest) {
+    const int n = theArpackSOE->size, numModes = eigenvalues.Size();
     if (!searchSpace.empty()) {
         Matrix shapes(n, numModes);
         for (int mode = 0; mode < numModes; ++mode)
-            for (int k = 0; k < dimension; ++k)
-                shapes(searchSpace[k], mode) = eigenvectors(k, mode);
+            for (std::size_t k = 0; k < searchSpace.size(); ++k)
+                shapes(searchSpace[k], mode) = eigenvectors(static_cast<int>(k), mode);
         eigenvectors = std::move(shapes);
     }
     if (const int result = purifyModes(findSmallest); result < 0)
         return result;
     // About a shift above 0 the modes nearest it are sought, not the lowest.
-    if (findSmallest && alone && theArpackSOE->shift <= 0.0)
+    if (findSmallest && theArpackSOE->processes.getProcessID() < 0 && theArpackSOE->shift <= 0.0)
         if (const int result = findMissedModes(); result < 0)
             return result;
     return checkModesExist();
@@ -407,15 +505,16 @@ public:
     /// False where K₀₀ is singular or its band too wide to factor at a cost near the iteration's.
     bool factor(ArpackSOE& system, const std::vector<bool>& hasMass) {
         const int n = system.size;
-        positionOf.assign(n, -1);
         equations.clear();
         for (int i = 0; i < n; ++i)
-            if (!hasMass[i]) {
-                positionOf[i] = static_cast<int>(equations.size());
+            if (!hasMass[i])
                 equations.push_back(i);
-            }
         size = static_cast<int>(equations.size());
         system.K.makeRows(n);
+        equations = narrowBandOrder(equations, system.K.start, system.K.columns);
+        positionOf.assign(n, -1);
+        for (int k = 0; k < size; ++k)
+            positionOf[equations[k]] = k;
         lower = upper = 0;
         for (const int row : equations)
             for (int place = system.K.start[row]; place < system.K.start[row + 1]; ++place)
@@ -466,6 +565,375 @@ private:
     Vector product;
     int size = 0, lower = 0, upper = 0, leading = 1;
 };
+
+// K - σ·M over some of the equations, factored as L·D·Lᵀ in a band without pivoting: by Sylvester's
+// law of inertia its negative pivots are as many as its negative eigenvalues, which tells how many
+// modes lie below σ.
+class ArpackSolver::ShiftedBand {
+public:
+    /// False where the band is too wide to factor at a cost near the iteration's, or a pivot is too
+    /// small beside its row for its sign to be trusted.
+    bool factor(ArpackSOE& system, std::vector<int> equations, double sigma) {
+        const int n = system.size;
+        system.K.makeRows(n);
+        system.M.makeRows(n);
+        size = static_cast<int>(equations.size());
+        order = narrowBandOrder(equations, system.K.start, system.K.columns);
+        positionOf.assign(n, -1);
+        for (int k = 0; k < size; ++k)
+            positionOf[order[k]] = k;
+        width = 0;
+        for (const ArpackSOE::AddedMatrix* m : {&system.K, &system.M})
+            for (const int row : order)
+                for (int place = m->start[row]; place < m->start[row + 1]; ++place)
+                    if (const int column = positionOf[m->columns[place]]; column >= 0)
+                        width = std::max(width, std::abs(positionOf[row] - column));
+        constexpr double largestWork = 1e10;
+        if (static_cast<double>(size) * (width + 1) * (width + 1) > largestWork)
+            return false;
+        leading = width + 1;
+        band.assign(static_cast<std::size_t>(leading) * size, 0.0);
+        std::vector<double> rowScale(size, 0.0);
+        for (const auto& [m, fact] : {std::pair{&system.K, 1.0}, std::pair{&system.M, -sigma}})
+            for (const int row : order)
+                for (int place = m->start[row]; place < m->start[row + 1]; ++place)
+                    if (const int column = positionOf[m->columns[place]]; column >= 0) {
+                        const int i = positionOf[row];
+                        rowScale[i] = std::max(rowScale[i], std::abs(fact * m->values[place]));
+                        if (i >= column)
+                            at(i, column) += fact * m->values[place];
+                    }
+        // A pivot that cancels its row to round-off has the sign of that round-off.
+        constexpr double smallestPivot = 1e-12;
+        numNegative = 0;
+        for (int j = 0; j < size; ++j) {
+            const double pivot = at(j, j);
+            if (!(std::abs(pivot) > smallestPivot * rowScale[j]) || !std::isfinite(pivot))
+                return false;
+            numNegative += pivot < 0.0;
+            const int last = std::min(size - 1, j + width);
+            for (int k = j + 1; k <= last; ++k) {
+                const double coupling = at(k, j);
+                if (coupling == 0.0)
+                    continue;
+                const double factor = coupling / pivot;
+                for (int i = k; i <= last; ++i)
+                    at(i, k) -= factor * at(i, j);
+            }
+            for (int i = j + 1; i <= last; ++i)
+                at(i, j) /= pivot;
+        }
+        return true;
+    }
+
+    int numNegativePivots() const { return numNegative; }
+
+    /// y = (K - σ·M)⁻¹·y over the equations factored; y has all of them.
+    void solve(Vector& y) {
+        load.resize(size);
+        for (int k = 0; k < size; ++k)
+            load[k] = y(order[k]);
+        // L is unit lower triangular, D on its diagonal.
+        const int one = 1;
+        dtbsv_("L", "N", "U", &size, &width, band.data(), &leading, load.data(), &one);
+        for (int j = 0; j < size; ++j)
+            load[j] /= at(j, j);
+        dtbsv_("L", "T", "U", &size, &width, band.data(), &leading, load.data(), &one);
+        for (int k = 0; k < size; ++k)
+            y(order[k]) = load[k];
+    }
+
+private:
+    double& at(int i, int j) { return band[i - j + static_cast<std::size_t>(j) * leading]; }
+
+    std::vector<int> order, positionOf;
+    std::vector<double> band, load;
+    int size = 0, width = 0, leading = 1, numNegative = 0;
+};
+
+// The highest modes of K·x = λ·M·x, condensed to the DOFs with mass where M is definite, are the
+// largest eigenvalues of M⁻¹·K there, K's share that of x with x₀ = -K₀₀⁻¹·K₀ₘ·xₘ at the DOFs
+// without mass. The iteration in that operator reaches them by products alone: the shift-inverted
+// one parts them by 1/(λ - σ), which bunches the highest modes of a frame of many equal members
+// closer than the round-off of its estimates, and it ran out of restarts on a frame of ten storeys
+// by five bays.
+class ArpackSolver::CondensedPencil {
+public:
+    /// False where K₀₀ or M over the DOFs with mass cannot be factored at a cost near the
+    /// iteration's. `space` lists the DOFs with mass, or is empty where all have it.
+    bool setUp(ArpackSOE& soe, const std::vector<int>& space, const std::vector<bool>& hasMass) {
+        system = &soe;
+        searchSpace = &space;
+        const int n = soe.size;
+        whole.resize(n);
+        product.resize(n);
+        return (space.empty() || massless.factor(soe, hasMass)) && factorMass();
+    }
+
+    /// Factors K - σ·M over all the equations, for `serve` to solve by; false where it cannot, as
+    /// `ShiftedBand::factor`. `numBelow` is then the number of modes below σ, K₀₀ being definite.
+    bool shiftTo(double sigma, int& numBelow) {
+        std::vector<int> all(system->size);
+        std::iota(all.begin(), all.end(), 0);
+        if (!shifted.factor(*system, std::move(all), sigma))
+            return false;
+        numBelow = shifted.numNegativePivots();
+        return true;
+    }
+
+    /// Whether K₀₀ is definite, as it is where K restrains each DOF without mass.
+    bool masslessDefinite() {
+        if (searchSpace->empty())
+            return true;
+        std::vector<int> massless;
+        for (int i = 0, k = 0; i < system->size; ++i)
+            if (k < static_cast<int>(searchSpace->size()) && (*searchSpace)[k] == i)
+                ++k;
+            else
+                massless.push_back(i);
+        ShiftedBand stiffness;
+        return stiffness.factor(*system, std::move(massless), 0.0) &&
+               stiffness.numNegativePivots() == 0;
+    }
+
+    /// y = M⁻¹·K·x with x overwritten by K·x, or y = M·x, as the iteration asks; about the shift,
+    /// y = (K - σ·M)⁻¹·M·x.
+    int serve(Lanczos& lanczos) {
+        Vector x = lanczos.operand(0), y = lanczos.operand(1);
+        if (lanczos.ido == MassProduct || (!lanczos.isRegular() && lanczos.ido == StartOperator)) {
+            scatter(x);
+            if (system->multiplyByMass(whole, product) < 0)
+                return -1;
+            gather(y);
+            if (lanczos.ido == MassProduct)
+                return 0;
+        }
+        if (!lanczos.isRegular()) {
+            if (lanczos.ido == Operator)
+                y = lanczos.operand(2);
+            scatter(y);
+            shifted.solve(whole);
+            if (!whole.isFinite())
+                return -1;
+            for (int k = 0; k < y.Size(); ++k)
+                y(k) = whole(equationOf(k));
+            return 0;
+        }
+        scatter(x);
+        if ((!searchSpace->empty() && massless.extend(*system, whole) < 0) ||
+            system->multiplyByAddedStiffness(whole, product) < 0)
+            return -1;
+        gather(y);
+        x = y;
+        return solveMass(y);
+    }
+
+private:
+    int dimension() const {
+        return searchSpace->empty() ? system->size : static_cast<int>(searchSpace->size());
+    }
+    int equationOf(int k) const { return searchSpace->empty() ? k : (*searchSpace)[k]; }
+    void scatter(const Vector& x) {
+        if (searchSpace->empty()) {
+            whole = x;
+            return;
+        }
+        whole.Zero();
+        for (int k = 0; k < x.Size(); ++k)
+            whole((*searchSpace)[k]) = x(k);
+    }
+    void gather(Vector& y) const {
+        for (int k = 0; k < y.Size(); ++k)
+            y(k) = product(equationOf(k));
+    }
+
+    /// M over the DOFs with mass: its diagonal where it has no other entries, else the Cholesky
+    /// factor of its band.
+    bool factorMass() {
+        const int n = system->size, size = dimension();
+        ArpackSOE::AddedMatrix& mass = system->M;
+        mass.makeRows(n);
+        std::vector<int> equations(size);
+        for (int k = 0; k < size; ++k)
+            equations[k] = equationOf(k);
+        std::vector<int> positionOf(n, -1);
+        for (int k = 0; k < size; ++k)
+            positionOf[equations[k]] = k;
+        bool diagonalOnly = true;
+        for (const int row : equations)
+            for (int place = mass.start[row]; place < mass.start[row + 1]; ++place)
+                diagonalOnly =
+                    diagonalOnly && (mass.columns[place] == row || mass.values[place] == 0.0);
+        if (!diagonalOnly) {
+            equations = narrowBandOrder(equations, mass.start, mass.columns);
+            for (int k = 0; k < size; ++k)
+                positionOf[equations[k]] = k;
+        }
+        bandOf.resize(size);
+        for (int k = 0; k < size; ++k)
+            bandOf[k] = positionOf[equationOf(k)];
+        width = 0;
+        for (const int row : equations)
+            for (int place = mass.start[row]; place < mass.start[row + 1]; ++place)
+                if (mass.values[place] != 0.0)
+                    width = std::max(width,
+                                     std::abs(positionOf[row] - positionOf[mass.columns[place]]));
+        constexpr double largestWork = 1e9;
+        if (static_cast<double>(size) * (width + 1) * (width + 1) > largestWork)
+            return false;
+        leading = width + 1;
+        band.assign(static_cast<std::size_t>(leading) * size, 0.0);
+        for (const int row : equations)
+            for (int place = mass.start[row]; place < mass.start[row + 1]; ++place) {
+                const int i = positionOf[row], j = positionOf[mass.columns[place]];
+                if (i >= j)
+                    band[i - j + static_cast<std::size_t>(j) * leading] += mass.values[place];
+            }
+        int info = 0;
+        if (width == 0) {
+            // M is definite there where each of its diagonal entries is above 0.
+            for (const double value : band)
+                if (!(value > 0.0) || !std::isfinite(value))
+                    return false;
+            return true;
+        }
+        dpbtrf_("L", &size, &width, band.data(), &leading, &info);
+        return info == 0;
+    }
+
+    int solveMass(Vector& y) {
+        const int size = dimension();
+        load.resize(size);
+        for (int k = 0; k < size; ++k)
+            load[bandOf[k]] = y(k);
+        if (width == 0) {
+            for (int k = 0; k < size; ++k)
+                load[k] /= band[k];
+        } else {
+            const int one = 1;
+            int info = 0;
+            dpbtrs_("L", &size, &width, &one, band.data(), &leading, load.data(), &size, &info);
+            if (info != 0)
+                return -1;
+        }
+        for (int k = 0; k < size; ++k)
+            y(k) = load[bandOf[k]];
+        return y.isFinite() ? 0 : -1;
+    }
+
+    ArpackSOE* system = nullptr;
+    const std::vector<int>* searchSpace = nullptr;
+    MasslessStiffness massless;
+    ShiftedBand shifted;
+    Vector whole, product;
+    std::vector<int> bandOf;
+    std::vector<double> band, load;
+    int width = 0, leading = 1;
+};
+
+namespace {
+/// The largest error, relative to an eigenvalue, that the iterations for the highest modes are
+/// trusted with.
+constexpr double largestValueError = 1e-10;
+} // namespace
+
+bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
+    CondensedPencil condensed;
+    if (!condensed.setUp(*theArpackSOE, searchSpace, theArpackSOE->equationsWithMass()))
+        return false;
+    const int dimension =
+        searchSpace.empty() ? theArpackSOE->size : static_cast<int>(searchSpace.size());
+    // Products cost little beside the solutions of the shifted iteration, and a wide subspace
+    // parts the bunched highest modes in few restarts.
+    const int ncv = std::min(withMass, std::max(2 * numModes + 1, numModes + 40));
+    if (ncv <= numModes)
+        return false;
+    Lanczos lanczos = Lanczos::ofStiffness(dimension, numModes, ncv);
+    // The messages of an iteration given up for the shifted one are not shown.
+    HeldMessages held;
+    pencil = &condensed;
+    int result = iterate(lanczos, true);
+    pencil = nullptr;
+    if (result == stalled)
+        return findHighestBelowShift(condensed, numModes, withMass, lanczos.largestRitzValue());
+    if (result < 0)
+        return false;
+    Vector values;
+    Matrix shapes;
+    lanczos.extract(values, shapes, 0.0);
+    if (lanczos.info != 0 || !values.isFinite())
+        return false;
+    // The products err by some ε·|M⁻¹·K|, near ε times the highest mode, in each eigenvalue: a
+    // portal whose stiff beam turned at 4.8e13 gave its mode of 16177.335 six digits. Modes so far
+    // below the highest are left to the shifted iteration, which errs in them by their own share.
+    const double highest = *std::max_element(values.begin(), values.end());
+    for (const double value : values)
+        if (!(highest * Lanczos::precision <= largestValueError * std::abs(value)))
+            return false;
+    eigenvalues = std::move(values);
+    eigenvectors = std::move(shapes);
+    held.release();
+    return true;
+}
+
+// About a shift σ above the highest mode, the operator (K - σ·M)⁻¹·M of the condensed problem has
+// the largest eigenvalues in magnitude, 1/(λ - σ), at the highest modes, parted by far more than
+// M⁻¹·K parts them: a shift 1e-3 above a gap of 1e-4 of the highest makes of it a gap of a tenth.
+// The shift is raised above the largest Ritz value of the iteration in M⁻¹·K until the factors of
+// K - σ·M show no mode above it, and the modes found are those of the model where the factors at a
+// shift just below the lowest of them show as many modes above as were found: none was missed.
+bool ArpackSolver::findHighestBelowShift(CondensedPencil& condensed, int numModes, int withMass,
+                                         double estimate) {
+    if (!std::isfinite(estimate) || !condensed.masslessDefinite())
+        return false;
+    const double scale = estimate != 0.0 ? std::abs(estimate) : theArpackSOE->highestModeScale();
+    double sigma = estimate;
+    int numBelow = -1;
+    for (double margin = 1e-3; numBelow != withMass; margin *= 10.0) {
+        constexpr double widestMargin = 10.0;
+        if (margin > widestMargin)
+            return false;
+        sigma = estimate + margin * scale;
+        // A pivot of round-off, where σ falls on a mode, leaves the count unknown.
+        if (!condensed.shiftTo(sigma, numBelow))
+            numBelow = -1;
+        else if (numBelow > withMass)
+            return false;
+    }
+    const int dimension =
+        searchSpace.empty() ? theArpackSOE->size : static_cast<int>(searchSpace.size());
+    const int ncv = std::min(withMass, numModes + std::max(numModes, 20));
+    if (ncv <= numModes)
+        return false;
+    Lanczos lanczos(dimension, numModes, ncv, true);
+    pencil = &condensed;
+    const int result = iterate(lanczos, true);
+    pencil = nullptr;
+    if (result < 0)
+        return false;
+    Vector values;
+    Matrix shapes;
+    lanczos.extract(values, shapes, sigma);
+    if (lanczos.info != 0 || !values.isFinite())
+        return false;
+    // The solutions err by some ε / (σ - λ₁) in 1/(λ - σ), λ₁ the highest mode, and so by
+    // ε·(σ - λ)² / (σ - λ₁) in λ.
+    const double highest = *std::max_element(values.begin(), values.end());
+    for (const double value : values)
+        if (!(Lanczos::precision * (sigma - value) * (sigma - value) <=
+              largestValueError * std::abs(value) * (sigma - highest)))
+            return false;
+    // A mode of the operator is a mode of the model to the round-off of the factors.
+    constexpr double below = 1e-8;
+    const double lowest = *std::min_element(values.begin(), values.end());
+    int numBelowLowest = -1;
+    if (!condensed.shiftTo(lowest - below * std::abs(sigma), numBelowLowest) ||
+        numBelowLowest != withMass - numModes)
+        return false;
+    eigenvalues = std::move(values);
+    eigenvectors = std::move(shapes);
+    return true;
+}
 
 // The highest modes are the operator's smallest eigenvalues, 1/(λ - σ): the solutions that the
 // iteration makes err by some ε·‖A‖ in the directions of the lowest modes, which the operator
@@ -726,6 +1194,8 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
 }
 
 int ArpackSolver::serve(Lanczos& lanczos) {
+    if (pencil)
+        return pencil->serve(lanczos);
     Vector y = lanczos.operand(1);
     if (searchSpace.empty()) {
         if (lanczos.ido == Operator)

@@ -17,6 +17,8 @@ public:
 private:
     struct Lanczos;
     class MasslessStiffness;
+    class CondensedPencil;
+    class ShiftedBand;
 
     int findModes(int numModes, bool generalized, bool findSmallest) override;
     double reportMissingMode(int mode, Query query) const override;
@@ -24,6 +26,16 @@ private:
     /// Runs the iteration to its end, or, with `giveUpOnStall`, until it is seen to stall.
     int iterate(Lanczos& lanczos, bool giveUpOnStall);
     int serve(Lanczos& lanczos);
+    /// Seeks the highest modes by the iteration in M⁻¹·K over the DOFs with mass, K condensed to
+    /// them; false where it cannot be set up or does not converge.
+    bool findHighestOfStiffness(int numModes, int withMass);
+    /// Seeks them where that iteration stalls, about a shift above the largest of its Ritz values,
+    /// `estimate`; false where the modes found cannot be shown to be the highest.
+    bool findHighestBelowShift(CondensedPencil& condensed, int numModes, int withMass,
+                               double estimate);
+    /// Takes the modes that the iteration found in the search space to all the equations, purifies
+    /// them and checks that they exist.
+    int finishModes(bool findSmallest);
     /// Gives each shape what K makes of it at the DOFs without mass; refines the highest modes.
     int purifyModes(bool findSmallest);
     /// Replaces each shape by (A - σ·M)⁻¹·M·φ, M-orthonormal again.
@@ -48,6 +60,8 @@ private:
     std::vector<int> searchSpace;
     /// Work space of all the equations for an iteration in some of them.
     Vector whole, wholeProduct;
+    /// The operator of an iteration in M⁻¹·K while one runs.
+    CondensedPencil* pencil = nullptr;
 };
 
 } // namespace velmora

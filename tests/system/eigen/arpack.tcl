@@ -328,6 +328,43 @@ scenario "the highest modes are those of the dense solver under every system" {
     }
 }
 
+# A frame of equal columns 3 high and equal beams 5 wide on fixed supports, masses of 10 across and
+# along its floors and `rotationMass` about them. The highest modes of its many equal members lie
+# within a few millionths of one another.
+proc equalFrame {storeys bays rotationMass} {
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    for {set storey 0} {$storey <= $storeys} {incr storey} {
+        for {set bay 0} {$bay <= $bays} {incr bay} {
+            set node [expr {$storey * ($bays + 1) + $bay + 1}]
+            if {$storey == 0} {
+                node $node [expr {5.0 * $bay}] 0
+                fix $node 1 1 1
+                continue
+            }
+            node $node [expr {5.0 * $bay}] [expr {3.0 * $storey}] -mass 10 10 $rotationMass
+            element elasticBeamColumn $node [expr {$node - $bays - 1}] $node 0.02 2e8 2e-4 1
+            if {$bay > 0} {
+                element elasticBeamColumn [expr {100000 + $node}] [expr {$node - 1}] $node \
+                    0.02 2e8 4e-4 1
+            }
+        }
+    }
+}
+
+scenario "the highest modes of a frame of many equal members beyond the dense solution's size" {
+    # The values are those of the pencil condensed to the DOFs with mass, solved apart. The
+    # shift-inverted iteration ran out of restarts on each: "Maximum number of iteration reached".
+    foreach {model numberer system exact} {
+        {equalFrame 34 19 0.1} AMD UmfPack {3.502981256e6 3.509636892e6}
+        {equalFrame 34 19 0} Plain ProfileSPD {5.351016001e5 5.352491884e5}
+        {equalFrame 4 170 0} RCM BandGeneral {4.740145237e5 4.740165193e5}
+    } {
+        under $model Transformation $numberer $system
+        near [eigen -findLargest 2] $exact 2e-7
+    }
+}
+
 # A free chain of seven masses from 1 to 1e4 on bars from 100 to 1e11, nodes 3 and 4 tied.
 proc tiedChain {} {
     model basic -ndm 1 -ndf 1
