@@ -149,6 +149,17 @@ proc chain {} {
     }
 }
 
+proc modes {} {
+    puts "Twelve storeys of rigid floors, whose first two modes are 0.13 % apart, UmfPack"
+    # In instructions: the modes take some 5 ms, which the load of a busy machine moves by half.
+    set two [instructionsOf tiedFloors {Transformation 2}]
+    show "two modes under Transformation, instructions" $two
+    set first [instructionsOf tiedFloors {Transformation 1}]
+    set tied [instructionsOf tiedFloors {Lagrange 2}]
+    show "  the first mode alone over them" [ratio $first $two] <= 1.5
+    show "  two modes under Lagrange over them" [ratio $tied $two] <= 8
+}
+
 proc saveRestore {} {
     puts "Saving and restoring a chain"
     array set small [measure saveRestore 20000]
@@ -215,6 +226,6 @@ proc others {} {
 }
 
 foreach group [expr {$argc > 0 ? $argv
-                     : {block fiberFrame recovery shakenFrames chain saveRestore families others}}] {
+                     : {block fiberFrame recovery shakenFrames chain modes saveRestore families others}}] {
     $group
 }

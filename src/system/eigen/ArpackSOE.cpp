@@ -189,6 +189,15 @@ int ArpackSOE::multiplyByAddedStiffness(const Vector& x, Vector& y) {
     return processes.sum(y);
 }
 
+int ArpackSOE::multiplyByK(const Vector& x, Vector& y) {
+    if (theSOE && processes.getProcessID() < 0 && assembledShift == 0.0) {
+        terms.resize(size);
+        if (theSOE->multiply(x, y, terms))
+            return 0;
+    }
+    return multiplyByAddedStiffness(x, y);
+}
+
 int ArpackSOE::solveShifted(Vector& y) {
     if (processes.isCooperating())
         theSOE->zeroB();

@@ -79,6 +79,9 @@ private:
     int multiplyByMass(const Vector& x, Vector& y);
     /// y = K·x, of K as the elements added it, without the shift's share of M.
     int multiplyByAddedStiffness(const Vector& x, Vector& y);
+    /// y = K·x, of the linear system's A where it keeps one that holds no shift, else as
+    /// `multiplyByAddedStiffness`.
+    int multiplyByK(const Vector& x, Vector& y);
     /// The diagonal of M.
     Vector massDiagonal();
     /// Whether equation i has mass, one entry an equation.
@@ -108,6 +111,7 @@ private:
     /// Kept for the refinement of the highest modes, which the factors of A - σ·M give with the
     /// round-off of the lowest.
     AddedMatrix K;
+    Vector terms; ///< |A|·|x| of a product by the linear system's A
     LinearSOE* theSOE = nullptr;
     bool hasMultipliers = false;
     std::vector<int> multipliers; ///< the equations of the Lagrange multipliers

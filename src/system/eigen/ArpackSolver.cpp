@@ -424,8 +424,7 @@ int ArpackSolver::findMissedModes() {
                 return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
             x = ofMass;
             deflate();
-            if (system.multiplyByMass(x, ofMass) < 0 ||
-                system.multiplyByAddedStiffness(x, ofStiffness) < 0)
+            if (system.multiplyByMass(x, ofMass) < 0 || system.multiplyByK(x, ofStiffness) < 0)
                 return -1;
             const double modalMass = x.dot(ofMass);
             if (!(modalMass > 0.0) || !x.isFinite())
@@ -455,8 +454,7 @@ int ArpackSolver::findMissedModes() {
             std::copy(from, from + n, basis.column(column));
             Vector shape(basis.column(column), n), ofK(stiffness.column(column), n),
                 ofM(mass.column(column), n);
-            if (system.multiplyByAddedStiffness(shape, ofK) < 0 ||
-                system.multiplyByMass(shape, ofM) < 0)
+            if (system.multiplyByK(shape, ofK) < 0 || system.multiplyByMass(shape, ofM) < 0)
                 return -1;
         }
         if (!ritzPairs(basis, stiffness, mass, width, false) || !takeMassOfModes())

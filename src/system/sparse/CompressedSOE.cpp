@@ -3,6 +3,8 @@
 #include "core/Matrix.h"
 #include "core/graph/Graph.h"
 
+#include <cmath>
+
 namespace velmora {
 
 void CompressedSOE::layOut(const Graph& graph) {
@@ -39,16 +41,32 @@ void CompressedSOE::readDiagonal(std::vector<double>& diagonal) {
 void CompressedSOE::multiplyStored(const Vector& x, Vector& y, Vector& absolute) const {
     y.Zero();
     absolute.Zero();
-    for (std::size_t run = 0; run + 1 < A.start.size(); ++run)
-        for (int place = A.start[run]; place < A.start[run + 1]; ++place) {
-            const int other = A.index[place];
-            const auto [row, column] = runs == Runs::Columns
-                                           ? std::pair(other, static_cast<int>(run))
-                                           : std::pair(static_cast<int>(run), other);
-            const double term = A.values[place] * x(column);
-            y(row) += term;
-            absolute(row) += std::abs(term);
+    const int* index = A.index.data();
+    const double* values = A.values.data();
+    const double* operand = x.data();
+    double* product = y.data();
+    double* sizes = absolute.data();
+    const std::size_t numRuns = A.start.empty() ? 0 : A.start.size() - 1;
+    for (std::size_t run = 0; run < numRuns; ++run) {
+        const int first = A.start[run], last = A.start[run + 1];
+        if (runs == Runs::Columns) {
+            const double entry = operand[run];
+            for (int place = first; place < last; ++place) {
+                const double term = values[place] * entry;
+                product[index[place]] += term;
+                sizes[index[place]] += std::abs(term);
+            }
+        } else {
+            double sum = product[run], sumOfSizes = sizes[run];
+            for (int place = first; place < last; ++place) {
+                const double term = values[place] * operand[index[place]];
+                sum += term;
+                sumOfSizes += std::abs(term);
+            }
+            product[run] = sum;
+            sizes[run] = sumOfSizes;
         }
+    }
 }
 
 void CompressedSOE::zeroStorage() {
