@@ -246,7 +246,7 @@ void ModeCheck::scaleToUnitModalMass() {
     }
 }
 
-void ModeCheck::formProducts() {
+void ModeCheck::formProducts(bool withMass) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     // A last column of ones gives the row sums of |K|; the products keep it past the modes'.
     Matrix operands(n, numModes + 1);
@@ -266,6 +266,8 @@ void ModeCheck::formProducts() {
     stiffnessNorm = 0.0;
     for (int i = 0; i < n; ++i)
         stiffnessNorm = std::max(stiffnessNorm, absoluteProducts(i, numModes));
+    if (!withMass)
+        return;
     if (!generalized) {
         massProducts = shapes;
         return;

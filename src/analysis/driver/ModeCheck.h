@@ -50,7 +50,8 @@ public:
     const Vector& getEigenvalues() const { return eigenvalues; }
 
 private:
-    void formProducts();
+    /// K·φ, |K|·|φ| and the row sums of |K|, then M·φ unless `withMass` is false.
+    void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
     void multiplyByMass(const Matrix& x, Matrix& product);
     /// The first mode whose eigenvalue is infinite but whose shape moves mass, or -1.
@@ -93,10 +94,11 @@ private:
     Matrix unstrainedMotions();
     /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
     /// elements in extended precision; none where the basis is not independent.
-    Matrix ritzPairs(const Matrix& basis, const Matrix& basisMass, std::vector<double>& values);
-    /// The lowest of `modes` by `values` become the modes, each of the sign of the shape given in
-    /// its place, of M·φ `givenMass`, and scaled as the system scales them.
-    void takeLowest(const Matrix& modes, const std::vector<double>& values,
+    Matrix ritzPairs(const Matrix& basis, const Matrix& basisMass, std::vector<double>& values,
+                     Matrix& shapesMass);
+    /// The lowest of `modes`, M·φ `modesMass`, by `values` become the modes, each of the sign of
+    /// the shape given in its place, of M·φ `givenMass`, and scaled as the system scales them.
+    void takeLowest(const Matrix& modes, const Matrix& modesMass, const std::vector<double>& values,
                     const Matrix& givenMass);
     /// The modes are the Ritz pairs of their shapes: a solution some ε·‖K‖ off leaves the
     /// shapes of modes far below ‖K‖ mixed, which the span of them may hold apart. False where
@@ -104,6 +106,8 @@ private:
     bool refineByRitz();
     /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
+    /// Each element's stiffness, in the order of the model's elements, formed once.
+    const std::vector<Matrix>& elementStiffnesses();
     /// K·x of the elements in extended precision, a column of x after another.
     std::vector<long double> extendedProducts(const Matrix& x);
     /// What a backward-stable solution leaves of the eigenvalue of `mode`, of a shape that it
@@ -121,6 +125,7 @@ private:
     Vector eigenvalues;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
+    std::vector<Matrix> elementStiffness; ///< see `elementStiffnesses`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// A part of the orthonormal basis of the constraints' forces, at the equations of the
     /// multipliers that share them: those of one rigid floor have none of the next floor's.

@@ -33,6 +33,9 @@ constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
 /// How far, in units of ε of an element's own stiffness, a motion may strain it and still be one
 /// that strains none: a rigid rotation of a frame, of coordinates in double, leaves a few.
 constexpr double unstrainedUnits = 1e3;
+/// The share of the lowest mode above them beyond which the zero modes found may have mixed with
+/// it in the seven digits that eigen gives.
+constexpr double mixedShare = 1e-7;
 /// The most rigid-body motions, of all the parts of a model, that are sought.
 constexpr int mostMotions = 64;
 /// The least share of the shapes' M-norm that a direction keeps once the zero modes are taken
@@ -171,10 +174,13 @@ Matrix combine(const Matrix& x, Symmetric& coefficients, int count,
     return result;
 }
 
+/// A product of two columns, as that of a shape and M·φ; K·φ is what needs extended precision.
 long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
-    long double sum = 0.0L;
+    const double* x = a.column(i);
+    const double* y = b.column(j);
+    double sum = 0.0;
     for (int k = 0; k < a.noRows(); ++k)
-        sum += static_cast<long double>(a(k, i)) * b(k, j);
+        sum += x[k] * y[k];
     return sum;
 }
 
@@ -215,8 +221,10 @@ double rigidMotionAt(int motion, const double* x, const double* centre, int ndm,
 std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
     const int n = x.noRows(), m = x.noCols();
     std::vector<long double> products(static_cast<std::size_t>(n) * m, 0.0L);
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
+        const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         for (int a = 0; a < count; ++a) {
@@ -232,6 +240,14 @@ std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
     return products;
 }
 
+const std::vector<Matrix>& ModeCheck::elementStiffnesses() {
+    if (elementStiffness.empty())
+        for (FE_Element& element : theModel.getFEs()) {
+            elementStiffness.push_back(stiffnessOf(element));
+        }
+    return elementStiffness;
+}
+
 Matrix ModeCheck::unstrainedMotions() {
     const int n = shapes.noRows();
     Domain* domain = theModel.getDomain();
@@ -240,8 +256,10 @@ Matrix ModeCheck::unstrainedMotions() {
     // The parts that the elements hold together, equation by equation.
     std::vector<int> parent(n);
     std::iota(parent.begin(), parent.end(), 0);
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
+        const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
         bool stiff = false;
         for (int i = 0; i < tangent.noRows() && !stiff; ++i)
@@ -333,8 +351,9 @@ Matrix ModeCheck::unstrainedMotions() {
         for (int j = 0; j < m; ++j)
             size(i, j) = dotOf(basis, i, basis, j);
     std::vector<long double> force;
+    index = 0;
     for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
+        const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         long double largest = 0.0L;
@@ -394,6 +413,15 @@ bool ModeCheck::separateZeroModes() {
     const int r = zero.noCols();
     if (r == 0)
         return false;
+    // A shape that mixes a zero mode with one of eigenvalue λ by an angle θ has the quotient
+    // θ²·λ, and moves that mode by as much: where the lowest r found are within 1e-7 of the next,
+    // the modes stand as found.
+    std::vector<double> sizes(numModes);
+    for (int j = 0; j < numModes; ++j)
+        sizes[j] = std::abs(eigenvalues(j));
+    std::sort(sizes.begin(), sizes.end());
+    if (r < numModes && sizes[r - 1] <= mixedShare * sizes[r])
+        return false;
     Matrix zeroMass(n, r);
     if (generalized)
         multiplyByMass(zero, zeroMass);
@@ -439,8 +467,9 @@ bool ModeCheck::separateZeroModes() {
             energy += zeroProducts[static_cast<std::size_t>(j) * n + k] * zeroModes(k, j);
         values[j] = static_cast<double>(energy / dotOf(zeroModes, j, zeroModesMass, j));
     }
-    Matrix modes(n, r + numModes);
+    Matrix modes(n, r + numModes), modesMass(n, r + numModes);
     std::copy_n(zeroModes.data(), zeroModes.numEntries(), modes.data());
+    std::copy_n(zeroModesMass.data(), zeroModesMass.numEntries(), modesMass.data());
 
     // The rest: the shapes without their zero modes, in the directions that hold a share of a
     // shape, by Rayleigh-Ritz. A shape that was a zero mode, mixed or not with the modes beside
@@ -458,8 +487,9 @@ bool ModeCheck::separateZeroModes() {
         }
     Symmetric kept(numModes);
     for (int i = 0; i < numModes; ++i)
-        for (int j = 0; j < numModes; ++j)
-            kept(i, j) = -0.5L * (dotOf(rest, i, restMass, j) + dotOf(rest, j, restMass, i));
+        for (int j = 0; j <= i; ++j)
+            kept(i, j) = kept(j, i) =
+                -0.5L * (dotOf(rest, i, restMass, j) + dotOf(rest, j, restMass, i));
     std::vector<long double> remainders = eigenvaluesOf(kept, vectors);
     int others = 0;
     while (others < numModes && -remainders[others] > leastRemainder)
@@ -472,39 +502,45 @@ bool ModeCheck::separateZeroModes() {
         const Matrix basis = combine(rest, vectors, others, &remainders);
         const Matrix basisMass = combine(restMass, vectors, others, &remainders);
         std::vector<double> ritzValues;
-        const Matrix ritzShapes = ritzPairs(basis, basisMass, ritzValues);
+        Matrix ritzMass;
+        const Matrix ritzShapes = ritzPairs(basis, basisMass, ritzValues, ritzMass);
         if (ritzShapes.noCols() != others)
             return false;
         std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(r));
+        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(r));
         values.insert(values.end(), ritzValues.begin(), ritzValues.end());
     }
-    takeLowest(modes, values, givenMass);
+    takeLowest(modes, modesMass, values, givenMass);
     return true;
 }
 
 Matrix ModeCheck::ritzPairs(const Matrix& basis, const Matrix& basisMass,
-                            std::vector<double>& values) {
+                            std::vector<double>& values, Matrix& shapesMass) {
     const int n = basis.noRows(), m = basis.noCols();
     // K and M over the basis, K of the elements in extended precision.
     const std::vector<long double> products = extendedProducts(basis);
     Symmetric stiffness(m), mass(m), coefficients(m);
     for (int i = 0; i < m; ++i)
-        for (int j = 0; j < m; ++j) {
+        for (int j = 0; j <= i; ++j) {
             long double sum = 0.0L;
+            const long double* product = products.data() + static_cast<std::size_t>(j) * n;
+            const double* shape = basis.column(i);
             for (int k = 0; k < n; ++k)
-                sum += products[static_cast<std::size_t>(j) * n + k] * basis(k, i);
-            stiffness(i, j) = sum;
-            mass(i, j) = dotOf(basis, i, basisMass, j);
+                sum += product[k] * shape[k];
+            stiffness(i, j) = stiffness(j, i) = sum;
+            mass(i, j) = mass(j, i) =
+                0.5L * (dotOf(basis, i, basisMass, j) + dotOf(basis, j, basisMass, i));
         }
     const std::vector<long double> ritzValues = eigenvaluesOf(stiffness, mass, coefficients);
     if (static_cast<int>(ritzValues.size()) != m)
         return Matrix();
     values.assign(ritzValues.begin(), ritzValues.end());
+    shapesMass = combine(basisMass, coefficients, m);
     return combine(basis, coefficients, m);
 }
 
-void ModeCheck::takeLowest(const Matrix& modes, const std::vector<double>& values,
-                           const Matrix& givenMass) {
+void ModeCheck::takeLowest(const Matrix& modes, const Matrix& modesMass,
+                           const std::vector<double>& values, const Matrix& givenMass) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     // The lowest in ascending order, each shape of the sign of the one that the solution gave in
     // its place and scaled as the system scales them.
@@ -512,12 +548,7 @@ void ModeCheck::takeLowest(const Matrix& modes, const std::vector<double>& value
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&values](int i, int j) { return values[i] < values[j]; });
-    Matrix sortedModes(n, numModes);
-    Matrix modesMass(n, modes.noCols());
-    if (generalized)
-        multiplyByMass(modes, modesMass);
-    else
-        modesMass = modes;
+    Matrix sortedModes(n, numModes), sortedMass(n, numModes);
     const bool unitMass = theSystem.givesUnitModalMass();
     for (int j = 0; j < numModes; ++j) {
         const int from = order[j];
@@ -528,13 +559,16 @@ void ModeCheck::takeLowest(const Matrix& modes, const std::vector<double>& value
             largest = std::max(largest, static_cast<long double>(std::abs(modes(k, from))));
         const double scale =
             static_cast<double>(sign * (unitMass ? 1.0L / std::sqrt(own) : 1.0L / largest));
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
             sortedModes(k, j) = scale * modes(k, from);
+            sortedMass(k, j) = scale * modesMass(k, from);
+        }
         eigenvalues(j) = values[from];
     }
     shapes = std::move(sortedModes);
+    massProducts = std::move(sortedMass);
     bordered = Matrix();
-    formProducts();
+    formProducts(false);
 }
 
 bool ModeCheck::refineByRitz() {
@@ -542,10 +576,11 @@ bool ModeCheck::refineByRitz() {
     if (!unitShapes(given, givenMass))
         return false;
     std::vector<double> values;
-    const Matrix modes = ritzPairs(given, givenMass, values);
+    Matrix modesMass;
+    const Matrix modes = ritzPairs(given, givenMass, values, modesMass);
     if (modes.noCols() != given.noCols())
         return false;
-    takeLowest(modes, values, givenMass);
+    takeLowest(modes, modesMass, values, givenMass);
     return true;
 }
 
