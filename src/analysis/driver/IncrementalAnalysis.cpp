@@ -662,7 +662,7 @@ StiffnessRoundOff::Carried
 IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue, bool generalized) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shape.Size();
-    StiffnessRoundOff::Carried carried{Vector(n), Vector(n), Vector(n)};
+    StiffnessRoundOff::Carried carried{Vector(n), Vector(n), Vector(n), std::vector<bool>(n)};
     const auto add = [&](const Matrix& m, const ID& id, double fact, Vector& into,
                          Vector* diagonal) {
         const int size = std::min({id.Size(), m.noRows(), m.noCols()});
@@ -685,11 +685,17 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
             stiffnessRoundOff.eatsStiffness(tangent, element.getID())) {
             const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
             const ID& id = element.getID();
-            for (int i = 0; i < size; ++i)
+            const bool penalty = dynamic_cast<const PenaltyFE*>(&element) != nullptr;
+            for (int i = 0; i < size; ++i) {
+                if (id(i) < 0 || id(i) >= n)
+                    continue;
+                if (!penalty)
+                    carried.byStiffElement[id(i)] = true;
                 for (int k = 0; k < size; ++k)
-                    if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n)
+                    if (id(k) >= 0 && id(k) < n)
                         carried.roundOff(id(i)) +=
                             eps * std::abs(tangent(i, k)) * absoluteShape(id(k));
+            }
             continue;
         }
         add(tangent, element.getID(), 1.0, carried.unbalanced, &carried.soft);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace velmora {
 
@@ -64,12 +65,73 @@ void StiffnessRoundOff::reset(int numEquations) {
     mass.assign(numEquations, 0.0);
     anyPenalty = false;
     eaten.reset();
+    tiedTo.clear();
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     for (int i = 0; i < size; ++i)
         addShare(id(i), fact * m(i, i), penalty);
+    if (penalty)
+        tie(m, id);
+}
+
+int StiffnessRoundOff::groupOf(int equation) const {
+    while (tiedTo[equation] != equation)
+        equation = tiedTo[equation];
+    return equation;
+}
+
+// A penalty ties two DOFs where it has the stiffness of a bar between them, α·[1 -1; -1 1], as
+// equalDOF's, and the DOFs that such pairs join move as one where the penalty carries no force on
+// that motion: a rigid link's translations, not its rotations, whose motion as one strains it.
+void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
+    constexpr double roundOff = 1e-12;
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    const int n = static_cast<int>(diagonal.size());
+    std::vector<int> local(size);
+    std::iota(local.begin(), local.end(), 0);
+    const auto top = [&local](int i) {
+        while (local[i] != i)
+            i = local[i];
+        return i;
+    };
+    const auto paired = [&m, roundOff](int a, int b) {
+        const double across = m(a, b);
+        return across < 0.0 && std::abs(across + m(a, a)) <= roundOff * m(a, a) &&
+               std::abs(across + m(b, b)) <= roundOff * m(b, b);
+    };
+    for (int a = 0; a < size; ++a)
+        for (int b = a + 1; b < size; ++b)
+            if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && paired(a, b))
+                local[top(b)] = top(a);
+    for (int first = 0; first < size; ++first) {
+        if (top(first) != first)
+            continue;
+        std::vector<int> members;
+        for (int k = 0; k < size; ++k)
+            if (top(k) == first)
+                members.push_back(k);
+        if (members.size() < 2)
+            continue;
+        bool free = true;
+        for (int i = 0; i < size && free; ++i) {
+            double sum = 0.0, largest = 0.0;
+            for (int k = 0; k < size; ++k)
+                largest = std::max(largest, std::abs(m(i, k)));
+            for (const int k : members)
+                sum += m(i, k);
+            free = std::abs(sum) <= roundOff * largest;
+        }
+        if (!free)
+            continue;
+        if (tiedTo.empty()) {
+            tiedTo.resize(n);
+            std::iota(tiedTo.begin(), tiedTo.end(), 0);
+        }
+        for (const int k : members)
+            tiedTo[groupOf(id(k))] = groupOf(id(first));
+    }
 }
 
 void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
@@ -208,10 +270,51 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         }
     }
     const double scale = size * modalMassOf(shape, generalized);
-    if (!loss || !(energy > largestRoundOffShare * scale))
+    if (loss && energy > largestRoundOffShare * scale) {
+        loss->share = energy / scale;
+        return loss;
+    }
+    // The force that a tie's motion as one leaves is held by round-off alone, as by a support,
+    // and its energy over their own stiffness is the least that the support stands for: a chain
+    // whose massless joints a penalty of 1e100 tied gave 99.9999 for 99.8998, by a force of
+    // 1e-6 of the eigenvalue over their stiffness, beside a chain a thousand times as soft.
+    constexpr double digitsGiven = 1e-7;
+    if (tiedTo.empty())
         return std::nullopt;
-    loss->share = energy / scale;
-    return loss;
+    std::vector<double> net(n, 0.0), holding(n, 0.0), largest(n, 0.0);
+    std::vector<int> weighsMost(n, -1), members(n, 0);
+    std::vector<bool> strained(n, false);
+    for (int j = 0; j < n; ++j) {
+        const int group = groupOf(j);
+        net[group] += unbalanced(j);
+        holding[group] +=
+            std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
+        strained[group] = strained[group] || carried.byStiffElement[j];
+        ++members[group];
+        if (std::abs(unbalanced(j)) >= largest[group]) {
+            largest[group] = std::abs(unbalanced(j));
+            weighsMost[group] = j;
+        }
+    }
+    double held = 0.0, heaviestGroup = 0.0;
+    int where = -1;
+    for (int group = 0; group < n; ++group) {
+        if (members[group] < 2 || strained[group] || !(holding[group] > 0.0))
+            continue;
+        const double share = net[group] * net[group] / holding[group];
+        held += share;
+        if (share > heaviestGroup) {
+            heaviestGroup = share;
+            where = weighsMost[group];
+        }
+    }
+    if (where < 0 || !(held > digitsGiven * scale))
+        return std::nullopt;
+    return Loss{.equation = where,
+                .stiffness = penalties[where],
+                .ratio = std::abs(diagonal[where]) / smallest[where],
+                .held = true,
+                .share = held / scale};
 }
 
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(std::span<const double> diagonal,

@@ -99,11 +99,14 @@ public:
         Vector unbalanced; ///< (K - λ·M)·φ without them: the force that they must carry
         Vector roundOff;   ///< ε·|K|·|φ| of them: the round-off of what they carry
         Vector soft;       ///< the diagonal of the stiffness without them
+        std::vector<bool> byStiffElement; ///< whether a stiff element, not a penalty, carries it
     };
     /// Where a mode is held at a DOF by nothing but round-off: where no penalty or stiff part
     /// carries the force, or its own force there keeps fewer than three digits, round-off carries
     /// it, and the energy that it stands for, the force squared over the stiffness or inertia of
-    /// the DOF without them, is judged as `lossIn` judges a share of the eigenvalue.
+    /// the DOF without them, is judged as `lossIn` judges a share of the eigenvalue. A tie carries
+    /// no force on the motion as one of the DOFs that it ties: what the mode leaves of it there
+    /// holds them as a support would, and its energy over theirs is judged at the digits given.
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference) const;
     /// Whether penalties hold the equation, rather than stiff elements.
@@ -131,6 +134,11 @@ private:
     bool anyPenalty = false;
     /// Whether a stiffness was eaten, once known since the last share added.
     mutable std::optional<bool> eaten;
+    /// The equations that penalties tie into one motion, each by the first of its group, of
+    /// which the penalties carry no force; empty without penalties.
+    std::vector<int> tiedTo;
+    void tie(const Matrix& m, const ID& id);
+    int groupOf(int equation) const;
 };
 
 } // namespace velmora

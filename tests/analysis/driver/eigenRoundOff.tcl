@@ -589,6 +589,76 @@ scenario "the rigid-body modes of a free frame beside penalties are given alone 
     }
 }
 
+# A free portal whose right column and girder are rigid zones, 1e9 times as stiff as the left
+# column, its girder's ends tied along by equalDOF; a small mass on every DOF.
+proc freeRigidPortal {} {
+    planeFrame {1 0 0  2 5 0  101 0 3  102 5 3} {} {
+        1 1 101 0.02 2e8 2e-4
+        2 2 102 0.02 2e8 2e5
+        3 1 2 0.02 2e8 5.0
+        4 101 102 0.02 2e8 2e5
+    }
+    foreach node {1 2 101 102} {
+        mass $node 1e-3 1e-3 1e-4
+    }
+    equalDOF 101 102 1
+}
+
+# A chain from a support of springs of 1e5 and 1e8 to a massless joint, node 3, tied by equalDOF
+# to another, node 4, whence springs of 1e8 and 100 reach unit masses at nodes 5 and 6. Its first
+# mode, 99.8998, moves the tied joints with node 5, as the spring of 1e5 lets them.
+proc tiedSoftChain {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set n 1} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1.0}]
+    }
+    fix 1 1
+    set e 0
+    foreach {i j k} {1 2 1e5  2 3 1e8  4 5 1e8  5 6 100} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 1.0 $e
+    }
+    mass 5 1.0
+    mass 6 1.0
+    equalDOF 3 4 1
+}
+
+scenario "the round-off of penalties refuses the modes that it moves and no other" {
+    # The rigid-body modes of the portal are 0 to within 1e-13 of the next, 1.19e9, where the
+    # round-off of its penalties can move them by some 1e-3, and two of them asked for alone
+    # pass. The chain's penalty of 1e30 or more held its tied joints as a support would, and
+    # every system gave 99.9999 under the dense solver, most under all three, with success.
+    freeRigidPortal
+    constraints Transformation
+    set next [lindex [eigen -fullGenLapack 4] 3]
+    foreach {model handler numModes expected} {
+        freeRigidPortal {Penalty 1e10 1e13} 2 {0 0}
+        tiedSoftChain {Penalty 1e10 1e10} 1 99.8998
+        tiedSoftChain {Penalty 1e30 1e30} 1 refused
+        tiedSoftChain {Penalty 1e100 1e100} 1 refused
+    } {
+        foreach system {BandGeneral ProfileSPD FullGeneral UmfPack SparseGeneral BandSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                $model
+                constraints {*}$handler
+                system $system
+                if {$expected eq "refused"} {
+                    fails [list eigen {*}$solver $numModes] "*round-off * at node 4 DOF 1*"
+                    continue
+                }
+                foreach value [eigen {*}$solver $numModes] want $expected {
+                    if {$want == 0} {
+                        holds {abs($value) < 1e-9 * $next}
+                    } else {
+                        near $value $want 1e-6
+                    }
+                }
+            }
+        }
+    }
+}
+
 # A chain of five unit masses on trusses of 100 from a support, its last node tied to one more
 # node by equalDOF across a truss of its own.
 proc tiedChain {} {
