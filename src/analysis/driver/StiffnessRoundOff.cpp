@@ -66,6 +66,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     anyPenalty = false;
     eaten.reset();
     tiedTo.clear();
+    anchored.assign(numEquations, false);
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
@@ -105,6 +106,7 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
         for (int b = a + 1; b < size; ++b)
             if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && paired(a, b))
                 local[top(b)] = top(a);
+    std::vector<bool> tied(size, false);
     for (int first = 0; first < size; ++first) {
         if (top(first) != first)
             continue;
@@ -129,9 +131,14 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
             tiedTo.resize(n);
             std::iota(tiedTo.begin(), tiedTo.end(), 0);
         }
-        for (const int k : members)
+        for (const int k : members) {
             tiedTo[groupOf(id(k))] = groupOf(id(first));
+            tied[k] = true;
+        }
     }
+    for (int k = 0; k < size; ++k)
+        if (!tied[k] && id(k) >= 0 && id(k) < n)
+            anchored[id(k)] = true;
 }
 
 void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
@@ -274,10 +281,12 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         loss->share = energy / scale;
         return loss;
     }
-    // The force that a tie's motion as one leaves is held by round-off alone, as by a support,
-    // and its energy over their own stiffness is the least that the support stands for: a chain
-    // whose massless joints a penalty of 1e100 tied gave 99.9999 for 99.8998, by a force of
-    // 1e-6 of the eigenvalue over their stiffness, beside a chain a thousand times as soft.
+    // The force that a mode leaves on a tie's motion as one is held by round-off alone, as by a
+    // support, and its energy over the tied DOFs' own stiffness is the least that the support
+    // stands for: a chain whose massless joints a penalty of 1e30 to 1e300 tied gave 99.9999 for
+    // 99.8998, where that energy was 5e-7 of the eigenvalue and a spring a thousand times as soft
+    // beyond them set it. A group that a support, a stiff element or a penalty of another kind
+    // holds as well may carry a force on that motion.
     constexpr double digitsGiven = 1e-7;
     if (tiedTo.empty())
         return std::nullopt;
@@ -289,7 +298,7 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         net[group] += unbalanced(j);
         holding[group] +=
             std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
-        strained[group] = strained[group] || carried.byStiffElement[j];
+        strained[group] = strained[group] || carried.byStiffElement[j] || anchored[j];
         ++members[group];
         if (std::abs(unbalanced(j)) >= largest[group]) {
             largest[group] = std::abs(unbalanced(j));
