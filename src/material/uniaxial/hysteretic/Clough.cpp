@@ -12,6 +12,8 @@ namespace velmora {
 namespace {
 
 constexpr double tiny = 1e-10;
+/// The unloading stiffness at and below which the law calls its stiffness lost.
+constexpr double totalStiffnessLoss = 1e-7;
 
 /// Reads the parameters. A value out of range fails the command, or, for a law that only reports
 /// it, is reported; a hardening ratio equal to the capping one, which leaves the capping point
@@ -237,8 +239,12 @@ void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
                 reportStiffnessCapacity();
         }
     }
+    // A total loss leaves the least stiffness the law still names one, so that unloading keeps a
+    // zero-force point and the energy of unloading a bound: with none, both are 0/0 or infinite.
+    if (t.unloadingStiffness == 0)
+        t.unloadingStiffness = totalStiffnessLoss;
     const double ku = t.unloadingStiffness;
-    if (!Law::damageDriven && warn && ku <= 1e-7)
+    if (!Law::damageDriven && warn && ku <= totalStiffnessLoss)
         notices.stiffnessLoss.report("Warning: ", Law::classType,
                                      "::SetTrial  : Total stiffness loss\n\a");
     t.tangent = ku;

@@ -165,7 +165,10 @@ DoddRestrepoResult doddRestrepoSteel(double strain, const DoddRestrepoSteps& ste
     const std::size_t k = N > 0 ? 0 : 1;
     const std::size_t other = 1 - k;
 
-    if (N * eps > N * h.ultLimit[k]) {
+    // A fractured bar carries nothing from then on. Its curves would aim at an ultimate stress
+    // of 0 along spans and slopes of 0, which gave stresses that are no number.
+    r.beyondLimit = N * eps > N * h.ultLimit[k];
+    if (r.beyondLimit || h.ultTrueStress == 0) {
         h.ultTrueStress = 0;
         r.fractured = true;
         return r;

@@ -55,7 +55,8 @@ struct DoddRestrepoResult {
     double stress = 0;
     double trueTangent = 0;
     double tangent = 0;
-    bool fractured = false;
+    bool fractured = false;   ///< now or before: the stress and the tangent are 0
+    bool beyondLimit = false; ///< the strain lies beyond the fracture strain of its direction
 };
 
 /// The Dodd-Restrepo law at an engineering strain: a skeleton of elastic line, yield plateau and

@@ -54,7 +54,7 @@ void Dodd_Restrepo::determineState() {
     trial.natStrain = r.natStrain;
     trial.trueStress = r.trueStress;
     trial.trueTangent = r.fractured ? 0 : r.trueTangent;
-    if (r.fractured && fracture.due())
+    if (r.beyondLimit && fracture.due())
         std::puts(" The peak strain has been exceeded, REBAR FRACTURE!");
     respond(r.stress, r.tangent);
 }

@@ -64,10 +64,12 @@ CurvePoint follow(const MPFBranch& branch, double b, double R, double strain) {
 
 } // namespace
 
-void SteelMPF::determineState() {
+int SteelMPF::determineState() {
     const double x = trial.strain;
-    if (committed.loadDir == 0)
-        return startVirgin();
+    if (committed.loadDir == 0) {
+        startVirgin();
+        return 0;
+    }
     const double epsc = committed.strain;
     if (x > epsc)
         trial.loadDir = 1;
@@ -79,7 +81,8 @@ void SteelMPF::determineState() {
     else if (committed.loadDir == -1 && x <= epsc)
         continueBranch(-1);
     else
-        reverse(along);
+        return reverse(along);
+    return 0;
 }
 
 void SteelMPF::startVirgin() {
@@ -120,7 +123,7 @@ void SteelMPF::continueBranch(double direction) {
 
 // A new branch starts at the committed point, aiming at the asymptote of the new direction,
 // shifted by the isotropic hardening from the extreme of the side just left.
-void SteelMPF::reverse(double direction) {
+int SteelMPF::reverse(double direction) {
     const Parameters& p = parameters;
     const Side t = side(trial, direction);
     const Side c = side(committed, direction);
@@ -149,6 +152,16 @@ void SteelMPF::reverse(double direction) {
     t.current.targetStrain =
         (direction * (t.fy + shift) * (1 - t.b) + p.E0 * epsc - sigc) / ((1 - t.b) * p.E0);
     t.current.targetStress = sigc + p.E0 * (t.current.targetStrain - epsc);
+    // Where the two asymptotes have crossed, as unequal hardening ratios make them far out, the
+    // committed point lies beyond the asymptote of the new direction and the elastic line from
+    // it meets that asymptote behind it: there is no branch, and every stress on it would be no
+    // number.
+    if (!(direction * (t.current.targetStrain - epsc) > 0)) {
+        trial = committed;
+        return noBranch.fail(-1, "WARNING SteelMPF ", getTag(),
+                             " - no branch turns at a strain of ", epsc, " with a stress of ", sigc,
+                             ": the point lies beyond the asymptote it would turn toward\n");
+    }
 
     double reference = other.current.revStrain;
     if (trial.reversalCount == 1)
@@ -167,9 +180,11 @@ void SteelMPF::reverse(double direction) {
         direction * (onCommitted.stress - onNew.stress) < 0) {
         t.current = c.current;
         t.R = c.R;
-        return respond(onCommitted.stress, onCommitted.tangent);
+        respond(onCommitted.stress, onCommitted.tangent);
+        return 0;
     }
     respond(onNew.stress, onNew.tangent);
+    return 0;
 }
 
 void SteelMPF::Print(VLM_Stream& stream, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 namespace velmora {
@@ -71,11 +72,14 @@ private:
     struct Side;
     Side side(State& state, double direction) const;
 
-    void determineState();
+    /// -1 where the committed point leaves no branch to the strain.
+    int determineState();
     void startVirgin();
     void continueBranch(double direction);
-    void reverse(double direction);
+    int reverse(double direction);
     State initialState() const;
+
+    Notice noBranch;
 };
 
 } // namespace velmora
