@@ -156,7 +156,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // beside a pencil whose highest is 6.6e10, passed as balanced. The Rayleigh quotient stays
     // that of the bordered matrix: where a motion breaks the constraints by round-off, K alone
     // would count the energy of that break in its eigenvalue.
-    const ID multipliers = multiplierEquations(theModel);
+    multipliers = multiplierEquations(theModel);
     bordered = Matrix();
     if (multipliers.Size() > 0) {
         bordered = shapes;
@@ -638,9 +638,19 @@ void ModeCheck::refineEigenvalues() {
 // within what a solution some ε·‖K‖ off may leave, and its residual tells so. A DOF without mass
 // takes its residual as a force on its own stiffness, whose energy moves the quotient.
 int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const {
-    constexpr double digitsGiven = 1e-6, clusterShare = 1e-5;
+    constexpr double digitsGiven = 1e-6;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (exactProducts.size() != static_cast<std::size_t>(n) * numModes || !constraintForces.empty())
+    if (exactProducts.size() != static_cast<std::size_t>(n) * numModes)
+        return -1;
+    // Beside Lagrange multipliers only K⁻¹ weighs a residual: the constraints' forces are taken
+    // out of it, and K⁻¹ of the DOFs, unconstrained, weighs no less than that of the motions
+    // that the constraints allow.
+    bool anyDoubtful = false;
+    for (int j = 0; j < numModes; ++j)
+        anyDoubtful = anyDoubtful || mayHaveLostDigits(j);
+    const std::vector<Quad> factor = anyDoubtful ? stiffnessFactor() : std::vector<Quad>();
+    const bool constrained = !constraintForces.empty();
+    if (constrained && factor.empty())
         return -1;
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
@@ -663,22 +673,15 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     std::vector<double> distance(numModes, 0.0);
     std::vector<int> weighsMost(numModes, -1);
     std::vector<double> residualShare(numModes, 0.0);
+    std::vector<bool> supported(numModes, false);
+    std::vector<long double> residual(factor.empty() ? 0 : n);
+    Vector unconstrained(constrained ? n : 0);
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const double modalMass = dot(shapes, j, massProducts, j);
         if (!mayHaveLostDigits(j) || !(modalMass > 0.0))
             continue;
-        // The gap to the modes found beside it, those of its own cluster aside.
-        double gap = 0.0;
-        for (int i = 0; i < numModes; ++i) {
-            const double apart = std::abs(eigenvalues(i) - value);
-            if (i != j && eigenvalues(i) != infiniteEigenvalue &&
-                apart > clusterShare * std::max(std::abs(value), std::abs(eigenvalues(i))) &&
-                (gap == 0.0 || apart < gap))
-                gap = apart;
-        }
-        if (gap == 0.0)
-            gap = std::abs(value);
+        const double gap = gapOf(j);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
         for (int k = 0; k < n; ++k) {
@@ -686,6 +689,8 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
             const long double r = product - static_cast<long double>(value) * massProducts(k, j);
             residualSquared += r * r;
             productSquared += product * product;
+            if (!residual.empty())
+                residual[k] = r;
             long double weight = 0.0L;
             // Beside a stiff part the residual stands for a strain that its own stiffness
             // resists, whose energy is what it moves the quotient by.
@@ -704,13 +709,46 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
         distance[j] = static_cast<double>(std::min(linear, quadratic) + elastic / modalMass);
         residualShare[j] =
             static_cast<double>(std::sqrt(residualSquared / std::max(productSquared, 1e-300L)));
+        // Where K is held, its inverse weighs the residual as the model carries it: through the
+        // stiff parts into the soft ones beside them, where a stiff DOF's own diagonal takes it as
+        // a strain of that DOF alone. Beside a beam made rigid by its area, the first mode of a
+        // portal on soft springs came out 45 % off, and a chain's tiny first mode 7 % off, within
+        // that local weight. Of M·φ = μ·K·φ, μ = 1/λ, whose K is positive, the quotient of φ is
+        // within |s|²/(δ·φᵀKφ) of a μ, s = -r/ρ in the norm of K⁻¹ (Kato and Temple), δ the gap
+        // to the next μ, and within |s|/|φ| of K.
+        if (residual.empty() || !(value > 0.0))
+            continue;
+        if (constrained) {
+            for (int k = 0; k < n; ++k)
+                unconstrained(k) = static_cast<double>(residual[k]);
+            removeConstraintForces(unconstrained);
+            for (int k = 0; k < n; ++k)
+                residual[k] = unconstrained(k);
+            for (const int k : multipliers)
+                if (k >= 0 && k < n)
+                    residual[k] = 0.0L;
+        }
+        const auto [energy, where] = inverseEnergy(factor, residual);
+        const long double lengthSquared = static_cast<long double>(value) * modalMass;
+        const long double apart = std::sqrt(energy / lengthSquared);
+        const long double nearest = energy * (value + gap) / (gap * lengthSquared);
+        distance[j] = static_cast<double>(value * std::min(apart, nearest));
+        weighsMost[j] = where;
+        supported[j] = true;
     }
     // A mode whose eigenvalue may be 0 to within the bound, or to within what a backward-stable
     // solution leaves, as a rigid-body one, is left to the residual's check: its shape's
-    // round-off in the stiff parts outweighs its own quotient.
+    // round-off in the stiff parts outweighs its own quotient. Weighed by K⁻¹, a mode is 0 only
+    // to within the digits of the gap beside it, as a mechanism's whose K the elements' round-off
+    // leaves positive: a sway of 1.7e-5 beside 1.3e-3 is no rigid-body mode, whatever a solution
+    // some ε·‖K‖ off leaves of it. Beside Lagrange multipliers only K⁻¹ judges.
     for (int j = 0; j < numModes; ++j) {
+        if (constrained && !supported[j])
+            continue;
         const double size = std::abs(eigenvalues(j));
-        if (distance[j] <= digitsGiven * size || 2.0 * distance[j] >= size || size <= zeroLevel(j))
+        const bool zero = supported[j] ? size <= digitsGiven * gapOf(j)
+                                       : 2.0 * distance[j] >= size || size <= zeroLevel(j);
+        if (distance[j] <= digitsGiven * size || zero)
             continue;
         bound = distance[j] / size;
         share = residualShare[j];
@@ -718,6 +756,130 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
         return j;
     }
     return -1;
+}
+
+// K of the elements summed in quadruple precision, and factored so, L·D·Lᵀ: its digits are those
+// of the model's K, where the assembled one rounds the sums at a joint of a stiff member, and
+// where extended precision, some 1e-19 of the largest diagonal, leaves nothing of a sway of 1e-7
+// beside a beam of 1e14. A norm needs no more than a few digits of the smallest pivots.
+std::vector<ModeCheck::Quad> ModeCheck::stiffnessFactor() const {
+    constexpr int largestDense = 600;
+    constexpr double pivotShare = 1e-30; // some 1e4 units of quadruple precision
+    const int n = shapes.noRows();
+    if (n == 0 || n > largestDense)
+        return {};
+    const auto at = [n](int row, int column) { return static_cast<std::size_t>(row) * n + column; };
+    // The multipliers' equations are left out, as units, and their constraints C held by a
+    // penalty α·CᵀC of the size of K: a support that a multiplier holds leaves K of the elements
+    // free there, and K + α·CᵀC is K over the motions that the constraints allow.
+    std::vector<bool> kept(n, true);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            kept[k] = false;
+    const auto counts = [&](int k) { return k >= 0 && k < n && kept[k]; };
+    std::vector<Quad> factor(static_cast<std::size_t>(n) * n, Quad(0));
+    std::vector<std::vector<std::pair<int, double>>> constraints(n);
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k) {
+                if (counts(id(i)) && counts(id(k)))
+                    factor[at(id(i), id(k))] += tangent(i, k);
+                else if (id(i) >= 0 && id(i) < n && !kept[id(i)] && counts(id(k)) &&
+                         tangent(i, k) != 0.0)
+                    constraints[id(i)].emplace_back(id(k), tangent(i, k));
+            }
+    }
+    const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+    Quad unit = 0;
+    for (int i = 0; i < n; ++i)
+        unit = std::max(unit, magnitude(factor[at(i, i)]));
+    for (int i = 0; i < n; ++i) {
+        if (kept[i])
+            continue;
+        factor[at(i, i)] = unit;
+        Quad length = 0;
+        for (const auto& [dof, c] : constraints[i])
+            length += Quad(c) * c;
+        if (!(length > 0))
+            continue;
+        for (const auto& [row, a] : constraints[i])
+            for (const auto& [column, b] : constraints[i])
+                factor[at(row, column)] += unit * a * b / length;
+    }
+    Quad largest = 0;
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, magnitude(factor[at(i, i)]));
+    // L·D·Lᵀ by rows, L below the diagonal and D on it, within the profile of the rows, which
+    // the numberer keeps narrow and the factor fills no further.
+    std::vector<int> first(n);
+    for (int i = 0; i < n; ++i) {
+        first[i] = 0;
+        while (first[i] < i && factor[at(i, first[i])] == 0)
+            ++first[i];
+    }
+    std::vector<Quad> scaled(n);
+    for (int i = 0; i < n; ++i) {
+        for (int k = first[i]; k < i; ++k) {
+            Quad sum = factor[at(i, k)];
+            for (int m = std::max(first[i], first[k]); m < k; ++m)
+                sum -= scaled[m] * factor[at(k, m)];
+            scaled[k] = sum;
+            factor[at(i, k)] = sum / factor[at(k, k)];
+        }
+        Quad pivot = factor[at(i, i)];
+        for (int m = first[i]; m < i; ++m)
+            pivot -= scaled[m] * factor[at(i, m)];
+        if (!(pivot > Quad(pivotShare) * largest))
+            return {};
+        factor[at(i, i)] = pivot;
+    }
+    return factor;
+}
+
+// rᵀK⁻¹r of the factor, and the equation where r·K⁻¹r weighs most.
+std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<Quad>& factor,
+                                                     const std::vector<long double>& residual) {
+    const int n = static_cast<int>(residual.size());
+    const auto at = [n](int row, int column) { return static_cast<std::size_t>(row) * n + column; };
+    std::vector<Quad> z(residual.begin(), residual.end());
+    for (int i = 0; i < n; ++i)
+        for (int m = 0; m < i; ++m)
+            z[i] -= factor[at(i, m)] * z[m];
+    Quad energy = 0;
+    for (int i = 0; i < n; ++i) {
+        energy += z[i] * z[i] / factor[at(i, i)];
+        z[i] /= factor[at(i, i)];
+    }
+    for (int i = n - 1; i >= 0; --i)
+        for (int m = i + 1; m < n; ++m)
+            z[i] -= factor[at(m, i)] * z[m];
+    int where = -1;
+    long double heaviest = -1.0L;
+    for (int i = 0; i < n; ++i)
+        if (const long double weight = std::abs(residual[i] * static_cast<long double>(z[i]));
+            weight > heaviest) {
+            heaviest = weight;
+            where = i;
+        }
+    return {static_cast<long double>(energy), where};
+}
+
+// The gap to the modes found beside it, those of its own cluster aside.
+double ModeCheck::gapOf(int mode) const {
+    constexpr double clusterShare = 1e-5;
+    const double value = eigenvalues(mode);
+    double gap = 0.0;
+    for (int i = 0; i < eigenvalues.Size(); ++i) {
+        const double apart = std::abs(eigenvalues(i) - value);
+        if (i != mode && eigenvalues(i) != infiniteEigenvalue &&
+            apart > clusterShare * std::max(std::abs(value), std::abs(eigenvalues(i))) &&
+            (gap == 0.0 || apart < gap))
+            gap = apart;
+    }
+    return gap == 0.0 ? std::abs(value) : gap;
 }
 
 double ModeCheck::zeroLevel(int mode) const {

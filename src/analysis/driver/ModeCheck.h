@@ -4,6 +4,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -113,6 +114,17 @@ private:
     /// What a backward-stable solution leaves of the eigenvalue of `mode`, of a shape that it
     /// holds 0: ε·‖K‖·‖φ‖² over the modal mass, in units of a backward-stable solution.
     double zeroLevel(int mode) const;
+    /// The distance from the eigenvalue of `mode` to the nearest found beside it, those of its own
+    /// cluster aside; the eigenvalue's own size where none is.
+    double gapOf(int mode) const;
+    /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
+    using Quad = __float128;
+    /// The L·D·Lᵀ factor of K of the elements in quadruple precision, dense, a row after another;
+    /// none where the model is too large for it, or K is not positive to within its digits.
+    std::vector<Quad> stiffnessFactor() const;
+    /// rᵀK⁻¹r of that factor, and the equation where the residual weighs most in it.
+    static std::pair<long double, int> inverseEnergy(const std::vector<Quad>& factor,
+                                                     const std::vector<long double>& residual);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share) const;
     /// Names the node and DOF of an equation.
@@ -137,6 +149,7 @@ private:
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;
+    ID multipliers;             ///< the equations of the Lagrange multipliers
     double stiffnessNorm = 0.0; ///< the largest row sum of |K|
 };
 

@@ -1304,3 +1304,47 @@ scenario "the banded standard solver keeps apart the modes of springs held by pe
         }
     }
 }
+
+# A portal 6 wide and 4 high on springs of 1e-8 of its columns, whose beam is made rigid by an
+# area 1e8 times theirs: its axial stiffness, 1e14, goes into the diagonal at the column tops
+# beside a sway of 2.2e-7 that the springs allow.
+proc portalWithRigidBeam {} {
+    planeFrame {1 0 0  2 6 0  3 0 4  4 6 4  11 0 0  12 6 0} {11 12} {
+        3 1 3 0.03 2e8 3e-4  4 2 4 0.03 2e8 3e-4  5 3 4 3e6 2e8 3e-4
+    }
+    foreach {spring node} {1 1  2 2} {
+        foreach dir {1 2 3} stiffness {1.125e-7 1.5e-2 6e-4} {
+            uniaxialMaterial Elastic $spring$dir $stiffness
+        }
+        element zeroLength $spring 1$node $node -mat ${spring}1 ${spring}2 ${spring}3 -dir 1 2 3
+    }
+    mass 3 8.0 8.0 0.0
+    mass 4 8.0 8.0 0.0
+}
+
+scenario "a frame whose beam is rigid by its area beside soft springs gives its modes or refuses them" {
+    # The stiff beam carries a residual at its ends into the springs, where the weight of each
+    # DOF's own diagonal took it as a strain of that DOF alone: the dense solver gave the second
+    # mode 3e-3 off and the standard problem 6.86e-3 and 5.28e-3 for its first two, with success.
+    # The model's, of the generalized problem and of the standard one, to twelve digits.
+    set generalized {1.40623133298e-8 1.87499998125e-3}
+    set standard {5.62498133271e-8 4.84287020523e-3}
+    foreach {handler system} {Transformation BandSPD  Plain ProfileSPD  Lagrange UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack {-symmBandLapack -standard}} {
+            if {$handler eq "Lagrange" && [string match *standard $solver]} {
+                continue
+            }
+            portalWithRigidBeam
+            constraints $handler
+            system $system
+            if {[catch {eigen {*}$solver 2} values]} {
+                holds {[string match "*round-off has left mode *, most at node * DOF *" $values]}
+                continue
+            }
+            foreach value $values expected [expr {
+                [string match *standard $solver] ? $standard : $generalized}] {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
