@@ -258,10 +258,11 @@ void ModeCheck::formProducts(bool withMass) {
     if (!theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts)) {
         stiffnessProducts.Zero();
         absoluteProducts.Zero();
-        for (FE_Element& element : theModel.getFEs()) {
-            addProducts(stiffnessOf(element), element.getID(), operands, stiffnessProducts,
+        const std::vector<Matrix>& tangents = elementStiffnesses();
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs())
+            addProducts(tangents[index++], element.getID(), operands, stiffnessProducts,
                         &absoluteProducts, equations);
-        }
     }
     stiffnessNorm = 0.0;
     for (int i = 0; i < n; ++i)
@@ -575,8 +576,10 @@ void ModeCheck::refineEigenvalues() {
         }
         return false;
     };
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
+        const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         const auto count = static_cast<std::size_t>(size) * numModes;

@@ -38,6 +38,10 @@ constexpr double unstrainedUnits = 1e3;
 constexpr double mixedShare = 1e-7;
 /// The most rigid-body motions, of all the parts of a model, that are sought.
 constexpr int mostMotions = 64;
+/// The share of a shape's M-norm, θ², that the zero modes may hold of an elastic shape, or the
+/// elastic modes of a zero one, for the shapes to hold the two apart: θ of 1e-8 moves no digit
+/// that eigen gives of a shape, and θ²·λ none of an eigenvalue.
+constexpr double heldApart = 1e-16;
 /// The least share of the shapes' M-norm that a direction keeps once the zero modes are taken
 /// from them, for it to hold a mode: a shape that was a zero mode keeps nothing but round-off.
 constexpr double leastRemainder = 1e-2;
@@ -182,6 +186,42 @@ long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
     for (int k = 0; k < a.noRows(); ++k)
         sum += x[k] * y[k];
     return sum;
+}
+
+/// Whether the shapes, M·φ `shapesMass`, hold apart the zero modes, the M-orthonormal columns
+/// of `zero`, M·z `zeroMass`: as many shapes as there are zero modes lie in them but for
+/// `heldApart` of their M-norm, and the others hold no more of them.
+bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zero,
+               const Matrix& zeroMass) {
+    const int n = shapes.noRows(), numModes = shapes.noCols(), r = zero.noCols();
+    std::vector<double> along(r);
+    int inZeroModes = 0;
+    for (int j = 0; j < numModes; ++j) {
+        const long double modalMass = dotOf(shapes, j, shapesMass, j);
+        long double held = 0.0L;
+        for (int i = 0; i < r; ++i) {
+            along[i] = static_cast<double>(dotOf(zeroMass, i, shapes, j));
+            held += static_cast<long double>(along[i]) * along[i];
+        }
+        // What the shape keeps beside them, formed apart: the modal mass less `held` keeps only
+        // ε of the modal mass of it.
+        const double* shape = shapes.column(j);
+        const double* shapeMass = shapesMass.column(j);
+        long double remainder = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            double rest = shape[k], restMass = shapeMass[k];
+            for (int i = 0; i < r; ++i) {
+                rest -= along[i] * zero(k, i);
+                restMass -= along[i] * zeroMass(k, i);
+            }
+            remainder += static_cast<long double>(rest) * restMass;
+        }
+        if (remainder <= heldApart * modalMass)
+            ++inZeroModes;
+        else if (!(held <= heldApart * modalMass))
+            return false;
+    }
+    return inZeroModes == r;
 }
 
 int rootOf(std::vector<int>& parent, int i) {
@@ -350,7 +390,10 @@ Matrix ModeCheck::unstrainedMotions() {
     for (int i = 0; i < m; ++i)
         for (int j = 0; j < m; ++j)
             size(i, j) = dotOf(basis, i, basis, j);
-    std::vector<long double> force;
+    // Each element's entries on equations, over its largest entry, and the motions at them, once:
+    // the terms that it adds are those of all its entries in their order, the zero ones left out.
+    std::vector<int> local, equation;
+    std::vector<long double> entries, motion, force;
     index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
@@ -362,27 +405,47 @@ Matrix ModeCheck::unstrainedMotions() {
                 largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
         if (!(largest > 0.0L))
             continue;
-        force.assign(static_cast<std::size_t>(count) * m, 0.0L);
-        for (int a = 0; a < count; ++a) {
-            if (id(a) < 0 || id(a) >= n)
-                continue;
-            for (int b = 0; b < count; ++b) {
-                if (id(b) < 0 || id(b) >= n)
-                    continue;
-                const long double entry = tangent(a, b) / largest;
-                for (int j = 0; j < m; ++j)
-                    force[static_cast<std::size_t>(j) * count + a] += entry * basis(id(b), j);
+        local.clear();
+        equation.clear();
+        for (int a = 0; a < count; ++a)
+            if (id(a) >= 0 && id(a) < n) {
+                local.push_back(a);
+                equation.push_back(id(a));
             }
+        const int held = static_cast<int>(local.size());
+        entries.resize(static_cast<std::size_t>(held) * held);
+        motion.resize(static_cast<std::size_t>(held) * m);
+        for (int a = 0; a < held; ++a) {
+            for (int b = 0; b < held; ++b)
+                entries[static_cast<std::size_t>(a) * held + b] =
+                    tangent(local[a], local[b]) / largest;
+            for (int j = 0; j < m; ++j)
+                motion[static_cast<std::size_t>(j) * held + a] = basis(equation[a], j);
         }
-        for (int a = 0; a < count; ++a) {
-            if (id(a) < 0 || id(a) >= n)
-                continue;
-            for (int i = 0; i < m; ++i)
-                for (int j = 0; j < m; ++j) {
-                    strain(i, j) += force[static_cast<std::size_t>(i) * count + a] *
-                                    force[static_cast<std::size_t>(j) * count + a];
-                    size(i, j) += static_cast<long double>(basis(id(a), i)) * basis(id(a), j);
+        force.assign(static_cast<std::size_t>(held) * m, 0.0L);
+        for (int a = 0; a < held; ++a)
+            for (int b = 0; b < held; ++b) {
+                const long double entry = entries[static_cast<std::size_t>(a) * held + b];
+                if (entry == 0.0L)
+                    continue;
+                for (int j = 0; j < m; ++j)
+                    force[static_cast<std::size_t>(j) * held + a] +=
+                        entry * motion[static_cast<std::size_t>(j) * held + b];
+            }
+        for (int i = 0; i < m; ++i) {
+            const long double* forceI = force.data() + static_cast<std::size_t>(i) * held;
+            const long double* motionI = motion.data() + static_cast<std::size_t>(i) * held;
+            for (int j = 0; j <= i; ++j) {
+                const long double* forceJ = force.data() + static_cast<std::size_t>(j) * held;
+                const long double* motionJ = motion.data() + static_cast<std::size_t>(j) * held;
+                long double strainSum = strain(i, j), sizeSum = size(i, j);
+                for (int a = 0; a < held; ++a) {
+                    strainSum += forceI[a] * forceJ[a];
+                    sizeSum += motionI[a] * motionJ[a];
                 }
+                strain(i, j) = strain(j, i) = strainSum;
+                size(i, j) = size(j, i) = sizeSum;
+            }
         }
     }
     Symmetric coefficients(m);
@@ -439,6 +502,11 @@ bool ModeCheck::separateZeroModes() {
         mass = 1.0L / std::sqrt(mass);
     zero = combine(zero, vectors, r, &masses);
     zeroMass = combine(zeroMass, vectors, r, &masses);
+    // Where the solution held them apart already, the modes stand as found, and their Rayleigh
+    // quotients give the zero modes 0 to round-off: a free beam's rigid-body modes came out at
+    // -8.9e-7 to 8.1e-8 beside 2.48, but its elastic shapes held no more than 1.5e-17 of them.
+    if (holdApart(shapes, massProducts, zero, zeroMass))
+        return false;
 
     // The shapes of unit modal mass, and what of them the zero modes hold.
     Matrix given, givenMass;
