@@ -276,10 +276,11 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     // model has only 3" of a chain of seven masses tied once, which has six.
     if (!findSmallest)
         withMass -= theArpackSOE->numConstraintsOfMass();
-    const int ncv = std::min({2 * numModes, numModes + 8, withMass});
-    if (ncv <= numModes)
+    // Asked before the subspace is sized, so that no count asked for overflows its sizes.
+    if (withMass <= numModes)
         return fail(reportIterationError(-3), "ArpackSolver::solve() - ", numModes,
-                    " modes need more equations with mass than the model's ", ncv, "\n");
+                    " modes need more equations with mass than the model's ", withMass, "\n");
+    const int ncv = std::min({2 * numModes, numModes + 8, withMass});
     // With one or two vectors beyond the modes asked for, a restart cannot part the last of them
     // from the next where the two are equal or nearly so, as the two sways of a symmetric frame
     // are: the estimates stall, and the iteration is given up as soon as they are seen to. Three
