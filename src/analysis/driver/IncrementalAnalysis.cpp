@@ -394,12 +394,12 @@ bool IncrementalAnalysis::checkMassTaken() const {
 }
 
 // A mode 0 to within the penalties' round-off, as a rigid-body mode of a free model, is judged
-// beside the lowest mode that the round-off leaves three digits, of those not 0 beside the highest
-// found: the three of a free frame whose ties were penalties of 1e10 came out near 1e-8, with
+// beside the lowest mode that the round-off leaves three digits, of those above the solver's
+// round-off: the three of a free frame whose ties were penalties of 1e10 came out near 1e-8, with
 // round-off of some 1e-7, and were refused by every solver where asked for alone, while its first
 // elastic mode, 1313, tells that they are 0 to within ten digits of it. Where the modes found are
-// all rigid-body modes, the highest of them is no measure, and the modes beyond them are sought:
-// once, and again, each time twice as many, up to three times, while none found keeps three digits.
+// all rigid-body modes, none of them is a measure, and the modes beyond them are sought: once,
+// and again, each time twice as many, up to three times, while none found keeps three digits.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, bool findSmallest) {
     double kept = 0.0;
     {
@@ -454,22 +454,32 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool generalized,
                                              double& keptFound) {
-    // The modes that the round-off leaves three digits, of those not 0 beside the highest found
-    // (a rigid-body mode's value is the solver's round-off), give the size that a mode 0 to
-    // within round-off is judged against.
-    constexpr double digitsKept = 1e-3, zeroModeShare = 1e-6;
-    double reference = 0.0, kept = 0.0, highest = 0.0;
+    // The lowest mode that the round-off leaves three digits, of those above what the solver's
+    // round-off makes of a rigid-body mode, gives the size that a mode 0 to within round-off is
+    // judged against. That round-off is some eps times the model's largest eigenvalue, which the
+    // largest ratio of stiffness to mass on the diagonal stands for: measured by the highest mode
+    // found instead, it grew with the count asked for, and a soft mode of 8e-3 whose round-off
+    // was 0.4 % of it passed as 0 beside the modes of 1e13 that 60 modes reached, while fewer
+    // modes asked for refused it.
+    constexpr double digitsKept = 1e-3, solverRoundOffUnits = 1e3;
+    double largestRatio = 0.0;
+    for (int equation = 0; equation < theAnalysisModel.getNumEqn(); ++equation) {
+        const double mass = generalized ? std::abs(stiffnessRoundOff.massAt(equation)) : 1.0;
+        if (mass > 0.0)
+            largestRatio =
+                std::max(largestRatio, std::abs(stiffnessRoundOff.diagonalAt(equation)) / mass);
+    }
+    const double zeroModeSize =
+        solverRoundOffUnits * std::numeric_limits<double>::epsilon() * largestRatio;
+    double reference = 0.0, kept = 0.0;
     keptFound = -1.0;
-    for (int mode = 1; mode <= numFound; ++mode)
-        highest = std::max(highest, std::abs(theEigenSOE->getEigenvalue(mode)));
     for (int mode = 1; mode <= numFound; ++mode) {
         const double size = std::abs(theEigenSOE->getEigenvalue(mode));
         const double roundOff =
             stiffnessRoundOff.penaltyRoundOff(theEigenSOE->getEigenvector(mode), generalized);
         if (roundOff < size && (reference == 0.0 || size < reference))
             reference = size;
-        if (roundOff <= digitsKept * size && size > zeroModeShare * highest &&
-            (kept == 0.0 || size < kept))
+        if (roundOff <= digitsKept * size && size > zeroModeSize && (kept == 0.0 || size < kept))
             kept = size;
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();

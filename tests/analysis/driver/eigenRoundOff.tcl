@@ -1348,3 +1348,64 @@ scenario "a frame whose beam is rigid by its area beside soft springs gives its 
         }
     }
 }
+
+# A plane frame of three bays and three storeys on soft springs, its masses those of some members
+# alone, and one tie along under penalties of 1e14, beside which the first two modes keep no
+# digit. The members' data are kept as they were found: the count of modes at which the verdict
+# turned lies in a narrow window of them.
+proc tiedFrameOnSprings {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {
+        1 0 0  2 5 0  3 10 0  101 0 3  102 5 3  103 10 3  201 0 6  202 5 6  203 10 6
+        301 0 9  302 5 9  303 10 9
+    } {
+        node $tag $x $y
+        if {$tag < 100} {
+            node [expr {90000 + $tag}] $x $y
+            fix [expr {90000 + $tag}] 1 1 1
+        }
+    }
+    geomTransf Linear 1
+    set material 0
+    foreach base {1 2 3} springs {
+        {0.04505053092110598 0.20623845719000547 0.013651539888777741}
+        {0.007479024684625775 3.2956410955736484 0.009400161089025949}
+        {0.020502672797987183 1.2420953643411627 0.050139170099720055}
+    } {
+        set materials {}
+        foreach stiffness $springs {
+            uniaxialMaterial Elastic [incr material] $stiffness
+            lappend materials $material
+        }
+        element zeroLength $base [expr {90000 + $base}] $base -mat {*}$materials -dir 1 2 3
+    }
+    foreach {tag i j A I options} {
+        4 1 101 0.02 0.0002 {-mass 0.07410239363776559 -cMass}
+        5 2 102 0.02 0.16761791351689226 {}
+        6 3 103 7.177496895908616 0.07177496895908617 {-mass 0.304472077458904 -cMass}
+        7 101 201 0.02 0.0002 {}
+        8 102 202 0.02 0.02496803933751752 {}
+        9 103 203 0.02 0.0002 {-mass 0.10298443247053005 -cMass}
+        10 201 301 0.02 0.029258724507107457 {-mass 0.01439624437797259 -cMass}
+        11 202 302 0.02 0.0002 {-mass 0.024622226421828493}
+        12 203 303 0.02 0.0002 {-mass 9.125145003404565 -cMass}
+        14 102 103 0.02 0.0002 {-mass 1.21285414140454}
+    } {
+        element elasticBeamColumn $tag $i $j $A 2e8 $I 1 {*}$options
+    }
+    equalDOF 101 102 1
+}
+
+scenario "the round-off of penalties refuses a soft mode however many modes are asked for" {
+    # Thirty modes reached those of 1e15 where a tie deforms, and beside them the first mode,
+    # whose round-off was larger than itself, passed as 0 and came out with success, where three
+    # or ten modes asked for were refused.
+    foreach numModes {3 10 30} {
+        tiedFrameOnSprings
+        constraints Penalty 1e8 1e14
+        system BandSPD
+        holds {[catch {eigen -fullGenLapack $numModes} message]}
+        holds {[string match "*round-off of the penalties at node 10? DOF 1, *" $message]}
+    }
+}
