@@ -6,6 +6,7 @@
 #include "core/numeric/Lapack.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
+#include "system/eigen/BandInertia.h"
 #include "system/eigen/LanczosProgress.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -602,27 +604,9 @@ public:
                         if (i >= column)
                             at(i, column) += fact * m->values[place];
                     }
-        // A pivot that cancels its row to round-off has the sign of that round-off.
-        constexpr double smallestPivot = 1e-12;
-        numNegative = 0;
-        for (int j = 0; j < size; ++j) {
-            const double pivot = at(j, j);
-            if (!(std::abs(pivot) > smallestPivot * rowScale[j]) || !std::isfinite(pivot))
-                return false;
-            numNegative += pivot < 0.0;
-            const int last = std::min(size - 1, j + width);
-            for (int k = j + 1; k <= last; ++k) {
-                const double coupling = at(k, j);
-                if (coupling == 0.0)
-                    continue;
-                const double factor = coupling / pivot;
-                for (int i = k; i <= last; ++i)
-                    at(i, k) -= factor * at(i, j);
-            }
-            for (int i = j + 1; i <= last; ++i)
-                at(i, j) /= pivot;
-        }
-        return true;
+        const std::optional<int> count = countNegativePivots(band, size, width, rowScale);
+        numNegative = count.value_or(0);
+        return count.has_value();
     }
 
     int numNegativePivots() const { return numNegative; }

@@ -2,11 +2,13 @@
 
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
+#include "system/eigen/BandInertia.h"
 #include "system/eigen/LapackEigenSolver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -24,8 +26,10 @@ private:
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
         bool definite = true;
+        const std::vector<double> original(theSOE->A.data(),
+                                           theSOE->A.data() + (theSOE->numSuperD + 1) * n);
         if (findSmallest && findRefinedLowest(numModes, definite))
-            return 0;
+            return certifyLowest(original, numModes);
 
         // Bisection finds the eigenvalues of given numbers to round-off of the largest, and where
         // that round-off spans several of them, as beside a penalty on a free body, it gives
@@ -38,7 +42,77 @@ private:
         if (const int info = computeModes(theSOE->A.data(), first, count, numComputed); info != 0)
             return info;
         eigenvectors.resize(n, numModes);
-        return eigenvalues.resize(numModes);
+        eigenvalues.resize(numModes);
+        return findSmallest && definite ? certifyLowest(original, numModes) : 0;
+    }
+
+    /// The number of eigenvalues of the band `upper`, as A was, below σ, by the inertia of A - σ·I;
+    /// nothing where a pivot of its factors lost its sign to round-off.
+    std::optional<int> countBelow(const std::vector<double>& upper, double sigma) const {
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD;
+        const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
+        std::vector<double> lower(ldab * n, 0.0), rowScale(n, 0.0);
+        for (int j = 0; j < n; ++j)
+            for (int i = j; i <= std::min(n - 1, j + kd); ++i) {
+                const double entry = upper[kd + j - i + i * ldab] - (i == j ? sigma : 0.0);
+                lower[i - j + j * ldab] = entry;
+                rowScale[i] = std::max(rowScale[i], std::abs(entry));
+                rowScale[j] = std::max(rowScale[j], std::abs(entry));
+            }
+        return countNegativePivots(lower, n, kd, rowScale);
+    }
+
+    // The lowest modes of a positive definite A, however found, are those where no eigenvalue lies
+    // below the highest of them but those found: the subspace iteration beside a penalty of 1e100
+    // gave the highest modes below the penalty's as the lowest, each a mode of A, with a round-off
+    // test that passed anything. The count is made a little below the highest, of the shapes'
+    // Rayleigh quotients, which the checks after take for the eigenvalues and which stand where a
+    // value of the iteration is off but its shape is not; its margin widens to 1e-3 of it where a
+    // pivot there is of round-off, as where the shift falls on a mode, or where the count
+    // disagrees, as round-off of a penalty of 1e14 moves the highest of a pair 2e-6 of itself past
+    // the other. Where no count can be made, as where round-off ate a stiffness beside a spring of
+    // 1e20, and where the values are off, the checks of the residuals refuse them, naming the DOF.
+    int certifyLowest(const std::vector<double>& upper, int numModes) {
+        // The Rayleigh quotients of the shapes, which the checks after take for the eigenvalues.
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD;
+        const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
+        std::vector<double> quotients(numModes);
+        for (int mode = 0; mode < numModes; ++mode) {
+            double energy = 0.0, length = 0.0;
+            for (int j = 0; j < n; ++j) {
+                const double at = eigenvectors(j, mode);
+                length += at * at;
+                for (int i = std::max(0, j - kd); i <= j; ++i)
+                    energy += (i == j ? 1.0 : 2.0) * eigenvectors(i, mode) *
+                              upper[kd + i - j + j * ldab] * at;
+            }
+            quotients[mode] = energy / length;
+        }
+        std::sort(quotients.begin(), quotients.end());
+        const double highest = quotients[numModes - 1];
+        if (!std::isfinite(highest))
+            return 0;
+        bool counted = false;
+        int below = 0, foundBelow = 0;
+        double low = highest;
+        for (double margin = 1e-6; margin <= 1.001e-3; margin *= 10.0) {
+            low = highest - margin * std::abs(highest);
+            const std::optional<int> count = countBelow(upper, low);
+            if (!count)
+                continue;
+            counted = true;
+            below = *count;
+            foundBelow = 0;
+            for (const double quotient : quotients)
+                foundBelow += quotient < low;
+            if (below == foundBelow)
+                return 0;
+        }
+        if (!counted)
+            return 0;
+        return failToSolve(-3, "mode ", foundBelow + 1, " was missed: ", below,
+                           " eigenvalues lie below ", low, " where ", foundBelow,
+                           " were found below it");
     }
 
     /// The modes `first`, from 1, to `first` + `count` - 1 of the band A, which they spoil, by

@@ -1338,7 +1338,10 @@ scenario "a frame whose beam is rigid by its area beside soft springs gives its 
             constraints $handler
             system $system
             if {[catch {eigen {*}$solver 2} values]} {
-                holds {[string match "*round-off has left mode *, most at node * DOF *" $values]}
+                # The banded standard solver's count of the modes below its second finds one
+                # missed before the residuals are weighed.
+                holds {[string match "*round-off has left mode *, most at node * DOF *" $values] ||
+                    [string match "SymBandEigenSolver::solve() -- mode * was missed: *" $values]}
                 continue
             }
             foreach value $values expected [expr {

@@ -191,3 +191,42 @@ scenario "the rigid-body modes of a free frame tied by penalties are 0 to within
         near [lrange $found 3 5] $tied 1e-6
     }
 }
+
+# A chain of eight bars fixed at node 1, its bars from 1e-4 to 1e11, the support a penalty of
+# 1e100.
+proc penaltyChain {system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set stiffnesses {100 1e-4 1e8 1e11 100 100 1e11 1e8}
+    for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
+        node $node [expr {double($node)}]
+    }
+    fix 1 1
+    set bar 0
+    foreach stiffness $stiffnesses {
+        incr bar
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
+    }
+    constraints Penalty 1e100 1e100
+    system $system
+}
+
+scenario "the banded standard solver gives the lowest modes or none beside a penalty of 1e100" {
+    # The refinement by the factors of K, of 1e100 and 1e-5, gave the highest modes below the
+    # penalty's with success: 2.0005e11 for the lowest, 1.4996e8 and 2.0005e11 twice for three.
+    set lowest {1.4285693e-5 33.333346 100.0001 233.33331}
+    foreach system {SparseGeneral BandGeneral ProfileSPD FullGeneral} {
+        foreach numModes {1 2 4} {
+            penaltyChain $system
+            captureMessages {set refused [catch {eigen -symmBandLapack -standard $numModes} found]}
+            if {$refused} {
+                contains $found "SymBandEigenSolver::solve() -- mode * was missed: *"
+            } else {
+                foreach value $found expected [lrange $lowest 0 $numModes-1] {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
