@@ -41,6 +41,26 @@ proc range {first last} {
 
 # A shake of `numSteps` accelerations `dt` apart, for a `Path` series: a few tones under a rise of
 # 2 s and a decay after 4 s, of some `peak` at most.
+# The column joints of a storey of a square grid, `bays` + 1 a side `spacing` apart, numbered
+# `stride` a storey and 10 a row: those of storey 0 fixed, and `body` run for each of the others
+# with `joint`, `i` and `j` set where it was called.
+proc storeyJoints {storey stride bays spacing height body} {
+    foreach j [range 0 $bays] {
+        foreach i [range 0 $bays] {
+            set joint [expr {$stride * $storey + 10 * $j + $i}]
+            node $joint [expr {$spacing * $i}] [expr {$spacing * $j}] $height
+            if {$storey == 0} {
+                fix $joint 1 1 1 1 1 1
+                continue
+            }
+            uplevel 1 [list set joint $joint]
+            uplevel 1 [list set i $i]
+            uplevel 1 [list set j $j]
+            uplevel 1 $body
+        }
+    }
+}
+
 proc shake {dt numSteps peak} {
     set motion {}
     foreach step [range 0 $numSteps] {

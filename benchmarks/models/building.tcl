@@ -20,19 +20,11 @@ foreach storey [range 0 20] {
         node $centre 18 19 $height -mass 900 900 0 0 0 2e5
         fix $centre 0 0 1 1 1 0
     }
-    foreach j [range 0 6] {
-        foreach i [range 0 6] {
-            set joint [expr {100 * $storey + 10 * $j + $i}]
-            node $joint [expr {6 * $i}] [expr {6 * $j}] $height
-            if {$storey == 0} {
-                fix $joint 1 1 1 1 1 1
-                continue
-            }
-            rigidDiaphragm 3 $centre $joint
-            member [expr {$joint - 100}] $joint 1
-            if {$i > 0} {member [expr {$joint - 1}] $joint 2}
-            if {$j > 0} {member [expr {$joint - 10}] $joint 2}
-        }
+    storeyJoints $storey 100 6 6 $height {
+        rigidDiaphragm 3 $centre $joint
+        member [expr {$joint - 100}] $joint 1
+        if {$i > 0} {member [expr {$joint - 1}] $joint 2}
+        if {$j > 0} {member [expr {$joint - 10}] $joint 2}
     }
 }
 pattern UniformExcitation 1 1 -accel {Sine 0 100 1.5}

@@ -11,19 +11,11 @@ geomTransf Linear 1 1 0 0
 foreach storey [range 0 12] {
     set height [expr {3.0 * $storey}]
     set floor {}
-    foreach j [range 0 4] {
-        foreach i [range 0 4] {
-            set joint [expr {1000 * $storey + 10 * $j + $i}]
-            node $joint [expr {4.0 * $i}] [expr {4.0 * $j}] $height
-            if {$storey == 0} {
-                fix $joint 1 1 1 1 1 1
-                continue
-            }
-            mass $joint 2 2 2 0 0 0
-            lappend floor $joint
-            element elasticBeamColumn $joint [expr {$joint - 1000}] $joint 0.04 3e7 1.2e7 2e-4 \
-                1e-3 1e-3 1
-        }
+    storeyJoints $storey 1000 4 4.0 $height {
+        mass $joint 2 2 2 0 0 0
+        lappend floor $joint
+        element elasticBeamColumn $joint [expr {$joint - 1000}] $joint 0.04 3e7 1.2e7 2e-4 \
+            1e-3 1e-3 1
     }
     if {$storey > 0} {
         set centre [expr {1000 * $storey + 999}]

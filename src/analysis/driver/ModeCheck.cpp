@@ -52,27 +52,11 @@ constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
 constexpr double largestSkew = 1e-8;
 
-/// The entries of an element that fall on equations of the system, and those equations: found
-/// once for all the columns that it multiplies.
-struct Equations {
-    std::vector<int> local, equation;
-
-    void of(const ID& id, int size, int n) {
-        local.clear();
-        equation.clear();
-        for (int k = 0; k < size; ++k)
-            if (id(k) >= 0 && id(k) < n) {
-                local.push_back(k);
-                equation.push_back(id(k));
-            }
-    }
-};
-
 /// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
 /// of the product takes its terms in the order of the element's entries, as a loop over them all
 /// would.
 void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product, Matrix* absolute,
-                 Equations& equations) {
+                 ElementEquations& equations) {
     const int n = x.noRows();
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     equations.of(id, size, n);
@@ -254,7 +238,7 @@ void ModeCheck::formProducts(bool withMass) {
     std::fill_n(operands.column(numModes), n, 1.0);
     stiffnessProducts.resize(n, numModes + 1);
     absoluteProducts.resize(n, numModes + 1);
-    Equations equations;
+    ElementEquations equations;
     if (!theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts)) {
         stiffnessProducts.Zero();
         absoluteProducts.Zero();
@@ -280,7 +264,7 @@ void ModeCheck::formProducts(bool withMass) {
 void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     if (theSystem.multiplyByMass(x, product))
         return;
-    Equations equations;
+    ElementEquations equations;
     product.Zero();
     for (FE_Element& element : theModel.getFEs()) {
         addProducts(massOf(element), element.getID(), x, product, nullptr, equations);
@@ -576,12 +560,8 @@ void ModeCheck::refineEigenvalues() {
         }
         return false;
     };
-    const std::vector<Matrix>& tangents = elementStiffnesses();
-    std::size_t index = 0;
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = tangents[index++];
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
-        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         const auto count = static_cast<std::size_t>(size) * numModes;
         values.assign(count, 0.0);
         for (int i = 0; i < size; ++i) {
@@ -622,7 +602,7 @@ void ModeCheck::refineEigenvalues() {
                 energy[j] += force * operands(id(i), j);
                 exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
             }
-    }
+    });
     for (int j = 0; j < numModes; ++j) {
         const double modalMass = dot(shapes, j, massProducts, j);
         if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))

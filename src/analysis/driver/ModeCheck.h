@@ -4,6 +4,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,22 @@ class FE_Element;
 /// The element's stiffness, or its mass, formed alone in its tangent.
 const Matrix& stiffnessOf(FE_Element& element);
 const Matrix& massOf(FE_Element& element);
+
+/// The entries of an element that fall on equations of the system, and those equations: found
+/// once for all the columns that it multiplies.
+struct ElementEquations {
+    std::vector<int> local, equation;
+
+    void of(const ID& id, int size, int n) {
+        local.clear();
+        equation.clear();
+        for (int k = 0; k < size; ++k)
+            if (id(k) >= 0 && id(k) < n) {
+                local.push_back(k);
+                equation.push_back(id(k));
+            }
+    }
+};
 
 /// Checks the modes that an eigen system found against the model's own K and M, whatever solved
 /// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating
@@ -109,6 +126,9 @@ private:
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.
     const std::vector<Matrix>& elementStiffnesses();
+    /// Calls `visit(element, tangent, size)` for each element with its stiffness, `size` the
+    /// DOFs that both its equations and its stiffness hold.
+    void forEachElementStiffness(const std::function<void(FE_Element&, const Matrix&, int)>& visit);
     /// K·x of the elements in extended precision, a column of x after another.
     std::vector<long double> extendedProducts(const Matrix& x);
     /// What a backward-stable solution leaves of the eigenvalue of `mode`, of a shape that it

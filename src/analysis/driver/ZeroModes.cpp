@@ -261,12 +261,8 @@ double rigidMotionAt(int motion, const double* x, const double* centre, int ndm,
 std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
     const int n = x.noRows(), m = x.noCols();
     std::vector<long double> products(static_cast<std::size_t>(n) * m, 0.0L);
-    const std::vector<Matrix>& tangents = elementStiffnesses();
-    std::size_t index = 0;
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = tangents[index++];
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
-        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         for (int a = 0; a < count; ++a) {
             if (id(a) < 0 || id(a) >= n)
                 continue;
@@ -276,7 +272,7 @@ std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
                         products[static_cast<std::size_t>(j) * n + id(a)] +=
                             static_cast<long double>(tangent(a, b)) * x(id(b), j);
         }
-    }
+    });
     return products;
 }
 
@@ -286,6 +282,17 @@ const std::vector<Matrix>& ModeCheck::elementStiffnesses() {
             elementStiffness.push_back(stiffnessOf(element));
         }
     return elementStiffness;
+}
+
+void ModeCheck::forEachElementStiffness(
+    const std::function<void(FE_Element&, const Matrix&, int)>& visit) {
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        visit(element, tangent, std::min({id.Size(), tangent.noRows(), tangent.noCols()}));
+    }
 }
 
 Matrix ModeCheck::unstrainedMotions() {
@@ -392,7 +399,9 @@ Matrix ModeCheck::unstrainedMotions() {
             size(i, j) = dotOf(basis, i, basis, j);
     // Each element's entries on equations, over its largest entry, and the motions at them, once:
     // the terms that it adds are those of all its entries in their order, the zero ones left out.
-    std::vector<int> local, equation;
+    ElementEquations equations;
+    const std::vector<int>& local = equations.local;
+    const std::vector<int>& equation = equations.equation;
     std::vector<long double> entries, motion, force;
     index = 0;
     for (FE_Element& element : theModel.getFEs()) {
@@ -405,13 +414,7 @@ Matrix ModeCheck::unstrainedMotions() {
                 largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
         if (!(largest > 0.0L))
             continue;
-        local.clear();
-        equation.clear();
-        for (int a = 0; a < count; ++a)
-            if (id(a) >= 0 && id(a) < n) {
-                local.push_back(a);
-                equation.push_back(id(a));
-            }
+        equations.of(id, count, n);
         const int held = static_cast<int>(local.size());
         entries.resize(static_cast<std::size_t>(held) * held);
         motion.resize(static_cast<std::size_t>(held) * m);
