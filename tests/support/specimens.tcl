@@ -144,3 +144,14 @@ proc planeFrame {nodes supports members} {
         element elasticBeamColumn $tag $i $j $A $E $I 1
     }
 }
+
+# A two-storey frame 5 wide and 3 high a storey, without supports, with mass on every DOF.
+proc freeStoreys {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6} {} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 5 0.02 2e8 2e-4  4 4 6 0.02 2e8 2e-4
+        5 1 2 0.02 2e8 2e-4  6 3 4 0.02 2e8 2e-4  7 5 6 0.02 2e8 2e-4
+    }
+    foreach node {1 2 3 4 5 6} {
+        mass $node 10 10 0.5
+    }
+}

@@ -22,8 +22,31 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 namespace velmora {
+namespace {
+
+/// Puts the modes in ascending order of their eigenvalues, each shape with its own. The check
+/// gives the zero modes the Rayleigh quotients of their shapes, round-off of 0 of either sign, and
+/// the modes beside them those of its refinement, in the places that the solution gave them.
+void sortAscending(Vector& eigenvalues, Matrix& shapes) {
+    const int numModes = eigenvalues.Size(), n = shapes.noRows();
+    std::vector<int> order(numModes);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&eigenvalues](int i, int j) { return eigenvalues(i) < eigenvalues(j); });
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    const Vector values = eigenvalues;
+    const Matrix given = shapes;
+    for (int mode = 0; mode < numModes; ++mode) {
+        eigenvalues(mode) = values(order[mode]);
+        std::copy_n(given.column(order[mode]), n, shapes.column(mode));
+    }
+}
+
+} // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
                                          const AnalysisComponents& components,
@@ -287,6 +310,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
+    sortAscending(eigenvalues, shapes);
     return 0;
 }
 

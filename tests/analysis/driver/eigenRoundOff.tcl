@@ -589,6 +589,27 @@ scenario "the rigid-body modes of a free frame beside penalties are given alone 
     }
 }
 
+scenario "the modes of a free frame come in ascending order, each with its shape" {
+    # Its three rigid-body modes, round-off of 0, came in no order among themselves under every
+    # solver and system, as 6.0e-27 1.5e-26 1.2e-28. The elastic ones are scipy's.
+    foreach solver {{} -genBandArpack -fullGenLapack {-symmBandLapack -standard}} {
+        set elastic [expr {[string match *-standard $solver] ? {10177.4657 25206.4359}
+                           : {1032.01223 3188.36482}}]
+        foreach system {BandGeneral ProfileSPD UmfPack FullGeneral} {
+            freeStoreys
+            system $system
+            set values [list {*}[eigen {*}$solver 5]]
+            equal [lsort -real $values] $values
+            foreach mode {1 2 3} {
+                holds {abs([lindex $values $mode-1]) < 1e-9 * [lindex $elastic 0]}
+                holds {[rigidDeparture $mode] < 1e-6}
+            }
+            near [lrange $values 3 4] $elastic 1e-6
+            holds {[rigidDeparture 4] > 1e-2}
+        }
+    }
+}
+
 # A free portal whose right column and girder are rigid zones, 1e9 times as stiff as the left
 # column, its girder's ends tied along by equalDOF; a small mass on every DOF.
 proc freeRigidPortal {} {
