@@ -37,8 +37,19 @@ Selection readSelection(Arguments& args, const char* kind) {
     return selection;
 }
 
+/// Fails, before anything is printed, naming the first listed tag that the model does not hold:
+/// a printout that leaves out what was asked for would pass for the whole of it.
+template <class Component>
+void checkListed(const Arguments& args, const ID& tags, Component* (Domain::*find)(int) const,
+                 const char* kind) {
+    for (int i = 0; i < tags.Size(); ++i)
+        args.check((args.domain().*find)(tags(i)) != nullptr, "WARNING print - ", kind, " ",
+                   tags(i), " does not exist\n");
+}
+
 void printElements(Arguments& args, VLM_Stream& out) {
     const auto [flag, tags] = readSelection(args, "ele");
+    checkListed(args, tags, &Domain::getElement, "element");
     if (tags.Size() == 0)
         args.domain().getElements().Print(out, flag);
     else
@@ -47,6 +58,7 @@ void printElements(Arguments& args, VLM_Stream& out) {
 
 void printNodes(Arguments& args, VLM_Stream& out) {
     const auto [flag, tags] = readSelection(args, "node");
+    checkListed(args, tags, &Domain::getNode, "node");
     if (tags.Size() == 0)
         args.domain().getNodes().Print(out, flag);
     else

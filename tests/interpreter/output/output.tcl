@@ -25,6 +25,14 @@ scenario "print selects what it prints, and appends to a file" {
     holds {![string match *ignoring* [captureMessages {print integrator 1}]]}
     fails {print ele -flag} "ele <flag int> no int specified"
     fails {print node 1 x} "print node failed to get integer: x\n"
+    # A listed tag that the model does not hold fails the printout before any of it is written.
+    foreach {command missing} {
+        {print node 99} "node 99" {print -node 3 99} "node 99" {print -ele 1 7 2} "element 7"
+        {print -file listed.out ele -flag 1 9} "element 9"
+    } {
+        equal [captureMessages {equal [catch $command] 1}] "WARNING print - $missing does not exist\n"
+    }
+    equal [readFile listed.out] ""
 }
 
 scenario "printA and printB" {
