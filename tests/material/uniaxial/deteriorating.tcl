@@ -82,6 +82,28 @@ scenario "a Clough material refuses what it cannot work with, and warns of used-
     equal [catch {uniaxialTest 2}] 1
 }
 
+scenario "a Clough spring unloads no stiffer than elastic, and never raises its force" {
+    # Out to 0.2 the steps dissipate 15.25, 5.5125 of it elastic: capacities of 500 and 10 leave
+    # Ku = 1000 (1 - 9.7375 / 490.2625) and a total loss, where the least stiffness stays.
+    set values {1000 100 -100 0.05 0.3 -0.2 0.3 -0.3}
+    foreach {kind gammaK cK path stress tangent} {
+        Clough      50 1   {0.1 0.2 0.1}    6.986183  980.138169
+        Clough      1  1   {0.1 0.2 0.1}    105       1e-7
+        Clough      1  0.5 {0.1 0.2 0.1}    105       1e-7
+        Clough      1  1   {-0.1 -0.2 -0.1} -105      1e-7
+        CloughHenry 1  1   {-0.1 -0.2 -0.1} -105      1e-7
+    } {
+        wipe
+        model test 1
+        uniaxialMaterial $kind 1 {*}$values 1 $gammaK 1 1 1 $cK 1 1
+        uniaxialTest 1
+        foreach strain $path {
+            strainUniaxialTest $strain
+        }
+        near [list [stressUniaxialTest] [tangUniaxialTest]] [list $stress $tangent] 1e-6
+    }
+}
+
 scenario "a shear panel refuses a backbone on the wrong side of zero" {
     set values {10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 0 0 1 1 0 0 0 1 1 0 0 0 1 1 0 10 12}
     silent {uniaxialMaterial ShearPanel 1 {*}$values}

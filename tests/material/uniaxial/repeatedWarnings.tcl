@@ -62,7 +62,7 @@ foreach {material path recorded warnings} $cases {
 
 scenario "the steps of a loop of analyze are one analysis, and a new analysis warns again" {
     set steps [drivenSpring [lindex $cases 0] [lrepeat {*}[lindex $cases 1]]]
-    set warning [lindex $cases 3 0]
+    set warning [lindex $cases 3 2]
     set messages [captureMessages {
         for {set step 0} {$step < $steps / 2} {incr step} {
             equal [analyze 1] 0

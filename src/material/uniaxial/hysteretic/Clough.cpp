@@ -175,13 +175,17 @@ typename CloughModel<Law>::EnvelopePoint CloughModel<Law>::envelopeAt(double x) 
                                   x);
 }
 
-template <class Law>
-double CloughModel<Law>::deteriorationFactor(double excursion, double left, double exponent) {
-    // 0 while the energy is not positive (just after a zero-force crossing), which keeps a
-    // fractional exponent away from a negative base.
+/// The factor of a deterioration mode from the energy dissipated since the last event and the
+/// capacity left: 0 while that energy is not positive (just after a zero-force crossing), which
+/// keeps a fractional exponent away from a negative base; 1 once the capacity is used up; and never
+/// above 1, as no mode loses more than all it has. An unloading stiffness past that would be
+/// negative, and unloading would raise the force.
+double energyDeteriorationFactor(double excursion, double left, double exponent) {
     if (left <= 0)
         return 1;
-    return excursion <= 0 ? 0 : std::pow(excursion / left, exponent);
+    if (excursion <= 0)
+        return 0;
+    return std::min(1.0, std::pow(excursion / left, exponent));
 }
 
 template <class Law>
@@ -233,7 +237,7 @@ void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
             reportStiffnessCapacity();
         if (p.gammaK != 0) {
             t.unloadingStiffness =
-                (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
+                (1 - energyDeteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
                 t.savedUnloadingStiffness;
             if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
                 reportStiffnessCapacity();
@@ -378,7 +382,7 @@ void CloughModel<Law>::energyDamage(double& betaS, double& betaA, double& betaD)
                             const Notice& notice) {
         if (gamma == 0)
             return 0.0;
-        const double beta = deteriorationFactor(excursion, reference - total, exponent);
+        const double beta = energyDeteriorationFactor(excursion, reference - total, exponent);
         if (beta < 1)
             return beta;
         notice.report("Warning: ", Law::classType, "::SetTrial  : ", loss, "\n\a");

@@ -67,6 +67,9 @@ struct CloughState : UniaxialState {
     }
 };
 
+/// The factor, from 0 to 1, by which a mode of the peak-oriented and pinching laws deteriorates.
+double energyDeteriorationFactor(double excursion, double left, double exponent);
+
 /// A peak-oriented (Clough) law: a trilinear backbone on each side of elastic, hardening and
 /// capping branches down to a residual strength, reloading that heads for the largest deformation
 /// reached on the side being loaded, and deterioration of strength, unloading stiffness,
@@ -134,8 +137,6 @@ private:
     void energyDamage(double& betaS, double& betaA, double& betaD);
     void applyDamage(double increment, double betaS, double betaA, double betaD);
     EnvelopePoint envelopeAt(double x) const;
-    /// The factor of a deterioration mode: 1 once its energy is used up.
-    static double deteriorationFactor(double excursion, double left, double exponent);
 
     void reportStiffnessCapacity() const;
 

@@ -45,16 +45,6 @@ PinchingParameters checkedParameters(const Vector& values, int count) {
     return p;
 }
 
-/// The factor of a deterioration mode: 0 while its energy is not positive (just after a zero-force
-/// crossing), 1 once its capacity is used up, and never above 1.
-double deteriorationFactor(double excursion, double left, double exponent) {
-    if (left <= 0)
-        return 1;
-    if (excursion <= 0)
-        return 0;
-    return std::min(1.0, std::pow(excursion / left, exponent));
-}
-
 } // namespace
 
 template <class Law>
@@ -160,8 +150,8 @@ void PinchingModel<Law>::degradeUnloadingStiffness() {
         if ((t.energyExcursion - elastic) / (EtK - (t.energyTotal - elastic)) < 0)
             elastic = 0;
         if (p.gammaK != 0) {
-            betaK = deteriorationFactor(t.energyExcursion - elastic,
-                                        EtK - (t.energyTotal - elastic), p.cK);
+            betaK = energyDeteriorationFactor(t.energyExcursion - elastic,
+                                              EtK - (t.energyTotal - elastic), p.cK);
             t.kUnload = std::max((1 - betaK) * t.kUnloadRef, peakToPeak);
         }
     }
@@ -248,9 +238,9 @@ void PinchingModel<Law>::energyDamage(double& betaS, double& betaA, double& beta
             break;
         }
     const auto beta = [&](double gamma, double capacity, double exponent) {
-        return gamma == 0
-                   ? 0.0
-                   : deteriorationFactor(t.energyExcursion, capacity - t.energyTotal, exponent);
+        return gamma == 0 ? 0.0
+                          : energyDeteriorationFactor(t.energyExcursion, capacity - t.energyTotal,
+                                                      exponent);
     };
     betaS = beta(p.gammaS, EtS, p.cS);
     betaA = beta(p.gammaA, EtA, p.cA);
