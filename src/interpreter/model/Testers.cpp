@@ -5,6 +5,11 @@
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -55,14 +60,43 @@ void select(Arguments& args, Component* (*find)(int), const char* name, const ch
 
 /// Counts the step of a trial, and commits it where it is one to commit. A refused trial between
 /// commits leaves no trace, as the next trial starts from the committed state; one that would be
-/// committed fails, uncounted, and the next trial is the one to commit.
+/// committed fails, uncounted, back at the committed state, and the next trial is the one to
+/// commit. `refusal` is empty for a trial that stands.
 template <class Component>
-void takeStep(const Arguments& args, Component& component, bool refused, const char* refusal) {
+void takeStep(const Arguments& args, Component& component, const std::string& refusal) {
     TclTester& tester = testerOf(args);
-    if (refused && tester.stepCommits())
+    if (!refusal.empty() && tester.stepCommits()) {
+        component.revertToLastCommit();
         args.failWithResult(refusal);
+    }
     if (tester.countStep())
         component.commitState();
+}
+
+bool allFinite(const auto& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+/// An answer that is no number (an overflow of the law's own products) is no state to commit.
+std::string refusalOf(const UniaxialMaterial& material, bool refused) {
+    if (refused)
+        return "WARNING strainUniaxialTest - the material refused the strain";
+    for (const auto& [what, value] :
+         {std::pair{"stress", material.getStress()}, std::pair{"tangent", material.getTangent()}})
+        if (!std::isfinite(value))
+            return std::string("WARNING strainUniaxialTest - the material answered a ") + what +
+                   " of " + std::to_string(value);
+    return {};
+}
+
+std::string refusalOf(const SectionForceDeformation& section, bool refused) {
+    if (refused)
+        return "WARNING strainSection - the section refused the deformations";
+    if (!allFinite(section.getStressResultant()))
+        return "WARNING strainSection - the section answered forces that are not finite";
+    if (!allFinite(section.getSectionTangent()))
+        return "WARNING strainSection - the section answered a tangent that is not finite";
+    return {};
 }
 
 void uniaxialTestCommand(Arguments& args) {
@@ -74,8 +108,7 @@ void strainUniaxialTestCommand(Arguments& args) {
     const double strain =
         readNumber(args, &Arguments::tryReal, "strain", "strainUniaxialTest strain?");
     if (const auto& material = specimen<UniaxialMaterial>(args))
-        takeStep(args, *material, material->setTrialStrain(strain, 0.0) < 0,
-                 "WARNING strainUniaxialTest - the material refused the strain");
+        takeStep(args, *material, refusalOf(*material, material->setTrialStrain(strain, 0.0) < 0));
 }
 
 const UniaxialMaterial& activeMaterial(const Arguments& args) {
@@ -108,8 +141,8 @@ void strainSectionCommand(Arguments& args) {
     if (deformation.Size() != section->getOrder())
         args.failWithResult("WARNING strainSection - the section takes " +
                             std::to_string(section->getOrder()) + " deformations");
-    takeStep(args, *section, section->setTrialSectionDeformation(deformation) < 0,
-             "WARNING strainSection - the section refused the deformations");
+    takeStep(args, *section,
+             refusalOf(*section, section->setTrialSectionDeformation(deformation) < 0));
 }
 
 const SectionForceDeformation& activeSection(const Arguments& args) {

@@ -69,6 +69,30 @@ scenario "a strain that the law refuses where it would be committed fails, and t
     }
 }
 
+scenario "an answer that overflows is refused where it would be committed, and the state stays" {
+    # E = 1e308 takes a strain of 2 past the largest double.
+    foreach {kind material strain answer} {
+        test {uniaxialMaterial Elastic 1 1e308} 2 "the material answered a stress of inf"
+        test {uniaxialMaterial Elastic 1 1e308} -2 "the material answered a stress of -inf"
+        sectionTest {uniaxialMaterial Elastic 2 1e308; section Aggregator 1 2 P} 2
+        "the section answered forces that are not finite"
+    } {
+        wipe
+        model $kind 1
+        eval $material
+        lassign [expr {$kind eq "test" ? {uniaxialTest strainUniaxialTest stressUniaxialTest}
+                                       : {sectionTest strainSection stressSection}}] \
+            select strainIt stressOf
+        $select 1
+        $strainIt [expr {$strain / 4}]
+        set committed [$stressOf]
+        fails [list $strainIt $strain] "WARNING $strainIt - $answer"
+        equal [$stressOf] $committed
+        $strainIt [expr {$strain / 2}]
+        near [$stressOf] [expr {$strain * 5e307}]
+    }
+}
+
 scenario "a failed selection leaves nothing active" {
     model test
     uniaxialMaterial Elastic 1 100.0
