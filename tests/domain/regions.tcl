@@ -23,11 +23,15 @@ scenario "a region has damping of its own, or none" {
     rayleigh 0.5 0 0 0
     region 1 -eleRange 2147483647 3 -rayleigh 2 0 0 0
     near [dampingForces] {0.5 0.5 2 2}
-    region 2 -node 1 99 x 2 -rayleigh 0 0 0 0
+    equal [captureMessages {region 2 -node 1 99 x 2 -rayleigh 0 0 0 0}] \
+        "WARNING region 2 - ignoring x 2, which it does not read\nWARNING region 2 - node 99 does not exist and is left out\n"
     near [dampingForces] {0 0.5 2 2}
     prints {region 3 -ele 1 -nodeRange 1 4 -rayleigh 3 0 0 0} "ONLY set using elements"
     region 4 -nodeRange 1 4
     near [dampingForces] {3 3 2 2}
+    # A range lists only what exists; a tag listed that does not is left out, and said so.
+    equal [captureMessages {region 5 -ele 7 -eleRange 1 99}] \
+        "WARNING region 5 - element 7 does not exist and is left out\n"
 }
 
 scenario "a region with a wrong word changes nothing" {

@@ -55,6 +55,17 @@ RayleighFactors readRayleighFactors(Arguments& args) {
     return {read("aM"), read("bK"), read("bK0"), read("bKc")};
 }
 
+/// A listed tag that the model does not hold is left out of the region for good, as the region
+/// does not look again: says so of each. Ranges list only the tags that exist.
+template <class Component>
+void reportMissing(const Arguments& args, int region, const ID& tags,
+                   Component* (Domain::*find)(int) const, const char* kind) {
+    for (int tag : tags)
+        if ((args.domain().*find)(tag) == nullptr)
+            report("WARNING region ", region, " - ", kind, " ", tag,
+                   " does not exist and is left out\n");
+}
+
 void TclRegionCommand(Arguments& args) {
     Domain& domain = args.domain();
     args.require(1, "WARNING region tag? - no tag specified\n");
@@ -82,10 +93,13 @@ void TclRegionCommand(Arguments& args) {
     domain.addRegion(std::move(made));
     if (elements && nodes)
         report("WARNING region - both elements & nodes set, ONLY set using elements\n");
-    if (elements)
+    if (elements) {
+        reportMissing(args, tag, *elements, &Domain::getElement, "element");
         added.setElements(*elements);
-    else if (nodes)
+    } else if (nodes) {
+        reportMissing(args, tag, *nodes, &Domain::getNode, "node");
         added.setNodes(*nodes);
+    }
     if (rayleigh) {
         added.setRayleighDampingFactors(*rayleigh);
         args.domain().matricesChanged();
