@@ -20,10 +20,13 @@ int ElementStateParameter::setDomain(Domain* domain) {
     if (!domain)
         return 0;
     const std::vector<std::string_view> words = storedWords.views();
+    numTaken = 0;
     const auto apply = [&](Element& element) {
         Parameter temporary;
-        if (element.setParameter(words, temporary) != -1)
+        if (element.setParameter(words, temporary) != -1) {
             domain->updateParameter(temporary, value);
+            ++numTaken;
+        }
     };
     if (selection == Selection::List) {
         for (int eleTag : eleTags)

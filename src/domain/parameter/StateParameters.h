@@ -22,6 +22,9 @@ public:
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
+    /// How many elements took the value when it was last given to a domain.
+    int getNumTaken() const { return numTaken; }
+
 private:
     bool isInRange(int eleTag) const;
 
@@ -29,6 +32,7 @@ private:
     Selection selection = Selection::All;
     ID eleTags;
     StoredWords storedWords;
+    int numTaken = 0;
 };
 
 /// Switches `theInitialStateAnalysisFlag`.

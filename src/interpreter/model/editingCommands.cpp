@@ -12,6 +12,7 @@
 #include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
+#include <string>
 
 namespace velmora {
 
@@ -205,8 +206,16 @@ void setParameterCommand(Arguments& args) {
         std::sort(tags.begin(), tags.end());
         selection = Selection::Range;
     }
-    args.domain().addParameter(
-        std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags));
+    auto parameter = std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags);
+    // A parameter of tag 0 acts as it is added and stays with the caller.
+    const ElementStateParameter& given = *parameter;
+    args.domain().addParameter(std::move(parameter));
+    if (given.getNumTaken() == 0) {
+        std::string words;
+        for (std::string_view word : args.rest())
+            words.append(" ").append(word);
+        report("WARNING setParameter - no element selected takes", words, "\n");
+    }
 }
 
 } // namespace

@@ -210,6 +210,12 @@ scenario "setParameter selects elements" {
         near [nodeDisp 4] $displacement
     }
     fails {setParameter -val 0.5 A} "want -ele"
+    # Words that no element selected takes change nothing, and say so.
+    foreach selection {{-ele} {-ele 1 2} {-eleRange 1 3}} {
+        equal [captureMessages [list setParameter -val 5 {*}$selection noSuchWord 1]] \
+            "WARNING setParameter - no element selected takes noSuchWord 1\n"
+    }
+    silent {setParameter -val 0.5 -ele 2 A}
 }
 
 scenario "setParameter and remove name the tags that name nothing, and refuse those that are none" {
