@@ -45,7 +45,7 @@ public:
 
     /// K·u of the element's tangent stiffness in extended precision for displacements u ordered
     /// as `getID`, one set after another, where the element forms it so
-    /// (`Element::multiplyStiffnessExactly`); false otherwise, and for a constraint.
+    /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.
     virtual bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                           std::span<long double> forces);
 

@@ -1433,3 +1433,50 @@ scenario "the round-off of penalties refuses a soft mode however many modes are 
         holds {[string match "*round-off of the penalties at node 10? DOF 1, *" $message]}
     }
 }
+
+# One storey 3 high on four pinned columns at the corners of a floor `length` by `width`, the
+# floor a rigid diaphragm whose master node at (`x`, `y`) carries masses of 25 across and 140 in
+# rotation.
+proc offCentreFloor {x y length width} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    foreach {tag xb yb} [list 1 0 0 2 0 $width 3 $length 0 4 $length $width] {
+        node $tag $xb $yb 0
+        node [expr {$tag + 10}] $xb $yb 3
+        fix $tag 1 1 1 0 0 0
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 2e8 8e7 2e-4 2e-4 3e-4 1
+    }
+    foreach {tag i j} {5 11 13 6 12 14 7 11 12 8 13 14} {
+        element elasticBeamColumn $tag $i $j 0.04 2e8 8e7 2e-4 2e-4 3e-4 2
+    }
+    node 99 $x $y 3
+    fix 99 0 0 1 1 1 0
+    mass 99 25 25 0 0 0 140
+    rigidDiaphragm 3 99 11 12 13 14
+}
+
+scenario "a rigid floor tied by penalties turns with the eigenvalue of its ties" {
+    # A penalty's stiffness rounds each product of two arms of the floor, by some ε times the
+    # penalty, which beside a floor's torsion is in the digits given: its quotient came out
+    # 204.4457 for 204.4462, with success, under every solver.
+    foreach {x y length width} {0.1 0.3 5 6  2.3 7.9 10 12} {
+        offCentreFloor $x $y $length $width
+        constraints Transformation
+        system UmfPack
+        set expected [eigen 2]
+        foreach alpha {1e14 1e15} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                foreach system {UmfPack BandSPD} {
+                    offCentreFloor $x $y $length $width
+                    constraints Penalty $alpha $alpha
+                    system $system
+                    foreach value [eigen {*}$solver 2] reference $expected {
+                        near $value $reference 2e-7
+                    }
+                }
+            }
+        }
+    }
+}

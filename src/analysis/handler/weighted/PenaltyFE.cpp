@@ -1,5 +1,7 @@
 #include "analysis/handler/weighted/PenaltyFE.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 void PenaltyFE::addStiffness(Matrix& tangent, double fact) const {
@@ -12,6 +14,27 @@ void PenaltyFE::addStiffness(Matrix& tangent, double fact) const {
                 tangent(row, column) += equations.coefficient(equation, row) * weight;
         }
     }
+}
+
+bool PenaltyFE::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                         std::span<long double> forces) {
+    const int size = equations.getNumDOF();
+    if (size == 0 || getID().Size() != size || displacements.size() % size != 0 ||
+        forces.size() != displacements.size())
+        return false;
+    std::fill(forces.begin(), forces.end(), 0.0L);
+    for (std::size_t first = 0; first < displacements.size(); first += size)
+        for (int equation = 0; equation < equations.getNumEquations(); ++equation) {
+            long double violation = 0.0L;
+            for (int column = 0; column < size; ++column)
+                violation += static_cast<long double>(equations.coefficient(equation, column)) *
+                             displacements[first + column];
+            const long double force = static_cast<long double>(alpha) * violation;
+            for (int row = 0; row < size; ++row)
+                forces[first + row] +=
+                    static_cast<long double>(equations.coefficient(equation, row)) * force;
+        }
+    return true;
 }
 
 void PenaltyFE::addResidual(Vector& residual, double fact) const {

@@ -7,6 +7,13 @@ namespace velmora {
 /// A spring of stiffness alpha on the violation g of a constraint: the tangent is alpha CᵀC and
 /// the residual -alpha Cᵀg.
 class PenaltyFE : public ConstraintFE {
+public:
+    /// α·Cᵀ(C·u) in extended precision: the tangent rounds each product of two coefficients and
+    /// α, and beside the arms of a rigid floor that round-off, ε·α, outweighs the modes' own
+    /// stiffness.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) override;
+
 protected:
     using ConstraintFE::ConstraintFE;
 
