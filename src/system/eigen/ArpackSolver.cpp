@@ -380,8 +380,10 @@ int ArpackSolver::findMissedModes() {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size, numModes = eigenvalues.Size();
     constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
-    constexpr double settled = 1e-2, below = 1e-9, balanced = 1e-13, stalling = 0.9;
-    Vector x(n), ofMass(n), ofStiffness(n);
+    constexpr double settled = 1e-2, below = 1e-9, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
+    Vector x(n), ofMass(n), ofStiffness(n), load(n);
+    // The operator's shift, of A - σ·M as the linear system holds it.
+    const double shift = system.assembledShift;
     int seed[4] = {11, 13, 17, 19};
     constexpr int uniformOfMinusOneToOne = 2;
     Matrix massOfModes(n, numModes);
@@ -393,16 +395,18 @@ int ArpackSolver::findMissedModes() {
         }
         return true;
     };
-    // x - Φ·(M·Φ)ᵀ·x, twice.
-    Vector along(numModes);
+    // x - Φ·(M·Φ)ᵀ·x, twice; `removed` the sum of the two Φᵀ·M·x.
+    Vector along(numModes), removed(numModes);
     const auto deflate = [&] {
         const int one = 1;
         const double unit = 1.0, none = 0.0, less = -1.0;
+        removed.Zero();
         for (int pass = 0; pass < 2; ++pass) {
             dgemv_("T", &n, &numModes, &unit, massOfModes.data(), &n, x.data(), &one, &none,
                    along.data(), &one);
             dgemv_("N", &n, &numModes, &less, eigenvectors.data(), &n, along.data(), &one, &unit,
                    x.data(), &one);
+            removed += along;
         }
     };
     if (!takeMassOfModes())
@@ -421,20 +425,38 @@ int ArpackSolver::findMissedModes() {
         double quotient = std::numeric_limits<double>::infinity();
         bool found = false;
         for (int step = 0; step < (found ? mostStepsOnceMissed : mostSteps); ++step) {
-            if (system.multiplyByMass(x, ofMass) < 0)
+            if (system.multiplyByMass(x, load) < 0)
                 return -1;
+            ofMass = load;
             if (system.solveShifted(ofMass) < 0)
                 return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
             x = ofMass;
+            const double solvedEnergy = x.dot(load);
             deflate();
-            if (system.multiplyByMass(x, ofMass) < 0 || system.multiplyByK(x, ofStiffness) < 0)
+            if (system.multiplyByMass(x, ofMass) < 0)
                 return -1;
             const double modalMass = x.dot(ofMass);
             if (!(modalMass > 0.0) || !x.isFinite())
                 return 0;
-            const double previous = std::exchange(quotient, x.dot(ofStiffness) / modalMass);
+            // With z = (K - σ·M)⁻¹·M·y and x = z - Φ·a, xᵀ·(K - σ·M)·x is zᵀ·M·y less what Φ·a
+            // took, aᵀ·(Λ - σ)·a, to the modes' residuals: the quotient without a product by K.
+            // Where it is not clearly above the highest mode, it is formed of K·x, which the
+            // iteration needs once a mode is missed, so that what is found is as before.
+            double energy = solvedEnergy;
+            for (int mode = 0; mode < numModes; ++mode)
+                energy -= removed(mode) * removed(mode) * (eigenvalues(mode) - shift);
+            double estimate = energy / modalMass + shift;
+            const double threshold = highest - std::max(below * std::abs(highest), roundOff);
+            const double clearlyAbove = threshold + clear * std::abs(highest) + roundOff;
+            const bool exact = found || !(estimate > clearlyAbove);
+            if (exact) {
+                if (system.multiplyByK(x, ofStiffness) < 0)
+                    return -1;
+                estimate = x.dot(ofStiffness) / modalMass;
+            }
+            const double previous = std::exchange(quotient, estimate);
             x *= 1.0 / std::sqrt(modalMass);
-            found = found || quotient < highest - std::max(below * std::abs(highest), roundOff);
+            found = found || quotient < threshold;
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
                     break;
