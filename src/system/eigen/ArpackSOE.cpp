@@ -152,15 +152,27 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
     start[size] = kept;
     columns.resize(kept);
     values.resize(kept);
+    diagonal = true;
+    for (int row = 0; row < size && diagonal; ++row)
+        diagonal = start[row + 1] == start[row] ||
+                   (start[row + 1] == start[row] + 1 && columns[start[row]] == row);
     rowsMade = true;
 }
 
-void ArpackSOE::AddedMatrix::multiply(const Vector& x, Vector& y) const {
-    for (int row = 0; row + 1 < static_cast<int>(start.size()); ++row) {
+void ArpackSOE::AddedMatrix::multiply(const double* x, double* y) const {
+    const int size = static_cast<int>(start.size()) - 1;
+    const int* first = start.data();
+    if (diagonal) {
+        // The sum of one term, as the rows would take it.
+        for (int row = 0; row < size; ++row)
+            y[row] = first[row] < first[row + 1] ? 0.0 + values[first[row]] * x[row] : 0.0;
+        return;
+    }
+    for (int row = 0; row < size; ++row) {
         double sum = 0.0;
-        for (int place = start[row]; place < start[row + 1]; ++place)
-            sum += values[place] * x(columns[place]);
-        y(row) = sum;
+        for (int place = first[row]; place < first[row + 1]; ++place)
+            sum += values[place] * x[columns[place]];
+        y[row] = sum;
     }
 }
 
@@ -270,15 +282,12 @@ bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& ab
 }
 
 bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
-    if (processes.getProcessID() >= 0 || x.noRows() != size)
+    if (processes.getProcessID() >= 0 || x.noRows() != size || product.noRows() != size ||
+        product.noCols() < x.noCols())
         return false;
-    Vector column(size), mass(size);
-    for (int j = 0; j < x.noCols(); ++j) {
-        std::copy_n(x.column(j), size, column.begin());
-        if (multiplyByMass(column, mass) < 0)
-            return false;
-        std::copy_n(mass.begin(), size, product.column(j));
-    }
+    M.makeRows(size);
+    for (int j = 0; j < x.noCols(); ++j)
+        M.multiply(x.column(j), product.column(j));
     return true;
 }
 

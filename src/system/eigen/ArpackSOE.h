@@ -60,13 +60,16 @@ private:
         bool rowsMade = false;
         /// Whether every matrix added is in it.
         bool complete = true;
+        /// Whether the rows hold no place but their diagonal, as a lumped mass's.
+        bool diagonal = false;
 
         void clear();
         /// Keeps the non-zero entries of fact·m at the equations below `size`.
         void add(const Matrix& m, const ID& id, double fact, int size);
         void makeRows(int size);
         /// y = this·x, of the rows.
-        void multiply(const Vector& x, Vector& y) const;
+        void multiply(const Vector& x, Vector& y) const { multiply(x.data(), y.data()); }
+        void multiply(const double* x, double* y) const;
         /// y = this·x and the sums of the sizes of its terms, row by row, of the rows.
         void multiply(const double* x, double* y, double* absolute) const;
     };
