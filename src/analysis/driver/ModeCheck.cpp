@@ -878,23 +878,39 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
     // others: its residual is judged against the lowest mode found that is not 0.
     const double reference = lowestNonZeroMode();
-    Vector stiffness(n), mass(n), residual(n);
+    const int kept = constraintForces.empty() ? 0 : n;
+    Vector stiffness(kept), mass(kept), residual(kept);
     // Without the constraints' forces: a shape whose M·φ they carry, as the highest that an
     // iteration over the bordered matrix gave, at 1e21 to 1e62 beside a pencil whose highest was
     // 6.6e10, has a residual of their size, which λ·M·φ would scale to nothing.
     for (int j = 0; j < shapes.noCols(); ++j) {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
-        std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
-        std::copy_n(massProducts.column(j), n, mass.begin());
-        removeConstraintForces(stiffness);
-        removeConstraintForces(mass);
-        for (int k = 0; k < n; ++k)
-            residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
-        const double size = residual.Norm();
+        double size = 0.0, massNorm = 0.0;
+        if (constraintForces.empty()) {
+            // The sums of the norms below, in their order, in one pass.
+            const double* ofStiffness = stiffnessProducts.column(j);
+            const double* ofMass = massProducts.column(j);
+            for (int k = 0; k < n; ++k) {
+                const double r = ofStiffness[k] - eigenvalues(j) * ofMass[k];
+                size += r * r;
+                massNorm += ofMass[k] * ofMass[k];
+            }
+            size = std::sqrt(size);
+            massNorm = std::sqrt(massNorm);
+        } else {
+            std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
+            std::copy_n(massProducts.column(j), n, mass.begin());
+            removeConstraintForces(stiffness);
+            removeConstraintForces(mass);
+            for (int k = 0; k < n; ++k)
+                residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
+            size = residual.Norm();
+            massNorm = mass.Norm();
+        }
         // A zero mode is judged against the lowest mode that is not one.
         const double scale = std::max(norm(stiffnessProducts, j),
-                                      std::max(std::abs(eigenvalues(j)), reference) * mass.Norm());
+                                      std::max(std::abs(eigenvalues(j)), reference) * massNorm);
         const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
