@@ -325,6 +325,37 @@ TEST_P(LinearSystem, SolvesAsBeforeWithFactorsPreparedForManySolutions) {
     }
 }
 
+// Six columns: a block of four and one of two that the last block leaves short.
+TEST_P(LinearSystem, MultipliesColumnsAsItMultipliesEachAlone) {
+    const Assembly problem = GetParam().general ? meshes(5, 0.3) : meshes(5);
+    const int n = problem.size, width = 6;
+    system->setSize(problem.graph());
+    problem.addTo(*system, 1.0);
+    Matrix x(n, width);
+    for (int j = 0; j < width; ++j)
+        for (int i = 0; i < n; ++i)
+            x(i, j) = std::cos(3.0 * i + j) * (j + 1);
+    Matrix y(n, width), absolute(n, width);
+    Vector column(n), product(n), terms(n);
+    if (!system->multiply(column, product, terms)) {
+        EXPECT_FALSE(system->multiplyColumns(x, y, absolute));
+        return;
+    }
+    ASSERT_TRUE(system->multiplyColumns(x, y, absolute));
+    const Matrix A = problem.dense();
+    for (int j = 0; j < width; ++j) {
+        for (int i = 0; i < n; ++i)
+            column(i) = x(i, j);
+        ASSERT_TRUE(system->multiply(column, product, terms));
+        const Vector exact = A * column;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(y(i, j), product(i)) << i << " " << j;
+            EXPECT_EQ(absolute(i, j), terms(i)) << i << " " << j;
+            EXPECT_NEAR(y(i, j), exact(i), 1e-12 * terms(i)) << i << " " << j;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinearSystem, testing::ValuesIn(systems),
                          [](const auto& row) { return row.param.name; });
 

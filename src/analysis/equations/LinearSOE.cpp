@@ -101,6 +101,19 @@ int LinearSOE::addB(const Vector& v, const ID& id, double fact) {
     return 0;
 }
 
+bool LinearSOE::multiplyColumns(const Matrix& x, Matrix& y, Matrix& absolute) const {
+    const int n = x.noRows();
+    Vector column(n), product(n), terms(n);
+    for (int j = 0; j < x.noCols(); ++j) {
+        std::copy_n(x.column(j), n, column.begin());
+        if (!multiply(column, product, terms))
+            return false;
+        std::copy_n(product.begin(), n, y.column(j));
+        std::copy_n(terms.begin(), n, absolute.column(j));
+    }
+    return true;
+}
+
 int LinearSOE::setB(const Vector& v, double fact) {
     if (fact == 0.0)
         return 0;

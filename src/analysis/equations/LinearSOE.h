@@ -55,6 +55,9 @@ public:
     virtual bool multiply(const Vector& /*x*/, Vector& /*y*/, Vector& /*absolute*/) const {
         return false;
     }
+    /// `multiply` of every column of x, into the columns of y and of `absolute`, whose places it
+    /// fills; false where the factors took A's place.
+    virtual bool multiplyColumns(const Matrix& x, Matrix& y, Matrix& absolute) const;
     /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems.
     /// Whoever keeps a matrix over several steps can tell from it that the matrix is still there.
     long getMatrixStamp() const { return matrixStamp; }

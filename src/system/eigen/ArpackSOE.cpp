@@ -264,20 +264,13 @@ bool ArpackSOE::lowerShift(double growth) {
 bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) {
     if (!theSOE || processes.getProcessID() >= 0 || x.noRows() != size || assembledShift != 0.0)
         return false;
-    Vector column(size), shifted(size), terms(size);
-    for (int j = 0; j < x.noCols(); ++j) {
-        std::copy_n(x.column(j), size, column.begin());
-        if (!theSOE->multiply(column, shifted, terms)) {
-            if (j > 0 || !K.complete)
-                return false;
-            K.makeRows(size);
-            for (int k = 0; k < x.noCols(); ++k)
-                K.multiply(x.column(k), product.column(k), absolute.column(k));
-            return true;
-        }
-        std::copy_n(shifted.begin(), size, product.column(j));
-        std::copy_n(terms.begin(), size, absolute.column(j));
-    }
+    if (theSOE->multiplyColumns(x, product, absolute))
+        return true;
+    if (!K.complete)
+        return false;
+    K.makeRows(size);
+    for (int k = 0; k < x.noCols(); ++k)
+        K.multiply(x.column(k), product.column(k), absolute.column(k));
     return true;
 }
 

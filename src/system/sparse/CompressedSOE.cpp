@@ -69,6 +69,67 @@ void CompressedSOE::multiplyStored(const Vector& x, Vector& y, Vector& absolute)
     }
 }
 
+// The four columns lie side by side, a row after another, and each entry of the products takes
+// its terms in the order of the product of a single column, and so has its value.
+bool CompressedSOE::multiplyStored(const Matrix& x, Matrix& y, Matrix& absolute) const {
+    constexpr int width = 4;
+    const int n = getNumEqn();
+    if (x.noRows() != n || y.noRows() != n || absolute.noRows() != n || y.noCols() < x.noCols() ||
+        absolute.noCols() < x.noCols())
+        return false;
+    const auto at = [](int row) { return static_cast<std::size_t>(row) * width; };
+    std::vector<double> operand(at(n)), product(at(n)), sizes(at(n));
+    const int* index = A.index.data();
+    const double* values = A.values.data();
+    const int numRuns = A.start.empty() ? 0 : static_cast<int>(A.start.size()) - 1;
+    for (int block = 0; block < x.noCols(); block += width) {
+        const int count = std::min(width, x.noCols() - block);
+        std::fill(operand.begin(), operand.end(), 0.0);
+        std::fill(product.begin(), product.end(), 0.0);
+        std::fill(sizes.begin(), sizes.end(), 0.0);
+        for (int j = 0; j < count; ++j)
+            for (int i = 0; i < n; ++i)
+                operand[at(i) + j] = x(i, block + j);
+        const double* __restrict from = operand.data();
+        double* __restrict into = product.data();
+        double* __restrict sizesInto = sizes.data();
+        for (int run = 0; run < std::min(numRuns, n); ++run) {
+            const int first = A.start[run], last = A.start[run + 1];
+            if (runs == Runs::Columns) {
+                const double* entry = from + at(run);
+                for (int place = first; place < last; ++place) {
+                    const double value = values[place];
+                    double* sum = into + at(index[place]);
+                    double* sumOfSizes = sizesInto + at(index[place]);
+                    for (int j = 0; j < width; ++j) {
+                        const double term = value * entry[j];
+                        sum[j] += term;
+                        sumOfSizes[j] += std::abs(term);
+                    }
+                }
+            } else {
+                double* sum = into + at(run);
+                double* sumOfSizes = sizesInto + at(run);
+                for (int place = first; place < last; ++place) {
+                    const double value = values[place];
+                    const double* entry = from + at(index[place]);
+                    for (int j = 0; j < width; ++j) {
+                        const double term = value * entry[j];
+                        sum[j] += term;
+                        sumOfSizes[j] += std::abs(term);
+                    }
+                }
+            }
+        }
+        for (int j = 0; j < count; ++j)
+            for (int i = 0; i < n; ++i) {
+                y(i, block + j) = product[at(i) + j];
+                absolute(i, block + j) = sizes[at(i) + j];
+            }
+    }
+    return true;
+}
+
 void CompressedSOE::zeroStorage() {
     std::fill(A.values.begin(), A.values.end(), 0.0);
 }

@@ -40,6 +40,9 @@ protected:
 
     /// `multiply` over the storage, for a solver that leaves it as it was assembled.
     void multiplyStored(const Vector& x, Vector& y, Vector& absolute) const;
+    /// The same for every column of x, four at a time, each value read once for the four; false
+    /// where the matrices are not of the system's size.
+    bool multiplyStored(const Matrix& x, Matrix& y, Matrix& absolute) const;
 
 private:
     void layOut(const Graph& graph) override;

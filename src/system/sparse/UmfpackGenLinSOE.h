@@ -19,6 +19,9 @@ public:
         multiplyStored(x, y, absolute);
         return true;
     }
+    bool multiplyColumns(const Matrix& x, Matrix& y, Matrix& absolute) const override {
+        return multiplyStored(x, y, absolute);
+    }
 };
 
 } // namespace velmora
