@@ -6,6 +6,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "core/graph/RCM.h"
 #include "core/numeric/ColumnBasis.h"
 #include "core/numeric/Lapack.h"
 
@@ -51,6 +52,12 @@ constexpr double backwardUnits = 1e2;
 constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
 constexpr double largestSkew = 1e-8;
+/// The share of its M-norm that a shape keeps M-orthogonal to the rigid-body motions for it to
+/// hold a mode of its own.
+constexpr double leastShare = 1e-2;
+/// The steps of inverse iteration by K of the elements in quadruple precision that a mode which
+/// round-off leaves uncertain is given.
+constexpr int inverseSteps = 2;
 
 /// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
 /// of the product takes its terms in the order of the element's entries, as a loop over them all
@@ -122,6 +129,54 @@ double dot(const Matrix& a, int i, const Matrix& b, int j) {
     return sum;
 }
 
+/// Φᵀ·(M·Φ) of the columns of `x` and `xMass`, in extended precision, a row after another.
+std::vector<long double> gramOf(const Matrix& x, const Matrix& xMass) {
+    const int m = x.noCols();
+    std::vector<long double> gram(static_cast<std::size_t>(m) * m, 0.0L);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            for (int k = 0; k < x.noRows(); ++k)
+                gram[static_cast<std::size_t>(i) * m + j] +=
+                    static_cast<long double>(x(k, i)) * xMass(k, j);
+    return gram;
+}
+
+/// The inverse of a matrix of `m` rows, by Gauss-Jordan with the largest pivot of each column;
+/// none where it is singular to within its digits.
+std::vector<long double> inverseOf(std::vector<long double> a, int m) {
+    const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
+    std::vector<long double> inverse(static_cast<std::size_t>(m) * m, 0.0L);
+    long double largest = 0.0L;
+    for (int i = 0; i < m; ++i) {
+        inverse[at(i, i)] = 1.0L;
+        largest = std::max(largest, std::abs(a[at(i, i)]));
+    }
+    for (int c = 0; c < m; ++c) {
+        int pivot = c;
+        for (int i = c + 1; i < m; ++i)
+            if (std::abs(a[at(i, c)]) > std::abs(a[at(pivot, c)]))
+                pivot = i;
+        if (!(std::abs(a[at(pivot, c)]) > 1e-12L * largest))
+            return {};
+        for (int j = 0; j < m; ++j) {
+            std::swap(a[at(c, j)], a[at(pivot, j)]);
+            std::swap(inverse[at(c, j)], inverse[at(pivot, j)]);
+        }
+        const long double scale = 1.0L / a[at(c, c)];
+        for (int j = 0; j < m; ++j) {
+            a[at(c, j)] *= scale;
+            inverse[at(c, j)] *= scale;
+        }
+        for (int i = 0; i < m; ++i)
+            if (const long double f = a[at(i, c)]; i != c && f != 0.0L)
+                for (int j = 0; j < m; ++j) {
+                    a[at(i, j)] -= f * a[at(c, j)];
+                    inverse[at(i, j)] -= f * inverse[at(c, j)];
+                }
+    }
+    return inverse;
+}
+
 } // namespace
 
 bool ModeCheck::check(int numModes, const char* caller) {
@@ -187,6 +242,14 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // beside penalties of 1e14 that the banded solver left a residual of 3.6e-3, the Ritz pairs of
     // their span, of K·φ in extended precision, hold them apart.
     if (mode >= 0 && refineByRitz()) {
+        refineEigenvalues();
+        if (const int unbalanced = unbalancedMode(share, false); unbalanced >= 0)
+            return reportUnbalanced(caller, unbalanced, share);
+        mode = uncertainMode(bound, share, equation);
+    }
+    // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
+    // in quadruple precision gives them.
+    for (int step = 0; step < inverseSteps && mode >= 0 && refineByInverseIteration(); ++step) {
         refineEigenvalues();
         if (const int unbalanced = unbalancedMode(share, false); unbalanced >= 0)
             return reportUnbalanced(caller, unbalanced, share);
@@ -620,7 +683,7 @@ void ModeCheck::refineEigenvalues() {
 // and masses from 1 to 1e8 gave its first eigenvalue 1.8e-5 off, 3.333389e-13 for 3.333329e-13,
 // within what a solution some ε·‖K‖ off may leave, and its residual tells so. A DOF without mass
 // takes its residual as a force on its own stiffness, whose energy moves the quotient.
-int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const {
+int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (exactProducts.size() != static_cast<std::size_t>(n) * numModes)
@@ -631,7 +694,17 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     bool anyDoubtful = false;
     for (int j = 0; j < numModes; ++j)
         anyDoubtful = anyDoubtful || mayHaveLostDigits(j);
-    const std::vector<Quad> factor = anyDoubtful ? stiffnessFactor() : std::vector<Quad>();
+    const StiffnessFactor none;
+    const StiffnessFactor* held = anyDoubtful ? &positiveFactor() : &none;
+    // Of K - σ·M, the residual is taken in the space M-orthogonal to K's rigid-body motions Ψ,
+    // where K is positive: a shape that holds a share c of such a motion has its residual
+    // c·λ·M·ψ along it, which (K - σ·M)⁻¹ weighs by 1/|σ|: beside a tie of a free chain, its
+    // highest modes were refused for c of 1e-8, which moves their quotients by c². Where K has
+    // more motions that strain nothing than those, as a mechanism's, the residual is weighed as
+    // where no factor is held.
+    if (!held->empty() && held->shift != 0.0 && !rigidMotions().usable)
+        held = &none;
+    const StiffnessFactor& factor = *held;
     const bool constrained = !constraintForces.empty();
     if (constrained && factor.empty())
         return -1;
@@ -699,7 +772,8 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
         // that local weight. Of M·φ = μ·K·φ, μ = 1/λ, whose K is positive, the quotient of φ is
         // within |s|²/(δ·φᵀKφ) of a μ, s = -r/ρ in the norm of K⁻¹ (Kato and Temple), δ the gap
         // to the next μ, and within |s|/|φ| of K.
-        if (residual.empty() || !(value > 0.0))
+        const double shifted = value - factor.shift;
+        if (residual.empty() || !(shifted > 0.0))
             continue;
         if (constrained) {
             for (int k = 0; k < n; ++k)
@@ -711,11 +785,13 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
                 if (k >= 0 && k < n)
                     residual[k] = 0.0L;
         }
+        if (factor.shift != 0.0)
+            rigidMotions().deflate(residual);
         const auto [energy, where] = inverseEnergy(factor, residual);
-        const long double lengthSquared = static_cast<long double>(value) * modalMass;
+        const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
-        const long double nearest = energy * (value + gap) / (gap * lengthSquared);
-        distance[j] = static_cast<double>(value * std::min(apart, nearest));
+        const long double nearest = energy * (shifted + gap) / (gap * lengthSquared);
+        distance[j] = static_cast<double>(shifted * std::min(apart, nearest));
         weighsMost[j] = where;
         supported[j] = true;
     }
@@ -725,12 +801,24 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     // to within the digits of the gap beside it, as a mechanism's whose K the elements' round-off
     // leaves positive: a sway of 1.7e-5 beside 1.3e-3 is no rigid-body mode, whatever a solution
     // some ε·‖K‖ off leaves of it. Beside Lagrange multipliers only K⁻¹ judges.
+    // Of K - σ·M, a rigid-body mode's eigenvalue is 0 to within its bound, and that bound is
+    // below the digits of the lowest mode that it tells apart from 0, where one is found: the
+    // zero modes of a free frame came out 1e-29 to 1e-27 beside a first mode of 1.8e-6.
+    double lowestApart = 0.0;
+    for (int j = 0; j < numModes; ++j)
+        if (const double size = std::abs(eigenvalues(j));
+            supported[j] && 2.0 * distance[j] < size && (lowestApart == 0.0 || size < lowestApart))
+            lowestApart = size;
+    if (lowestApart == 0.0)
+        lowestApart = std::numeric_limits<double>::infinity();
     for (int j = 0; j < numModes; ++j) {
         if (constrained && !supported[j])
             continue;
         const double size = std::abs(eigenvalues(j));
-        const bool zero = supported[j] ? size <= digitsGiven * gapOf(j)
-                                       : 2.0 * distance[j] >= size || size <= zeroLevel(j);
+        const bool zero = !supported[j]         ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
+                          : factor.shift == 0.0 ? size <= digitsGiven * gapOf(j)
+                                                : 2.0 * distance[j] >= size &&
+                                                      distance[j] <= digitsGiven * lowestApart;
         if (distance[j] <= digitsGiven * size || zero)
             continue;
         bound = distance[j] / size;
@@ -741,17 +829,72 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) const 
     return -1;
 }
 
+// The rigid-body motions Ψ of the parts of the model, where the factor is of K - σ·M, and as
+// many as the motions that only σ·M holds in it.
+const ModeCheck::RigidMotions& ModeCheck::rigidMotions() {
+    if (rigid)
+        return *rigid;
+    rigid.emplace();
+    const StiffnessFactor& factor = positiveFactor();
+    rigid->motions = unstrainedMotions();
+    const int m = rigid->motions.noCols();
+    if (factor.empty() || m < factor.tinyPivots)
+        return *rigid;
+    rigid->usable = true;
+    if (m == 0)
+        return *rigid;
+    rigid->mass = Matrix(shapes.noRows(), m);
+    if (generalized)
+        multiplyByMass(rigid->motions, rigid->mass);
+    else
+        rigid->mass = rigid->motions;
+    rigid->inverseGram = inverseOf(gramOf(rigid->motions, rigid->mass), m);
+    rigid->usable = !rigid->inverseGram.empty();
+    return *rigid;
+}
+
+// f - M·Ψ·(ΨᵀMΨ)⁻¹·Ψᵀf, Ψᵀ of which is 0.
+void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
+    const int n = motions.noRows(), m = motions.noCols();
+    if (inverseGram.empty())
+        return;
+    std::vector<long double> along(m, 0.0L), share(m, 0.0L);
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            along[i] += motions(k, i) * force[k];
+    for (int i = 0; i < m; ++i)
+        for (int l = 0; l < m; ++l)
+            share[i] += inverseGram[static_cast<std::size_t>(i) * m + l] * along[l];
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            force[k] -= mass(k, i) * share[i];
+}
+
+const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
+    if (!factorOfK) {
+        factorOfK = stiffnessFactor(false);
+        if (factorOfK->empty())
+            factorOfK = stiffnessFactor(true);
+    }
+    return *factorOfK;
+}
+
 // K of the elements summed in quadruple precision, and factored so, L·D·Lᵀ: its digits are those
 // of the model's K, where the assembled one rounds the sums at a joint of a stiff member, and
 // where extended precision, some 1e-19 of the largest diagonal, leaves nothing of a sway of 1e-7
-// beside a beam of 1e14. A norm needs no more than a few digits of the smallest pivots.
-std::vector<ModeCheck::Quad> ModeCheck::stiffnessFactor() const {
-    constexpr int largestDense = 600;
+// beside a beam of 1e14. A norm needs no more than a few digits of the smallest pivots. Where K
+// holds rigid-body motions or a mechanism, K - σ·M, σ below 0, is positive where M moves them:
+// σ·M is some 1e-26 of K's largest diagonal, 1e4 times the pivots that round-off leaves a
+// rigid-body motion of K, and far below any stiffness that the factor tells apart from them. Its
+// eigenvalues are λ - σ, and the residual of a shape is that of K.
+ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted) {
+    // The products of the factor, some 350 instructions each in quadruple precision: a plane
+    // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them.
+    constexpr double largestWork = 1e7;
     constexpr double pivotShare = 1e-30; // some 1e4 units of quadruple precision
     const int n = shapes.noRows();
-    if (n == 0 || n > largestDense)
+    if (n == 0)
         return {};
-    const auto at = [n](int row, int column) { return static_cast<std::size_t>(row) * n + column; };
     // The multipliers' equations are left out, as units, and their constraints C held by a
     // penalty α·CᵀC of the size of K: a support that a multiplier holds leaves K of the elements
     // free there, and K + α·CᵀC is K over the motions that the constraints allow.
@@ -760,29 +903,115 @@ std::vector<ModeCheck::Quad> ModeCheck::stiffnessFactor() const {
         if (k >= 0 && k < n)
             kept[k] = false;
     const auto counts = [&](int k) { return k >= 0 && k < n && kept[k]; };
-    std::vector<Quad> factor(static_cast<std::size_t>(n) * n, Quad(0));
-    std::vector<std::vector<std::pair<int, double>>> constraints(n);
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
-        const ID& id = element.getID();
-        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+    constexpr double shiftShare = 1e-26;
+    // A pivot below 1e-22 of the largest diagonal is one of a motion that only σ·M holds.
+    constexpr double tinyShare = 1e-22;
+    StiffnessFactor factor;
+    // The profile of the rows, of the equations that an element or a node couples, and the work
+    // of factoring within it.
+    const auto profileOf = [&](std::vector<int>& first) {
+        first.resize(n);
+        for (int i = 0; i < n; ++i)
+            first[i] = factor.rowOf(i);
+        const auto couple = [&](const ID& id) {
+            int lowest = n;
+            for (const int k : id)
+                if (counts(k))
+                    lowest = std::min(lowest, factor.rowOf(k));
+            for (const int k : id)
+                if (counts(k))
+                    first[factor.rowOf(k)] = std::min(first[factor.rowOf(k)], lowest);
+        };
+        for (FE_Element& element : theModel.getFEs())
+            couple(element.getID());
+        for (DOF_Group& group : theModel.getDOFs())
+            couple(group.getID());
+        double work = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (int k = first[i]; k < i; ++k)
+                work += k - std::max(first[i], first[k]);
+        return work;
+    };
+    // Beyond its work in the numberer's order, in that of a reverse Cuthill-McKee numbering of
+    // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
+    // not.
+    if (profileOf(factor.first) > largestWork) {
+        const ID& order = RCM().number(theModel.getDOFGraph(), GraphNumberer::noVertex);
+        if (order.Size() != n)
+            return {};
+        factor.row.assign(n, -1);
+        for (int place = 0; place < n; ++place)
+            if (order(place) >= 0 && order(place) < n)
+                factor.row[order(place)] = place;
+        if (std::count(factor.row.begin(), factor.row.end(), -1) > 0 ||
+            profileOf(factor.first) > largestWork)
+            return {};
+    }
+    factor.start.resize(n + 1);
+    factor.start[0] = 0;
+    for (int i = 0; i < n; ++i)
+        factor.start[i + 1] = factor.start[i] + static_cast<std::size_t>(i - factor.first[i] + 1);
+    factor.entries.assign(factor.start[n], Quad(0));
+    const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
+                         std::vector<std::vector<std::pair<int, double>>>* constraints) {
+        const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         for (int i = 0; i < size; ++i)
             for (int k = 0; k < size; ++k) {
-                if (counts(id(i)) && counts(id(k)))
-                    factor[at(id(i), id(k))] += tangent(i, k);
-                else if (id(i) >= 0 && id(i) < n && !kept[id(i)] && counts(id(k)) &&
-                         tangent(i, k) != 0.0)
-                    constraints[id(i)].emplace_back(id(k), tangent(i, k));
+                if (counts(id(i)) && counts(id(k))) {
+                    if (const int row = factor.rowOf(id(i)), column = factor.rowOf(id(k));
+                        column <= row)
+                        factor.at(row, column) +=
+                            scale == 1 ? Quad(matrix(i, k)) : Quad(matrix(i, k)) * scale;
+                } else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] &&
+                           counts(id(k)) && matrix(i, k) != 0.0)
+                    (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
             }
-    }
+    };
+    std::vector<std::vector<std::pair<int, double>>> constraints(n);
+    std::size_t index = 0;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    for (FE_Element& element : theModel.getFEs())
+        add(tangents[index++], element.getID(), Quad(1), &constraints);
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+    if (shifted) {
+        Quad stiffest = 0;
+        for (int i = 0; i < n; ++i)
+            stiffest = std::max(stiffest, magnitude(factor.at(i, i)));
+        double heaviest = generalized ? 0.0 : 1.0;
+        const auto heaviestOf = [&](const Matrix& mass, const ID& id) {
+            for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+                if (counts(id(i)))
+                    heaviest = std::max(heaviest, std::abs(mass(i, i)));
+        };
+        const auto forEachMass = [&](const auto& visit) {
+            for (FE_Element& element : theModel.getFEs())
+                visit(massOf(element), element.getID());
+            for (DOF_Group& group : theModel.getDOFs()) {
+                group.zeroTangent();
+                group.addMtoTang(1.0);
+                visit(group.getTangent(nullptr), group.getID());
+            }
+        };
+        if (generalized)
+            forEachMass(heaviestOf);
+        if (!(heaviest > 0.0))
+            return {};
+        factor.shift = -shiftShare * static_cast<double>(stiffest) / heaviest;
+        if (!generalized)
+            for (int i = 0; i < n; ++i)
+                if (kept[i])
+                    factor.at(factor.rowOf(i), factor.rowOf(i)) -= factor.shift;
+        if (generalized)
+            forEachMass(
+                [&](const Matrix& mass, const ID& id) { add(mass, id, -factor.shift, nullptr); });
+    }
     Quad unit = 0;
     for (int i = 0; i < n; ++i)
-        unit = std::max(unit, magnitude(factor[at(i, i)]));
+        unit = std::max(unit, magnitude(factor.at(i, i)));
     for (int i = 0; i < n; ++i) {
         if (kept[i])
             continue;
-        factor[at(i, i)] = unit;
+        factor.at(factor.rowOf(i), factor.rowOf(i)) = unit;
         Quad length = 0;
         for (const auto& [dof, c] : constraints[i])
             length += Quad(c) * c;
@@ -790,64 +1019,142 @@ std::vector<ModeCheck::Quad> ModeCheck::stiffnessFactor() const {
             continue;
         for (const auto& [row, a] : constraints[i])
             for (const auto& [column, b] : constraints[i])
-                factor[at(row, column)] += unit * a * b / length;
+                if (factor.rowOf(column) <= factor.rowOf(row))
+                    factor.at(factor.rowOf(row), factor.rowOf(column)) += unit * a * b / length;
     }
     Quad largest = 0;
     for (int i = 0; i < n; ++i)
-        largest = std::max(largest, magnitude(factor[at(i, i)]));
-    // L·D·Lᵀ by rows, L below the diagonal and D on it, within the profile of the rows, which
-    // the numberer keeps narrow and the factor fills no further.
-    std::vector<int> first(n);
-    for (int i = 0; i < n; ++i) {
-        first[i] = 0;
-        while (first[i] < i && factor[at(i, first[i])] == 0)
-            ++first[i];
-    }
+        largest = std::max(largest, magnitude(factor.at(i, i)));
+    // L·D·Lᵀ by rows, within the profile of the rows, which the factor fills no further.
     std::vector<Quad> scaled(n);
     for (int i = 0; i < n; ++i) {
-        for (int k = first[i]; k < i; ++k) {
-            Quad sum = factor[at(i, k)];
-            for (int m = std::max(first[i], first[k]); m < k; ++m)
-                sum -= scaled[m] * factor[at(k, m)];
+        const int firstOfRow = factor.first[i];
+        Quad* row = factor.entries.data() + factor.start[i];
+        for (int k = firstOfRow; k < i; ++k) {
+            const int firstOfOther = factor.first[k];
+            const Quad* other = factor.entries.data() + factor.start[k];
+            Quad sum = row[k - firstOfRow];
+            for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
+                sum -= scaled[m] * other[m - firstOfOther];
             scaled[k] = sum;
-            factor[at(i, k)] = sum / factor[at(k, k)];
+            row[k - firstOfRow] = sum / other[k - firstOfOther];
         }
-        Quad pivot = factor[at(i, i)];
-        for (int m = first[i]; m < i; ++m)
-            pivot -= scaled[m] * factor[at(i, m)];
+        Quad pivot = row[i - firstOfRow];
+        for (int m = firstOfRow; m < i; ++m)
+            pivot -= scaled[m] * row[m - firstOfRow];
         if (!(pivot > Quad(pivotShare) * largest))
             return {};
-        factor[at(i, i)] = pivot;
+        if (shifted && pivot <= Quad(tinyShare) * largest)
+            ++factor.tinyPivots;
+        row[i - firstOfRow] = pivot;
     }
     return factor;
 }
 
-// rᵀK⁻¹r of the factor, and the equation where r·K⁻¹r weighs most.
-std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<Quad>& factor,
-                                                     const std::vector<long double>& residual) {
-    const int n = static_cast<int>(residual.size());
-    const auto at = [n](int row, int column) { return static_cast<std::size_t>(row) * n + column; };
-    std::vector<Quad> z(residual.begin(), residual.end());
+std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
+                                              const std::vector<long double>& force) {
+    const int n = static_cast<int>(force.size());
+    std::vector<Quad> z(n);
     for (int i = 0; i < n; ++i)
-        for (int m = 0; m < i; ++m)
-            z[i] -= factor[at(i, m)] * z[m];
-    Quad energy = 0;
-    for (int i = 0; i < n; ++i) {
-        energy += z[i] * z[i] / factor[at(i, i)];
-        z[i] /= factor[at(i, i)];
-    }
+        z[factor.rowOf(i)] = force[i];
+    for (int i = 0; i < n; ++i)
+        for (int m = factor.first[i]; m < i; ++m)
+            z[i] -= factor.at(i, m) * z[m];
+    for (int i = 0; i < n; ++i)
+        z[i] /= factor.at(i, i);
     for (int i = n - 1; i >= 0; --i)
-        for (int m = i + 1; m < n; ++m)
-            z[i] -= factor[at(m, i)] * z[m];
+        for (int m = factor.first[i]; m < i; ++m)
+            z[m] -= factor.at(i, m) * z[i];
+    std::vector<Quad> solution(n);
+    for (int i = 0; i < n; ++i)
+        solution[i] = z[factor.rowOf(i)];
+    return solution;
+}
+
+// rᵀ(K - σ·M)⁻¹r of the factor, and the equation where r·(K - σ·M)⁻¹r weighs most.
+std::pair<long double, int> ModeCheck::inverseEnergy(const StiffnessFactor& factor,
+                                                     const std::vector<long double>& residual) {
+    const std::vector<Quad> z = solve(factor, residual);
+    Quad energy = 0;
     int where = -1;
     long double heaviest = -1.0L;
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < residual.size(); ++i) {
+        energy += z[i] * residual[i];
         if (const long double weight = std::abs(residual[i] * static_cast<long double>(z[i]));
             weight > heaviest) {
             heaviest = weight;
-            where = i;
+            where = static_cast<int>(i);
         }
+    }
     return {static_cast<long double>(energy), where};
+}
+
+// One step of inverse iteration from the shapes, (K⁻¹·M·Φ), by the factor of K in quadruple
+// precision, and the Ritz pairs of its span: each mode's error shrinks by its eigenvalue over
+// that of the first mode beyond those found, where the solution's factors in double precision
+// left the stiff parts' share of a soft mode to round-off. Beside K's rigid-body motions Ψ the
+// iteration is of K - σ·M on the shapes M-orthogonal to them, which it would magnify by 1/|σ|
+// otherwise, and the Ritz pairs of Ψ beside it. Not beside Lagrange multipliers, whose
+// constraints K + α·CᵀC holds only to 1/α.
+bool ModeCheck::refineByInverseIteration() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (!lowest || multipliers.Size() > 0)
+        return false;
+    const StiffnessFactor& factor = positiveFactor();
+    const bool shifted = factor.shift != 0.0;
+    if (factor.empty() || (shifted && !rigidMotions().usable))
+        return false;
+    Matrix given, givenMass;
+    if (!unitShapes(given, givenMass))
+        return false;
+    // The rigid-body motions first, of K·ψ 0, then each shape's step that keeps a share of its
+    // M-norm M-orthogonal to them.
+    const int m = shifted ? rigidMotions().motions.noCols() : 0;
+    std::vector<std::vector<long double>> forces;
+    for (int j = 0; j < numModes; ++j) {
+        std::vector<long double> force(givenMass.column(j), givenMass.column(j) + n);
+        if (shifted) {
+            long double before = 0.0L, after = 0.0L;
+            for (int k = 0; k < n; ++k)
+                before += force[k] * given(k, j);
+            rigidMotions().deflate(force);
+            for (int k = 0; k < n; ++k)
+                after += force[k] * given(k, j);
+            if (!(after > leastShare * before))
+                continue;
+        }
+        forces.push_back(std::move(force));
+    }
+    const int columns = m + static_cast<int>(forces.size());
+    if (columns < numModes)
+        return false;
+    Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
+    for (int i = 0; i < m; ++i)
+        std::copy_n(rigidMotions().motions.column(i), n, basis.column(i));
+    for (std::size_t j = 0; j < forces.size(); ++j) {
+        const std::vector<Quad> z = solve(factor, forces[j]);
+        const int column = m + static_cast<int>(j);
+        for (int k = 0; k < n; ++k) {
+            basis(k, column) = static_cast<double>(z[k]);
+            basisStiffness(k, column) = static_cast<double>(forces[j][k]);
+        }
+    }
+    if (generalized)
+        multiplyByMass(basis, basisMass);
+    else
+        basisMass = basis;
+    // K·z = f + σ·M·z of (K - σ·M)·z = f, where K·z of a beam 1e14 times as stiff as the
+    // springs beside it, in extended precision, keeps none of a soft mode's digits.
+    for (int j = m; j < columns; ++j)
+        for (int k = 0; k < n; ++k)
+            basisStiffness(k, j) += factor.shift * basisMass(k, j);
+    std::vector<double> values;
+    Matrix modesMass;
+    const Matrix modes = ritzPairs(basis, basisMass, values, modesMass, &basisStiffness);
+    if (modes.noCols() != columns)
+        return false;
+    takeLowest(modes, modesMass, values, givenMass);
+    return true;
 }
 
 // The gap to the modes found beside it, those of its own cluster aside.

@@ -4,7 +4,9 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,8 +51,9 @@ struct ElementEquations {
 /// made so by Gram-Schmidt in ascending order, and judged again. Where a residual is beyond the
 /// round-off of K·φ, or a solution some ε·‖K‖ off may have moved an eigenvalue in the digits
 /// given, the eigenvalues are those of the shapes' Rayleigh quotients first, and a mode whose
-/// residual in extended precision leaves its quotient further than those digits from every
-/// eigenvalue is refused.
+/// residual in extended precision, weighed by K⁻¹ of the elements factored in quadruple
+/// precision, leaves its quotient further than those digits from every eigenvalue is refused,
+/// once inverse iteration with that factor has not brought it within them.
 class ModeCheck {
 public:
     /// `lowest` where the modes are the lowest of the model, not the highest.
@@ -102,7 +105,7 @@ private:
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
     /// equation where the residual weighs most in `equation`.
-    int uncertainMode(double& bound, double& share, int& equation) const;
+    int uncertainMode(double& bound, double& share, int& equation);
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
@@ -111,9 +114,10 @@ private:
     /// round-off, a column each, or none.
     Matrix unstrainedMotions();
     /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
-    /// elements in extended precision; none where the basis is not independent.
+    /// elements in extended precision, or K·basis `basisStiffness` where given; none where the
+    /// basis is not independent.
     Matrix ritzPairs(const Matrix& basis, const Matrix& basisMass, std::vector<double>& values,
-                     Matrix& shapesMass);
+                     Matrix& shapesMass, const Matrix* basisStiffness = nullptr);
     /// The lowest of `modes`, M·φ `modesMass`, by `values` become the modes, each of the sign of
     /// the shape given in its place, of M·φ `givenMass`, and scaled as the system scales them.
     void takeLowest(const Matrix& modes, const Matrix& modesMass, const std::vector<double>& values,
@@ -122,6 +126,9 @@ private:
     /// shapes of modes far below ‖K‖ mixed, which the span of them may hold apart. False where
     /// left as they were.
     bool refineByRitz();
+    /// The modes are the Ritz pairs of one step of inverse iteration from their shapes by the
+    /// factor of K; false where left as they were.
+    bool refineByInverseIteration();
     /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.
@@ -139,11 +146,40 @@ private:
     double gapOf(int mode) const;
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
-    /// The L·D·Lᵀ factor of K of the elements in quadruple precision, dense, a row after another;
-    /// none where the model is too large for it, or K is not positive to within its digits.
-    std::vector<Quad> stiffnessFactor() const;
-    /// rᵀK⁻¹r of that factor, and the equation where the residual weighs most in it.
-    static std::pair<long double, int> inverseEnergy(const std::vector<Quad>& factor,
+    /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
+    /// of its rows: row i holds its columns from `first[i]` to i, L below the diagonal and D on
+    /// it. The rows are the equations in their order, or in `row` where that is set.
+    struct StiffnessFactor {
+        std::vector<int> row, first;
+        std::vector<std::size_t> start;
+        std::vector<Quad> entries;
+        double shift = 0.0; ///< σ
+        int tinyPivots = 0; ///< of the motions that only σ·M holds
+        bool empty() const { return entries.empty(); }
+        int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
+        Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
+        Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
+    };
+    /// That factor, of K alone unless `shifted`; none where it would cost too much, or it is not
+    /// positive to within its digits.
+    StiffnessFactor stiffnessFactor(bool shifted);
+    /// The factor of K, or of K - σ·M where K is not positive, formed once; none where neither is.
+    const StiffnessFactor& positiveFactor();
+    /// The rigid-body motions Ψ of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹; `usable` where they
+    /// are as many as the motions that only σ·M holds in the factor.
+    struct RigidMotions {
+        Matrix motions, mass;
+        std::vector<long double> inverseGram; ///< a row after another
+        bool usable = false;
+        /// Takes from a force its share along M·Ψ, so that Ψᵀ of it is 0.
+        void deflate(std::vector<long double>& force) const;
+    };
+    const RigidMotions& rigidMotions();
+    /// (K - σ·M)⁻¹·f of that factor.
+    static std::vector<Quad> solve(const StiffnessFactor& factor,
+                                   const std::vector<long double>& force);
+    /// rᵀ(K - σ·M)⁻¹r of that factor, and the equation where the residual weighs most in it.
+    static std::pair<long double, int> inverseEnergy(const StiffnessFactor& factor,
                                                      const std::vector<long double>& residual);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share) const;
@@ -157,7 +193,9 @@ private:
     Vector eigenvalues;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
-    std::vector<Matrix> elementStiffness; ///< see `elementStiffnesses`
+    std::vector<Matrix> elementStiffness;     ///< see `elementStiffnesses`
+    std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
+    std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// A part of the orthonormal basis of the constraints' forces, at the equations of the
     /// multipliers that share them: those of one rigid floor have none of the next floor's.

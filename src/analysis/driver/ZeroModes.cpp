@@ -586,18 +586,25 @@ bool ModeCheck::separateZeroModes() {
 }
 
 Matrix ModeCheck::ritzPairs(const Matrix& basis, const Matrix& basisMass,
-                            std::vector<double>& values, Matrix& shapesMass) {
+                            std::vector<double>& values, Matrix& shapesMass,
+                            const Matrix* basisStiffness) {
     const int n = basis.noRows(), m = basis.noCols();
-    // K and M over the basis, K of the elements in extended precision.
-    const std::vector<long double> products = extendedProducts(basis);
+    // K and M over the basis, K of the elements in extended precision, or as given.
+    const std::vector<long double> products =
+        basisStiffness ? std::vector<long double>() : extendedProducts(basis);
     Symmetric stiffness(m), mass(m), coefficients(m);
     for (int i = 0; i < m; ++i)
         for (int j = 0; j <= i; ++j) {
             long double sum = 0.0L;
-            const long double* product = products.data() + static_cast<std::size_t>(j) * n;
-            const double* shape = basis.column(i);
-            for (int k = 0; k < n; ++k)
-                sum += product[k] * shape[k];
+            if (basisStiffness)
+                sum = 0.5L *
+                      (dotOf(basis, i, *basisStiffness, j) + dotOf(basis, j, *basisStiffness, i));
+            else {
+                const long double* product = products.data() + static_cast<std::size_t>(j) * n;
+                const double* shape = basis.column(i);
+                for (int k = 0; k < n; ++k)
+                    sum += product[k] * shape[k];
+            }
             stiffness(i, j) = stiffness(j, i) = sum;
             mass(i, j) = mass(j, i) =
                 0.5L * (dotOf(basis, i, basisMass, j) + dotOf(basis, j, basisMass, i));

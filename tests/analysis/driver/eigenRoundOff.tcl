@@ -1480,3 +1480,89 @@ scenario "a rigid floor tied by penalties turns with the eigenvalue of its ties"
         }
     }
 }
+
+# A plane frame of three bays 6 wide and fifty storeys 3.5 high, 612 equations, on springs of
+# 1e-8 of its columns, whose first floor's beams are rigid by an area 1e8 times theirs; or a
+# portal of the same members, its feet tied by a beam, that floats free on such springs to blocks
+# of 50.
+proc tallFrameWithRigidFloor {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    set springs {}
+    foreach stiffness {1.6793002915451894e-4 1.7142857142857144e-2 6.857142857142857e-4} {
+        uniaxialMaterial Elastic [incr material] $stiffness
+        lappend springs $material
+    }
+    for {set storey 0} {$storey <= 50} {incr storey} {
+        for {set bay 0} {$bay <= 3} {incr bay} {
+            set tag [expr {1000 * $storey + $bay + 1}]
+            node $tag [expr {6.0 * $bay}] [expr {3.5 * $storey}]
+            if {$storey == 0} {
+                node [expr {90000 + $tag}] [expr {6.0 * $bay}] 0.0
+                fix [expr {90000 + $tag}] 1 1 1
+                element zeroLength [expr {90000 + $tag}] [expr {90000 + $tag}] $tag \
+                    -mat {*}$springs -dir 1 2 3
+                continue
+            }
+            mass $tag 8.0 8.0 0.0
+            element elasticBeamColumn $tag [expr {$tag - 1000}] $tag 0.03 2e8 3e-4 1
+            if {$bay > 0} {
+                set area [expr {$storey == 1 ? 3e6 : 0.03}]
+                element elasticBeamColumn [expr {200000 + $tag}] [expr {$tag - 1}] $tag \
+                    $area 2e8 3e-4 1
+            }
+        }
+    }
+}
+
+proc floatingPortalWithRigidBeam {} {
+    planeFrame {1 0 0  2 6 0  3 0 4  4 6 4  11 0 0  12 6 0} {} {
+        3 1 3 0.03 2e8 3e-4  4 2 4 0.03 2e8 3e-4  5 3 4 3e6 2e8 3e-4  6 1 2 0.03 2e8 3e-4
+    }
+    foreach {spring node} {1 1  2 2} {
+        foreach dir {1 2 3} stiffness {1.125e-4 1.5e-2 6e-4} {
+            uniaxialMaterial Elastic $spring$dir $stiffness
+        }
+        element zeroLength $spring 1$node $node -mat ${spring}1 ${spring}2 ${spring}3 -dir 1 2 3
+        mass 1$node 50.0 50.0 2.0
+    }
+    foreach node {1 2 3 4} {
+        mass $node 8.0 8.0 0.4
+    }
+}
+
+scenario "stiff members beside soft springs give their modes or refuse them beyond 600 equations and free" {
+    # The residual was weighed by K⁻¹ only up to 600 equations and where K is positive, and by
+    # each DOF's own diagonal elsewhere, as a strain of that DOF alone: every solver gave the tall
+    # frame's first mode up to 53 % off, and the free portal's fifth 1.1e-3 off, with success,
+    # some not even ascending. The model's, to twelve digits.
+    set tall {1.34737298160e-7 2.31678980920e-6 4.28571354986e-5}
+    set floating {0 0 0 2.24999999987e-6 9.94663495753e-6}
+    foreach {model count reference cases} [list \
+        tallFrameWithRigidFloor 3 $tall {
+            Transformation BandSPD {}  Plain UmfPack -genBandArpack
+            Transformation ProfileSPD -fullGenLapack  Lagrange UmfPack {}
+        } \
+        floatingPortalWithRigidBeam 5 $floating {
+            Transformation ProfileSPD {}  Plain UmfPack {}  Transformation BandGeneral -genBandArpack
+            Transformation ProfileSPD -fullGenLapack  Lagrange UmfPack {}
+        }] {
+        foreach {handler system solver} $cases {
+            $model
+            constraints $handler
+            system $system
+            if {[catch {eigen {*}$solver $count} values]} {
+                holds {[string match "*round-off has left mode *, most at node * DOF *" $values]}
+                continue
+            }
+            foreach value $values expected $reference {
+                if {$expected == 0} {
+                    holds {abs($value) <= 1e-6 * [lindex $reference end]}
+                } else {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
