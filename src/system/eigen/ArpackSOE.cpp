@@ -211,6 +211,8 @@ int ArpackSOE::multiplyByK(const Vector& x, Vector& y) {
 }
 
 int ArpackSOE::solveShifted(Vector& y) {
+    if (!theSOE)
+        return -1;
     if (processes.isCooperating())
         theSOE->zeroB();
     else if (theSOE->setB(y) < 0)

@@ -7,6 +7,7 @@
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
 #include "system/eigen/BandInertia.h"
+#include "system/eigen/ConstrainedSpace.h"
 #include "system/eigen/LanczosProgress.h"
 
 #include <algorithm>
@@ -304,14 +305,10 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     // constraints give 0 there too.
     searchSpace.clear();
     const bool alone = theArpackSOE->processes.getProcessID() < 0;
-    if (!findSmallest && !theArpackSOE->hasMultipliers && alone) {
-        const std::vector<bool> hasMass = theArpackSOE->equationsWithMass();
-        for (int i = 0; i < n; ++i)
-            if (hasMass[i])
-                searchSpace.push_back(i);
-        if (static_cast<int>(searchSpace.size()) == n)
-            searchSpace.clear();
-    }
+    if (!findSmallest && alone && theArpackSOE->hasMultipliers && findHighestConstrained(numModes))
+        return checkModesExist();
+    if (!findSmallest && !theArpackSOE->hasMultipliers && alone)
+        searchAmongMassive();
     const int dimension = searchSpace.empty() ? n : static_cast<int>(searchSpace.size());
     whole.resize(n);
     wholeProduct.resize(n);
@@ -842,6 +839,80 @@ namespace {
 constexpr double largestValueError = 1e-10;
 } // namespace
 
+void ArpackSolver::searchAmongMassive() {
+    const int n = theArpackSOE->size;
+    const std::vector<bool> hasMass = theArpackSOE->equationsWithMass();
+    searchSpace.clear();
+    for (int i = 0; i < n; ++i)
+        if (hasMass[i])
+            searchSpace.push_back(i);
+    if (static_cast<int>(searchSpace.size()) == n)
+        searchSpace.clear();
+}
+
+bool ArpackSolver::findHighestByProducts(int numModes) {
+    const int withMass = theArpackSOE->numEquationsWithMass();
+    if (withMass <= numModes)
+        return false;
+    searchAmongMassive();
+    whole.resize(theArpackSOE->size);
+    wholeProduct.resize(theArpackSOE->size);
+    HeldMessages held;
+    if (!findHighestOfStiffness(numModes, withMass) || finishModes(false) < 0)
+        return false;
+    held.release();
+    return true;
+}
+
+// Beside Lagrange multipliers K₀₀ holds the multipliers' rows, singular where the constraints tie
+// DOFs with mass alone, and the iteration in M⁻¹·K has no condensed problem over the bordered
+// matrix: a frame of 4 storeys by 170 bays whose floors equalDOF ties ran the shift-inverted one
+// out of its Arnoldi factorization in 20 s. The highest modes of the bordered pencil are those of
+// Tᵀ·K·T and Tᵀ·M·T over the motions u = T·q that the constraints leave, as under constraints
+// Transformation: the iteration runs there, and its shapes are taken back to all the equations,
+// the multipliers 0, as the check judges the DOFs alone.
+bool ArpackSolver::findHighestConstrained(int numModes) {
+    ArpackSOE& system = *theArpackSOE;
+    const int n = system.size;
+    system.K.makeRows(n);
+    system.M.makeRows(n);
+    const auto rowsOf = [](const ArpackSOE::AddedMatrix& m) {
+        return ConstrainedSpace::Rows{m.start, m.columns, m.values};
+    };
+    ConstrainedSpace space;
+    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K)))
+        return false;
+    ArpackSOE constrained;
+    constrained.size = space.size();
+    for (auto [from, into] :
+         {std::pair{&system.K, &constrained.K}, std::pair{&system.M, &constrained.M}})
+        for (const auto& [row, column, value] : space.project(rowsOf(*from)))
+            into->added.push_back({row, column, value});
+    for (const ArpackSOE::Entry& entry : constrained.K.added)
+        if (entry.row == entry.column)
+            constrained.largestStiffness =
+                std::max(constrained.largestStiffness, std::abs(entry.value));
+    ArpackSolver solver(&constrained);
+    if (!solver.findHighestByProducts(numModes))
+        return false;
+    eigenvalues = solver.eigenvalues;
+    eigenvectors.resize(n, numModes);
+    // The multipliers are the constraints' forces, which balance the modes at the DOFs that they
+    // hold: left 0, a support's reaction stood unbalanced, and beside bars 1e12 apart the check
+    // took it for round-off that held the support, refusing a chain's modes.
+    Matrix residuals(n, numModes);
+    Vector ofMass(n);
+    for (int mode = 0; mode < numModes; ++mode) {
+        Vector shape(eigenvectors.column(mode), n), residual(residuals.column(mode), n);
+        space.expand(solver.eigenvectors.column(mode), shape.data());
+        if (system.multiplyByAddedStiffness(shape, residual) < 0 ||
+            system.multiplyByMass(shape, ofMass) < 0)
+            return false;
+        residual.addVector(1.0, ofMass, -eigenvalues(mode));
+    }
+    return space.balance(rowsOf(system.K), residuals.data(), eigenvectors.data(), numModes);
+}
+
 bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
     CondensedPencil condensed;
     if (!condensed.setUp(*theArpackSOE, searchSpace, theArpackSOE->equationsWithMass()))
@@ -907,37 +978,60 @@ bool ArpackSolver::findHighestBelowShift(CondensedPencil& condensed, int numMode
     }
     const int dimension =
         searchSpace.empty() ? theArpackSOE->size : static_cast<int>(searchSpace.size());
-    const int ncv = std::min(withMass, numModes + std::max(numModes, 20));
-    if (ncv <= numModes)
-        return false;
-    Lanczos lanczos(dimension, numModes, ncv, true);
-    pencil = &condensed;
-    const int result = iterate(lanczos, true);
-    pencil = nullptr;
-    if (result < 0)
-        return false;
-    Vector values;
-    Matrix shapes;
-    lanczos.extract(values, shapes, sigma);
-    if (lanczos.info != 0 || !values.isFinite())
-        return false;
-    // The solutions err by some ε / (σ - λ₁) in 1/(λ - σ), λ₁ the highest mode, and so by
-    // ε·(σ - λ)² / (σ - λ₁) in λ.
-    const double highest = *std::max_element(values.begin(), values.end());
-    for (const double value : values)
-        if (!(Lanczos::precision * (sigma - value) * (sigma - value) <=
-              largestValueError * std::abs(value) * (sigma - highest)))
+    // Where more modes lie above the lowest found than were asked for, as where it is one of two
+    // equal ones, as many are sought again as the factors show there, once, and the highest of
+    // them kept: any of equal modes is one of the highest.
+    int wanted = numModes;
+    for (int attempt = 0;; ++attempt) {
+        const int ncv = std::min(withMass, wanted + std::max(wanted, 20));
+        if (ncv <= wanted)
             return false;
-    // A mode of the operator is a mode of the model to the round-off of the factors.
-    constexpr double below = 1e-8;
-    const double lowest = *std::min_element(values.begin(), values.end());
-    int numBelowLowest = -1;
-    if (!condensed.shiftTo(lowest - below * std::abs(sigma), numBelowLowest) ||
-        numBelowLowest != withMass - numModes)
-        return false;
-    eigenvalues = std::move(values);
-    eigenvectors = std::move(shapes);
-    return true;
+        Lanczos lanczos(dimension, wanted, ncv, true);
+        pencil = &condensed;
+        const int result = iterate(lanczos, true);
+        pencil = nullptr;
+        if (result < 0)
+            return false;
+        Vector values;
+        Matrix shapes;
+        lanczos.extract(values, shapes, sigma);
+        if (lanczos.info != 0 || !values.isFinite())
+            return false;
+        // The solutions err by some ε / (σ - λ₁) in 1/(λ - σ), λ₁ the highest mode, and so by
+        // ε·(σ - λ)² / (σ - λ₁) in λ.
+        const double highest = *std::max_element(values.begin(), values.end());
+        for (const double value : values)
+            if (!(Lanczos::precision * (sigma - value) * (sigma - value) <=
+                  largestValueError * std::abs(value) * (sigma - highest)))
+                return false;
+        // A mode of the operator is a mode of the model to the round-off of the factors.
+        constexpr double below = 1e-8;
+        const double lowest = *std::min_element(values.begin(), values.end());
+        int numBelowLowest = -1;
+        if (!condensed.shiftTo(lowest - below * std::abs(sigma), numBelowLowest))
+            return false;
+        const int numAbove = withMass - numBelowLowest;
+        if (numAbove == wanted) {
+            std::vector<int> order(wanted);
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&values](int i, int j) { return values(i) < values(j); });
+            eigenvalues.resize(numModes);
+            eigenvectors.resize(dimension, numModes);
+            for (int mode = 0; mode < numModes; ++mode) {
+                const int from = order[wanted - numModes + mode];
+                eigenvalues(mode) = values(from);
+                std::copy_n(shapes.column(from), dimension, eigenvectors.column(mode));
+            }
+            return true;
+        }
+        // The count factored K - σ·M at its own shift.
+        constexpr int mostMoreModes = 8;
+        if (attempt > 0 || numAbove < wanted || numAbove > numModes + mostMoreModes ||
+            !condensed.shiftTo(sigma, numBelow))
+            return false;
+        wanted = numAbove;
+    }
 }
 
 // The highest modes are the operator's smallest eigenvalues, 1/(λ - σ): the solutions that the

@@ -26,9 +26,17 @@ private:
     /// Runs the iteration to its end, or, with `giveUpOnStall`, until it is seen to stall.
     int iterate(Lanczos& lanczos, bool giveUpOnStall);
     int serve(Lanczos& lanczos);
+    /// Makes the search space the equations with mass, or all where every one has it.
+    void searchAmongMassive();
     /// Seeks the highest modes by the iteration in M⁻¹·K over the DOFs with mass, K condensed to
     /// them; false where it cannot be set up or does not converge.
     bool findHighestOfStiffness(int numModes, int withMass);
+    /// Seeks the highest modes by `findHighestOfStiffness` over the equations with mass, and
+    /// refines and checks them as `finishModes` does; false, with no word, where any of it fails.
+    bool findHighestByProducts(int numModes);
+    /// Seeks the highest modes beside Lagrange multipliers among the motions that the constraints
+    /// leave, by `findHighestByProducts`; false where that fails.
+    bool findHighestConstrained(int numModes);
     /// Seeks them where that iteration stalls, about a shift above the largest of its Ritz values,
     /// `estimate`; false where the modes found cannot be shown to be the highest.
     bool findHighestBelowShift(CondensedPencil& condensed, int numModes, int withMass,

@@ -365,6 +365,125 @@ scenario "the highest modes of a frame of many equal members beyond the dense so
     }
 }
 
+# The frame of equal members with each floor tied along to its first node.
+proc tiedEqualFrame {storeys bays rotationMass} {
+    equalFrame $storeys $bays $rotationMass
+    for {set storey 1} {$storey <= $storeys} {incr storey} {
+        set first [expr {$storey * ($bays + 1) + 1}]
+        for {set bay 1} {$bay <= $bays} {incr bay} {
+            equalDOF $first [expr {$first + $bay}] 1
+        }
+    }
+}
+
+# A space frame of 5 x 5 columns 4 apart and `storeys` storeys 3 high, masses of 2 along and
+# `rotationMass` about every joint, each floor rigid to a node of its own off the centre, of masses
+# 50 across and 2133.3 about the vertical.
+proc rigidFloors {storeys {rotationMass 0}} {
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    set properties {0.04 3e7 1.2e7 2e-4 1e-3 1e-3}
+    for {set storey 0} {$storey <= $storeys} {incr storey} {
+        set floor {}
+        for {set i 0} {$i < 5} {incr i} {
+            for {set j 0} {$j < 5} {incr j} {
+                set joint [expr {1000 * $storey + 10 * $i + $j + 1}]
+                node $joint [expr {4.0 * $i}] [expr {4.0 * $j}] [expr {3.0 * $storey}]
+                if {$storey == 0} {
+                    fix $joint 1 1 1 1 1 1
+                    continue
+                }
+                mass $joint 2 2 2 $rotationMass $rotationMass $rotationMass
+                lappend floor $joint
+                element elasticBeamColumn $joint [expr {$joint - 1000}] $joint {*}$properties 1
+                foreach {step offset} {10 500000 1 600000} {
+                    if {($step == 10 ? $i : $j) > 0} {
+                        element elasticBeamColumn [expr {$joint + $offset}] \
+                            [expr {$joint - $step}] $joint {*}$properties 2
+                    }
+                }
+            }
+        }
+        if {$storey > 0} {
+            set centre [expr {1000 * $storey + 999}]
+            node $centre 8.5 8 [expr {3.0 * $storey}] -mass 50 50 0 0 0 2133.3
+            fix $centre 0 0 1 1 1 0
+            rigidDiaphragm 3 $centre {*}$floor
+        }
+    }
+}
+
+scenario "the highest modes of large frames whose floors Lagrange multipliers tie" {
+    # The values are those of the constrained pencil condensed to the DOFs with mass, solved
+    # apart. The iteration over the bordered matrix could not build its Arnoldi factorization or
+    # ran out of restarts, after 20 s for the first. The highest of the last, one of two equal
+    # modes, was refused where the factors showed two modes above it, one found.
+    foreach {model numberer system exact} {
+        {tiedEqualFrame 4 170 0} RCM BandGeneral {474011.1941 474014.5205 474016.5185}
+        {tiedEqualFrame 34 19 0.1} AMD UmfPack {3491937.855 3502976.017 3509635.573}
+        {rigidFloors 12} RCM SparseGeneral {800984.0387 800984.0387 805201.8321}
+        {rigidFloors 12 0.01} Plain UmfPack {20430757.46}
+    } {
+        under $model Lagrange $numberer $system
+        near [eigen -findLargest [llength $exact]] $exact 2e-7
+        # The shapes move as the ties let them, to round-off of their largest entries: a joint of
+        # the rigid floor at (4, 16) as its centre at (8.5, 8) turns, the last joint of a plane
+        # floor as its first.
+        set bays [lindex $model 2]
+        for {set mode 1} {$mode <= [llength $exact]} {incr mode} {
+            set largest 0.0
+            foreach node [getNodeTags] {
+                foreach entry [nodeEigenvector $node $mode] {
+                    set largest [expr {max($largest, abs($entry))}]
+                }
+            }
+            if {[lindex $model 0] eq "rigidFloors"} {
+                lassign [nodeEigenvector 3999 $mode] u v - - - theta
+                set pairs [list [nodeEigenvector 3015 $mode 1] [expr {$u - 8.0 * $theta}] \
+                    [nodeEigenvector 3015 $mode 2] [expr {$v - 4.5 * $theta}] \
+                    [nodeEigenvector 3015 $mode 6] $theta]
+            } else {
+                set first [expr {2 * ($bays + 1) + 1}]
+                set pairs [list [nodeEigenvector [expr {$first + $bays}] $mode 1] \
+                    [nodeEigenvector $first $mode 1]]
+            }
+            foreach {actual expected} $pairs {
+                holds {abs($actual - $expected) <= 1e-12 * $largest}
+            }
+        }
+    }
+}
+
+# A chain from a support at node 1 along bars of 1e8, 1e-4, 1e8, 100, 1e11 and 1e-4, masses of
+# 1e4, 1, 10 and 1e8 at nodes 2, 4, 5 and 7, nodes 3 and 4 tied.
+proc supportedStiffChain {} {
+    model basic -ndm 1 -ndf 1
+    for {set tag 1} {$tag <= 7} {incr tag} {
+        node $tag [expr {$tag - 1.0}]
+    }
+    fix 1 1
+    foreach tag {2 4 5 7} mass {1e4 1 10 1e8} {
+        mass $tag $mass
+    }
+    foreach tag {1 2 3 4 5 6} stiffness {1e8 1e-4 1e8 100 1e11 1e-4} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 3 4 1
+}
+
+scenario "the highest modes under Lagrange multipliers hold a support by its multiplier's force" {
+    # Values of 50 digits. Shapes whose multipliers were 0 left the support's reaction unbalanced,
+    # which the check beside bars 1e12 apart took for a force of round-off: "round-off has eaten
+    # the stiffness at node 1 DOF 1".
+    foreach system {BandGeneral UmfPack FullGeneral} {
+        under supportedStiffChain Lagrange RCM $system
+        near [eigen -findLargest 2] {110.000091818188 10000.00000001} 1e-7
+        holds {[nodeEigenvector 1 1 1] == 0.0 && [nodeEigenvector 1 2 1] == 0.0}
+    }
+}
+
 # A free chain of seven masses from 1 to 1e4 on bars from 100 to 1e11, nodes 3 and 4 tied.
 proc tiedChain {} {
     model basic -ndm 1 -ndf 1
