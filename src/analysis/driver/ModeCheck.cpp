@@ -912,7 +912,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted) {
     const auto profileOf = [&](std::vector<int>& first) {
         first.resize(n);
         for (int i = 0; i < n; ++i)
-            first[i] = factor.rowOf(i);
+            first[i] = i;
         const auto couple = [&](const ID& id) {
             int lowest = n;
             for (const int k : id)
@@ -936,7 +936,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted) {
     // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
     // not.
     if (profileOf(factor.first) > largestWork) {
-        const ID& order = RCM().number(theModel.getDOFGraph(), GraphNumberer::noVertex);
+        RCM numberer;
+        const ID& order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
         if (order.Size() != n)
             return {};
         factor.row.assign(n, -1);

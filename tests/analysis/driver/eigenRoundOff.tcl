@@ -1536,21 +1536,24 @@ scenario "stiff members beside soft springs give their modes or refuse them beyo
     # The residual was weighed by K⁻¹ only up to 600 equations and where K is positive, and by
     # each DOF's own diagonal elsewhere, as a strain of that DOF alone: every solver gave the tall
     # frame's first mode up to 53 % off, and the free portal's fifth 1.1e-3 off, with success,
-    # some not even ascending. The model's, to twelve digits.
+    # some not even ascending. Under AMD's numbering the factor takes an order of its own. The
+    # model's, to twelve digits.
     set tall {1.34737298160e-7 2.31678980920e-6 4.28571354986e-5}
     set floating {0 0 0 2.24999999987e-6 9.94663495753e-6}
     foreach {model count reference cases} [list \
         tallFrameWithRigidFloor 3 $tall {
-            Transformation BandSPD {}  Plain UmfPack -genBandArpack
-            Transformation ProfileSPD -fullGenLapack  Lagrange UmfPack {}
+            Transformation RCM BandSPD {}  Plain AMD UmfPack -genBandArpack
+            Transformation RCM ProfileSPD -fullGenLapack  Lagrange AMD UmfPack {}
         } \
         floatingPortalWithRigidBeam 5 $floating {
-            Transformation ProfileSPD {}  Plain UmfPack {}  Transformation BandGeneral -genBandArpack
-            Transformation ProfileSPD -fullGenLapack  Lagrange UmfPack {}
+            Transformation RCM ProfileSPD {}  Plain AMD UmfPack {}
+            Transformation RCM BandGeneral -genBandArpack
+            Transformation RCM ProfileSPD -fullGenLapack  Lagrange AMD UmfPack {}
         }] {
-        foreach {handler system solver} $cases {
+        foreach {handler numberer system solver} $cases {
             $model
             constraints $handler
+            numberer $numberer
             system $system
             if {[catch {eigen {*}$solver $count} values]} {
                 holds {[string match "*round-off has left mode *, most at node * DOF *" $values]}
