@@ -7,6 +7,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/ConstraintHandler.h"
+#include "analysis/handler/weighted/LagrangeFE.h"
 #include "analysis/handler/weighted/PenaltyFE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/model/AnalysisModel.h"
@@ -518,6 +519,11 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                 reference);
         if (!loss)
             continue;
+        // The stiffness that round-off ate is that of elements, and a mode that strains none
+        // loses none of it: a free chain's rigid-body mode, 0, beside a bar of 1e-4 to a massless
+        // end that a bar of 1e11 had eaten, was refused for the solver's round-off of 5e-6.
+        if (loss->eaten && strainsNoElement(shape))
+            continue;
         // A stiff part's round-off holds the DOF whose stiffness it ate.
         if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
             loss->held = false;
@@ -554,6 +560,37 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
     return true;
 }
 
+bool IncrementalAnalysis::strainsNoElement(const Vector& shape) {
+    constexpr double unstrainedUnits = 1e3;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = shape.Size();
+    double largestMotion = 0.0;
+    for (int j = 0; j < n; ++j)
+        largestMotion = std::max(largestMotion, std::abs(shape(j)));
+    if (!(largestMotion > 0.0) || !std::isfinite(largestMotion))
+        return false;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        double largest = 0.0;
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                largest = std::max(largest, std::abs(tangent(i, k)));
+        const long double allowed =
+            static_cast<long double>(unstrainedUnits * eps) * largest * largestMotion;
+        for (int i = 0; i < size; ++i) {
+            long double force = 0.0L;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n)
+                    force += static_cast<long double>(tangent(i, k)) * shape(id(k));
+            if (!(std::abs(force) <= allowed))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Round-off of a penalty or stiff part, some eps times it, is all that a tied group's motion as
 // one keeps of the stiffness that it ate, of either sign: where it comes out positive and large,
 // the group is held as by a support, and its own modes are not among the lowest found, as 0 of
@@ -567,7 +604,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
     if (!stiffnessRoundOff.stiffnessEaten() || shapes.noCols() == 0)
         return true;
     constexpr double eps = std::numeric_limits<double>::epsilon();
-    constexpr double roundOffUnits = 1e3, margin = 1e-6;
+    constexpr double roundOffUnits = 1e3, margin = 1e-6, constraintRoundOff = 1e-12;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     // The DOF of each equation, and the groups that stiff parts tie in one DOF.
     std::vector<int> dofOf(n, -1), root(n);
@@ -612,8 +649,12 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
     if (numGroups == 0)
         return true;
 
-    // In one pass over the elements, for each group's motion u as one: uᵀ·K·u, uᵀ·M·u and Φᵀ·M·u.
+    // In one pass over the elements, for each group's motion u as one: uᵀ·K·u, uᵀ·M·u and Φᵀ·M·u,
+    // and whether a Lagrange multiplier's constraint forbids u, C·u not 0: the multiplier then
+    // carries the force that uᵀ·K·u leaves out, and the quotient bounds no mode of the model, as
+    // that of a bar of 1e11 from a support that a multiplier held, moved with it.
     std::vector<double> energy(numGroups), inertia(numGroups);
+    std::vector<bool> forbidden(numGroups, false);
     Matrix along(numModes, numGroups);
     const auto addMass = [&](const Matrix& m, const ID& id) {
         const int size = std::min({id.Size(), m.noRows(), m.noCols()});
@@ -640,6 +681,22 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
                 if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && groupOf[id(k)] >= 0 &&
                     groupOf[id(i)] == groupOf[id(k)])
                     energy[groupOf[id(k)]] += tangent(i, k);
+        if (dynamic_cast<const LagrangeFE*>(&element))
+            for (int i = 0; i < size; ++i) {
+                double row = 0.0;
+                for (int k = 0; k < size; ++k)
+                    row += std::abs(tangent(i, k));
+                for (int k = 0; k < size; ++k) {
+                    const int g = id(k) >= 0 && id(k) < n ? groupOf[id(k)] : -1;
+                    if (g < 0 || forbidden[g] || tangent(i, k) == 0.0)
+                        continue;
+                    double moved = 0.0;
+                    for (int j = 0; j < size; ++j)
+                        if (id(j) >= 0 && id(j) < n && groupOf[id(j)] == g)
+                            moved += tangent(i, j);
+                    forbidden[g] = std::abs(moved) > constraintRoundOff * row;
+                }
+            }
         if (!generalized)
             continue;
         addMass(massOf(element), id);
@@ -662,6 +719,8 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
     for (int mode = 1; mode <= numModes; ++mode)
         highest = std::max(highest, theEigenSOE->getEigenvalue(mode));
     for (int g = 0; g < numGroups; ++g) {
+        if (forbidden[g])
+            continue;
         double left = energy[g], outside = inertia[g], roundOff = std::abs(energy[g]);
         for (int mode = 0; mode < numModes; ++mode) {
             const double eigenvalue = theEigenSOE->getEigenvalue(mode + 1);

@@ -67,6 +67,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     eaten.reset();
     tiedTo.clear();
     anchored.assign(numEquations, false);
+    supported.assign(numEquations, false);
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
@@ -137,8 +138,14 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
         }
     }
     for (int k = 0; k < size; ++k)
-        if (!tied[k] && id(k) >= 0 && id(k) < n)
+        if (!tied[k] && id(k) >= 0 && id(k) < n) {
             anchored[id(k)] = true;
+            bool alone = true;
+            for (int i = 0; i < size && alone; ++i)
+                alone = i == k || (m(i, k) == 0.0 && m(k, i) == 0.0);
+            if (alone)
+                supported[id(k)] = true;
+        }
 }
 
 void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
@@ -256,11 +263,22 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     const int n = std::min({shape.Size(), unbalanced.Size(), carried.roundOff.Size(),
                             carried.soft.Size(), static_cast<int>(diagonal.size())});
     const double size = std::max(std::abs(eigenvalue), reference);
+    // A penalty that holds a DOF alone, as a support, carries its force by a motion that the
+    // shape need not keep: a support of 1e100 moves some 1e-98 of the shape, which came out 0, and
+    // the mode beside it was refused as held by round-off.
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    double largestMotion = 0.0;
+    for (int j = 0; j < n; ++j)
+        largestMotion = std::max(largestMotion, std::abs(shape(j)));
+    const double stillness = eps * largestMotion;
     std::optional<Loss> loss;
     double energy = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
         const double force = std::abs(unbalanced(j));
         if (carried.roundOff(j) > 0.0 && carried.roundOff(j) < digitsKept * force)
+            continue;
+        if (supported[j] && !carried.byStiffElement[j] && std::abs(shape(j)) <= stillness &&
+            force <= std::abs(penalties[j]) * stillness)
             continue;
         const double holding =
             std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));

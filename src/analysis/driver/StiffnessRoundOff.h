@@ -137,7 +137,8 @@ private:
     /// The equations that penalties tie into one motion, each by the first of its group, of
     /// which the penalties carry no force; empty without penalties.
     std::vector<int> tiedTo;
-    std::vector<bool> anchored; ///< DOFs that a penalty holds otherwise than as a tie
+    std::vector<bool> anchored;  ///< DOFs that a penalty holds otherwise than as a tie
+    std::vector<bool> supported; ///< DOFs that a penalty holds alone, as a support
 
     void tie(const Matrix& m, const ID& id);
     int groupOf(int equation) const;

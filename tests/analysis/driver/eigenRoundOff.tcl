@@ -1569,3 +1569,82 @@ scenario "stiff members beside soft springs give their modes or refuse them beyo
         }
     }
 }
+
+# Three nodes 1 apart, a bar of 1e11 from node 1 to 2 and one of 1e-4 on to 3, of `masses`;
+# fixed at 1 where `fixed`.
+proc stiffThenSoft {masses fixed} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3} mass $masses {
+        node $tag [expr {$tag - 1}]
+        if {$mass > 0} {
+            mass $tag $mass
+        }
+    }
+    if {$fixed} {
+        fix 1 1
+    }
+    uniaxialMaterial Elastic 1 1e11
+    uniaxialMaterial Elastic 2 1e-4
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+}
+
+scenario "a mode that strains no element keeps what round-off of the sums ate" {
+    # The bar of 1e11 eats the soft bar's share at node 2. Free, with the end without mass, the
+    # soft bar follows node 2 in every mode, and the rigid-body mode, 0, was refused as moving the
+    # stiffness eaten there. With a mass at the end the soft mode, 1.5e-4, keeps no digit of it.
+    foreach solver {{} -fullGenLapack} {
+        foreach system {FullGeneral BandGeneral UmfPack} {
+            stiffThenSoft {1.0 1.0 0.0} 0
+            system $system
+            holds {abs([eigen {*}$solver 1]) < 1e-12}
+            stiffThenSoft {1.0 1.0 1.0} 0
+            system $system
+            fails [list eigen {*}$solver 2] "*round-off has eaten the stiffness at node 2 DOF 1*"
+        }
+    }
+    stiffThenSoft {1.0 1.0 0.0} 0
+    lassign [eigen -fullGenLapack 2] rigid stiff
+    holds {abs($rigid) < 1e-12}
+    near $stiff 2e11 1e-9
+}
+
+scenario "a support that a multiplier holds bounds no hidden mode by moving with its stiff bar" {
+    # Node 2 is held by the bar of 1e11 from the support, node 3 of 1/2 hangs on the bar of 1e-4:
+    # one mode, 2e-4, below the stiff bar's. The bar and the support moved as one bounded a mode
+    # at 1e-4, which the multiplier forbids, and the mode found was refused as hiding it.
+    foreach solver {{} -fullGenLapack} {
+        foreach system {UmfPack FullGeneral} {
+            stiffThenSoft {0.0 1.0 0.5} 1
+            constraints Lagrange
+            system $system
+            near [eigen {*}$solver 1] 2e-4 1e-9
+        }
+    }
+}
+
+scenario "a support of 1e100 that the shape leaves still carries the force of the mode" {
+    # Bars of 200, 66.7 and 200 beside one of 2e-4, fixed at 1 by a penalty of 1e100. The support
+    # moves some 1e-98 of the shape, which came out 0, and the modes beside it were refused as
+    # held by round-off.
+    foreach numModes {4 5} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach tag {1 2 3 4 5} x {0.0 0.5 2.0 1.5 2.0} {
+            node $tag $x
+        }
+        fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        uniaxialMaterial Elastic 2 1e-4
+        foreach tag {1 2 3 4} material {1 1 2 1} {
+            element truss $tag $tag [expr {$tag + 1}] 1.0 $material
+        }
+        constraints Penalty 1e100 1e100
+        set values [eigen -symmBandLapack -standard $numModes]
+        foreach value [lrange $values 0 3] expected {9.9999575001e-5 46.4818073566 286.851725977
+            400.0001} {
+            near $value $expected 1e-7
+        }
+    }
+}
