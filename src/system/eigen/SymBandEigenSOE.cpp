@@ -152,7 +152,7 @@ private:
         constexpr int mostSteps = 100;
         constexpr double eps = std::numeric_limits<double>::epsilon();
         const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1, itype = 1;
-        const int numFound = std::min(n, 2 * numModes + 8);
+        int numFound = std::min(n, 2 * numModes + 8);
         std::vector<double> factor(theSOE->A.data(), theSOE->A.data() + ldab * n);
         double largest = 0.0;
         for (const double entry : factor)
@@ -173,18 +173,33 @@ private:
                gram(numFound, numFound);
         Vector values(numFound), last = eigenvalues;
         double lastChange = std::numeric_limits<double>::infinity();
-        const int lwork = std::max(1, 3 * numFound - 1);
-        Vector work(lwork);
+        Vector work(std::max(1, 3 * numFound - 1));
         for (int step = 0; step < mostSteps; ++step) {
             solutions = shapes;
             dpbtrs_("U", &n, &kd, &numFound, factor.data(), &ldab, solutions.data(), &n, &info);
-            projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
-            gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
-            for (int j = 0; j < numFound; ++j)
-                for (int i = 0; i < j; ++i)
-                    projected(i, j) = projected(j, i) = (projected(i, j) + projected(j, i)) / 2;
-            dsygv_(&itype, "V", "U", &numFound, projected.data(), &numFound, gram.data(), &numFound,
-                   values.data(), work.data(), &lwork, &info);
+            const auto ritzValues = [&] {
+                projected.resize(numFound, numFound);
+                gram.resize(numFound, numFound);
+                values.resize(numFound);
+                work.resize(std::max(1, 3 * numFound - 1));
+                projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
+                gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
+                for (int j = 0; j < numFound; ++j)
+                    for (int i = 0; i < j; ++i)
+                        projected(i, j) = projected(j, i) = (projected(i, j) + projected(j, i)) / 2;
+                const int lwork = work.Size();
+                dsygv_(&itype, "V", "U", &numFound, projected.data(), &numFound, gram.data(),
+                       &numFound, values.data(), work.data(), &lwork, &info);
+                return info;
+            };
+            // A Gram matrix that is not definite is met again without the solutions that are
+            // round-off of the others.
+            if (ritzValues() > numFound) {
+                const int numBefore = numFound;
+                if (!keepIndependent(solutions, shapes, numFound) || numFound < numModes ||
+                    numFound == numBefore || ritzValues() != 0)
+                    return false;
+            }
             if (info != 0)
                 return false;
             shapes.addMatrixProduct(0.0, solutions, projected, 1.0);
@@ -207,6 +222,47 @@ private:
         eigenvectors = shapes;
         eigenvectors.resize(n, numModes);
         return true;
+    }
+
+    // A solution A⁻¹·x that is round-off of the others holds no direction of its own: beside a
+    // penalty of 1e100, that of the penalty's mode, 1e-100, was some ε·1e4 of the soft mode's,
+    // and the Gram matrix of the solutions was not definite, so that the lowest modes were left
+    // to the bisection, which missed them. Such columns leave the subspace; false where none
+    // is left but such. Where the Gram matrix is definite they stay: beside a bar of 1e11 the
+    // round-off of the soft modes in them held the lowest mode that the bisection's shapes
+    // had missed.
+    static bool keepIndependent(Matrix& solutions, Matrix& shapes, int& numFound) {
+        constexpr double roundOffUnits = 1e3;
+        constexpr double eps = std::numeric_limits<double>::epsilon();
+        const int n = solutions.noRows();
+        std::vector<double> lengths(numFound);
+        double longest = 0.0;
+        for (int j = 0; j < numFound; ++j) {
+            double sum = 0.0;
+            for (int i = 0; i < n; ++i)
+                sum += solutions(i, j) * solutions(i, j);
+            lengths[j] = std::sqrt(sum);
+            longest = std::max(longest, lengths[j]);
+        }
+        if (!(longest > 0.0) || !std::isfinite(longest))
+            return false;
+        std::vector<int> kept;
+        for (int j = 0; j < numFound; ++j)
+            if (lengths[j] > roundOffUnits * eps * longest)
+                kept.push_back(j);
+        const int numKept = static_cast<int>(kept.size());
+        if (numKept == numFound)
+            return true;
+        Matrix keptSolutions(n, numKept), keptShapes(n, numKept);
+        for (int c = 0; c < numKept; ++c)
+            for (int i = 0; i < n; ++i) {
+                keptSolutions(i, c) = solutions(i, kept[c]);
+                keptShapes(i, c) = shapes(i, kept[c]);
+            }
+        solutions = std::move(keptSolutions);
+        shapes = std::move(keptShapes);
+        numFound = numKept;
+        return numKept > 0;
     }
 
     SymBandEigenSOE* theSOE;

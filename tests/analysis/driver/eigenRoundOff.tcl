@@ -1627,8 +1627,10 @@ scenario "a support that a multiplier holds bounds no hidden mode by moving with
 scenario "a support of 1e100 that the shape leaves still carries the force of the mode" {
     # Bars of 200, 66.7 and 200 beside one of 2e-4, fixed at 1 by a penalty of 1e100. The support
     # moves some 1e-98 of the shape, which came out 0, and the modes beside it were refused as
-    # held by round-off.
-    foreach numModes {4 5} {
+    # held by round-off. Of fewer modes, the banded solver's refinement met the penalty's mode,
+    # whose solution is round-off of the soft one's, and gave up, and its bisection missed the
+    # lowest.
+    foreach numModes {2 3 4 5} {
         wipe
         model basic -ndm 1 -ndf 1
         foreach tag {1 2 3 4 5} x {0.0 0.5 2.0 1.5 2.0} {
@@ -1642,8 +1644,8 @@ scenario "a support of 1e100 that the shape leaves still carries the force of th
         }
         constraints Penalty 1e100 1e100
         set values [eigen -symmBandLapack -standard $numModes]
-        foreach value [lrange $values 0 3] expected {9.9999575001e-5 46.4818073566 286.851725977
-            400.0001} {
+        foreach value $values expected [lrange {9.9999575001e-5 46.4818073566 286.851725977
+            400.0001 1e100} 0 [expr {$numModes - 1}]] {
             near $value $expected 1e-7
         }
     }
