@@ -618,9 +618,32 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
             equation = root[equation] = root[root[equation]];
         return equation;
     };
+    // A multiplier that ties two DOFs as one, C of 1 and -1, joins them as a penalty would.
+    std::vector<bool> isMultiplier(n, false);
+    for (const int equation : multiplierEquations(theAnalysisModel))
+        if (equation >= 0 && equation < n)
+            isMultiplier[equation] = true;
+    const auto tieOf = [&](const Matrix& tangent, const ID& id, int row) {
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        std::vector<int> held;
+        for (int k = 0; k < size && held.size() <= 2; ++k)
+            if (tangent(row, k) != 0.0 && id(k) >= 0 && id(k) < n && !isMultiplier[id(k)])
+                held.push_back(k);
+        if (held.size() != 2 || tangent(row, held[0]) != -tangent(row, held[1]) ||
+            dofOf[id(held[0])] != dofOf[id(held[1])])
+            return std::pair{-1, -1};
+        return std::pair{id(held[0]), id(held[1])};
+    };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
+        if (dynamic_cast<const LagrangeFE*>(&element)) {
+            for (int i = 0; i < std::min(id.Size(), tangent.noRows()); ++i)
+                if (id(i) >= 0 && id(i) < n && isMultiplier[id(i)])
+                    if (const auto [a, b] = tieOf(tangent, id, i); a >= 0)
+                        root[find(a)] = find(b);
+            continue;
+        }
         if (!dynamic_cast<const PenaltyFE*>(&element) &&
             !stiffnessRoundOff.eatsStiffness(tangent, id))
             continue;
@@ -796,16 +819,54 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
             continue;
         add(massOf(element), element.getID(), -eigenvalue, carried.unbalanced, nullptr);
     }
-    if (!generalized) {
+    if (!generalized)
         carried.unbalanced.addVector(1.0, shape, -eigenvalue);
-        return carried;
-    }
-    for (DOF_Group& group : theAnalysisModel.getDOFs()) {
-        group.zeroTangent();
-        group.addMtoTang(1.0);
-        add(group.getTangent(nullptr), group.getID(), -eigenvalue, carried.unbalanced, nullptr);
-    }
+    else
+        for (DOF_Group& group : theAnalysisModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            add(group.getTangent(nullptr), group.getID(), -eigenvalue, carried.unbalanced, nullptr);
+        }
+    removeMultipliersForces(carried.unbalanced);
     return carried;
+}
+
+// A shape's multipliers are not the forces of its constraints, which they were left 0 of: a
+// support that a multiplier held looked unbalanced by the force of the bar beside it, and the
+// mode was refused as held by round-off. Each constraint carries what lies along its row of C,
+// taken from the force one row after another: at once for a support or constraints apart, to
+// within what they share where their rows overlap.
+void IncrementalAnalysis::removeMultipliersForces(Vector& force) {
+    const int n = force.Size();
+    std::vector<bool> isMultiplier(n, false);
+    bool any = false;
+    for (const int equation : multiplierEquations(theAnalysisModel))
+        if (equation >= 0 && equation < n)
+            any = isMultiplier[equation] = true;
+    if (!any)
+        return;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        if (!dynamic_cast<const LagrangeFE*>(&element))
+            continue;
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n || !isMultiplier[id(i)])
+                continue;
+            double along = 0.0, length = 0.0;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)]) {
+                    along += tangent(i, k) * force(id(k));
+                    length += tangent(i, k) * tangent(i, k);
+                }
+            if (!(length > 0.0))
+                continue;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)])
+                    force(id(k)) -= along / length * tangent(i, k);
+        }
+    }
 }
 
 } // namespace velmora

@@ -1650,3 +1650,34 @@ scenario "a support of 1e100 that the shape leaves still carries the force of th
         }
     }
 }
+
+scenario "a support that a multiplier holds carries the force of the bar beside it" {
+    # Springs of 100 from the support to nodes 2, 3 and 4 of unit masses; beyond a bar of 0, a
+    # body of nodes 5 to 7 that a bar of 1e100 and an equalDOF hold together. The multipliers'
+    # entries of a shape are not the constraints' forces, and the support looked unbalanced by the
+    # spring beside it: the modes were refused as held by round-off.
+    set expected [list 0.0 [expr {400.0 * sin(acos(-1) / 14.0) ** 2}]]
+    foreach handler {Lagrange Transformation} {
+        foreach system {UmfPack FullGeneral} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach tag {1 2 3 4 5 6 7} {
+                node $tag [expr {$tag - 1}]
+                if {$tag > 1} {
+                    mass $tag 1.0
+                }
+            }
+            fix 1 1
+            foreach {tag E} {1 100 2 100 3 100 4 0.0 5 1e100 6 100} {
+                uniaxialMaterial Elastic $tag $E
+                element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+            }
+            equalDOF 5 7 1
+            constraints $handler
+            system $system
+            lassign [eigen -fullGenLapack 2] rigid first
+            holds {abs($rigid) < 1e-9}
+            near $first [lindex $expected 1] 1e-6
+        }
+    }
+}
