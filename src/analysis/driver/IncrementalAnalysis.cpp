@@ -486,7 +486,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
     // found instead, it grew with the count asked for, and a soft mode of 8e-3 whose round-off
     // was 0.4 % of it passed as 0 beside the modes of 1e13 that 60 modes reached, while fewer
     // modes asked for refused it.
-    constexpr double digitsKept = 1e-3, solverRoundOffUnits = 1e3;
+    constexpr double digitsKept = 1e-3, solverRoundOffUnits = 1e3, digitsGiven = 1e-7;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
     double largestRatio = 0.0;
     for (int equation = 0; equation < theAnalysisModel.getNumEqn(); ++equation) {
         const double mass = generalized ? std::abs(stiffnessRoundOff.massAt(equation)) : 1.0;
@@ -494,8 +495,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             largestRatio =
                 std::max(largestRatio, std::abs(stiffnessRoundOff.diagonalAt(equation)) / mass);
     }
-    const double zeroModeSize =
-        solverRoundOffUnits * std::numeric_limits<double>::epsilon() * largestRatio;
+    const double zeroModeSize = solverRoundOffUnits * eps * largestRatio;
     double reference = 0.0, kept = 0.0;
     keptFound = -1.0;
     for (int mode = 1; mode <= numFound; ++mode) {
@@ -521,9 +521,29 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             continue;
         // The stiffness that round-off ate is that of elements, and a mode that strains none
         // loses none of it: a free chain's rigid-body mode, 0, beside a bar of 1e-4 to a massless
-        // end that a bar of 1e11 had eaten, was refused for the solver's round-off of 5e-6.
-        if (loss->eaten && strainsNoElement(shape))
-            continue;
+        // end that a bar of 1e11 had eaten, was refused for the solver's round-off of 5e-6. Where
+        // the solver's round-off mixed the shape with the modes above, its eigenvalue and its
+        // quotient of the elements' K are 0 to within the digits given beside the lowest mode
+        // that keeps them, and the modes beyond are sought where none found tells so.
+        if (loss->eaten) {
+            const ElementStrain strain = strainOf(shape);
+            if (strain.unstrained)
+                continue;
+            if (std::abs(strain.eatenEnergy) <= digitsGiven * strain.eatenScale) {
+                double shift = 0.0;
+                for (int j = 0; j < shape.Size() && j < theAnalysisModel.getNumEqn(); ++j)
+                    if (stiffnessRoundOff.eatenAt(j))
+                        shift +=
+                            eps * std::abs(stiffnessRoundOff.diagonalAt(j)) * shape(j) * shape(j);
+                const double size =
+                    (std::abs(strain.energy) + shift) / modalMassOf(shape, generalized) +
+                    std::abs(eigenvalue);
+                if (kept > 0.0 && size <= digitsGiven * kept)
+                    continue;
+                if (kept == 0.0 && size <= zeroModeSize)
+                    keptFound = 0.0;
+            }
+        }
         // A stiff part's round-off holds the DOF whose stiffness it ate.
         if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
             loss->held = false;
@@ -560,35 +580,58 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
     return true;
 }
 
-bool IncrementalAnalysis::strainsNoElement(const Vector& shape) {
+double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {
+    double modalMass = 0.0;
+    for (int j = 0; j < shape.Size() && j < theAnalysisModel.getNumEqn(); ++j)
+        modalMass +=
+            (generalized ? std::abs(stiffnessRoundOff.massAt(j)) : 1.0) * shape(j) * shape(j);
+    return modalMass;
+}
+
+IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& shape) {
     constexpr double unstrainedUnits = 1e3;
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shape.Size();
     double largestMotion = 0.0;
     for (int j = 0; j < n; ++j)
         largestMotion = std::max(largestMotion, std::abs(shape(j)));
-    if (!(largestMotion > 0.0) || !std::isfinite(largestMotion))
-        return false;
+    ElementStrain strain;
+    strain.unstrained = largestMotion > 0.0 && std::isfinite(largestMotion);
+    long double energy = 0.0L, eatenEnergy = 0.0L;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        double largest = 0.0;
-        for (int i = 0; i < size; ++i)
+        double largest = 0.0, largestDiagonal = 0.0, moved = 0.0;
+        for (int i = 0; i < size; ++i) {
             for (int k = 0; k < size; ++k)
                 largest = std::max(largest, std::abs(tangent(i, k)));
+            largestDiagonal = std::max(largestDiagonal, std::abs(tangent(i, i)));
+            if (id(i) >= 0 && id(i) < n)
+                moved = std::max(moved, std::abs(shape(id(i))));
+        }
         const long double allowed =
             static_cast<long double>(unstrainedUnits * eps) * largest * largestMotion;
+        long double own = 0.0L;
         for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
             long double force = 0.0L;
             for (int k = 0; k < size; ++k)
                 if (id(k) >= 0 && id(k) < n)
                     force += static_cast<long double>(tangent(i, k)) * shape(id(k));
-            if (!(std::abs(force) <= allowed))
-                return false;
+            strain.unstrained = strain.unstrained && std::abs(force) <= allowed;
+            own += force * shape(id(i));
+        }
+        energy += own;
+        if (stiffnessRoundOff.isEaten(tangent, id)) {
+            eatenEnergy += own;
+            strain.eatenScale += largestDiagonal * moved * moved;
         }
     }
-    return true;
+    strain.energy = static_cast<double>(energy);
+    strain.eatenEnergy = static_cast<double>(eatenEnergy);
+    return strain;
 }
 
 // Round-off of a penalty or stiff part, some eps times it, is all that a tied group's motion as

@@ -125,10 +125,19 @@ private:
     /// penalties can move one, `keptFound` is the lowest of those found that it leaves three
     /// digits, beside which a mode 0 to within it is 0, or 0 where none is; -1 otherwise.
     bool checkStiffnessKept(int numModes, int numFound, bool generalized, double& keptFound);
-    /// Whether a shape strains no element, penalties and multipliers' elements among them, beyond
-    /// the round-off of its own stiffness: a rigid-body motion, a mode of eigenvalue 0 of the
-    /// model whatever round-off of the sums ate.
-    bool strainsNoElement(const Vector& shape);
+    /// How a shape strains the elements, each in extended precision.
+    struct ElementStrain {
+        double energy = 0.0;      ///< φᵀ·K·φ of them all
+        double eatenEnergy = 0.0; ///< of those whose stiffness round-off ate
+        double eatenScale = 0.0;  ///< of those, their largest diagonal times their largest φ²
+        /// Whether it strains none, penalties and multipliers' elements among them, beyond the
+        /// round-off of its own stiffness: a rigid-body motion, a mode of eigenvalue 0 of the
+        /// model whatever round-off of the sums ate.
+        bool unstrained = false;
+    };
+    ElementStrain strainOf(const Vector& shape);
+    /// φᵀ·M·φ of the diagonal of M, or φᵀ·φ of the standard problem.
+    double modalMassOf(const Vector& shape, bool generalized) const;
     /// Refuses the modes found where a mode that they miss hides below the highest of them: the
     /// motion as one of DOFs that penalties or stiff parts tie, where those ate the stiffness
     /// beside them, has a Rayleigh quotient, outside the modes found, below it.

@@ -246,6 +246,17 @@ bool StiffnessRoundOff::eatsStiffness(const Matrix& m, const ID& id) const {
     return false;
 }
 
+bool StiffnessRoundOff::isEaten(const Matrix& m, const ID& id) const {
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    for (int i = 0; i < size; ++i) {
+        const int j = id(i);
+        if (j >= 0 && j < smallest.size() && m(i, i) != 0.0 && smallest.eaten(j, diagonal[j]) &&
+            std::abs(m(i, i)) <= pivotRoundOff<double> * std::abs(diagonal[j]))
+            return true;
+    }
+    return false;
+}
+
 // Beside a tie whose penalty, or a member whose stiffness, has eaten the stiffness of its nodes,
 // the tied group's own motion keeps only round-off, some eps times the penalty, of either sign.
 // Where that comes out negative the mode moves the group and `lossIn` finds it; where it comes out

@@ -109,6 +109,10 @@ public:
     /// holds them as a support would, and its energy over theirs is judged at the digits given.
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference) const;
+    /// Whether round-off ate a stiffness at the equation.
+    bool eatenAt(int equation) const { return smallest.eaten(equation, diagonal[equation]); }
+    /// Whether an element's share of a diagonal is one that round-off ate there.
+    bool isEaten(const Matrix& m, const ID& id) const;
     /// Whether penalties hold the equation, rather than stiff elements.
     bool heldByPenalties(int equation) const { return penalties[equation] != 0.0; }
     /// How far the round-off of the penalties that a mode moves can move its eigenvalue, and where

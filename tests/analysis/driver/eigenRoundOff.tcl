@@ -1608,6 +1608,29 @@ scenario "a mode that strains no element keeps what round-off of the sums ate" {
     lassign [eigen -fullGenLapack 2] rigid stiff
     holds {abs($rigid) < 1e-12}
     near $stiff 2e11 1e-9
+    # Springs of 100, 1e5, 1e11 and 1e-4 with masses of 10, 100 and 0.01 between massless ends:
+    # the solvers' round-off mixes the rigid-body shape with the modes above by some 1e-6, and it
+    # strains the soft bar by as little, but was refused alike.
+    foreach solver {{} -fullGenLapack -genBandArpack} {
+        foreach system {FullGeneral UmfPack} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach tag {1 2 3 4 5} mass {0.0 10.0 100.0 0.01 0.0} {
+                node $tag [expr {$tag - 1}]
+                if {$mass > 0} {
+                    mass $tag $mass
+                }
+            }
+            foreach tag {1 2 3 4} E {100 1e5 1e11 1e-4} {
+                uniaxialMaterial Elastic $tag $E
+                element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+            }
+            system $system
+            lassign [eigen {*}$solver 2] rigid first
+            holds {abs($rigid) < 1e-9}
+            near $first 10999.90001 1e-7
+        }
+    }
 }
 
 scenario "a support that a multiplier holds bounds no hidden mode by moving with its stiff bar" {
