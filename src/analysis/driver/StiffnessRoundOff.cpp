@@ -35,10 +35,27 @@ double SmallestShares::operator[](int equation) const {
     return smallest.empty() ? std::numeric_limits<double>::infinity() : smallest[equation];
 }
 
+namespace {
+
+// A diagonal entry of an element below round-off of an entry beside it in its row is no stiffness
+// of its own: with |m(i,k)|² <= m(i,i)·m(k,k) it is some ε² of the element's diagonal beside it,
+// as k·c² of a spring turned by c = cos(π/2) = 6e-17, which came out 1e-33 of the spring, and it
+// was taken for a stiffness that the members at the node ate.
+bool roundOffOfRow(const Matrix& m, int row, int size) {
+    double beside = 0.0;
+    for (int k = 0; k < size; ++k)
+        if (k != row)
+            beside = std::max(beside, std::abs(m(row, k)));
+    return std::abs(m(row, row)) <= pivotRoundOff<double> * beside;
+}
+
+} // namespace
+
 void SmallestShares::addDiagonal(const Matrix& m, const ID& id, double fact) {
     const int n = std::min({id.Size(), m.noRows(), m.noCols()});
     for (int i = 0; i < n; ++i)
-        add(id(i), fact * m(i, i));
+        if (!roundOffOfRow(m, i, n))
+            add(id(i), fact * m(i, i));
 }
 
 bool SmallestShares::eaten(int equation, double diagonal) const {
@@ -73,7 +90,7 @@ void StiffnessRoundOff::reset(int numEquations) {
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     for (int i = 0; i < size; ++i)
-        addShare(id(i), fact * m(i, i), penalty);
+        addShare(id(i), fact * m(i, i), penalty, !roundOffOfRow(m, i, size));
     if (penalty)
         tie(m, id);
 }
@@ -148,7 +165,7 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
         }
 }
 
-void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
+void StiffnessRoundOff::addShare(int equation, double share, bool penalty, bool ownStiffness) {
     if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
         return;
     diagonal[equation] += share;
@@ -156,7 +173,8 @@ void StiffnessRoundOff::addShare(int equation, double share, bool penalty) {
         penalties[equation] += share;
         anyPenalty = true;
     }
-    smallest.add(equation, share);
+    if (ownStiffness)
+        smallest.add(equation, share);
     eaten.reset();
 }
 

@@ -54,8 +54,9 @@ public:
     void reset(int numEquations);
     /// With `penalty`, the stiffness of a penalty on a constraint.
     void addStiffness(const Matrix& m, const ID& id, bool penalty = false, double fact = 1.0);
-    /// A share of the diagonal at an equation.
-    void addShare(int equation, double share, bool penalty = false);
+    /// A share of the diagonal at an equation; without `ownStiffness`, round-off of the entries
+    /// beside it in its element's row, which goes into the diagonal but is no share to be eaten.
+    void addShare(int equation, double share, bool penalty = false, bool ownStiffness = true);
     void addMass(const Matrix& m, const ID& id);
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;

@@ -1704,3 +1704,64 @@ scenario "a support that a multiplier holds carries the force of the bar beside 
         }
     }
 }
+
+# A space column 3 high with a consistent mass on a base spring to a support, given as two
+# zeroLength elements, both turned a quarter about the vertical by the direction cosine `c`.
+proc turnedSplitSpring {c} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0.0 0.0 0.0
+    node 2 0.0 0.0 3.0
+    node 3 0.0 0.0 0.0
+    fix 3 1 1 1 1 1 1
+    geomTransf Linear 1 1.0 0.0 0.0
+    element elasticBeamColumn 1 1 2 0.02 2e8 8e7 5e-4 2e-4 2e-4 1 -mass 0.03 -cMass
+    foreach {tag E} {1 2000.0 2 15000.0 3 20.0 4 500.0 5 1.5e5} {
+        uniaxialMaterial Elastic $tag $E
+    }
+    element zeroLength 2 3 1 -mat 1 2 3 4 -dir 1 2 3 5 -orient $c 1 0 -1 $c 0
+    element zeroLength 3 3 1 -mat 5 5 -dir 4 6 -orient $c 1 0 -1 $c 0
+}
+
+# A portal fixed at node 1 and standing at node 2 on three springs of one direction each, turned a
+# quarter by the direction cosine `c`.
+proc portalOnTurnedSprings {c} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0.0 0.0 2 6.0 0.0 3 0.0 3.5 4 6.0 3.5 5 6.0 0.0} {
+        node $tag $x $y
+    }
+    fix 1 1 1 1
+    fix 5 1 1 1
+    geomTransf Linear 1
+    foreach {tag i j} {1 1 3 2 2 4 3 3 4} {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 2e-4 1
+    }
+    mass 3 2.0 2.0 0.0
+    mass 4 8.0 8.0 0.0
+    foreach {tag E} {1 2.5e5 2 4e5 3 1.8e6} {
+        uniaxialMaterial Elastic $tag $E
+        element zeroLength [expr {10 + $tag}] 5 2 -mat $tag -dir $tag -orient $c 1 0 -1 $c 0
+    }
+}
+
+scenario "a spring turned by the round-off of a quarter's cosine holds no stiffness to be eaten" {
+    # cos(π/2) is 6.1e-17, and the springs' k·c², 1e-33 of them, went into the members' diagonal
+    # as a stiffness that those had eaten: the hidden-mode bound refused the column under
+    # -fullGenLapack, and under Lagrange the multiplier's unit coefficient at the support was
+    # taken for the stiff part beside the portal's. Turned by 0 the models are the same to 1e-33.
+    set c [expr {cos(acos(-1) / 2)}]
+    foreach {model count} {turnedSplitSpring 2 turnedSplitSpring 6 portalOnTurnedSprings 2} {
+        $model 0.0
+        constraints Transformation
+        set expected [eigen -fullGenLapack $count]
+        foreach handler {Transformation Lagrange} {
+            foreach solver {-fullGenLapack {}} {
+                $model $c
+                constraints $handler
+                system BandGeneral
+                near [eigen {*}$solver $count] $expected 1e-9
+            }
+        }
+    }
+}
