@@ -61,6 +61,13 @@ void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
         which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent, K);
 }
 
+bool ContinuumElement::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                                std::span<long double> forces) const {
+    return stiffnessIsKinematic() && followNodes() &&
+           kinematics->multiplyStiffness(laws, &NDMaterial::getTangent, getThickness(), getNumDOF(),
+                                         displacements, forces);
+}
+
 void ContinuumElement::addPointMass(int point, double density, Matrix& M) const {
     const std::span<const double> N = kinematics->shapeValues(point);
     const std::span<const int> firstDOFs = kinematics->firstDOFs();

@@ -30,6 +30,10 @@ public:
 
     std::span<const std::unique_ptr<NDMaterial>> getPointMaterials() const override { return laws; }
 
+    /// Where the element's stiffness is that of its kinematics alone and they form it again.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
+
     /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain, and what the element
     /// adds of its own, less the sensitivity of the ground's inertia loads; other loads add
     /// nothing. That of `Element` where the strain operator has none.
@@ -75,6 +79,8 @@ protected:
     virtual void addOwnForceSensitivity(int /*gradIndex*/, Vector&) {}
     /// Adds a mass of the element's own, beyond that of its materials' densities.
     virtual void addOwnMass(Matrix&) const {}
+    /// Whether the stiffness is ∫ Bᵀ D B dV of the kinematics and nothing else.
+    virtual bool stiffnessIsKinematic() const { return false; }
     /// The number of DOFs that a node must have.
     virtual int numDOFOfNode(int /*node*/) const { return kinematics->dimension(); }
     virtual double getThickness() const { return 1; }

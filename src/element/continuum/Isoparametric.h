@@ -145,6 +145,52 @@ public:
                 K(dof(i), dof(j)) += stiffness(i, j);
     }
 
+    /// Only the plain kinematics of a shape whose gradients have a form in extended precision:
+    /// there the strains of a rigid-body motion cancel to its round-off, where B in double
+    /// precision lends them some ε·‖B‖, and Bᵀ D B of a stiff element forces of ε·‖K‖.
+    bool multiplyStiffness(Materials materials, TangentOf tangentOf, double thickness, int numDOF,
+                           std::span<const long double> u,
+                           std::span<long double> f) const override {
+        if constexpr (std::is_same_v<Operator, SmallStrain<Shape>> &&
+                      requires { Shape::template gradientsIn<long double>(NaturalPoint{}); }) {
+            if (!formsCoordinateSensitivity() || !regular || numDOF < dof(size - 1) + 1 ||
+                u.size() % numDOF != 0 || f.size() != u.size())
+                return false;
+            using Long = long double;
+            using Gradients = Eigen::Matrix<Long, ndm, Shape::numNodes>;
+            std::fill(f.begin(), f.end(), 0.0L);
+            const Eigen::Matrix<Long, ndm, Shape::numNodes> coordinates = x.template cast<Long>();
+            for (int p = 0; p < numPoints; ++p) {
+                const Gradients natural = Shape::template gradientsIn<Long>(Rule[p].position);
+                const Eigen::Matrix<Long, ndm, ndm> J = coordinates * natural.transpose();
+                const Gradients dN = J.inverse().transpose() * natural;
+                const Long volume = J.determinant() * Long(Rule[p].weight) * Long(thickness);
+                const Eigen::Matrix<Long, order, order> D =
+                    view<order, order>(tangentOf(*materials[p])).template cast<Long>();
+                for (std::size_t first = 0; first < u.size(); first += numDOF) {
+                    Eigen::Matrix<Long, ndm, ndm> H = Eigen::Matrix<Long, ndm, ndm>::Zero();
+                    for (int a = 0; a < Shape::numNodes; ++a)
+                        for (int i = 0; i < ndm; ++i)
+                            for (int g = 0; g < ndm; ++g)
+                                H(i, g) += u[first + dof(ndm * a + i)] * dN(g, a);
+                    Eigen::Matrix<Long, order, 1> strain = Eigen::Matrix<Long, order, 1>::Zero();
+                    for (int i = 0; i < ndm; ++i)
+                        for (const auto& term : Operator::strainsOf[i])
+                            strain(term.strain) += H(i, term.gradient);
+                    const Eigen::Matrix<Long, order, 1> stress = D * strain * volume;
+                    for (int a = 0; a < Shape::numNodes; ++a)
+                        for (int i = 0; i < ndm; ++i)
+                            for (const auto& term : Operator::strainsOf[i])
+                                f[first + dof(ndm * a + i)] +=
+                                    dN(term.gradient, a) * stress(term.strain);
+                }
+            }
+            return true;
+        } else {
+            return false;
+        }
+    }
+
 protected:
     static constexpr int numPoints = std::size(Rule);
     static constexpr int ndm = Shape::dimension;

@@ -88,6 +88,15 @@ public:
     virtual void addInternalForce(Materials materials, Vector& P) const = 0;
     /// K += ∫ Bᵀ D B dV
     virtual void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const = 0;
+    /// f = ∫ Bᵀ D B dV u for sets of `numDOF` displacements of the element's DOFs, one after
+    /// another in `u`, with B and dV formed again in extended precision from the nodes'
+    /// coordinates: false where the kinematics cannot form them so. D is each material's tangent
+    /// as it stands.
+    virtual bool multiplyStiffness(Materials, TangentOf, double /*thickness*/, int /*numDOF*/,
+                                   std::span<const long double> /*u*/,
+                                   std::span<long double> /*f*/) const {
+        return false;
+    }
 
     /// P += ∫ Bᵀ dσ dV, dσ each material's stress sensitivity at fixed strain in gradient
     /// `gradIndex`, and, where `formsCoordinateSensitivity`, what moving the nodes by their

@@ -37,6 +37,22 @@ struct Multilinear {
         return dN;
     }
 
+    /// The natural gradients in the precision `Real`.
+    template <class Real>
+    static Eigen::Matrix<Real, dimension, numNodes> gradientsIn(const NaturalPoint& point) {
+        Eigen::Matrix<Real, dimension, numNodes> dN;
+        for (int a = 0; a < numNodes; ++a) {
+            for (int k = 0; k < dimension; ++k) {
+                Real term = 1;
+                for (int m = 0; m < dimension; ++m)
+                    term *= m == k ? Real(brickNodes[a][m]) / 2
+                                   : (1 + Real(brickNodes[a][m]) * Real(point[m])) / 2;
+                dN(k, a) = term;
+            }
+        }
+        return dN;
+    }
+
 private:
     static FixedVector<dimension> factors(int node, const NaturalPoint& point) {
         return (1 + view<dimension>(brickNodes[node]).array() * view<dimension>(point).array()) / 2;
@@ -91,6 +107,11 @@ struct Tri3 {
         FixedMatrix<dimension, numNodes> dN;
         dN << 1, 0, -1, 0, 1, -1;
         return dN;
+    }
+
+    template <class Real>
+    static Eigen::Matrix<Real, dimension, numNodes> gradientsIn(const NaturalPoint& point) {
+        return gradients(point).template cast<Real>();
     }
 };
 

@@ -165,6 +165,47 @@ TEST_P(ElementContract, RigidBodyMotionGivesNoForce) {
     }
 }
 
+// K·u formed again in extended precision is the tangent's product, and a motion as one body,
+// given exactly, keeps of it no more than the round-off of that precision: in double precision a
+// stiff element's tangent lends it forces of ε·‖K‖, which beside soft springs are theirs.
+TEST_P(ElementContract, ExtendedStiffnessProductIsTheTangentsAndLeavesARigidMotionAtRest) {
+    const ElementRow& row = GetParam();
+    Specimen specimen(row);
+    const int n = specimen.numDOF();
+    specimen.moveTo(specimen.pathAt(2));
+    const Element& element = specimen.element();
+    const Matrix& tangent = element.getTangentStiff();
+    std::vector<Vector> motions{scatter(n, 1), scatter(n, 2.4)};
+    if (row.rigid != ElementRow::Rigid::None && row.ndm > 1) {
+        motions.push_back(specimen.translation({0.25, -0.75, 0.5}));
+        if (row.rigid != ElementRow::Rigid::Translation)
+            motions.push_back(specimen.collect([&](const Node& node, Vector& share) {
+                share(0) = -node.getCrds()(1);
+                share(1) = node.getCrds()(0);
+                if (row.hasRotations && share.Size() >= (row.ndm == 2 ? 3 : 6))
+                    share(row.ndm == 2 ? 2 : 5) = 1;
+            }));
+    }
+    std::vector<long double> u;
+    for (const Vector& motion : motions)
+        u.insert(u.end(), motion.begin(), motion.end());
+    std::vector<long double> f(u.size());
+    if (!element.multiplyStiffnessExactly(u, f))
+        return;
+    const double scale = largestMagnitude(tangent);
+    for (std::size_t m = 0; m < motions.size(); ++m) {
+        const Vector product = tangent * motions[m];
+        const bool rigid = m >= 2;
+        for (int i = 0; i < n; ++i) {
+            const auto exact = static_cast<double>(f[m * n + i]);
+            if (rigid)
+                EXPECT_LE(std::abs(exact), 1e-17 * scale) << "motion " << m << " DOF " << i;
+            else
+                EXPECT_NEAR(exact, product(i), 1e-12 * scale) << "motion " << m << " DOF " << i;
+        }
+    }
+}
+
 TEST_P(ElementContract, TangentMatchesFiniteDifferences) {
     using Tangent = ElementRow::Tangent;
     const ElementRow& row = GetParam();
