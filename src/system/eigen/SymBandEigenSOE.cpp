@@ -149,10 +149,9 @@ private:
     // dsbevx's round-off or the positive values, as beside a stiffness that round-off of the sums
     // ate: dsbevx alone finds those modes.
     bool findRefinedLowest(int numModes, bool& definite) {
-        constexpr int mostSteps = 100;
         constexpr double eps = std::numeric_limits<double>::epsilon();
-        const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1, itype = 1;
-        int numFound = std::min(n, 2 * numModes + 8);
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
+        const int numFound = std::min(n, 2 * numModes + 8);
         std::vector<double> factor(theSOE->A.data(), theSOE->A.data() + ldab * n);
         double largest = 0.0;
         for (const double entry : factor)
@@ -169,40 +168,51 @@ private:
         if (computeModes(band.data(), 1, numFound, numComputed) != 0)
             return false;
 
-        Matrix shapes = eigenvectors, solutions(n, numFound), projected(numFound, numFound),
-               gram(numFound, numFound);
-        Vector values(numFound), last = eigenvalues;
+        // The Ritz values of a positive definite A are positive.
+        const auto accepted = [&](const Vector& values) {
+            for (int mode = 0; mode < numModes; ++mode)
+                if (!(values(mode) > 0.0 && std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
+                    return false;
+            return true;
+        };
+        // Where the solutions that are round-off of the others leave a Gram matrix that is not
+        // definite, as beside springs grounded by penalties of 1e100, where the lowest six of ten
+        // were refused as missing one, the span of Y without the directions in which Yᵀ·Y is its
+        // round-off, those of the stiff modes, holds the soft ones.
+        Matrix shapes = eigenvectors;
+        Vector values;
+        if (!(iterate(factor, numModes, false, shapes, values) && accepted(values))) {
+            shapes = eigenvectors;
+            if (!(iterate(factor, numModes, true, shapes, values) && accepted(values)))
+                return false;
+        }
+        eigenvalues = values;
+        eigenvalues.resize(numModes);
+        eigenvectors = shapes;
+        eigenvectors.resize(n, numModes);
+        return true;
+    }
+
+    /// Subspace iteration from `shapes` by the Cholesky factor of A, to their Ritz pairs, each
+    /// step by `ritzPairs` or, where `withinSpan`, by `ritzPairsWithinSpan`; false where a step
+    /// fails or leaves fewer than `numModes`.
+    bool iterate(const std::vector<double>& factor, int numModes, bool withinSpan, Matrix& shapes,
+                 Vector& values) const {
+        constexpr int mostSteps = 100;
+        constexpr double eps = std::numeric_limits<double>::epsilon();
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
+        Vector last = eigenvalues;
+        Matrix solutions;
         double lastChange = std::numeric_limits<double>::infinity();
-        Vector work(std::max(1, 3 * numFound - 1));
         for (int step = 0; step < mostSteps; ++step) {
             solutions = shapes;
-            dpbtrs_("U", &n, &kd, &numFound, factor.data(), &ldab, solutions.data(), &n, &info);
-            const auto ritzValues = [&] {
-                projected.resize(numFound, numFound);
-                gram.resize(numFound, numFound);
-                values.resize(numFound);
-                work.resize(std::max(1, 3 * numFound - 1));
-                projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
-                gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
-                for (int j = 0; j < numFound; ++j)
-                    for (int i = 0; i < j; ++i)
-                        projected(i, j) = projected(j, i) = (projected(i, j) + projected(j, i)) / 2;
-                const int lwork = work.Size();
-                dsygv_(&itype, "V", "U", &numFound, projected.data(), &numFound, gram.data(),
-                       &numFound, values.data(), work.data(), &lwork, &info);
-                return info;
-            };
-            // A Gram matrix that is not definite is met again without the solutions that are
-            // round-off of the others.
-            if (ritzValues() > numFound) {
-                const int numBefore = numFound;
-                if (!keepIndependent(solutions, shapes, numFound) || numFound < numModes ||
-                    numFound == numBefore || ritzValues() != 0)
-                    return false;
-            }
-            if (info != 0)
+            int size = solutions.noCols(), info = 0;
+            dpbtrs_("U", &n, &kd, &size, factor.data(), &ldab, solutions.data(), &n, &info);
+            if (info != 0 ||
+                !(withinSpan ? ritzPairsWithinSpan(solutions, shapes, values)
+                             : ritzPairs(solutions, shapes, values, numModes)) ||
+                values.Size() < numModes)
                 return false;
-            shapes.addMatrixProduct(0.0, solutions, projected, 1.0);
             // The eigenvalues settle, or their changes stop shrinking at round-off.
             double change = 0.0;
             for (int mode = 0; mode < numModes; ++mode)
@@ -213,15 +223,43 @@ private:
                 break;
             lastChange = change;
         }
-        // The Ritz values of a positive definite A are positive.
-        for (int mode = 0; mode < numModes; ++mode)
-            if (!(values(mode) > 0.0 && std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
-                return false;
-        eigenvalues = values;
-        eigenvalues.resize(numModes);
-        eigenvectors = shapes;
-        eigenvectors.resize(n, numModes);
         return true;
+    }
+
+    /// The Ritz pairs of A over the span of Y = A⁻¹·X, X the `shapes`, in their place, with their
+    /// values ascending; false where LAPACK fails. A Gram matrix that is not definite is met
+    /// again without the solutions that are round-off of the others, while `numModes` stay.
+    static bool ritzPairs(Matrix& solutions, Matrix& shapes, Vector& values, int numModes) {
+        Matrix projected;
+        int info = ritzValues(solutions, shapes, projected, values);
+        if (int numFound = solutions.noCols(); info > numFound) {
+            const int numBefore = numFound;
+            if (!keepIndependent(solutions, shapes, numFound) || numFound < numModes ||
+                numFound == numBefore)
+                return false;
+            info = ritzValues(solutions, shapes, projected, values);
+        }
+        if (info != 0)
+            return false;
+        shapes.addMatrixProduct(0.0, solutions, projected, 1.0);
+        return true;
+    }
+
+    /// The Ritz values of Yᵀ·X over Yᵀ·Y, and their vectors in `projected`; the result of dsygv.
+    static int ritzValues(const Matrix& solutions, const Matrix& shapes, Matrix& projected,
+                          Vector& values) {
+        const int size = solutions.noCols(), itype = 1, lwork = std::max(1, 3 * size - 1);
+        Matrix gram(size, size);
+        projected.resize(size, size);
+        projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
+        gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
+        symmetrize(projected);
+        Vector work(lwork);
+        values.resize(size);
+        int info = 0;
+        dsygv_(&itype, "V", "U", &size, projected.data(), &size, gram.data(), &size, values.data(),
+               work.data(), &lwork, &info);
+        return info;
     }
 
     // A solution A⁻¹·x that is round-off of the others holds no direction of its own: beside a
@@ -263,6 +301,58 @@ private:
         shapes = std::move(keptShapes);
         numFound = numKept;
         return numKept > 0;
+    }
+
+    /// As `ritzPairs`, over the span of Y less the directions in which Yᵀ·Y is round-off of its
+    /// largest eigenvalue, those of modes some 1e7 times the lowest: the orthonormal basis
+    /// B = Y·V·W^(-1/2) of the eigenvalues W of Yᵀ·Y kept and their vectors V. Its pairs are as
+    /// many as the basis.
+    static bool ritzPairsWithinSpan(const Matrix& solutions, Matrix& shapes, Vector& values) {
+        constexpr double eps = std::numeric_limits<double>::epsilon(), roundOffUnits = 10.0;
+        const int n = solutions.noRows(), size = solutions.noCols();
+        Matrix gram(size, size), projected(size, size);
+        gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
+        projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
+        symmetrize(projected);
+        Vector weights(size);
+        if (!symmetricEigen(gram, weights))
+            return false;
+        int first = 0;
+        while (first < size && !(weights(first) > roundOffUnits * size * eps * weights(size - 1)))
+            ++first;
+        const int kept = size - first;
+        Matrix basis(size, kept), half(size, kept), reduced(kept, kept);
+        for (int j = 0; j < kept; ++j)
+            for (int i = 0; i < size; ++i)
+                basis(i, j) = gram(i, first + j) / std::sqrt(weights(first + j));
+        half.addMatrixProduct(0.0, projected, basis, 1.0);
+        reduced.addMatrixTransposeProduct(0.0, basis, half, 1.0);
+        symmetrize(reduced);
+        values.resize(kept);
+        if (!symmetricEigen(reduced, values))
+            return false;
+        half.addMatrixProduct(0.0, basis, reduced, 1.0);
+        shapes.resize(n, kept);
+        shapes.addMatrixProduct(0.0, solutions, half, 1.0);
+        return true;
+    }
+
+    static void symmetrize(Matrix& matrix) {
+        for (int j = 0; j < matrix.noCols(); ++j)
+            for (int i = 0; i < j; ++i)
+                matrix(i, j) = matrix(j, i) = (matrix(i, j) + matrix(j, i)) / 2;
+    }
+
+    /// The eigenvalues of the symmetric `matrix`, ascending, and its eigenvectors in its place.
+    static bool symmetricEigen(Matrix& matrix, Vector& values) {
+        const int size = matrix.noRows();
+        int lwork = -1, info = 0;
+        double optimal = 0.0;
+        dsyev_("V", "U", &size, matrix.data(), &size, values.data(), &optimal, &lwork, &info);
+        lwork = std::max(3 * size - 1, static_cast<int>(optimal));
+        Vector work(lwork);
+        dsyev_("V", "U", &size, matrix.data(), &size, values.data(), work.data(), &lwork, &info);
+        return info == 0;
     }
 
     SymBandEigenSOE* theSOE;

@@ -219,3 +219,57 @@ scenario "the banded standard solver gives the lowest modes or none beside a pen
         }
     }
 }
+
+# Bars of length 1 and the stiffnesses given, each from a support held by a penalty of 1e100 to a
+# node of its own, so that the modes are the stiffnesses, each at its bar's free node.
+proc groundedBars {stiffnesses numberer} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set bar 0
+    foreach stiffness $stiffnesses {
+        incr bar
+        node [expr {2 * $bar - 1}] 0.0
+        node [expr {2 * $bar}] 1.0
+        fix [expr {2 * $bar - 1}] 1
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar [expr {2 * $bar - 1}] [expr {2 * $bar}] 1.0 $bar
+    }
+    constraints Penalty 1e100 1e100
+    numberer $numberer
+    system BandSPD
+}
+
+scenario "the banded standard solver gives each lowest mode of bars grounded by penalties of 1e100" {
+    # Beside the penalties the Gram matrix of A⁻¹ of the shapes had no Cholesky factor, with the
+    # solutions of the penalties' modes or without them, and the modes of dsbevx, some 1e84 off,
+    # were a choice among the soft ones, refused as missing one: five of the lowest six of ten.
+    foreach {stiffnesses numModes} {
+        {1 2 3 4 5 6 7 8 9 10} 6
+        {3.5 3.5 3.5 3.5 3.5 3.5 3.5 3.5 3.5 17 22 1.5 4.3} 10
+    } {
+        set lowest [lrange [lsort -real $stiffnesses] 0 $numModes-1]
+        foreach numberer {Plain RCM} {
+            groundedBars $stiffnesses $numberer
+            set found [eigen -symmBandLapack -standard $numModes]
+            foreach value $found expected $lowest {
+                near $value $expected 1e-9
+            }
+            # Each mode moves the free nodes of the bars of its stiffness alone.
+            for {set mode 1} {$mode <= $numModes} {incr mode} {
+                set moved 0.0
+                set elsewhere 0.0
+                set bar 0
+                foreach stiffness $stiffnesses {
+                    incr bar
+                    set entry [nodeEigenvector [expr {2 * $bar}] $mode]
+                    if {$stiffness == [lindex $lowest $mode-1]} {
+                        set moved [expr {$moved + $entry ** 2}]
+                    } else {
+                        set elsewhere [expr {$elsewhere + $entry ** 2}]
+                    }
+                }
+                holds {$elsewhere <= 1e-18 * $moved}
+            }
+        }
+    }
+}
