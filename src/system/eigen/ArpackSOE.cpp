@@ -54,6 +54,11 @@ bool ArpackSOE::checkLinked(const char* operation) const {
 void ArpackSOE::zeroA() {
     largestStiffness = 0.0;
     assembledShift = shift;
+    stiffnessSemidefinite = true;
+    isMultiplier.assign(std::max(size, 0), false);
+    for (const int equation : multipliers)
+        if (equation >= 0 && equation < size)
+            isMultiplier[equation] = true;
     K.clear();
     if (checkLinked("zeroA"))
         theSOE->zeroA();
@@ -95,9 +100,54 @@ int ArpackSOE::addToSystem(const Matrix& m, const ID& id, double fact) {
     return checkLinked("addA") ? theSOE->addA(m, id, fact) : -1;
 }
 
+// A sum of positive semi-definite matrices is one: where every element's is, no mode lies below 0.
+// fact·m + δ·I, δ the round-off of its largest entry, has an L·D·Lᵀ with positive pivots where no
+// eigenvalue of fact·m lies below -δ, as at a free element's rigid-body motions; it has none where
+// a motion has energy below that, as across an element under compression, which loses N/L. A
+// constraint's multipliers leave the modes of the motions that keep it, and their rows are no
+// element's: a matrix with one is left out.
+bool ArpackSOE::isSemidefinite(const Matrix& m, const ID& id, double fact) {
+    const int n = m.noRows();
+    if (n != m.noCols())
+        return false;
+    for (const int equation : id)
+        if (equation >= 0 && equation < static_cast<int>(isMultiplier.size()) &&
+            isMultiplier[equation])
+            return true;
+    work.resize(static_cast<std::size_t>(n) * n);
+    const auto at = [&](int i, int j) -> double& {
+        return work[i + static_cast<std::size_t>(j) * n];
+    };
+    double largest = 0.0;
+    for (int j = 0; j < n; ++j)
+        for (int i = j; i < n; ++i) {
+            at(i, j) = fact * m(i, j);
+            largest = std::max(largest, std::abs(at(i, j)));
+        }
+    if (!std::isfinite(largest))
+        return false;
+    constexpr double roundOff = 1e-12;
+    for (int j = 0; j < n; ++j)
+        at(j, j) += roundOff * largest;
+    for (int j = 0; j < n; ++j) {
+        const double pivot = at(j, j);
+        if (!(pivot > 0.0))
+            return false;
+        for (int k = j + 1; k < n; ++k) {
+            const double factor = at(k, j) / pivot;
+            if (factor != 0.0)
+                for (int i = k; i < n; ++i)
+                    at(i, k) -= at(i, j) * factor;
+        }
+    }
+    return true;
+}
+
 int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
     if (addToSystem(m, id, fact) < 0)
         return -1;
+    if (stiffnessSemidefinite && !isSemidefinite(m, id, fact))
+        stiffnessSemidefinite = false;
     if (id.Size() == m.noRows() && id.Size() == m.noCols())
         K.add(m, id, fact, size);
     else

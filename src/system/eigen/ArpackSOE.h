@@ -75,6 +75,9 @@ private:
     };
 
     bool checkLinked(const char* operation) const;
+    /// Whether fact·m is positive semi-definite to the round-off of its largest entry, or ties a
+    /// Lagrange multiplier; m is symmetric, and its lower triangle is read.
+    bool isSemidefinite(const Matrix& m, const ID& id, double fact);
     /// Adds fact·m to the linear system's A.
     int addToSystem(const Matrix& m, const ID& id, double fact);
     void clearMass();
@@ -118,6 +121,10 @@ private:
     LinearSOE* theSOE = nullptr;
     bool hasMultipliers = false;
     std::vector<int> multipliers; ///< the equations of the Lagrange multipliers
+    /// Whether every matrix added to A since it was zeroed is positive semi-definite.
+    bool stiffnessSemidefinite = true;
+    std::vector<bool> isMultiplier; ///< one entry an equation
+    std::vector<double> work;       ///< of `isSemidefinite`
     ProcessGroup processes;
 };
 

@@ -344,6 +344,9 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    if (findSmallest && alone && theArpackSOE->shift <= 0.0)
+        if (const int found = findModesBelowShift(numModes, withMass); found < 0)
+            return found;
     return finishModes(findSmallest);
 }
 
@@ -591,14 +594,17 @@ private:
 // modes lie below σ.
 class ArpackSolver::ShiftedBand {
 public:
-    /// False where the band is too wide to factor at a cost near the iteration's, or a pivot is too
-    /// small beside its row for its sign to be trusted.
-    bool factor(ArpackSOE& system, std::vector<int> equations, double sigma) {
+    /// False where the band is too wide to factor in `mostWork` operations, or a pivot is too small
+    /// beside its row for its sign to be trusted. The equations are ordered in a narrow band, or
+    /// taken in their order where `ordered`.
+    bool factor(ArpackSOE& system, std::vector<int> equations, double sigma, bool ordered = false,
+                double mostWork = 1e10) {
         const int n = system.size;
         system.K.makeRows(n);
         system.M.makeRows(n);
         size = static_cast<int>(equations.size());
-        order = narrowBandOrder(equations, system.K.start, system.K.columns);
+        order = ordered ? std::move(equations)
+                        : narrowBandOrder(equations, system.K.start, system.K.columns);
         positionOf.assign(n, -1);
         for (int k = 0; k < size; ++k)
             positionOf[order[k]] = k;
@@ -608,8 +614,7 @@ public:
                 for (int place = m->start[row]; place < m->start[row + 1]; ++place)
                     if (const int column = positionOf[m->columns[place]]; column >= 0)
                         width = std::max(width, std::abs(positionOf[row] - column));
-        constexpr double largestWork = 1e10;
-        if (static_cast<double>(size) * (width + 1) * (width + 1) > largestWork)
+        if (static_cast<double>(size) * (width + 1) * (width + 1) > mostWork)
             return false;
         leading = width + 1;
         band.assign(static_cast<std::size_t>(leading) * size, 0.0);
@@ -911,6 +916,118 @@ bool ArpackSolver::findHighestConstrained(int numModes) {
         residual.addVector(1.0, ofMass, -eigenvalues(mode));
     }
     return space.balance(rowsOf(system.K), residuals.data(), eigenvectors.data(), numModes);
+}
+
+// About a shift σ the iteration finds the modes nearest it, which are the lowest only where no
+// eigenvalue lies below σ. A model that leans past its buckling load under its own weight has a
+// tangent that is not definite: of a column on soft springs, -6.708 lies below 0 and 0.05034 is
+// the mode nearest it. The negative pivots of an L·D·Lᵀ of K - σ·M count the
+// eigenvalues below σ; each Lagrange multiplier adds one to those of the constraints' modes. They
+// are counted where some element's stiffness is not semi-definite, and where there are some, the
+// modes are sought again about a shift below them all, lowered until the factors at it show none
+// below.
+int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
+    ArpackSOE& system = *theArpackSOE;
+    if (system.stiffnessSemidefinite || !system.K.complete)
+        return 0;
+    const double sigma = system.assembledShift;
+    int numMultipliers = 0;
+    const std::vector<int> all = orderAfterTiedEquations(numMultipliers);
+    const bool ordered = !system.multipliers.empty();
+    ShiftedBand shifted;
+    // A band too wide, or a pivot of round-off, as of a free body at 0, leaves the count unknown.
+    // A count of a space frame of 2,000 equations takes a fifth of the time of its lowest mode; one
+    // of some tenth of a second bounds it.
+    constexpr double mostWork = 1e9;
+    if (!shifted.factor(system, all, sigma, ordered, mostWork) ||
+        shifted.numNegativePivots() - numMultipliers <= 0)
+        return 0;
+    // A mode below σ that was not found lies farther from σ than every mode found.
+    double lowest = sigma, farthest = 0.0;
+    for (const double value : eigenvalues) {
+        lowest = std::min(lowest, value);
+        farthest = std::max(farthest, std::abs(value - sigma));
+    }
+    constexpr double roundOff = 1e-12;
+    double step = std::max({farthest, std::abs(sigma), roundOff * system.highestModeScale()});
+    double below = sigma;
+    bool noneBelow = false;
+    // Forty steps lower the shift by 1e24 times the farthest mode found.
+    constexpr double growth = 4.0;
+    constexpr int mostTrials = 40;
+    for (int trial = 0; trial < mostTrials && !noneBelow; ++trial, step *= growth) {
+        below = lowest - step;
+        noneBelow = shifted.factor(system, all, below, ordered, mostWork) &&
+                    shifted.numNegativePivots() == numMultipliers;
+    }
+    if (!noneBelow)
+        return fail(-1, "ArpackSolver::solve() - the stiffness is not positive definite, and no "
+                        "shift below its lowest mode was found\n");
+    const int ncv = std::min(withMass, numModes + std::max(numModes, 20));
+    Lanczos lanczos(system.size, numModes, ncv, true);
+    belowAll = &shifted;
+    heldByMultiplier.assign(system.size, true);
+    for (const int equation : all)
+        heldByMultiplier[equation] = false;
+    const int result = iterate(lanczos, false);
+    belowAll = nullptr;
+    if (result < 0)
+        return result;
+    lanczos.extract(eigenvalues, eigenvectors, below);
+    if (lanczos.info != 0)
+        return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
+                    extractionErrorText(lanczos.info));
+    return 0;
+}
+
+// A multiplier's row is 0 on the diagonal, which a factor without pivoting cannot take first. A
+// support's multiplier holds one DOF at 0: the two leave the modes of the others, as a fixed DOF
+// does, and are left out. Any other multiplier is factored after the DOFs that its constraint
+// ties, where what their pivots leave there is the constraint's own stiffness.
+std::vector<int> ArpackSolver::orderAfterTiedEquations(int& numMultipliers) {
+    ArpackSOE& system = *theArpackSOE;
+    const int n = system.size;
+    std::vector<int> all(n);
+    std::iota(all.begin(), all.end(), 0);
+    numMultipliers = 0;
+    if (system.multipliers.empty())
+        return all;
+    system.K.makeRows(n);
+    std::vector<bool> isMultiplier(n, false), held(n, false);
+    for (const int equation : system.multipliers)
+        if (equation >= 0 && equation < n)
+            isMultiplier[equation] = true;
+    const auto tiedBy = [&](int row, auto&& visit) {
+        for (int place = system.K.start[row]; place < system.K.start[row + 1]; ++place)
+            if (const int column = system.K.columns[place]; !isMultiplier[column])
+                visit(column);
+    };
+    for (int i = 0; i < n; ++i)
+        if (isMultiplier[i]) {
+            int numTied = 0, tied = -1;
+            tiedBy(i, [&](int column) { ++numTied, tied = column; });
+            if (numTied == 1 && !held[tied])
+                held[i] = held[tied] = true;
+            else
+                ++numMultipliers;
+        }
+    std::vector<int> free;
+    for (int i = 0; i < n; ++i)
+        if (!isMultiplier[i] && !held[i])
+            free.push_back(i);
+    free = narrowBandOrder(free, system.K.start, system.K.columns);
+    std::vector<int> key(n, 0);
+    for (int k = 0; k < static_cast<int>(free.size()); ++k)
+        key[free[k]] = 2 * k;
+    all.clear();
+    for (int i = 0; i < n; ++i)
+        if (!held[i]) {
+            all.push_back(i);
+            if (isMultiplier[i])
+                tiedBy(i, [&](int column) { key[i] = std::max(key[i], key[column] + 1); });
+        }
+    std::stable_sort(all.begin(), all.end(), [&](int a, int b) { return key[a] < key[b]; });
+    return all;
 }
 
 bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
@@ -1295,6 +1412,20 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
 int ArpackSolver::serve(Lanczos& lanczos) {
     if (pencil)
         return pencil->serve(lanczos);
+    if (belowAll) {
+        Vector y = lanczos.operand(1);
+        if (lanczos.ido == Operator)
+            y = lanczos.operand(2);
+        else if (theArpackSOE->multiplyByMass(lanczos.operand(0), y) < 0)
+            return -1;
+        if (lanczos.ido == MassProduct)
+            return 0;
+        belowAll->solve(y);
+        for (int i = 0; i < y.Size(); ++i)
+            if (heldByMultiplier[i])
+                y(i) = 0.0;
+        return y.isFinite() ? 0 : -1;
+    }
     Vector y = lanczos.operand(1);
     if (searchSpace.empty()) {
         if (lanczos.ido == Operator)

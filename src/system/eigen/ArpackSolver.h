@@ -54,6 +54,13 @@ private:
     /// Seeks, by inverse iteration against the modes found, a mode below the highest of them that
     /// the iteration missed, and takes the lowest modes over the found and the missed.
     int findMissedModes();
+    /// Seeks the lowest modes again about a shift below them all where some lie below the shift of
+    /// the iteration.
+    int findModesBelowShift(int numModes, int withMass);
+    /// The equations to count the modes below a shift by, in the order to factor them: all but
+    /// the supports' multipliers and the DOFs they hold, each other multiplier after those its
+    /// constraint ties, which are `numMultipliers`.
+    std::vector<int> orderAfterTiedEquations(int& numMultipliers);
     /// Takes the highest Rayleigh-Ritz pairs over the first `width` columns of `basis`, whose
     /// products with K and M are `stiffness` and `mass`, as the modes, or the lowest without
     /// `highest`; false, keeping the modes, where the columns span fewer dimensions than modes or
@@ -70,6 +77,11 @@ private:
     Vector whole, wholeProduct;
     /// The operator of an iteration in M⁻¹·K while one runs.
     CondensedPencil* pencil = nullptr;
+    /// The factors of K - σ·M, σ below every mode, that the iteration for the lowest modes works
+    /// with where it runs about that shift.
+    ShiftedBand* belowAll = nullptr;
+    /// The equations that those factors leave out, at 0 in its solutions.
+    std::vector<bool> heldByMultiplier;
 };
 
 } // namespace velmora

@@ -659,3 +659,64 @@ scenario "the lowest modes of a free frame of rigid zones come out below a shift
         near [lrange $modes 3 end] $exact 1e-6
     }
 }
+
+# A cantilever of L = 1, EI = 1 and EA = 100 under P-Delta, loaded at its top by P = 6 down, past
+# its buckling load 3 EI / L²: a top mass of 1 across, whose DOF the rotation condenses to 3 - 6,
+# and one of 100 along, a stiffness of 100; beside it a spring of 20 holds a mass of 10, and a
+# second cantilever of EI = 2 under 8 leans with 6 - 8 across a mass of 1. The tangent is not
+# definite: the modes are -3, -2, then 1, the one nearest 0, and 2.
+proc leaningCantilever {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 1
+    fix 1 1 1 1
+    geomTransf PDelta 1
+    element elasticBeamColumn 1 1 2 1.0 100.0 0.01 1
+    mass 2 1 100 0
+    node 3 2 0
+    node 4 2 0
+    fix 4 1 1 1
+    fix 3 0 1 1
+    uniaxialMaterial Elastic 1 20.0
+    element zeroLength 2 4 3 -mat 1 -dir 1
+    mass 3 10 0 0
+    node 5 4 0
+    node 6 4 1
+    fix 5 1 1 1
+    element elasticBeamColumn 3 5 6 1.0 100.0 0.02 1
+    mass 6 1 0 0
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        load 2 0 -6 0
+        load 6 0 -8 0
+    }
+    constraints Transformation
+    numberer Plain
+    system UmfPack
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+    loadConst -time 0
+}
+
+scenario "the lowest modes of a tangent that is not definite come first, below 0" {
+    # eigen 1 gave the mode nearest 0, 1, with success, where the model leans over with -3.
+    foreach solver {{} -genBandArpack -fullGenLapack} {
+        foreach handler {Transformation Plain Lagrange {Penalty 1e12 1e12}} {
+            foreach system {ProfileSPD UmfPack BandGeneral SparseSPD FullGeneral} {
+                leaningCantilever
+                wipeAnalysis
+                constraints {*}$handler
+                numberer RCM
+                system $system
+                near [eigen {*}$solver 1] -3.0 1e-7
+                foreach value [eigen {*}$solver 3] expected {-3.0 -2.0 1.0} {
+                    near $value $expected 1e-7
+                }
+            }
+        }
+    }
+}
