@@ -508,6 +508,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             kept = size;
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
+    std::optional<ModeCheck> motions;
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
         const Vector& shape = theEigenSOE->getEigenvector(mode);
@@ -544,6 +545,14 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                     keptFound = 0.0;
             }
         }
+        // A shape that strains no element, the penalties' included, is a rigid-body mode of 0
+        // whatever round-off of the penalties its eigenvalue carries, and the mode check gives it
+        // its quotient: the dense solver gave a free frame tied by penalties of 1e14 -4.1e-4
+        // beside 2539 for 12 modes, 1e-16 for 8.
+        if (!motions)
+            motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
+        if (!loss->eaten && motions->isRigidMotion(shape))
+            continue;
         // A stiff part's round-off holds the DOF whose stiffness it ate.
         if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
             loss->held = false;

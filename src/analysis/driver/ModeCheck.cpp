@@ -48,6 +48,9 @@ constexpr double roundOffUnits = 1e3;
 /// system left up to 56 units, 1e-6 of ‖K·φ‖, and 3 of 9 calls were refused; shapes 2e-6 off,
 /// of factors that kept the Lagrange multipliers' equations in their order, left 7700.
 constexpr double backwardUnits = 1e2;
+// What of a shape's modal mass may lie beyond the motions that strain no element where it is one
+// of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
+constexpr double rigidShare = 1e-12;
 /// The share of the highest eigenvalue found below which a mode's is 0.
 constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
@@ -821,6 +824,12 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
                                                       distance[j] <= digitsGiven * lowestApart;
         if (distance[j] <= digitsGiven * size || zero)
             continue;
+        // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
+        // then round-off of the elements' rigid-body forces: a free brick's rigid-body modes came
+        // out at 2.6e-9, a residual of ε·‖K‖ that K⁻¹, definite but for that round-off, weighed
+        // as moving them by 5 % of themselves.
+        if (size <= zeroLevel(j) && isRigidMotion(j))
+            continue;
         bound = distance[j] / size;
         share = residualShare[j];
         equation = weighsMost[j];
@@ -834,23 +843,66 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
 const ModeCheck::RigidMotions& ModeCheck::rigidMotions() {
     if (rigid)
         return *rigid;
-    rigid.emplace();
     const StiffnessFactor& factor = positiveFactor();
-    rigid->motions = unstrainedMotions();
+    rigid = motionsStrainingNothing();
     const int m = rigid->motions.noCols();
-    if (factor.empty() || m < factor.tinyPivots)
-        return *rigid;
-    rigid->usable = true;
-    if (m == 0)
-        return *rigid;
-    rigid->mass = Matrix(shapes.noRows(), m);
-    if (generalized)
-        multiplyByMass(rigid->motions, rigid->mass);
-    else
-        rigid->mass = rigid->motions;
-    rigid->inverseGram = inverseOf(gramOf(rigid->motions, rigid->mass), m);
-    rigid->usable = !rigid->inverseGram.empty();
+    rigid->usable =
+        !factor.empty() && m >= factor.tinyPivots && (m == 0 || !rigid->inverseGram.empty());
     return *rigid;
+}
+
+const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {
+    if (unstrained)
+        return *unstrained;
+    unstrained.emplace();
+    unstrained->motions = unstrainedMotions();
+    const int m = unstrained->motions.noCols();
+    if (m == 0)
+        return *unstrained;
+    unstrained->mass = Matrix(shapes.noRows(), m);
+    if (generalized)
+        multiplyByMass(unstrained->motions, unstrained->mass);
+    else
+        unstrained->mass = unstrained->motions;
+    unstrained->inverseGram = inverseOf(gramOf(unstrained->motions, unstrained->mass), m);
+    return *unstrained;
+}
+
+// φᵀMφ - (ΨᵀMφ)ᵀ(ΨᵀMΨ)⁻¹(ΨᵀMφ), what of the shape's modal mass lies beyond the motions that
+// strain no element, against φᵀMφ; 1 where there are none.
+double ModeCheck::shareBeyondRigidMotions(int mode) {
+    const RigidMotions& motions = motionsStrainingNothing();
+    const int n = shapes.noRows(), m = motions.motions.noCols();
+    long double modalMass = 0.0L;
+    for (int k = 0; k < n; ++k)
+        modalMass += static_cast<long double>(shapes(k, mode)) * massProducts(k, mode);
+    if (m == 0 || motions.inverseGram.empty() || !(modalMass > 0.0L))
+        return 1.0;
+    std::vector<long double> along(m, 0.0L);
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            along[i] += static_cast<long double>(motions.mass(k, i)) * shapes(k, mode);
+    long double held = 0.0L;
+    for (int i = 0; i < m; ++i)
+        for (int l = 0; l < m; ++l)
+            held += along[i] * motions.inverseGram[static_cast<std::size_t>(i) * m + l] * along[l];
+    return static_cast<double>(std::max(modalMass - held, 0.0L) / modalMass);
+}
+
+bool ModeCheck::isRigidMotion(int mode) {
+    return shareBeyondRigidMotions(mode) <= rigidShare;
+}
+
+bool ModeCheck::isRigidMotion(const Vector& shape) {
+    const int n = theModel.getNumEqn();
+    shapes = Matrix(n, 1);
+    std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(0));
+    massProducts = Matrix(n, 1);
+    if (generalized)
+        multiplyByMass(shapes, massProducts);
+    else
+        massProducts = shapes;
+    return isRigidMotion(0);
 }
 
 // f - M·Ψ·(ΨᵀMΨ)⁻¹·Ψᵀf, Ψᵀ of which is 0.

@@ -69,6 +69,11 @@ public:
     const Matrix& getShapes() const { return shapes; }
     /// The eigenvalues, as refined.
     const Vector& getEigenvalues() const { return eigenvalues; }
+    /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
+    /// that strains no element, penalties and multipliers' elements among them, but for
+    /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
+    /// becomes its only one.
+    bool isRigidMotion(const Vector& shape);
 
 private:
     /// K·φ, |K|·|φ| and the row sums of |K|, then M·φ unless `withMass` is false.
@@ -175,6 +180,13 @@ private:
         void deflate(std::vector<long double>& force) const;
     };
     const RigidMotions& rigidMotions();
+    /// The motions of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹, whatever the factor, formed once.
+    const RigidMotions& motionsStrainingNothing();
+    /// What of the modal mass of the shape of `mode` lies beyond those motions.
+    double shareBeyondRigidMotions(int mode);
+    /// Whether the shape of `mode` lies in the span of those motions but for round-off of its
+    /// modal mass: an eigenvector of 0.
+    bool isRigidMotion(int mode);
     /// (K - σ·M)⁻¹·f of that factor.
     static std::vector<Quad> solve(const StiffnessFactor& factor,
                                    const std::vector<long double>& force);
@@ -196,6 +208,7 @@ private:
     std::vector<Matrix> elementStiffness;     ///< see `elementStiffnesses`
     std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
+    std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// A part of the orthonormal basis of the constraints' forces, at the equations of the
     /// multipliers that share them: those of one rigid floor have none of the next floor's.

@@ -1765,3 +1765,96 @@ scenario "a spring turned by the round-off of a quarter's cosine holds no stiffn
         }
     }
 }
+
+# One free brick of unit side, no support.
+proc freeCube {} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
+        node $tag $x $y $z
+    }
+    nDMaterial ElasticIsotropic 1 3e7 0.3 2.0
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+}
+
+# The largest departure of a mode's shape from a motion of a body in space, u1 + ω × x, over its
+# largest entry, ω from the nodes at (1, 0, 0) and (0, 1, 0) of the cube.
+proc rigidDepartureInSpace {mode} {
+    lassign [nodeEigenvector 1 $mode] a b c
+    lassign [nodeEigenvector 2 $mode] - v2 w2
+    lassign [nodeEigenvector 4 $mode] - - w4
+    set ox [expr {$w4 - $c}]
+    set oy [expr {$c - $w2}]
+    set oz [expr {$v2 - $b}]
+    set largest 0.0
+    set departure 0.0
+    foreach node [getNodeTags] {
+        lassign [nodeEigenvector $node $mode] u v w
+        lassign [nodeCoord $node] x y z
+        set largest [expr {max($largest, abs($u), abs($v), abs($w))}]
+        set departure [expr {max($departure, abs($u - $a - ($oy * $z - $oz * $y)),
+                                 abs($v - $b - ($oz * $x - $ox * $z)),
+                                 abs($w - $c - ($ox * $y - $oy * $x)))}]
+    }
+    expr {$departure / $largest}
+}
+
+scenario "the rigid-body modes of a free solid are given by every solver" {
+    # Its six came out at 1e-9, round-off of the brick's double stiffness, which K⁻¹ of the
+    # elements, definite but for that round-off, weighed as moving them by 5 % of themselves:
+    # every solver was refused at mode 1. Its first elastic mode is 9e7/1.3, of the standard
+    # problem 2.5e6/1.3, twice each.
+    foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
+        set elastic [expr {[string match *-standard $solver] ? 2.5e6 / 1.3 : 9e7 / 1.3}]
+        foreach count {6 7 8} {
+            freeCube
+            set values [eigen {*}$solver $count]
+            holds {[llength $values] == $count}
+            for {set mode 1} {$mode <= 6} {incr mode} {
+                holds {abs([lindex $values $mode-1]) < 1e-9 * $elastic}
+                holds {[rigidDepartureInSpace $mode] < 1e-6}
+            }
+            if {$count > 6} {
+                near [lrange $values 6 end] [lrepeat [expr {$count - 6}] $elastic] 1e-7
+            }
+        }
+    }
+}
+
+# A free frame of three storeys and one bay whose masses differ by 1e4, one floor's ends tied
+# along by equalDOF.
+proc freeStoreysOfUnequalMasses {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 5 0  101 0 3  102 5 3  201 0 6  202 5 6  301 0 9  302 5 9} \
+        {mx my} {7.68 9.61  4.26e-4 4.01e-4  4.75e-3 6.16e-3  0.765 0.425  0.0575 0.0567
+                 7.78e-3 0.0132  0.0212 0.0419  8.05 14.56} {
+        node $tag $x $y -mass $mx $my [expr {$mx / 20.0}]
+    }
+    geomTransf Linear 1
+    set element 0
+    foreach {i j} {1 101  2 102  101 201  102 202  201 301  202 302  1 2  101 102  201 202  301 302} {
+        element elasticBeamColumn [incr element] $i $j 0.02 2e8 2e-4 1
+    }
+    equalDOF 201 202 1
+}
+
+scenario "the rigid-body modes of a free frame beside penalties are not taken for their round-off" {
+    # The dense solver left them at 1e-16 for 8 modes and at -4e-4 beside 2539.38 for 10 or 12,
+    # which the penalties' rule refused as their round-off ("can move the eigenvalue of mode 2");
+    # they strain no element, and are 0.
+    freeStoreysOfUnequalMasses
+    set reference [lrange [eigen -fullGenLapack 8] 3 end]
+    foreach count {8 10 12} {
+        freeStoreysOfUnequalMasses
+        constraints Penalty 1e14 1e11
+        system BandGeneral
+        set values [eigen -generalized -fullGenLapack $count]
+        holds {[llength $values] == $count}
+        foreach mode {1 2 3} {
+            holds {abs([lindex $values $mode-1]) < 1e-9 * [lindex $reference 0]}
+            holds {[rigidDeparture $mode] < 1e-6}
+        }
+        near [lrange $values 3 7] $reference 1e-6
+    }
+}
