@@ -227,15 +227,17 @@ bool ModeCheck::check(int numModes, const char* caller) {
         }
     }
     formConstraintForces(multipliers);
+    equationParts();
     separateZeroModes();
     double share = 0.0;
-    const bool refined = unbalancedMode(share, true) >= 0 || mayHaveLostDigits();
+    int place = -1;
+    const bool refined = unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits();
     if (refined)
         refineEigenvalues();
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
     // larger allowance.
-    if (const int mode = refined ? unbalancedMode(share, false) : -1; mode >= 0)
-        return reportUnbalanced(caller, mode, share);
+    if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
+        return reportUnbalanced(caller, mode, share, place);
     if (!refined)
         return true;
     double bound = 0.0;
@@ -246,16 +248,16 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // their span, of K·φ in extended precision, hold them apart.
     if (mode >= 0 && refineByRitz()) {
         refineEigenvalues();
-        if (const int unbalanced = unbalancedMode(share, false); unbalanced >= 0)
-            return reportUnbalanced(caller, unbalanced, share);
+        if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0)
+            return reportUnbalanced(caller, unbalanced, share, place);
         mode = uncertainMode(bound, share, equation);
     }
     // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
     // in quadruple precision gives them.
     for (int step = 0; step < inverseSteps && mode >= 0 && refineByInverseIteration(); ++step) {
         refineEigenvalues();
-        if (const int unbalanced = unbalancedMode(share, false); unbalanced >= 0)
-            return reportUnbalanced(caller, unbalanced, share);
+        if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0)
+            return reportUnbalanced(caller, unbalanced, share, place);
         mode = uncertainMode(bound, share, equation);
     }
     if (mode < 0)
@@ -270,10 +272,16 @@ bool ModeCheck::check(int numModes, const char* caller) {
     return false;
 }
 
-bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share) const {
+bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int equation) const {
     report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
            ", ", eigenvalues(mode), ", is not a mode of the model: its residual |K·φ - λ·M·φ| is ",
-           share, " of |K·φ|\n");
+           share, " of |K·φ|");
+    if (equation >= 0) {
+        report(", most");
+        reportPlaceOf(equation);
+        report(", beyond the round-off of the part of the model that holds it");
+    }
+    report("\n");
     return false;
 }
 
@@ -1232,9 +1240,34 @@ double ModeCheck::zeroLevel(int mode) const {
            dot(shapes, mode, massProducts, mode);
 }
 
-int ModeCheck::unbalancedMode(double& share, bool strict) const {
+int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows();
+    equation = -1;
+    // Each part that the elements hold together is judged on its own as well, its residual
+    // against the round-off of its own K·φ and of its own K: beside a body held by a bar of 1e30
+    // that a bar of 0 joins to a chain of 100, what the body's K leaves, ε·1e30, hid a residual
+    // of the chain's own size, and modes of 165 and 228 passed for 0 and 19.8.
+    const bool inParts = numParts > 1 && static_cast<int>(partOfEquation.size()) == n;
+    const int partsJudged = inParts ? numParts : 0;
+    std::vector<double> partStiffness(partsJudged, 0.0), partResidual(partsJudged),
+        partRoundOff(partsJudged), partLargest(partsJudged);
+    std::vector<int> partPlace(partsJudged);
+    const int sums = shapes.noCols();
+    // No eigenvalue of a part's own lies above the largest of its rows' |K| over their mass: a
+    // mode is 0 in a part against the lowest mode that is not 0 where that lies below it, else
+    // against that bound, and the round-off of a body of 1e100 makes no mode of 3.6e29 a zero
+    // mode of a chain of 100.
+    std::vector<double> partCeiling(partsJudged, 0.0);
+    for (int k = 0; inParts && k < n; ++k) {
+        const int part = partOfEquation[k];
+        partStiffness[part] = std::max(partStiffness[part], absoluteProducts(k, sums));
+        if (!(rowMasses[k] > 0.0))
+            partCeiling[part] = std::numeric_limits<double>::infinity();
+        else
+            partCeiling[part] =
+                std::max(partCeiling[part], absoluteProducts(k, sums) / rowMasses[k]);
+    }
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
     // others: its residual is judged against the lowest mode found that is not 0.
     const double reference = lowestNonZeroMode();
@@ -1274,10 +1307,47 @@ int ModeCheck::unbalancedMode(double& share, bool strict) const {
         const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
-        if (size <= largestResidual * scale + std::max(roundOff, backward))
+        if (size > largestResidual * scale + std::max(roundOff, backward)) {
+            share = size / scale;
+            return j;
+        }
+        if (!inParts)
             continue;
-        share = size / scale;
-        return j;
+        std::fill(partResidual.begin(), partResidual.end(), 0.0);
+        std::fill(partRoundOff.begin(), partRoundOff.end(), 0.0);
+        std::fill(partLargest.begin(), partLargest.end(), -1.0);
+        for (int k = 0; k < n; ++k) {
+            const double r = constraintForces.empty()
+                                 ? stiffnessProducts(k, j) - eigenvalues(j) * massProducts(k, j)
+                                 : residual(k);
+            const int part = partOfEquation[k];
+            partResidual[part] += r * r;
+            partRoundOff[part] += absoluteProducts(k, j) * absoluteProducts(k, j);
+            if (std::abs(r) > partLargest[part]) {
+                partLargest[part] = std::abs(r);
+                partPlace[part] = k;
+            }
+        }
+        // Of its own K, a part's residual is judged against λ·M·φ of the whole shape: the
+        // largest entries of K·φ may be another part's round-off.
+        // A part that no element holds says only that the mode is 0 where it moves it, which the
+        // whole shape's residual judges.
+        for (int part = 0; part < numParts; ++part) {
+            if (!(partStiffness[part] > 0.0))
+                continue;
+            const double massScale =
+                std::max(std::abs(eigenvalues(j)), std::min(reference, partCeiling[part])) *
+                massNorm;
+            const double partSize = std::sqrt(partResidual[part]);
+            const double partAllowance = std::max(
+                roundOffUnits * eps * std::sqrt(partRoundOff[part]),
+                strict ? 0.0 : backwardUnits * eps * partStiffness[part] * norm(shapes, j));
+            if (partSize <= largestResidual * massScale + partAllowance)
+                continue;
+            share = partSize / scale;
+            equation = partPlace[part];
+            return j;
+        }
     }
     return -1;
 }

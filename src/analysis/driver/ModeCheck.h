@@ -92,10 +92,12 @@ private:
     void formConstraintForces(const ID& multipliers);
     /// Takes the constraints' forces out of a force.
     void removeConstraintForces(Vector& force) const;
-    /// The first mode whose residual is beyond round-off, or -1; its residual in `share`. With
-    /// `strict`, beyond the round-off of K·φ alone, else beyond what a backward-stable solution
-    /// of K leaves as well.
-    int unbalancedMode(double& share, bool strict) const;
+    /// The first mode whose residual is beyond round-off, or -1; its residual in `share`, and in
+    /// `equation` where it is judged in a part of the model, the equation where it is largest
+    /// (-1 otherwise). With `strict`, beyond the round-off of K·φ alone, else beyond what a
+    /// backward-stable solution of K leaves as well. Each part the elements hold together is
+    /// judged on its own too, against its own K.
+    int unbalancedMode(double& share, int& equation, bool strict) const;
     /// The magnitude of the lowest finite eigenvalue that is not a zero mode.
     double lowestNonZeroMode() const;
     /// Whether a solution of K some ε·‖K‖ off may have moved the eigenvalue of `mode` in the
@@ -118,6 +120,9 @@ private:
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none.
     Matrix unstrainedMotions();
+    /// The part of the model that each equation belongs to, of those that the elements with
+    /// stiffness hold together, numbered from 0, `numParts` of them; formed once.
+    const std::vector<int>& equationParts();
     /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
     /// elements in extended precision, or K·basis `basisStiffness` where given; none where the
     /// basis is not independent.
@@ -194,7 +199,7 @@ private:
     static std::pair<long double, int> inverseEnergy(const StiffnessFactor& factor,
                                                      const std::vector<long double>& residual);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
-    bool reportUnbalanced(const char* caller, int mode, double share) const;
+    bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 
@@ -220,8 +225,11 @@ private:
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;
-    ID multipliers;             ///< the equations of the Lagrange multipliers
-    double stiffnessNorm = 0.0; ///< the largest row sum of |K|
+    ID multipliers;                  ///< the equations of the Lagrange multipliers
+    double stiffnessNorm = 0.0;      ///< the largest row sum of |K|
+    std::vector<int> partOfEquation; ///< see `equationParts`
+    std::vector<double> rowMasses;   ///< M·1, formed with the parts, infinite at a multiplier
+    int numParts = 0;
 };
 
 } // namespace velmora

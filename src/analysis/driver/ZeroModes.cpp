@@ -190,12 +190,14 @@ long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
 
 /// Whether the shapes, M·φ `shapesMass`, hold apart the zero modes, the M-orthonormal columns
 /// of `zero`, M·z `zeroMass`: as many shapes as there are zero modes lie in them but for
-/// `heldApart` of their M-norm, and the others hold no more of them.
+/// `heldApart` of their M-norm, and the others hold no more of them. `inZero` marks the shapes
+/// that lie in them.
 bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zero,
-               const Matrix& zeroMass) {
+               const Matrix& zeroMass, std::vector<bool>& inZero) {
     const int n = shapes.noRows(), numModes = shapes.noCols(), r = zero.noCols();
     std::vector<double> along(r);
     int inZeroModes = 0;
+    inZero.assign(numModes, false);
     for (int j = 0; j < numModes; ++j) {
         const long double modalMass = dotOf(shapes, j, shapesMass, j);
         long double held = 0.0L;
@@ -216,9 +218,10 @@ bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zer
             }
             remainder += static_cast<long double>(rest) * restMass;
         }
-        if (remainder <= heldApart * modalMass)
+        if (remainder <= heldApart * modalMass) {
             ++inZeroModes;
-        else if (!(held <= heldApart * modalMass))
+            inZero[j] = true;
+        } else if (!(held <= heldApart * modalMass))
             return false;
     }
     return inZeroModes == r;
@@ -295,11 +298,10 @@ void ModeCheck::forEachElementStiffness(
     }
 }
 
-Matrix ModeCheck::unstrainedMotions() {
+const std::vector<int>& ModeCheck::equationParts() {
     const int n = shapes.noRows();
-    Domain* domain = theModel.getDomain();
-    if (!domain)
-        return Matrix();
+    if (static_cast<int>(partOfEquation.size()) == n)
+        return partOfEquation;
     // The parts that the elements hold together, equation by equation.
     std::vector<int> parent(n);
     std::iota(parent.begin(), parent.end(), 0);
@@ -322,6 +324,35 @@ Matrix ModeCheck::unstrainedMotions() {
                 parent[rootOf(parent, id(k))] = first = rootOf(parent, first);
         }
     }
+    std::vector<int> rootsPart(n, -1);
+    partOfEquation.assign(n, -1);
+    numParts = 0;
+    for (int i = 0; i < n; ++i) {
+        const int root = rootOf(parent, i);
+        if (rootsPart[root] < 0)
+            rootsPart[root] = numParts++;
+        partOfEquation[i] = rootsPart[root];
+    }
+    // M·1, each DOF's mass where M is lumped.
+    Matrix ones(n, 1), masses(n, 1);
+    std::fill_n(ones.data(), n, 1.0);
+    if (generalized)
+        multiplyByMass(ones, masses);
+    else
+        masses = ones;
+    rowMasses.assign(masses.data(), masses.data() + n);
+    // A multiplier's row bounds no eigenvalue of its part: taken as of infinite mass.
+    for (const int equation : multipliers)
+        if (equation >= 0 && equation < n)
+            rowMasses[equation] = std::numeric_limits<double>::infinity();
+    return partOfEquation;
+}
+
+Matrix ModeCheck::unstrainedMotions() {
+    const int n = shapes.noRows();
+    Domain* domain = theModel.getDomain();
+    if (!domain)
+        return Matrix();
     // Each equation's node and DOF.
     int ndm = 0;
     std::vector<const Node*> nodeOf(n, nullptr);
@@ -340,14 +371,8 @@ Matrix ModeCheck::unstrainedMotions() {
     if (ndm < 1 || ndm > 3)
         return Matrix();
     const int motions = ndm == 1 ? 1 : ndm == 2 ? 3 : 6;
-    std::vector<int> partOf(n, -1), rootsPart(n, -1);
-    int parts = 0;
-    for (int i = 0; i < n; ++i) {
-        const int root = rootOf(parent, i);
-        if (rootsPart[root] < 0)
-            rootsPart[root] = parts++;
-        partOf[i] = rootsPart[root];
-    }
+    const std::vector<int>& partOf = equationParts();
+    const int parts = numParts;
     if (parts * motions > mostMotions)
         return Matrix();
     // Each part's centre, that its rotations keep the scale of its translations.
@@ -403,7 +428,8 @@ Matrix ModeCheck::unstrainedMotions() {
     const std::vector<int>& local = equations.local;
     const std::vector<int>& equation = equations.equation;
     std::vector<long double> entries, motion, force;
-    index = 0;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
@@ -481,13 +507,12 @@ bool ModeCheck::separateZeroModes() {
         return false;
     // A shape that mixes a zero mode with one of eigenvalue λ by an angle θ has the quotient
     // θ²·λ, and moves that mode by as much: where the lowest r found are within 1e-7 of the next,
-    // the modes stand as found.
+    // the modes stand as found, but for the zero modes' own quotients below.
     std::vector<double> sizes(numModes);
     for (int j = 0; j < numModes; ++j)
         sizes[j] = std::abs(eigenvalues(j));
     std::sort(sizes.begin(), sizes.end());
-    if (r < numModes && sizes[r - 1] <= mixedShare * sizes[r])
-        return false;
+    const bool standAsFound = r < numModes && sizes[r - 1] <= mixedShare * sizes[r];
     Matrix zeroMass(n, r);
     if (generalized)
         multiplyByMass(zero, zeroMass);
@@ -508,8 +533,49 @@ bool ModeCheck::separateZeroModes() {
     // Where the solution held them apart already, the modes stand as found, and their Rayleigh
     // quotients give the zero modes 0 to round-off: a free beam's rigid-body modes came out at
     // -8.9e-7 to 8.1e-8 beside 2.48, but its elastic shapes held no more than 1.5e-17 of them.
-    if (holdApart(shapes, massProducts, zero, zeroMass))
+    // Beside a stiff body its own rigid motion, held apart to ε, keeps a quotient of ε²·K: a body
+    // held by a bar of 1e30 that a bar of 0 frees gave 0.037 beside 19.8. Such a shape is its
+    // share of the zero modes, whose quotient is 0 to round-off, where that is the smaller.
+    std::vector<bool> inZero;
+    const bool apart = holdApart(shapes, massProducts, zero, zeroMass, inZero);
+    if (standAsFound && !apart)
         return false;
+    if (apart) {
+        Matrix projected(n, numModes), projectedMass(n, numModes);
+        for (int j = 0; j < numModes; ++j)
+            for (int i = 0; inZero[j] && i < r; ++i) {
+                const double share = static_cast<double>(dotOf(zeroMass, i, shapes, j));
+                for (int k = 0; k < n; ++k) {
+                    projected(k, j) += share * zero(k, i);
+                    projectedMass(k, j) += share * zeroMass(k, i);
+                }
+            }
+        const std::vector<long double> products = extendedProducts(projected);
+        std::vector<double> values(numModes);
+        Matrix modes = shapes, modesMass = massProducts;
+        bool changed = false;
+        for (int j = 0; j < numModes; ++j) {
+            values[j] = eigenvalues(j);
+            if (!inZero[j])
+                continue;
+            long double energy = 0.0L;
+            for (int k = 0; k < n; ++k)
+                energy += products[static_cast<std::size_t>(j) * n + k] * projected(k, j);
+            const double value =
+                static_cast<double>(energy / dotOf(projected, j, projectedMass, j));
+            if (!(std::abs(value) < std::abs(values[j])))
+                continue;
+            values[j] = value;
+            std::copy_n(projected.column(j), n, modes.column(j));
+            std::copy_n(projectedMass.column(j), n, modesMass.column(j));
+            changed = true;
+        }
+        if (!changed)
+            return false;
+        const Matrix givenMass = massProducts;
+        takeLowest(modes, modesMass, values, givenMass);
+        return true;
+    }
 
     // The shapes of unit modal mass, and what of them the zero modes hold.
     Matrix given, givenMass;

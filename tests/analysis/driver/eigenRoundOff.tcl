@@ -1858,3 +1858,39 @@ scenario "the rigid-body modes of a free frame beside penalties are not taken fo
         near [lrange $values 3 7] $reference 1e-6
     }
 }
+
+scenario "a floating body beside a soft chain gives its modes or is refused, under every system" {
+    # Springs of 100 from the support to nodes 2, 3 and 4; beyond a bar of 0, a body of nodes 5
+    # to 7 that a bar of K and an equalDOF hold together: its rigid motion is a mode of 0, the
+    # chain's first 19.80623. The body's round-off, some ε·K, was the allowance of every residual,
+    # the chain's too, and modes of 165 and 228, 0 and 100.04, or 3.6e29 and 1.2e68 came out with
+    # success.
+    set expected [expr {400.0 * sin(acos(-1) / 14.0) ** 2}]
+    foreach K {1e30 1e100} {
+        foreach handler {Transformation Lagrange Plain {Penalty 1e12 1e12}} {
+            foreach system {UmfPack BandGeneral ProfileSPD} {
+                foreach solver {{} -genBandArpack -fullGenLapack} {
+                    wipe
+                    model basic -ndm 1 -ndf 1
+                    foreach tag {1 2 3 4 5 6 7} {
+                        node $tag [expr {$tag - 1}] -mass 1.0
+                    }
+                    fix 1 1
+                    foreach {tag E} [list 1 100 2 100 3 100 4 0.0 5 $K] {
+                        uniaxialMaterial Elastic $tag $E
+                        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+                    }
+                    equalDOF 6 7 1
+                    constraints {*}$handler
+                    system $system
+                    if {[catch {eigen {*}$solver 2} result]} {
+                        holds {[string match "*at node * DOF 1*" $result]}
+                    } else {
+                        holds {abs([lindex $result 0]) < 1e-9}
+                        near [lindex $result 1] $expected 1e-6
+                    }
+                }
+            }
+        }
+    }
+}
