@@ -43,7 +43,9 @@ private:
             return info;
         eigenvectors.resize(n, numModes);
         eigenvalues.resize(numModes);
-        return findSmallest && definite ? certifyLowest(original, numModes) : 0;
+        if (findSmallest)
+            return definite ? certifyLowest(original, numModes) : 0;
+        return numModes < n ? certifyHighest(original, numModes) : 0;
     }
 
     /// The number of eigenvalues of the band `upper`, as A was, below σ, by the inertia of A - σ·I;
@@ -73,6 +75,21 @@ private:
     // the other. Where no count can be made, as where round-off ate a stiffness beside a spring of
     // 1e20, and where the values are off, the checks of the residuals refuse them, naming the DOF.
     int certifyLowest(const std::vector<double>& upper, int numModes) {
+        return certify(upper, numModes, true);
+    }
+
+    // The highest modes are those where no eigenvalue lies above the lowest of them but those
+    // found: beside a penalty of 1e100, dsbevx gave the penalty's modes and, for the highest of a
+    // brick below them, values of its round-off, 2.3e6 where the highest but ten is 5.1e6, each
+    // with success. The count is made a little above the lowest, by the same rule.
+    int certifyHighest(const std::vector<double>& upper, int numModes) {
+        return certify(upper, numModes, false);
+    }
+
+    /// Whether the eigenvalues of A beyond σ, a little inside the last of the modes returned
+    /// (the highest where `lowest`, else the lowest), are as many as the modes beyond it; the
+    /// refusal, naming the mode missed, where they are not.
+    int certify(const std::vector<double>& upper, int numModes, bool lowest) {
         // The Rayleigh quotients of the shapes, which the checks after take for the eigenvalues.
         const int n = theSOE->A.size(), kd = theSOE->numSuperD;
         const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
@@ -89,30 +106,35 @@ private:
             quotients[mode] = energy / length;
         }
         std::sort(quotients.begin(), quotients.end());
-        const double highest = quotients[numModes - 1];
-        if (!std::isfinite(highest))
+        const double last = lowest ? quotients[numModes - 1] : quotients[0];
+        if (!std::isfinite(last))
+            return 0;
+        // A stiffness has no negative eigenvalue: a lowest of the highest below 0 is round-off of
+        // a rigid-body mode, as of a free frame, and so are the signs of A - σ·I beside it.
+        if (!lowest && !(last > 0.0))
             return 0;
         bool counted = false;
-        int below = 0, foundBelow = 0;
-        double low = highest;
+        int beyond = 0, foundBeyond = 0;
+        double sigma = last;
         for (double margin = 1e-6; margin <= 1.001e-3; margin *= 10.0) {
-            low = highest - margin * std::abs(highest);
-            const std::optional<int> count = countBelow(upper, low);
+            sigma = last + (lowest ? -margin : margin) * std::abs(last);
+            const std::optional<int> count = countBelow(upper, sigma);
             if (!count)
                 continue;
             counted = true;
-            below = *count;
-            foundBelow = 0;
+            beyond = lowest ? *count : n - *count;
+            foundBeyond = 0;
             for (const double quotient : quotients)
-                foundBelow += quotient < low;
-            if (below == foundBelow)
+                foundBeyond += lowest ? quotient < sigma : quotient > sigma;
+            if (beyond == foundBeyond)
                 return 0;
         }
         if (!counted)
             return 0;
-        return failToSolve(-3, "mode ", foundBelow + 1, " was missed: ", below,
-                           " eigenvalues lie below ", low, " where ", foundBelow,
-                           " were found below it");
+        const char* side = lowest ? " below " : " above ";
+        const int missed = lowest ? foundBeyond + 1 : std::max(1, numModes - foundBeyond);
+        return failToSolve(-3, "mode ", missed, " was missed: ", beyond, " eigenvalues lie", side,
+                           sigma, " where ", foundBeyond, " were found", side, "it");
     }
 
     /// The modes `first`, from 1, to `first` + `count` - 1 of the band A, which they spoil, by

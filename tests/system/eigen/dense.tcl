@@ -273,3 +273,49 @@ scenario "the banded standard solver gives each lowest mode of bars grounded by 
         }
     }
 }
+
+# A brick on twelve springs of 1e3-1e5 to supports held by penalties of 1e100, its edge 1.
+proc brickOnPenaltySprings {} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    set corners {1 {0 0 0} 2 {1 0 0} 11 {0 1 0} 12 {1 1 0}
+                 101 {0 0 1} 102 {1 0 1} 111 {0 1 1} 112 {1 1 1}}
+    foreach {tag xyz} $corners {
+        node $tag {*}$xyz
+    }
+    set springs {
+        1 {39465.087874899305 27310.597201391858 2025.9723409649844}
+        11 {85725.5846703586 1345.5360254264178 7103.9353902927305}
+        2 {12660.334913099314 1176.8134330205942 68826.92139475848}
+        12 {1243.1876325383448 15378.966802051678 60843.058508586466}
+    }
+    set material 0
+    set element 0
+    foreach {tag stiffnesses} $springs {
+        node [expr {90000 + $tag}] {*}[dict get $corners $tag]
+        fix [expr {90000 + $tag}] 1 1 1
+        set materials {}
+        foreach stiffness $stiffnesses {
+            uniaxialMaterial Elastic [incr material] $stiffness
+            lappend materials $material
+        }
+        element zeroLength [incr element] [expr {90000 + $tag}] $tag -mat {*}$materials -dir 1 2 3
+    }
+    nDMaterial ElasticIsotropic 1 20532924.942085084 0.0 0.002
+    element stdBrick [incr element] 1 2 12 11 101 102 112 111 1
+    constraints Penalty 1e100 1e100
+    numberer AMD
+    system SparseGeneral
+}
+
+scenario "the banded standard solver gives the highest modes or none beside a penalty of 1e100" {
+    # The twelve penalties' modes are the highest, and the brick's eleven highest come next from
+    # 5146280; dsbevx gave values of its round-off, 1e84, from 2299065, with success.
+    brickOnPenaltySprings
+    captureMessages {set refused [catch {eigen -symmBandLapack -standard -findLargest 23} found]}
+    if {$refused} {
+        contains $found "SymBandEigenSolver::solve() -- mode * was missed: *"
+    } else {
+        near [lindex $found 0] 5146280 1e-6
+    }
+}
