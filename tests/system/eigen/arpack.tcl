@@ -476,11 +476,15 @@ proc supportedStiffChain {} {
 scenario "the highest modes under Lagrange multipliers hold a support by its multiplier's force" {
     # Values of 50 digits. Shapes whose multipliers were 0 left the support's reaction unbalanced,
     # which the check beside bars 1e12 apart took for a force of round-off: "round-off has eaten
-    # the stiffness at node 1 DOF 1".
+    # the stiffness at node 1 DOF 1"; so were the dense solver's, whose multipliers are not the
+    # constraints' forces.
     foreach system {BandGeneral UmfPack FullGeneral} {
-        under supportedStiffChain Lagrange RCM $system
-        near [eigen -findLargest 2] {110.000091818188 10000.00000001} 1e-7
-        holds {[nodeEigenvector 1 1 1] == 0.0 && [nodeEigenvector 1 2 1] == 0.0}
+        foreach solver {{} -fullGenLapack} {
+            under supportedStiffChain Lagrange RCM $system
+            near [eigen {*}$solver -findLargest 2] {110.000091818188 10000.00000001} 1e-7
+            holds {[nodeEigenvector 1 1 1] == 0.0 && [nodeEigenvector 1 2 1] == 0.0}
+            holds {[nodeEigenvector 3 2 1] == [nodeEigenvector 4 2 1]}
+        }
     }
 }
 
