@@ -206,9 +206,11 @@ void setParameterCommand(Arguments& args) {
         std::sort(tags.begin(), tags.end());
         selection = Selection::Range;
     }
-    auto parameter = std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags);
-    // A parameter of tag 0 acts as it is added and stays with the caller.
-    const ElementStateParameter& given = *parameter;
+    // A parameter of tag 0 acts as it is added, and the domain leaves it with the caller: held
+    // as the Parameter that addParameter takes, so that no converted pointer takes it away.
+    std::unique_ptr<Parameter> parameter =
+        std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags);
+    const auto& given = static_cast<const ElementStateParameter&>(*parameter);
     args.domain().addParameter(std::move(parameter));
     if (given.getNumTaken() == 0) {
         std::string words;
