@@ -539,7 +539,13 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                 const double size =
                     (std::abs(strain.energy) + shift) / modalMassOf(shape, generalized) +
                     std::abs(eigenvalue);
-                if (kept > 0.0 && size <= digitsGiven * kept)
+                // A shape far from a rigid motion is no rigid-body mode, however small its
+                // quotient beside that mode: under supports of penalties of 1e100 modes of 7.5e68
+                // for 1.3 passed as 0 beside the penalties' 1.3e100.
+                if (!motions)
+                    motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
+                if (kept > 0.0 && size <= digitsGiven * kept &&
+                    motions->shareBeyondRigidMotions(shape) <= digitsGiven)
                     continue;
                 if (kept == 0.0 && size <= zeroModeSize)
                     keptFound = 0.0;

@@ -901,7 +901,7 @@ bool ModeCheck::isRigidMotion(int mode) {
     return shareBeyondRigidMotions(mode) <= rigidShare;
 }
 
-bool ModeCheck::isRigidMotion(const Vector& shape) {
+double ModeCheck::shareBeyondRigidMotions(const Vector& shape) {
     const int n = theModel.getNumEqn();
     shapes = Matrix(n, 1);
     std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(0));
@@ -910,7 +910,11 @@ bool ModeCheck::isRigidMotion(const Vector& shape) {
         multiplyByMass(shapes, massProducts);
     else
         massProducts = shapes;
-    return isRigidMotion(0);
+    return shareBeyondRigidMotions(0);
+}
+
+bool ModeCheck::isRigidMotion(const Vector& shape) {
+    return shareBeyondRigidMotions(shape) <= rigidShare;
 }
 
 // f - M·Ψ·(ΨᵀMΨ)⁻¹·Ψᵀf, Ψᵀ of which is 0.

@@ -74,6 +74,9 @@ public:
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
     /// becomes its only one.
     bool isRigidMotion(const Vector& shape);
+    /// What of the modal mass of `shape` lies beyond the rigid-body motions of the model's parts,
+    /// against all of it; 1 where there are none. As `isRigidMotion`, for a check of its own.
+    double shareBeyondRigidMotions(const Vector& shape);
 
 private:
     /// K·φ, |K|·|φ| and the row sums of |K|, then M·φ unless `withMass` is false.
