@@ -6,6 +6,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "core/graph/JoinedSets.h"
 #include "core/graph/RCM.h"
 #include "core/numeric/ColumnBasis.h"
 #include "core/numeric/Lapack.h"
@@ -479,41 +480,32 @@ void ModeCheck::formConstraintForces(const ID& multipliers) {
         }
     }
     // The sets of multipliers that share equations, each by the first of its multipliers.
-    std::vector<int> parent(m);
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&parent](int column) {
-        while (parent[column] != column)
-            column = parent[column] = parent[parent[column]];
-        return column;
-    };
+    JoinedSets sets(m);
     std::vector<int> ownerOf(n, -1);
     for (const Entry& entry : entries) {
         int& owner = ownerOf[entry.equation];
         if (owner < 0)
             owner = entry.column;
-        else if (const int a = root(entry.column), b = root(owner); a != b)
-            parent[std::max(a, b)] = std::min(a, b);
+        else
+            sets.join(entry.column, owner);
     }
-    std::vector<int> setOf(m, -1), placeOf(n, -1), columnPlace(m, -1);
-    std::vector<std::vector<int>> equations, columns;
-    const auto setOfColumn = [&](int column) {
-        int& set = setOf[root(column)];
-        if (set < 0) {
-            set = static_cast<int>(equations.size());
-            equations.emplace_back();
-            columns.emplace_back();
-        }
-        return set;
-    };
+    std::vector<int> placeOf(n, -1), columnPlace(m, -1);
+    // The sets numbered in the order of the first equations that they hold.
+    for (int equation = 0; equation < n; ++equation)
+        if (ownerOf[equation] >= 0)
+            sets.numberOf(ownerOf[equation]);
+    for (const Entry& entry : entries)
+        sets.numberOf(entry.column);
+    std::vector<std::vector<int>> equations(sets.count()), columns(sets.count());
     for (int equation = 0; equation < n; ++equation)
         if (ownerOf[equation] >= 0) {
-            std::vector<int>& own = equations[setOfColumn(ownerOf[equation])];
+            std::vector<int>& own = equations[sets.numberOf(ownerOf[equation])];
             placeOf[equation] = static_cast<int>(own.size());
             own.push_back(equation);
         }
     for (const Entry& entry : entries)
         if (columnPlace[entry.column] < 0) {
-            std::vector<int>& own = columns[setOfColumn(entry.column)];
+            std::vector<int>& own = columns[sets.numberOf(entry.column)];
             columnPlace[entry.column] = static_cast<int>(own.size());
             own.push_back(entry.column);
         }
@@ -522,7 +514,7 @@ void ModeCheck::formConstraintForces(const ID& multipliers) {
         forces.emplace_back(static_cast<int>(equations[set].size()),
                             static_cast<int>(columns[set].size()));
     for (const Entry& entry : entries)
-        forces[setOf[root(entry.column)]](placeOf[entry.equation], columnPlace[entry.column]) +=
+        forces[sets.numberOf(entry.column)](placeOf[entry.equation], columnPlace[entry.column]) +=
             entry.value;
     std::vector<Vector> singular(forces.size());
     double largest = 0.0;

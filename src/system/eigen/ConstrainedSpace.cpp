@@ -1,5 +1,6 @@
 #include "system/eigen/ConstrainedSpace.h"
 
+#include "core/graph/JoinedSets.h"
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
@@ -22,13 +23,7 @@ bool ConstrainedSpace::form(int size, const std::vector<int>& multipliers, const
     const int numRows = static_cast<int>(rows.size());
 
     // The sets of constraints that share DOFs, each by the first of its constraints.
-    std::vector<int> parent(numRows);
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&parent](int row) {
-        while (parent[row] != row)
-            row = parent[row] = parent[parent[row]];
-        return row;
-    };
+    JoinedSets sets(numRows);
     std::vector<int> ownerOf(n, -1);
     for (int c = 0; c < numRows; ++c) {
         bool holdsDOF = false;
@@ -41,29 +36,22 @@ bool ConstrainedSpace::form(int size, const std::vector<int>& multipliers, const
             holdsDOF = true;
             if (int& owner = ownerOf[column]; owner < 0)
                 owner = c;
-            else if (const int a = root(c), b = root(owner); a != b)
-                parent[std::max(a, b)] = std::min(a, b);
+            else
+                sets.join(c, owner);
         }
         if (!holdsDOF)
             return false;
     }
-    std::vector<int> setOf(numRows, -1);
-    std::vector<std::vector<int>> setRows;
-    setDOFs.clear();
-    const auto setOfRow = [&](int c) {
-        int& set = setOf[root(c)];
-        if (set < 0) {
-            set = static_cast<int>(setRows.size());
-            setRows.emplace_back();
-            setDOFs.emplace_back();
-        }
-        return set;
-    };
+    // The sets numbered in the order of their first constraints.
     for (int c = 0; c < numRows; ++c)
-        setRows[setOfRow(c)].push_back(c);
+        sets.numberOf(c);
+    std::vector<std::vector<int>> setRows(sets.count());
+    setDOFs.assign(sets.count(), {});
+    for (int c = 0; c < numRows; ++c)
+        setRows[sets.numberOf(c)].push_back(c);
     for (int i = 0; i < n; ++i)
         if (ownerOf[i] >= 0)
-            setDOFs[setOfRow(ownerOf[i])].push_back(i);
+            setDOFs[sets.numberOf(ownerOf[i])].push_back(i);
 
     // What each DOF is in terms of the DOFs that stay free, by equation.
     std::vector<std::vector<std::pair<int, double>>> terms(n);
