@@ -1633,6 +1633,40 @@ scenario "a mode that strains no element keeps what round-off of the sums ate" {
     }
 }
 
+scenario "a soft mode beside penalties of 1e100 is not taken for a rigid-body mode" {
+    # A spring of 1 from a support that a penalty of 1e100 holds, a massless bar of 1e10 on to a
+    # pair of unit masses tied by another: one soft mode, 1/2, beside the tie's 2e100. Round-off
+    # of the penalties drowns it, and the dense solver's shape strains the eaten spring by some
+    # 1e-10 of the bar's share: it passed as a rigid-body mode, 0 beside the tie's mode, and gave
+    # 6.2e67 with success, though the model has no rigid motion. The iterations take one mode of
+    # the two equations with mass.
+    set soft [expr {1e10 / (1e10 + 1.0) / 2.0}]
+    foreach {solver numModes} {{} 1 -genBandArpack 1 -fullGenLapack 1 -fullGenLapack 2} {
+        foreach system {FullGeneral BandGeneral UmfPack} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach tag {1 2 3 4} x {0.0 1.0 2.0 2.0} {
+                node $tag $x
+            }
+            fix 1 1
+            mass 3 1.0
+            mass 4 1.0
+            uniaxialMaterial Elastic 1 1.0
+            uniaxialMaterial Elastic 2 1e10
+            element truss 1 1 2 1.0 1
+            element truss 2 2 3 1.0 2
+            equalDOF 3 4 1
+            constraints Penalty 1e100 1e100
+            system $system
+            if {[catch {eigen {*}$solver $numModes} values]} {
+                contains $values "round-off has eaten the stiffness at node"
+            } else {
+                near [lindex $values 0] $soft 1e-8
+            }
+        }
+    }
+}
+
 scenario "a support that a multiplier holds bounds no hidden mode by moving with its stiff bar" {
     # Node 2 is held by the bar of 1e11 from the support, node 3 of 1/2 hangs on the bar of 1e-4:
     # one mode, 2e-4, below the stiff bar's. The bar and the support moved as one bounded a mode
