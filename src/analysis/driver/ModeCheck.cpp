@@ -926,11 +926,29 @@ void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
             force[k] -= mass(k, i) * share[i];
 }
 
+// Where K is not positive, as the tangent of a frame that leans past its buckling load under
+// gravity, K - σ·M is positive for σ below its lowest eigenvalue. The lowest mode found is that
+// eigenvalue where the modes are the lowest: σ lies as far below it as the next mode lies above,
+// or as it lies below 0, and a factor with positive pivots tells that no eigenvalue lies below σ.
+// Without it a residual is weighed where it stands, by the diagonal of K: a soft mode 2e-4 off,
+// mixed with the next by a solution about a shift some 1e12 below, whose residual lay at the
+// beams' axial DOFs, 1e12 times as stiff, passed as moving its eigenvalue by 5e-8 of itself.
 const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
-    if (!factorOfK) {
-        factorOfK = stiffnessFactor(false);
-        if (factorOfK->empty())
-            factorOfK = stiffnessFactor(true);
+    if (factorOfK)
+        return *factorOfK;
+    factorOfK = stiffnessFactor(false);
+    if (factorOfK->empty())
+        factorOfK = stiffnessFactor(true);
+    if (!factorOfK->empty() || !lowest)
+        return *factorOfK;
+    int first = -1;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (eigenvalues(j) != infiniteEigenvalue && std::isfinite(eigenvalues(j)) &&
+            (first < 0 || eigenvalues(j) < eigenvalues(first)))
+            first = j;
+    if (first >= 0 && eigenvalues(first) < 0.0) {
+        const double lowestValue = eigenvalues(first);
+        factorOfK = stiffnessFactor(true, lowestValue - std::max(-lowestValue, gapOf(first)));
     }
     return *factorOfK;
 }
@@ -943,7 +961,7 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // σ·M is some 1e-26 of K's largest diagonal, 1e4 times the pivots that round-off leaves a
 // rigid-body motion of K, and far below any stiffness that the factor tells apart from them. Its
 // eigenvalues are λ - σ, and the residual of a shape is that of K.
-ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted) {
+ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below) {
     // The products of the factor, some 350 instructions each in quadruple precision: a plane
     // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them.
     constexpr double largestWork = 1e7;
@@ -1053,7 +1071,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted) {
             forEachMass(heaviestOf);
         if (!(heaviest > 0.0))
             return {};
-        factor.shift = -shiftShare * static_cast<double>(stiffest) / heaviest;
+        factor.shift = below ? *below : -shiftShare * static_cast<double>(stiffest) / heaviest;
         if (!generalized)
             for (int i = 0; i < n; ++i)
                 if (kept[i])

@@ -173,10 +173,11 @@ private:
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
         Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
     };
-    /// That factor, of K alone unless `shifted`; none where it would cost too much, or it is not
-    /// positive to within its digits.
-    StiffnessFactor stiffnessFactor(bool shifted);
-    /// The factor of K, or of K - σ·M where K is not positive, formed once; none where neither is.
+    /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
+    /// too much, or it is not positive to within its digits.
+    StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt);
+    /// The factor of K, or of K - σ·M where K is not positive, σ below the lowest mode found
+    /// where that is below 0, formed once; none where neither is.
     const StiffnessFactor& positiveFactor();
     /// The rigid-body motions Ψ of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹; `usable` where they
     /// are as many as the motions that only σ·M holds in the factor.

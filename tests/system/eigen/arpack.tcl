@@ -724,3 +724,80 @@ scenario "the lowest modes of a tangent that is not definite come first, below 0
         }
     }
 }
+
+# Two storeys of one bay, 6 m by 3 m, standing on springs of 50 across, 2 upright and 0.1 in
+# rotation under each column; P-Delta columns, beams of I 1e4 that hold the floors flat, a weight
+# of 1000 at each joint. The frame rocks over on its soft upright springs: the tangent is not
+# definite, its lowest mode below 0 and the axial modes of the beams some 1e12. The eigenvalues of
+# that tangent, at the state the analysis reaches, solved in 40 digits.
+proc rockingFrame {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 6 0
+    node 3 0 3
+    node 4 6 3
+    node 5 0 6
+    node 6 6 6
+    node 11 0 0
+    node 12 6 0
+    fix 11 1 1 1
+    fix 12 1 1 1
+    uniaxialMaterial Elastic 1 50.0
+    uniaxialMaterial Elastic 2 2.0
+    uniaxialMaterial Elastic 3 0.1
+    element zeroLength 1 11 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 12 2 -mat 1 2 3 -dir 1 2 3
+    geomTransf Linear 1
+    geomTransf PDelta 2
+    element elasticBeamColumn 3 1 3 0.02 2e8 2e-4 2
+    element elasticBeamColumn 4 2 4 0.02 2e8 3e-4 2
+    element elasticBeamColumn 5 3 5 0.02 2e8 1e-4 2
+    element elasticBeamColumn 6 4 6 0.02 2e8 2e-4 2
+    element elasticBeamColumn 7 3 4 0.02 2e8 1e4 1
+    element elasticBeamColumn 8 5 6 0.02 2e8 1e4 1
+    mass 3 10 10 0.5
+    mass 4 5 5 0.25
+    mass 5 6 0 0.3
+    mass 6 8 8 0.4
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach node {3 4 5 6} {
+            load $node 0 -1000 0
+        }
+    }
+    constraints Transformation
+    numberer RCM
+    system ProfileSPD
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    analyze 10
+    loadConst -time 0
+}
+
+scenario "the lowest modes of a tangent that is not definite keep their digits beside stiff members" {
+    # Asked for eight modes, the solver sought them about a shift below the 1.9e12 of the highest
+    # found, where 0.1739 and 3.849 lie 1e-12 of it apart: their shapes came out mixed and the
+    # second 2e-5 to 4e-3 off, 0.1732574 under UmfPack, with success. The residual lay at the
+    # stiff beams' axial DOFs, where their own stiffness weighed it as nothing.
+    set exact {-64.63058610245473 0.1739180442979892 3.848898213295298 4761.630934396448
+        431986.8935958362 68984258.79517304 1692816963876.729 1944445980985.628}
+    foreach solver {{} -genBandArpack} {
+        foreach system {BandGeneral UmfPack ProfileSPD FullGeneral SparseGEN SparseSYM} {
+            foreach numberer {Plain RCM AMD} {
+                rockingFrame
+                wipeAnalysis
+                constraints Transformation
+                numberer $numberer
+                system $system
+                foreach value [eigen {*}$solver 8] expected $exact {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
