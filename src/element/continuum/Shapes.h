@@ -37,7 +37,18 @@ struct Multilinear {
         return dN;
     }
 
-    /// The natural gradients in the precision `Real`.
+    /// The values and the natural gradients in the precision `Real`.
+    template <class Real>
+    static Eigen::Matrix<Real, numNodes, 1> valuesIn(const NaturalPoint& point) {
+        Eigen::Matrix<Real, numNodes, 1> N;
+        for (int a = 0; a < numNodes; ++a) {
+            N(a) = 1;
+            for (int m = 0; m < dimension; ++m)
+                N(a) *= (1 + Real(brickNodes[a][m]) * Real(point[m])) / 2;
+        }
+        return N;
+    }
+
     template <class Real>
     static Eigen::Matrix<Real, dimension, numNodes> gradientsIn(const NaturalPoint& point) {
         Eigen::Matrix<Real, dimension, numNodes> dN;
@@ -122,17 +133,28 @@ struct Quad9 {
     static constexpr int numNodes = 9;
 
     static FixedVector<numNodes> values(const NaturalPoint& point) {
-        FixedVector<numNodes> N;
-        for (int a = 0; a < numNodes; ++a)
-            N(a) = lagrange(nodes[a][0], point[0]) * lagrange(nodes[a][1], point[1]);
-        return N;
+        return valuesIn<double>(point);
     }
 
     static FixedMatrix<dimension, numNodes> gradients(const NaturalPoint& point) {
-        FixedMatrix<dimension, numNodes> dN;
+        return gradientsIn<double>(point);
+    }
+
+    /// The values and the natural gradients in the precision `Real`.
+    template <class Real>
+    static Eigen::Matrix<Real, numNodes, 1> valuesIn(const NaturalPoint& point) {
+        Eigen::Matrix<Real, numNodes, 1> N;
+        for (int a = 0; a < numNodes; ++a)
+            N(a) = lagrange<Real>(nodes[a][0], point[0]) * lagrange<Real>(nodes[a][1], point[1]);
+        return N;
+    }
+
+    template <class Real>
+    static Eigen::Matrix<Real, dimension, numNodes> gradientsIn(const NaturalPoint& point) {
+        Eigen::Matrix<Real, dimension, numNodes> dN;
         for (int a = 0; a < numNodes; ++a) {
-            dN(0, a) = slope(nodes[a][0], point[0]) * lagrange(nodes[a][1], point[1]);
-            dN(1, a) = lagrange(nodes[a][0], point[0]) * slope(nodes[a][1], point[1]);
+            dN(0, a) = slope<Real>(nodes[a][0], point[0]) * lagrange<Real>(nodes[a][1], point[1]);
+            dN(1, a) = lagrange<Real>(nodes[a][0], point[0]) * slope<Real>(nodes[a][1], point[1]);
         }
         return dN;
     }
@@ -142,10 +164,16 @@ struct Quad9 {
 
 private:
     /// The quadratic of one direction that is 1 at `node` and 0 at the other two of -1, 0, 1.
-    static double lagrange(double node, double x) {
-        return node == 0 ? 1 - x * x : 0.5 * x * (x + node);
+    template <class Real>
+    static Real lagrange(double node, double position) {
+        const Real x = position;
+        return node == 0 ? 1 - x * x : Real(0.5) * x * (x + Real(node));
     }
-    static double slope(double node, double x) { return node == 0 ? -2 * x : 0.5 * (2 * x + node); }
+    template <class Real>
+    static Real slope(double node, double position) {
+        const Real x = position;
+        return node == 0 ? -2 * x : Real(0.5) * (2 * x + Real(node));
+    }
 };
 
 namespace quadrature {

@@ -2,6 +2,8 @@
 
 #include <Eigen/LU>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -10,18 +12,20 @@ constexpr std::array<double, 4> xiAt = {-1, 1, 1, -1};
 constexpr std::array<double, 4> etaAt = {-1, -1, 1, 1};
 
 /// A serendipity function with its derivatives in ξ and η.
+template <class Real>
 struct Serendipity {
-    double value, dXi, dEta;
+    Real value, dXi, dEta;
 };
 
 /// S1-S4 at the corners, then S5-S8 at the middles of the sides 1-2, 2-3, 3-4 and 4-1.
-std::array<Serendipity, 8> serendipity(double xi, double eta) {
-    std::array<Serendipity, 8> S;
+template <class Real>
+std::array<Serendipity<Real>, 8> serendipity(Real xi, Real eta) {
+    std::array<Serendipity<Real>, 8> S;
     for (int k = 0; k < 4; ++k) {
         // A_k = (f1 Yξ + f2 Yη) / 8 and B_k = -(f1 Xξ + f2 Xη) / 8, with
         // f1 = ξ_k (1 - ξ²)(1 + η_k η) and f2 = η_k (1 - η²)(1 + ξ_k ξ)
-        const double a = xiAt[k];
-        const double b = etaAt[k];
+        const Real a = xiAt[k];
+        const Real b = etaAt[k];
         S[k] = {(1 + a * xi) * (1 + b * eta) * (a * xi + b * eta - 1) / 4,
                 a * (1 + b * eta) * (2 * a * xi + b * eta) / 4,
                 b * (1 + a * xi) * (a * xi + 2 * b * eta) / 4};
@@ -83,12 +87,12 @@ BasicKirchhoffQuad<Scalar>::BasicKirchhoffQuad(const Axes& axes, const Positions
 template <class Scalar>
 typename BasicKirchhoffQuad<Scalar>::Point
 BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
-    const double xi = point.position[0];
-    const double eta = point.position[1];
+    const Real xi = point.position[0];
+    const Real eta = point.position[1];
 
     // Bilinear shape functions and the Jacobian
     Point result;
-    FixedMatrix<2, numNodes> natural;
+    Eigen::Matrix<Real, 2, numNodes> natural;
     for (int k = 0; k < numNodes; ++k) {
         result.N(k) = (1 + xiAt[k] * xi) * (1 + etaAt[k] * eta) / 4;
         natural(0, k) = xiAt[k] * (1 + etaAt[k] * eta) / 4;
@@ -103,7 +107,7 @@ BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
                         dXi * inverse(0, 1) + dEta * inverse(1, 1)};
     };
 
-    const std::array<Serendipity, 8> S = serendipity(xi, eta);
+    const std::array<Serendipity<Real>, 8> S = serendipity(xi, eta);
     result.B.setZero();
     result.slopes.setZero();
     for (int k = 0; k < numNodes; ++k) {
@@ -111,12 +115,12 @@ BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
         const Fixed<2> dN = cartesian(natural(0, k), natural(1, k));
         // A_k = (f1 Yξ + f2 Yη) / 8 and B_k = -(f1 Xξ + f2 Xη) / 8, with
         // f1 = ξ_k (1 - ξ²)(1 + η_k η) and f2 = η_k (1 - η²)(1 + ξ_k ξ)
-        const double a = xiAt[k];
-        const double b = etaAt[k];
-        const double f1Xi = -2 * a * xi * (1 + b * eta);
-        const double f1Eta = a * b * (1 - xi * xi);
-        const double f2Xi = a * b * (1 - eta * eta);
-        const double f2Eta = -2 * b * eta * (1 + a * xi);
+        const Real a = xiAt[k];
+        const Real b = etaAt[k];
+        const Real f1Xi = -2 * a * xi * (1 + b * eta);
+        const Real f1Eta = a * b * (1 - xi * xi);
+        const Real f2Xi = a * b * (1 - eta * eta);
+        const Real f2Eta = -2 * b * eta * (1 + a * xi);
         const auto [xXi, xEta, yXi, yEta] = lines[k];
         const Fixed<2> dA = cartesian(f1Xi * yXi + f2Xi * yEta, f1Eta * yXi + f2Eta * yEta) / 8;
         const Fixed<2> dB = -cartesian(f1Xi * xXi + f2Xi * xEta, f1Eta * xXi + f2Eta * xEta) / 8;
@@ -131,18 +135,18 @@ BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
         const auto& sm = sides[m];
         const auto& sn = sides[n];
         const auto H = [&](auto part) {
-            const double Sm = part(S[4 + m]);
-            const double Sn = part(S[4 + n]);
-            const double Sk = part(S[k]);
+            const Real Sm = part(S[4 + m]);
+            const Real Sn = part(S[4 + n]);
+            const Real Sk = part(S[k]);
             Fixed<2, 3> h;
             h << 1.5 * (sm[0] * Sm - sn[0] * Sn), sm[1] * Sm + sn[1] * Sn,
                 Sk - sm[2] * Sm - sn[2] * Sn, 1.5 * (sm[3] * Sm - sn[3] * Sn),
                 -Sk + sm[4] * Sm + sn[4] * Sn, -sm[1] * Sm - sn[1] * Sn;
             return h;
         };
-        const Fixed<2, 3> Hvalue = H([](const Serendipity& s) { return s.value; });
-        const Fixed<2, 3> Hxi = H([](const Serendipity& s) { return s.dXi; });
-        const Fixed<2, 3> Heta = H([](const Serendipity& s) { return s.dEta; });
+        const Fixed<2, 3> Hvalue = H([](const Serendipity<Real>& s) { return s.value; });
+        const Fixed<2, 3> Hxi = H([](const Serendipity<Real>& s) { return s.dXi; });
+        const Fixed<2, 3> Heta = H([](const Serendipity<Real>& s) { return s.dEta; });
         // ∂H/∂x and ∂H/∂y, rows βx and βy
         const Fixed<2, 3> Hx = Hxi * inverse(0, 0) + Heta * inverse(1, 0);
         const Fixed<2, 3> Hy = Hxi * inverse(0, 1) + Heta * inverse(1, 1);
@@ -161,7 +165,29 @@ BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
     return result;
 }
 
+bool formExtendedStrains(const std::array<ExtendedPoint, 4>& positions, QuadratureRule rule,
+                         std::vector<ExtendedStrains>& points) {
+    using Quad = BasicKirchhoffQuad<long double>;
+    using Rows = Eigen::Matrix<long double, ExtendedStrains::numRows, Quad::size, Eigen::RowMajor>;
+    const std::array<ExtendedPoint, 3> axes = shellAxes(positions);
+    const Quad quad({axes[0], axes[1], axes[2]}, positions);
+    points.clear();
+    for (const QuadraturePoint& point : rule) {
+        const Quad::Point at = quad.at(point);
+        if (!(at.area > 0 && std::isfinite(at.area)))
+            return false;
+        ExtendedStrains& strains = points.emplace_back();
+        strains.rows.resize(static_cast<std::size_t>(Rows::SizeAtCompileTime));
+        Eigen::Map<Rows> rows(strains.rows.data());
+        rows.topRows<Quad::numStrains>() = at.B;
+        rows.bottomRows<1>() = at.drilling;
+        strains.area = at.area;
+    }
+    return true;
+}
+
 template class BasicKirchhoffQuad<double>;
 template class BasicKirchhoffQuad<TurningScalar>;
+template class BasicKirchhoffQuad<long double>;
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 #include <unsupported/Eigen/AutoDiff>
 
 #include <array>
+#include <type_traits>
+#include <vector>
 
 namespace velmora {
 
@@ -19,10 +21,13 @@ namespace velmora {
 /// triple, then the bending one. What it gives maps the global DOFs of the nodes, six a node. A
 /// warped element's nodes are tied to their projections on the plane by rigid links.
 ///
-/// `Scalar` is `double`, or `TurningScalar` to have the fields' derivatives as the axes turn.
+/// `Scalar` is `double`, `TurningScalar` to have the fields' derivatives as the axes turn, or
+/// `long double` to have them in extended precision.
 template <class Scalar>
 class BasicKirchhoffQuad {
 public:
+    /// The precision of what does not turn with the axes.
+    using Real = std::conditional_t<std::is_same_v<Scalar, long double>, long double, double>;
     static constexpr int numNodes = 4;
     static constexpr int size = 24;
     static constexpr int numStrains = 8;
@@ -41,7 +46,7 @@ public:
         /// the drilling rotation: a penalty on it holds back the modes of the drilling rotations
         /// that strain nothing.
         Fixed<1, size> drilling;
-        FixedVector<numNodes> N;
+        Eigen::Matrix<Real, numNodes, 1> N;
         Scalar area = 0; ///< det J times the weight
     };
 
@@ -88,9 +93,16 @@ using TurningScalar = Eigen::AutoDiffScalar<Eigen::Vector3d>;
 
 using DiscreteKirchhoffQuad = BasicKirchhoffQuad<double>;
 using TurningKirchhoffQuad = BasicKirchhoffQuad<TurningScalar>;
+using ExtendedKirchhoffQuad = BasicKirchhoffQuad<long double>;
 
 extern template class BasicKirchhoffQuad<double>;
 extern template class BasicKirchhoffQuad<TurningScalar>;
+extern template class BasicKirchhoffQuad<long double>;
+
+/// The strains of the points of `rule` in extended precision, on the plane of the corners'
+/// `positions`; false for an inverted or collapsed element.
+bool formExtendedStrains(const std::array<ExtendedPoint, 4>& positions, QuadratureRule rule,
+                         std::vector<ExtendedStrains>& points);
 
 /// The transpose of B with the curvatures reversed, which is what the resultants do work on.
 inline FixedMatrix<DiscreteKirchhoffQuad::size, DiscreteKirchhoffQuad::numStrains> workWeighting(

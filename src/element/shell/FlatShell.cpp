@@ -7,31 +7,43 @@
 namespace velmora {
 
 template <class Shape>
-FlatShell<Shape>::Projection::Projection(std::span<Node* const> nodes, const ShellBasis& basis,
-                                         QuadratureRule rule)
-    : rule(rule) {
-    axes.row(0) = view<3>(basis.axis1);
-    axes.row(1) = view<3>(basis.axis2);
-    axes.row(2) = view<3>(basis.axis3);
+template <class Real>
+FlatShell<Shape>::BasicProjection<Real>::BasicProjection(std::span<Node* const> nodes,
+                                                         const Eigen::Matrix<Real, 3, 3>& axes,
+                                                         QuadratureRule rule)
+    : axes(axes), rule(rule) {
     for (int a = 0; a < numNodes; ++a) {
-        x.col(a) = axes.topRows<2>() * view<3>(nodes[a]->getCrds());
-        offset(a) = axes.row(2).dot(view<3>(nodes[a]->getCrds()));
+        const auto position = view<3>(nodes[a]->getCrds()).template cast<Real>();
+        x.col(a) = axes.template topRows<2>() * position;
+        offset(a) = axes.row(2).dot(position);
     }
     offset.array() -= offset.template head<numCorners>().mean();
 }
 
 template <class Shape>
-std::pair<typename FlatShell<Shape>::StrainMatrix, double>
-FlatShell<Shape>::strainMatrix(const Projection& projection, int point) const {
-    const MappedPoint<Shape> mapped = projection.map(point);
-    StrainMatrix B = StrainMatrix::Zero();
+typename FlatShell<Shape>::Projection FlatShell<Shape>::project(const ShellBasis& basis) const {
+    FixedMatrix<3> axes;
+    axes.row(0) = view<3>(basis.axis1);
+    axes.row(1) = view<3>(basis.axis2);
+    axes.row(2) = view<3>(basis.axis3);
+    return {getNodePtrs(), axes, layout.rule};
+}
+
+template <class Shape>
+template <class Real>
+std::pair<typename FlatShell<Shape>::template StrainMatrixOf<Real>, Real>
+FlatShell<Shape>::strainMatrix(const BasicProjection<Real>& projection, int point) const {
+    using Pair = Eigen::Matrix<Real, 3, 2>;
+    const auto mapped = projection.map(point);
+    StrainMatrixOf<Real> B = StrainMatrixOf<Real>::Zero();
+    const Real zero = 0;
     for (int a = 0; a < numNodes; ++a) {
         auto Ba = B.template middleCols<dofPerNode>(dofPerNode * a);
-        const double Nx = mapped.dN(0, a);
-        const double Ny = mapped.dN(1, a);
-        Ba.template block<3, 2>(0, LocalDOF::U) = FixedMatrix<3, 2>{{Nx, 0}, {0, Ny}, {Ny, Nx}};
+        const Real Nx = mapped.dN(0, a);
+        const Real Ny = mapped.dN(1, a);
+        Ba.template block<3, 2>(0, LocalDOF::U) = Pair{{Nx, zero}, {zero, Ny}, {Ny, Nx}};
         Ba.template block<3, 2>(firstCurvature, LocalDOF::Theta1) =
-            FixedMatrix<3, 2>{{0, -Nx}, {Ny, 0}, {Nx, -Ny}};
+            Pair{{zero, -Nx}, {Ny, zero}, {Nx, -Ny}};
         Ba(drilling, LocalDOF::U) = -Ny / 2;
         Ba(drilling, LocalDOF::V) = Nx / 2;
         Ba(drilling, LocalDOF::Theta3) = -mapped.N(a);
@@ -44,6 +56,27 @@ FlatShell<Shape>::strainMatrix(const Projection& projection, int point) const {
         B.template middleCols<3>(column) =
             (B.template middleCols<3>(column).lazyProduct(projection.axes)).eval();
     return {B, mapped.volume};
+}
+
+template <class Shape>
+bool FlatShell<Shape>::formExtendedStrains(std::vector<ExtendedStrains>& points) const {
+    const std::array<ExtendedPoint, 3> axes = shellAxes(extendedCorners());
+    Eigen::Matrix<long double, 3, 3> rows;
+    for (int k = 0; k < 3; ++k)
+        rows.row(k) = axes[k].transpose();
+    const ExtendedProjection projection(getNodePtrs(), rows, layout.rule);
+    points.clear();
+    for (int point = 0; point < numPoints(); ++point) {
+        const auto [B, area] = strainMatrix(projection, point);
+        if (!(area > 0 && std::isfinite(area)))
+            return false;
+        ExtendedStrains& strains = points.emplace_back();
+        strains.rows.resize(static_cast<std::size_t>(numStrains) * size);
+        Eigen::Map<Eigen::Matrix<long double, numStrains, size, Eigen::RowMajor>>(
+            strains.rows.data()) = B;
+        strains.area = area;
+    }
+    return true;
 }
 
 namespace {

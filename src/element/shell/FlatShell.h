@@ -3,6 +3,7 @@
 #include "element/continuum/Shapes.h"
 #include "element/shell/ShellElement.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,45 +31,76 @@ protected:
     static constexpr int numNodes = Shape::numNodes;
     static constexpr int size = dofPerNode * numNodes;
     /// The eight section deformations and, last, the drilling strain.
-    static constexpr int numStrains = 9;
-    static constexpr int firstCurvature = 3;
+    static constexpr int numStrains = extendedRows;
     static constexpr int firstShear = 6;
-    static constexpr int drilling = 8;
-    using StrainMatrix = FixedMatrix<numStrains, size>;
+    static constexpr int drilling = sectionOrder;
+    template <class Real>
+    using StrainMatrixOf = Eigen::Matrix<Real, numStrains, size>;
+    using StrainMatrix = StrainMatrixOf<double>;
+    using ExtendedStrainMatrix = StrainMatrixOf<long double>;
 
-    /// The undeformed element, projected onto the plane of a basis.
-    class Projection {
+    /// A shape's functions at a quadrature point, mapped in extended precision.
+    struct ExtendedMappedPoint {
+        using Long = long double;
+        ExtendedMappedPoint(const Eigen::Matrix<Long, 2, numNodes>& x, const QuadraturePoint& point)
+            : N(Shape::template valuesIn<Long>(point.position)) {
+            const Eigen::Matrix<Long, 2, numNodes> natural =
+                Shape::template gradientsIn<Long>(point.position);
+            const Eigen::Matrix<Long, 2, 2> J = x * natural.transpose();
+            dN = J.inverse().transpose() * natural;
+            volume = J.determinant() * Long(point.weight);
+        }
+
+        Eigen::Matrix<Long, numNodes, 1> N;
+        Eigen::Matrix<Long, 2, numNodes> dN;
+        Long volume;
+    };
+
+    /// The undeformed element, projected onto the plane of its axes, in the precision `Real`.
+    template <class Real>
+    class BasicProjection {
     public:
-        Projection(std::span<Node* const> nodes, const ShellBasis& basis, QuadratureRule rule);
+        using Mapped = std::conditional_t<std::is_same_v<Real, double>, MappedPoint<Shape>,
+                                          ExtendedMappedPoint>;
 
-        MappedPoint<Shape> map(int point) const { return {x, rule[point]}; }
+        /// `axes` one a row.
+        BasicProjection(std::span<Node* const> nodes, const Eigen::Matrix<Real, 3, 3>& axes,
+                        QuadratureRule rule);
+
+        Mapped map(int point) const { return {x, rule[point]}; }
         const NaturalPoint& position(int point) const { return rule[point].position; }
 
-        FixedMatrix<3> axes; ///< one a row
-        NodalCoordinates<Shape> x;
+        Eigen::Matrix<Real, 3, 3> axes; ///< one a row
+        Eigen::Matrix<Real, 2, numNodes> x;
         /// How far each node lies from the plane of the axes through the middle of the corners.
-        FixedVector<numNodes> offset;
+        Eigen::Matrix<Real, numNodes, 1> offset;
 
     private:
         QuadratureRule rule;
     };
+    using Projection = BasicProjection<double>;
+    using ExtendedProjection = BasicProjection<long double>;
 
     using ShellElement::ShellElement;
 
     int connect() override;
     void addStiffness(Stiffness which, Matrix& K) const override;
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
+    bool formExtendedStrains(std::vector<ExtendedStrains>& points) const override;
 
-    /// Fills the two transverse shear rows of B, in the local DOFs, at a point.
+    /// Fills the two transverse shear rows of B, in the local DOFs, at a point, in double and in
+    /// extended precision.
     virtual void setShearRows(const Projection& projection, int point,
                               const MappedPoint<Shape>& mapped, StrainMatrix& B) const = 0;
+    virtual void setShearRows(const ExtendedProjection& projection, int point,
+                              const ExtendedMappedPoint& mapped, ExtendedStrainMatrix& B) const = 0;
 
 private:
-    Projection project(const ShellBasis& basis) const {
-        return {getNodePtrs(), basis, layout.rule};
-    }
+    Projection project(const ShellBasis& basis) const;
     /// Maps the global displacements to the strains at a point; also gives the point's area.
-    std::pair<StrainMatrix, double> strainMatrix(const Projection& projection, int point) const;
+    template <class Real>
+    std::pair<StrainMatrixOf<Real>, Real> strainMatrix(const BasicProjection<Real>& projection,
+                                                       int point) const;
 
     /// At each point, formed once in `connect`: the strain matrix and the point's area.
     std::vector<std::pair<StrainMatrix, double>> pointStrains;

@@ -2,21 +2,49 @@
 
 #include "core/numeric/Vec3.h"
 
+#include <Eigen/Core>
+
+#include <array>
+#include <vector>
+
 namespace velmora {
 
-/// The local axes of a flat shell element. The third is the normal, on the side from which the
-/// nodes appear counter-clockwise.
+/// The local axes of a flat shell element, of the corners' positions in any precision. The first
+/// axis joins the middles of the sides 4-1 and 2-3; the third is the normal, on the side from
+/// which the nodes appear counter-clockwise.
+template <class Point>
+std::array<Point, 3> shellAxes(const std::array<Point, 4>& corners) {
+    const Point alongXi = corners[1] + corners[2] - corners[0] - corners[3];
+    const Point alongEta = corners[2] + corners[3] - corners[0] - corners[1];
+    const Point axis1 = alongXi / alongXi.norm();
+    const Point across = alongEta - alongEta.dot(axis1) * axis1;
+    const Point axis2 = across / across.norm();
+    Point axis3 = axis1;
+    for (int k = 0; k < 3; ++k)
+        axis3[k] =
+            axis1[(k + 1) % 3] * axis2[(k + 2) % 3] - axis1[(k + 2) % 3] * axis2[(k + 1) % 3];
+    return {axis1, axis2, axis3};
+}
+
+/// A position or direction in extended precision.
+using ExtendedPoint = Eigen::Matrix<long double, 3, 1>;
+
+/// What a point of a shell does in extended precision: the rows of its eight section deformations,
+/// then that of its drilling strain, each over the element's DOFs, one after another; and its area.
+struct ExtendedStrains {
+    static constexpr int numRows = 9;
+    std::vector<long double> rows;
+    long double area = 0;
+};
+
 struct ShellBasis {
     ShellBasis() = default;
 
-    /// The first axis joins the middles of the sides 4-1 and 2-3.
     explicit ShellBasis(const std::array<Vec3, 4>& corners) {
-        const Vec3 alongXi = corners[1] + corners[2] - corners[0] - corners[3];
-        const Vec3 alongEta = corners[2] + corners[3] - corners[0] - corners[1];
-        axis1 = alongXi / alongXi.norm();
-        const Vec3 across = alongEta - alongEta.dot(axis1) * axis1;
-        axis2 = across / across.norm();
-        axis3 = crossProduct(axis1, axis2);
+        const std::array<Vec3, 3> axes = shellAxes(corners);
+        axis1 = axes[0];
+        axis2 = axes[1];
+        axis3 = axes[2];
     }
 
     Vec3 axis1, axis2, axis3;

@@ -48,6 +48,10 @@ int ShellDKGQ::connect() {
     return 0;
 }
 
+bool ShellDKGQ::formExtendedStrains(std::vector<ExtendedStrains>& points) const {
+    return velmora::formExtendedStrains(extendedCorners(), layout.rule, points);
+}
+
 int ShellDKGQ::update() {
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     int result = 0;

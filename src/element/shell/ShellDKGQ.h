@@ -34,6 +34,7 @@ private:
     void addStiffness(Stiffness which, Matrix& K) const override;
     const char* title() const override { return "DKGQ Non-Locking Four Node Shell "; }
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
+    bool formExtendedStrains(std::vector<ExtendedStrains>& points) const override;
 
     /// Per point, formed once in `connect`: the strain matrix, the drilling row, and the shape
     /// functions with, last, the point's area.

@@ -2,6 +2,7 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "core/numeric/EigenViews.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
@@ -62,6 +63,47 @@ ShellBasis ShellElement::trialBasis() const {
     for (int a = 0; a < numCorners; ++a)
         corners[a] = Vec3::leading(node(a).getCrds()) + Vec3::leading(node(a).getTrialDisp());
     return ShellBasis(corners);
+}
+
+std::array<ExtendedPoint, ShellElement::numCorners> ShellElement::extendedCorners() const {
+    std::array<ExtendedPoint, numCorners> corners;
+    for (int a = 0; a < numCorners; ++a)
+        corners[a] = view<3>(node(a).getCrds()).cast<long double>();
+    return corners;
+}
+
+bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                            std::span<long double> forces) const {
+    const auto n = static_cast<std::size_t>(getNumDOF());
+    std::vector<ExtendedStrains> points;
+    if (n == 0 || displacements.size() % n != 0 || forces.size() != displacements.size() ||
+        !formExtendedStrains(points) || points.size() != laws.size())
+        return false;
+    std::fill(forces.begin(), forces.end(), 0.0L);
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        const auto& [rows, area] = points[point];
+        if (rows.size() != extendedRows * n)
+            return false;
+        const Matrix& D = laws[point]->getSectionTangent();
+        for (std::size_t first = 0; first < displacements.size(); first += n) {
+            std::array<long double, extendedRows> strain{};
+            for (int r = 0; r < extendedRows; ++r)
+                for (std::size_t i = 0; i < n; ++i)
+                    strain[r] += rows[r * n + i] * displacements[first + i];
+            std::array<long double, extendedRows> stress{};
+            for (int r = 0; r < sectionOrder; ++r)
+                for (int c = 0; c < sectionOrder; ++c)
+                    stress[r] += static_cast<long double>(D(r, c)) * strain[c];
+            stress[sectionOrder] = static_cast<long double>(drillStiffness) * strain[sectionOrder];
+            // The moments do work on the curvatures reversed.
+            for (int r = firstCurvature; r < firstCurvature + 3; ++r)
+                stress[r] = -stress[r];
+            for (int r = 0; r < extendedRows; ++r)
+                for (std::size_t i = 0; i < n; ++i)
+                    forces[first + i] += rows[r * n + i] * stress[r] * area;
+        }
+    }
+    return true;
 }
 
 void ShellElement::addPointMass(int point, std::span<const double> N, double area,

@@ -17,12 +17,20 @@ public:
     /// section has left its initial line, the shell is named as losing its history.
     int commitSensitivity(int gradIndex, int numGrads) override;
 
+    /// K·u of the sections' tangents as they stand and of the drilling penalty, with the strains
+    /// of the points and their areas formed again in extended precision from the nodes'
+    /// coordinates, where the element forms them so.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 protected:
     static constexpr int sectionOrder = 8;
+    /// The curvatures follow the three membrane strains.
+    static constexpr int firstCurvature = 3;
     static constexpr int dofPerNode = 6;
     static constexpr int numCorners = 4;
 
@@ -41,6 +49,14 @@ protected:
 
     ShellBasis undeformedBasis() const;
     ShellBasis trialBasis() const;
+
+    static constexpr int extendedRows = ExtendedStrains::numRows;
+    /// The strains of every point in extended precision; false where the element has no such form.
+    virtual bool formExtendedStrains(std::vector<ExtendedStrains>& /*points*/) const {
+        return false;
+    }
+    /// The corners' undeformed positions in extended precision.
+    std::array<ExtendedPoint, numCorners> extendedCorners() const;
 
     /// Adds the consistent translational mass of the area that a point stands for.
     void addPointMass(int point, std::span<const double> N, double area, Matrix& M) const;

@@ -26,6 +26,8 @@ private:
     const char* title() const override { return "MITC4 Non-Locking Four Node Shell "; }
     void setShearRows(const Projection& projection, int point, const MappedPoint<Quad4>& mapped,
                       StrainMatrix& B) const override;
+    void setShearRows(const ExtendedProjection& projection, int point,
+                      const ExtendedMappedPoint& mapped, ExtendedStrainMatrix& B) const override;
 };
 
 } // namespace velmora

@@ -29,14 +29,32 @@ ShellMITC9::ShellMITC9(int tag, const NodeTags& nodeTags, const SectionForceDefo
     takeSection(section);
 }
 
+namespace {
+
+constexpr int dofPerNode = 6;
+
 /// The shear strains straight from the displacement field.
+template <class Mapped, class StrainMatrix>
+void setDisplacementShear(const Mapped& mapped, int firstShear, StrainMatrix& B) {
+    using Real = typename StrainMatrix::Scalar;
+    for (int n = 0; n < Quad9::numNodes; ++n) {
+        const Real N = mapped.N(n);
+        const Real zero = 0;
+        B.template block<2, 3>(firstShear, dofPerNode * n + LocalDOF::W) =
+            Eigen::Matrix<Real, 2, 3>{{mapped.dN(0, n), zero, N}, {mapped.dN(1, n), -N, zero}};
+    }
+}
+
+} // namespace
+
 void ShellMITC9::setShearRows(const Projection&, int, const MappedPoint<Quad9>& mapped,
                               StrainMatrix& B) const {
-    for (int n = 0; n < numNodes; ++n) {
-        const double N = mapped.N(n);
-        B.block<2, 3>(firstShear, dofPerNode * n + LocalDOF::W) =
-            FixedMatrix<2, 3>{{mapped.dN(0, n), 0, N}, {mapped.dN(1, n), -N, 0}};
-    }
+    setDisplacementShear(mapped, firstShear, B);
+}
+
+void ShellMITC9::setShearRows(const ExtendedProjection&, int, const ExtendedMappedPoint& mapped,
+                              ExtendedStrainMatrix& B) const {
+    setDisplacementShear(mapped, firstShear, B);
 }
 
 int ShellMITC9::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {

@@ -28,6 +28,8 @@ private:
     const char* title() const override { return "NL Nine Node Shell "; }
     void setShearRows(const Projection& projection, int point, const MappedPoint<Quad9>& mapped,
                       StrainMatrix& B) const override;
+    void setShearRows(const ExtendedProjection& projection, int point,
+                      const ExtendedMappedPoint& mapped, ExtendedStrainMatrix& B) const override;
 };
 
 } // namespace velmora

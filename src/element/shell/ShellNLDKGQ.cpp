@@ -178,6 +178,22 @@ int ShellNLDKGQ::connect() {
     return 0;
 }
 
+bool ShellNLDKGQ::formExtendedStrains(std::vector<ExtendedStrains>& points) const {
+    const Positions at = positions();
+    std::array<ExtendedPoint, numNodes> committed;
+    for (int k = 0; k < numNodes; ++k) {
+        if (node(k).getTrialDisp() != node(k).getDisp())
+            return false;
+        committed[k] = view<3>(at.committed[k]).cast<long double>();
+    }
+    for (const auto& law : laws) {
+        const Vector& s = law->getStressResultant();
+        if (s(0) != 0 || s(1) != 0 || s(2) != 0)
+            return false;
+    }
+    return velmora::formExtendedStrains(committed, layout.rule, points);
+}
+
 int ShellNLDKGQ::update() {
     const Step step = deformationIncrement(positions());
     const Quad quad = currentQuad(step);

@@ -51,6 +51,10 @@ private:
     void addStiffness(Stiffness which, Matrix& K) const override;
     const char* title() const override { return "NLDKGQ Non-Locking Four Node Shell "; }
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
+    /// Only where the nodes stand where they were committed and no point carries a membrane
+    /// force: the tangent is then that of the discrete Kirchhoff quadrilateral of the committed
+    /// positions alone.
+    bool formExtendedStrains(std::vector<ExtendedStrains>& points) const override;
 
     struct Positions;
     struct Step;
