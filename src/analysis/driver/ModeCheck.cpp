@@ -939,7 +939,10 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
-    if (!factorOfK->empty() || !lowest)
+    // Beside Lagrange multipliers the weighting by the diagonal stays: there the Ritz pairs of the
+    // shapes of a frame rocking over on soft springs, its floors tied by multipliers, came out
+    // 3.850537 for 3.848898, which the shapes held to 3e-7, and their bound passed them.
+    if (!factorOfK->empty() || !lowest || multipliers.Size() > 0)
         return *factorOfK;
     int first = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)

@@ -783,19 +783,28 @@ scenario "the lowest modes of a tangent that is not definite keep their digits b
     # Asked for eight modes, the solver sought them about a shift below the 1.9e12 of the highest
     # found, where 0.1739 and 3.849 lie 1e-12 of it apart: their shapes came out mixed and the
     # second 2e-5 to 4e-3 off, 0.1732574 under UmfPack, with success. The residual lay at the
-    # stiff beams' axial DOFs, where their own stiffness weighed it as nothing.
+    # stiff beams' axial DOFs, where their own stiffness weighed it as nothing. Under Lagrange
+    # multipliers the refinement that mends it gave 3.850537 for the third of five.
     set exact {-64.63058610245473 0.1739180442979892 3.848898213295298 4761.630934396448
         431986.8935958362 68984258.79517304 1692816963876.729 1944445980985.628}
     foreach solver {{} -genBandArpack} {
-        foreach system {BandGeneral UmfPack ProfileSPD FullGeneral SparseGEN SparseSYM} {
-            foreach numberer {Plain RCM AMD} {
-                rockingFrame
-                wipeAnalysis
-                constraints Transformation
-                numberer $numberer
-                system $system
-                foreach value [eigen {*}$solver 8] expected $exact {
-                    near $value $expected 1e-6
+        foreach handler {Transformation Lagrange} {
+            foreach system {BandGeneral UmfPack ProfileSPD FullGeneral SparseGEN SparseSYM} {
+                if {$handler eq "Lagrange" && $system eq "SparseSYM"} {
+                    continue
+                }
+                foreach numberer {Plain RCM AMD} {
+                    foreach numModes {5 8} {
+                        rockingFrame
+                        wipeAnalysis
+                        constraints $handler
+                        numberer $numberer
+                        system $system
+                        set values [eigen {*}$solver $numModes]
+                        foreach value $values expected [lrange $exact 0 [expr {$numModes - 1}]] {
+                            near $value $expected 1e-6
+                        }
+                    }
                 }
             }
         }
