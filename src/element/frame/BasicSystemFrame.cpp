@@ -49,7 +49,8 @@ const Matrix& BasicSystemFrame::getTangentStiff() const {
 
 bool BasicSystemFrame::multiplyStiffnessExactly(std::span<const long double> displacements,
                                                 std::span<long double> forces) const {
-    return crdTransf->multiplyStiffnessExactly(basicStiffness(), displacements, forces);
+    const BasicVector q = basicForces();
+    return crdTransf->multiplyStiffnessExactly(basicStiffness(), q, displacements, forces);
 }
 
 const Matrix& BasicSystemFrame::getInitialStiff() const {

@@ -135,10 +135,12 @@ void ChordCrdTransf::buildMaps() {
 
 // The steps of computeElemtLengthAndOrien and buildMaps in extended precision, with A·u and Aᵀ·q
 // taken directly: qᵀ·A·u is the work of q on the translation Δ of end J from end I and on the end
-// rotations, whence the nodal forces.
+// rotations, whence the nodal forces. The axial force N adds the pair of shears N·a/L that the
+// drift a across the chord gives, as in the P-Delta stiffness.
 bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
                                                     std::span<const long double> displacements,
-                                                    std::span<long double> forces) const {
+                                                    std::span<long double> forces,
+                                                    long double axialForce) const {
     const int numDOF = numNodeDOF(), size = 2 * numDOF, rows = initialCompatibility.noRows();
     if (hasWarping() || !nodes[I] || !nodes[J] || kb.noRows() != rows || kb.noCols() != rows ||
         displacements.size() % size != 0 || forces.size() != displacements.size())
@@ -185,7 +187,7 @@ bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
             const long double basic[] = {x[0] * driftX + x[1] * driftY, u[2] - across,
                                          u[numDOF + 2] - across};
             basicForces(basic);
-            const long double shear = (q[1] + q[2]) * perLength;
+            const long double shear = (q[1] + q[2]) * perLength - axialForce * across;
             const long double forceX = x[0] * q[0] - y[0] * shear;
             const long double forceY = x[1] * q[0] - y[1] * shear;
             long double* f = forces.data() + first;
@@ -220,7 +222,8 @@ bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
         basicForces(basic);
         // The force at end J, and the moments at both ends.
         const Exact3 force =
-            add(add(scaled(x, q[0]), y, -(q[1] + q[2]) * perLength), z, (q[3] + q[4]) * perLength);
+            add(add(scaled(x, q[0]), y, axialForce * along[1] - (q[1] + q[2]) * perLength), z,
+                axialForce * along[2] + (q[3] + q[4]) * perLength);
         const Exact3 momentI =
             add(add(add(scaled(z, q[1]), y, q[3]), x, -q[5]), crossOf(offsetI, force), -1.0L);
         const Exact3 momentJ =
@@ -233,6 +236,17 @@ bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
             f[9 + k] = momentJ[k];
         }
     }
+    return true;
+}
+
+bool ChordCrdTransf::multiplyAtRestExactly(const Matrix& kb, const Vector& q,
+                                           std::span<const long double> displacements,
+                                           std::span<long double> forces, Vector& loads) const {
+    if (!(trialDisplacements() == 0.0) ||
+        !multiplyLinearStiffnessExactly(kb, displacements, forces))
+        return false;
+    loads = q;
+    loads.addMatrixVector(1.0, kb, getBasicTrialDisp(), -1.0);
     return true;
 }
 

@@ -100,10 +100,19 @@ protected:
     void addTurningFixedEndForces(Vector& forces, const Vector& p0, double angle) const;
 
     /// Aᵀ·kb·A·u of `initialCompatibility` A, which the same steps give in extended precision from
-    /// the coordinates, offsets and initial displacements; false with warping.
+    /// the coordinates, offsets and initial displacements, with the shears of an `axialForce`
+    /// acting through the drift across the chord; false with warping.
     bool multiplyLinearStiffnessExactly(const Matrix& kb,
                                         std::span<const long double> displacements,
-                                        std::span<long double> forces) const;
+                                        std::span<long double> forces,
+                                        long double axialForce = 0.0L) const;
+
+    /// While the nodes have not moved, the linear product into `forces` and, into `loads`, the
+    /// basic forces `q` less those of the basic deformations by the stiffness `kb`: what the
+    /// member carries of its loads without the round-off of its deformations; false otherwise.
+    bool multiplyAtRestExactly(const Matrix& kb, const Vector& q,
+                               std::span<const long double> displacements,
+                               std::span<long double> forces, Vector& loads) const;
 
     /// The result of the matrix operations, as its last user left it.
     Matrix& globalMatrix() const;

@@ -156,16 +156,49 @@ const Vector& CorotCrdTransf2d::getGlobalResistingForce(const Vector& q, const V
     return forces;
 }
 
+void CorotCrdTransf2d::chordRates(std::span<double> r, std::span<double> z) const {
+    for (int dof = 0; dof < getNumDOF(); ++dof) {
+        const ChordRate rate = rateOf(Vec3(translationMap(0, dof), translationMap(1, dof)));
+        r[dof] = rate.length;
+        z[dof] = rate.angle;
+    }
+}
+
+// What the basic forces add is of their own size, which double precision keeps beside them; of
+// them, those of the deformations are round-off of a state at rest.
+bool CorotCrdTransf2d::multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                                std::span<const long double> displacements,
+                                                std::span<long double> forces) const {
+    Vector loads;
+    if (!multiplyAtRestExactly(kb, q, displacements, forces, loads))
+        return false;
+    const int numDOF = getNumDOF();
+    std::array<double, largestNumDOF> r, z;
+    chordRates(r, z);
+    const long double axial = loads(0) * chord.length;
+    const long double shear = (loads(momentI) + loads(momentJ())) / chord.length;
+    for (std::size_t first = 0; first < displacements.size(); first += numDOF) {
+        const long double* u = displacements.data() + first;
+        long double along = 0, turn = 0;
+        for (int dof = 0; dof < numDOF; ++dof) {
+            along += r[dof] * u[dof];
+            turn += z[dof] * u[dof];
+        }
+        for (int dof = 0; dof < numDOF; ++dof)
+            forces[first + dof] +=
+                z[dof] * (axial * turn + shear * along) + r[dof] * (shear * turn);
+    }
+    return true;
+}
+
 const Matrix& CorotCrdTransf2d::getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const {
     // r and z are the derivatives of the chord's length and angle by the global DOFs.
     const int numDOF = getNumDOF();
     static Matrix plain(3, 6), warped(largestNumBasic, largestNumDOF);
     Matrix& compatibility = hasWarping() ? warped : plain;
     std::array<double, largestNumDOF> r, z;
+    chordRates(r, z);
     for (int dof = 0; dof < numDOF; ++dof) {
-        const ChordRate rate = rateOf(Vec3(translationMap(0, dof), translationMap(1, dof)));
-        r[dof] = rate.length;
-        z[dof] = rate.angle;
         for (int row = 0; row < getNumBasic(); ++row)
             compatibility(row, dof) = initialCompatibility(row, dof);
         compatibility(0, dof) = r[dof];

@@ -31,6 +31,10 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
+    /// While the nodes have not moved: the linear one, with the stiffness of the basic forces.
+    bool multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                  std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
 
     const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
     const Vector& getBasicTrialDispShapeSensitivity() const override;
@@ -74,6 +78,8 @@ private:
     ChordRate rateOf(const Vec3& translation) const;
     /// The same as the undeformed chord changes under fixed nodal displacements.
     ChordRate rateOf(const ShapeChange& change) const;
+    /// The derivatives of the chord's length and angle by each global DOF, into `r` and `z`.
+    void chordRates(std::span<double> r, std::span<double> z) const;
     /// The basic rates that go with a rate of the chord and the nodes' rates of rotation.
     Vector& basicRates(Vector& result, const ChordRate& rate, const Vector& ug) const;
 

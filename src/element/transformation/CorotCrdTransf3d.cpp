@@ -216,6 +216,23 @@ const Matrix& CorotCrdTransf3d::getGlobalStiffMatrix(const Matrix& kb, const Vec
     return stiffness;
 }
 
+// What the basic forces add is of their own size, which double precision keeps beside them; of
+// them, those of the deformations are round-off of a state at rest.
+bool CorotCrdTransf3d::multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                                std::span<const long double> displacements,
+                                                std::span<long double> forces) const {
+    Vector loads;
+    if (!multiplyAtRestExactly(kb, q, displacements, forces, loads))
+        return false;
+    const ChordFrame::Stiffness geometric =
+        currentFrame().linearize(toEndMoments(loads), loads(0)).forces;
+    for (std::size_t first = 0; first < displacements.size(); first += numDOF)
+        for (int row = 0; row < numDOF; ++row)
+            for (int col = 0; col < numDOF; ++col)
+                forces[first + row] += geometric(row, col) * displacements[first + col];
+    return true;
+}
+
 const Vector& CorotCrdTransf3d::getBasicDisplSensitivity(int gradIndex) const {
     // A rotation's sensitivity turns the triad about the fixed axes, as an increment does.
     static Matrix deformationRates(numBasic, numDOF);

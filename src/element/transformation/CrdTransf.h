@@ -61,10 +61,10 @@ public:
     virtual const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const = 0;
     virtual const Matrix& getInitialGlobalStiffMatrix(const Matrix& kb) const = 0;
     /// Where the global stiffness is Aᵀ·kb·A, A the derivative of the basic deformations by the
-    /// global DOFs in the undeformed state: Aᵀ·kb·A·u for nodal displacements u, one set after
-    /// another, into `forces` alike, A taken again in extended precision from the coordinates;
-    /// false otherwise.
-    virtual bool multiplyStiffnessExactly(const Matrix& /*kb*/,
+    /// global DOFs in the undeformed state, with what the basic forces `q` add to it in closed
+    /// form: K·u for nodal displacements u, one set after another, into `forces` alike, A taken
+    /// again in extended precision from the coordinates; false otherwise.
+    virtual bool multiplyStiffnessExactly(const Matrix& /*kb*/, const Vector& /*q*/,
                                           std::span<const long double> /*displacements*/,
                                           std::span<long double> /*forces*/) const {
         return false;

@@ -16,11 +16,11 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
-    /// None: the axial force adds a stiffness of its own.
-    bool multiplyStiffnessExactly(const Matrix& /*kb*/,
-                                  std::span<const long double> /*displacements*/,
-                                  std::span<long double> /*forces*/) const override {
-        return false;
+    /// The linear one with the shears of the axial force.
+    bool multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                  std::span<const long double> displacements,
+                                  std::span<long double> forces) const override {
+        return this->multiplyLinearStiffnessExactly(kb, displacements, forces, q(0));
     }
 
 protected:

@@ -27,7 +27,8 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
-    bool multiplyStiffnessExactly(const Matrix& kb, std::span<const long double> displacements,
+    bool multiplyStiffnessExactly(const Matrix& kb, const Vector& /*q*/,
+                                  std::span<const long double> displacements,
                                   std::span<long double> forces) const override {
         return multiplyLinearStiffnessExactly(kb, displacements, forces);
     }

@@ -1185,13 +1185,17 @@ scenario "the modes of a frame on soft springs are those of its members, not of 
 scenario "the modes of a space frame on soft springs are those of its members" {
     # Four columns 3 high on springs of 0.6 to 30 in all six directions, one of them 1e8 times as
     # stiff as the others, under a floor of four beams: every solver gave the first eigenvalue
-    # 3.5e-6 off, 1.055950, with success. The model's modes in 60 digits.
+    # 3.5e-6 off, 1.055950, with success, and so did every transformation while it had no axial
+    # force (P-Delta and corotational members at rest have the linear K). The model's modes in 60
+    # digits.
     set reference {1.05595371949 1.365156332412 4.121134369063 5.232684038264}
-    foreach {solver system} {{} BandSPD  {} UmfPack  -fullGenLapack SparseSYM} {
+    foreach {solver system transformation} {{} BandSPD Linear  {} UmfPack PDelta
+        -fullGenLapack SparseSYM Linear  -fullGenLapack BandSPD PDelta  {} ProfileSPD Corotational
+        -fullGenLapack UmfPack Corotational} {
         wipe
         model basic -ndm 3 -ndf 6
-        geomTransf Linear 1 1 0 0
-        geomTransf Linear 2 0 0 1
+        geomTransf $transformation 1 1 0 0
+        geomTransf $transformation 2 0 0 1
         set material 0
         foreach {foot x y I springs} {
             1 0 0 1e5 {20 17 30 0.7 0.9 1.1}  2 5 0 1e-3 {5 13 8 27 3 2}

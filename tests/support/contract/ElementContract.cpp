@@ -167,14 +167,14 @@ TEST_P(ElementContract, RigidBodyMotionGivesNoForce) {
 
 // K·u formed again in extended precision is the tangent's product, and a motion as one body,
 // given exactly, keeps of it no more than the round-off of that precision: in double precision a
-// stiff element's tangent lends it forces of ε·‖K‖, which beside soft springs are theirs.
+// stiff element's tangent lends it forces of ε·‖K‖, which beside soft springs are theirs. Where the
+// tangent itself moves under the motion (an axial force turning with the chord), the product is
+// the tangent's. Both at rest and along the path.
 TEST_P(ElementContract, ExtendedStiffnessProductIsTheTangentsAndLeavesARigidMotionAtRest) {
     const ElementRow& row = GetParam();
     Specimen specimen(row);
     const int n = specimen.numDOF();
-    specimen.moveTo(specimen.pathAt(2));
     const Element& element = specimen.element();
-    const Matrix& tangent = element.getTangentStiff();
     std::vector<Vector> motions{scatter(n, 1), scatter(n, 2.4)};
     if (row.rigid != ElementRow::Rigid::None && row.ndm > 1) {
         motions.push_back(specimen.translation({0.25, -0.75, 0.5}));
@@ -189,19 +189,26 @@ TEST_P(ElementContract, ExtendedStiffnessProductIsTheTangentsAndLeavesARigidMoti
     std::vector<long double> u;
     for (const Vector& motion : motions)
         u.insert(u.end(), motion.begin(), motion.end());
-    std::vector<long double> f(u.size());
-    if (!element.multiplyStiffnessExactly(u, f))
-        return;
-    const double scale = largestMagnitude(tangent);
-    for (std::size_t m = 0; m < motions.size(); ++m) {
-        const Vector product = tangent * motions[m];
-        const bool rigid = m >= 2;
-        for (int i = 0; i < n; ++i) {
-            const auto exact = static_cast<double>(f[m * n + i]);
-            if (rigid)
-                EXPECT_LE(std::abs(exact), 1e-17 * scale) << "motion " << m << " DOF " << i;
-            else
-                EXPECT_NEAR(exact, product(i), 1e-12 * scale) << "motion " << m << " DOF " << i;
+    for (const bool atRest : {true, false}) {
+        if (!atRest)
+            specimen.moveTo(specimen.pathAt(2));
+        const Matrix& tangent = element.getTangentStiff();
+        std::vector<long double> f(u.size());
+        if (!element.multiplyStiffnessExactly(u, f))
+            continue;
+        const double scale = largestMagnitude(tangent);
+        for (std::size_t m = 0; m < motions.size(); ++m) {
+            const Vector product = tangent * motions[m];
+            const bool rigid = m >= 2 && product.pNorm(0) <= 1e-12 * scale;
+            for (int i = 0; i < n; ++i) {
+                const auto exact = static_cast<double>(f[m * n + i]);
+                if (rigid)
+                    EXPECT_LE(std::abs(exact), 1e-17 * scale)
+                        << "motion " << m << " DOF " << i << (atRest ? " at rest" : "");
+                else
+                    EXPECT_NEAR(exact, product(i), 1e-12 * scale)
+                        << "motion " << m << " DOF " << i << (atRest ? " at rest" : "");
+            }
         }
     }
 }
