@@ -292,7 +292,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 }
 
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
-                                          Vector& eigenvalues, Matrix& shapes, bool unitModalMass) {
+                                          Vector& eigenvalues, Matrix& shapes, bool unitModalMass,
+                                          int widenings) {
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -303,8 +304,17 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     if (!checkStiffnessKept(numModes, generalized, findSmallest))
         return modelRefused;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
-    if (!modes.check(numModes, name))
-        return modesRefused;
+    {
+        HeldMessages refusal;
+        if (!modes.check(numModes, name)) {
+            if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
+                               unitModalMass, widenings))
+                return 0;
+            refusal.release();
+            return modesRefused;
+        }
+        refusal.release();
+    }
     if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
         return modelRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
@@ -313,6 +323,38 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     shapes = modes.getShapes();
     sortAscending(eigenvalues, shapes);
     return 0;
+}
+
+// A mode that round-off of the assembled K moved above the highest found is among the modes
+// beyond them, where the solver's subspace holds its shape: asked for two, the floor beside a
+// rigid beam gave its second and third modes, asked for three its lowest three. The lowest of
+// the modes found then are those asked for, once the count below the highest of them holds.
+bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused, bool generalized,
+                                         bool findSmallest, Vector& eigenvalues, Matrix& shapes,
+                                         bool unitModalMass, int widenings) {
+    const int numMissed = refused.getNumMissed();
+    const int wider = std::min(theAnalysisModel.getNumEqn(), numModes + numMissed);
+    if (numMissed <= 0 || widenings <= 0 || wider <= numModes)
+        return false;
+    HeldMessages held;
+    Vector values;
+    Matrix found;
+    if (findCheckedModes(wider, generalized, findSmallest, values, found, unitModalMass,
+                         widenings - 1) != 0)
+        return false;
+    // As many as were counted below the shift of the refusal, whatever the wider count could
+    // tell.
+    if (std::count_if(values.begin(), values.end(), [&](double value) {
+            return value < refused.getMissedBelow();
+        }) < refused.getNumBelow())
+        return false;
+    eigenvalues.resize(numModes);
+    shapes.resize(found.noRows(), numModes);
+    for (int mode = 0; mode < numModes; ++mode) {
+        eigenvalues(mode) = values(mode);
+        std::copy_n(found.column(mode), found.noRows(), shapes.column(mode));
+    }
+    return true;
 }
 
 int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool generalized,

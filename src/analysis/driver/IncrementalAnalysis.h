@@ -15,6 +15,7 @@ class EigenSOE;
 class EquiSolnAlgo;
 class IncrementalIntegrator;
 class LinearSOE;
+class ModeCheck;
 class SensitivityAlgorithm;
 
 /// What a driver is assembled from, beside its integrator. All are borrowed.
@@ -107,8 +108,15 @@ private:
     static constexpr int modelRefused = -5;
     /// Assembles and solves the eigenproblem in `theEigenSOE`, checks the modes and gives them,
     /// of a modal mass of 1 where `unitModalMass`; fails after a message otherwise.
+    /// Where the check counts modes missed below the highest found, the modes beyond are solved
+    /// for as well, `widenings` times at most.
     int findCheckedModes(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
-                         Matrix& shapes, bool unitModalMass);
+                         Matrix& shapes, bool unitModalMass, int widenings = 2);
+    /// The lowest `numModes` of as many more as the check that `refused` them counted missed
+    /// below the highest found, solved for and checked; false where they are not found, not all
+    /// modes, or fewer below that count's shift than it counted.
+    bool findWiderModes(int numModes, const ModeCheck& refused, bool generalized, bool findSmallest,
+                        Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings);
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -239,8 +240,11 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // larger allowance.
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
         return reportUnbalanced(caller, mode, share, place);
+    // Only where the lowest modes of the standard problem were asked for is a count below the
+    // highest the modes' own.
+    const auto noneMissed = [&] { return generalized || !lowest || !reportMissedMode(caller); };
     if (!refined)
-        return true;
+        return noneMissed();
     double bound = 0.0;
     int equation = -1;
     int mode = uncertainMode(bound, share, equation);
@@ -262,7 +266,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
         mode = uncertainMode(bound, share, equation);
     }
     if (mode < 0)
-        return true;
+        return noneMissed();
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
@@ -271,6 +275,96 @@ bool ModeCheck::check(int numModes, const char* caller) {
            " of itself: it is not the model's to the digits given. Keep a stiff part within some "
            "1e8 times the stiffness beside it, or its mass within as much of the mass beside it\n");
     return false;
+}
+
+// The assembled K rounds its sums at the joints of a stiff member, and a solution of it can miss a
+// mode that the round-off moved: beside a beam 1e8 times as stiff as the others, the standard
+// problem of a floor on soft springs gave its second and third modes, 0.01423616 and 0.01661263,
+// as the lowest two, each a mode of the model, where the assembled K had moved the first,
+// 0.01423137, above them. By Sylvester's law of inertia the negative pivots of K - σ·I of the
+// elements, summed in quadruple precision, are as many as the modes below σ: where more lie just
+// below the highest mode found than were found there, some were missed. Only where the assembled
+// K's round-off, some 20 units of ε of its largest row sum, reaches the nearest margin below the
+// highest mode: less moves no mode across it, and the solver's own count of the assembled K
+// holds. A count that finds no more below than were found costs one factor and says nothing
+// more; one that finds more is taken only where K is definite, as the rigid-body modes of a free
+// frame are 0 to within round-off and a count below the highest of them tells nothing, and where
+// the shapes' quotients of the factor's K are the eigenvalues to within a tenth of the margin.
+bool ModeCheck::reportMissedMode(const char* caller) {
+    constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
+    constexpr double margins[] = {1e-5, 1e-4, 1e-3}, apart = 1e-6, keptShare = 0.1;
+    numMissed = 0;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value))
+            highest = std::max(highest, value);
+    if (!(highest > 0.0) || !(margins[0] * highest < assemblyUnits * eps * stiffnessNorm) ||
+        multipliers.Size() > 0)
+        return false;
+    std::optional<double> deviation;
+    for (const double margin : margins) {
+        const double shift = highest * (1.0 - margin);
+        int foundBelow = 0;
+        bool onShift = false;
+        for (const double value : eigenvalues) {
+            foundBelow += value < shift ? 1 : 0;
+            onShift = onShift || std::abs(value - shift) <= apart * highest;
+        }
+        if (onShift)
+            continue;
+        const StiffnessFactor below = stiffnessFactor(false, shift, true);
+        if (below.empty())
+            continue;
+        if (below.negativePivots <= foundBelow)
+            return false;
+        if (!deviation) {
+            const StiffnessFactor& factor = positiveFactor();
+            if (factor.empty() || factor.shift != 0.0)
+                return false;
+            deviation = quotientDeviation(factor);
+        }
+        if (!(*deviation <= keptShare * margin * highest))
+            continue;
+        numMissed = below.negativePivots - foundBelow;
+        numBelow = below.negativePivots;
+        missedBelow = shift;
+        report("WARNING ", caller, "::eigen() - mode ", foundBelow + 1, " of ",
+               theSystem.getClassType(), " was missed: ", below.negativePivots,
+               below.negativePivots == 1 ? " eigenvalue" : " eigenvalues",
+               " of K, of the elements summed in quadruple precision, ",
+               below.negativePivots == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
+               foundBelow == 1 ? " was" : " were",
+               " found below it, which round-off of the assembled K beside a stiff part moved. "
+               "Keep a stiff part within some 1e8 times the stiffness beside it\n");
+        return true;
+    }
+    return false;
+}
+
+// How far the Rayleigh quotients of the shapes of the factor's K, φᵀL·D·Lᵀφ, are from the
+// eigenvalues, of K·φ formed again from the elements' geometry: the tangents' own round-off beside
+// a stiff part moved the second mode of a frame below a count that it stands above.
+double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
+    const int n = shapes.noRows();
+    double deviation = 0.0;
+    std::vector<Quad> z(n), y(n);
+    for (int mode = 0; mode < shapes.noCols(); ++mode) {
+        Quad length = 0;
+        for (int k = 0; k < n; ++k) {
+            z[factor.rowOf(k)] = shapes(k, mode);
+            length += Quad(shapes(k, mode)) * shapes(k, mode);
+        }
+        y = z;
+        for (int i = 0; i < n; ++i)
+            for (int m = factor.first[i]; m < i; ++m)
+                y[m] += factor.at(i, m) * z[i];
+        Quad energy = 0;
+        for (int i = 0; i < n; ++i)
+            energy += factor.at(i, i) * y[i] * y[i];
+        deviation =
+            std::max(deviation, std::abs(static_cast<double>(energy / length) - eigenvalues(mode)));
+    }
+    return deviation;
 }
 
 bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int equation) const {
@@ -964,11 +1058,16 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // σ·M is some 1e-26 of K's largest diagonal, 1e4 times the pivots that round-off leaves a
 // rigid-body motion of K, and far below any stiffness that the factor tells apart from them. Its
 // eigenvalues are λ - σ, and the residual of a shape is that of K.
-ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below) {
+ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below,
+                                                      bool counting) {
     // The products of the factor, some 350 instructions each in quadruple precision: a plane
     // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them.
     constexpr double largestWork = 1e7;
+    // A count alone, whatever it says, some 1e6 of them: 0.1 s.
+    constexpr double largestCountWork = 1e6;
+    const double mostWork = counting ? largestCountWork : largestWork;
     constexpr double pivotShare = 1e-30; // some 1e4 units of quadruple precision
+    const double countUnits = std::ldexp(1e3, -112);
     const int n = shapes.noRows();
     if (n == 0)
         return {};
@@ -1012,7 +1111,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // Beyond its work in the numberer's order, in that of a reverse Cuthill-McKee numbering of
     // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
     // not.
-    if (profileOf(factor.first) > largestWork) {
+    if (profileOf(factor.first) > mostWork) {
         RCM numberer;
         const ID& order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
         if (order.Size() != n)
@@ -1022,7 +1121,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             if (order(place) >= 0 && order(place) < n)
                 factor.row[order(place)] = place;
         if (std::count(factor.row.begin(), factor.row.end(), -1) > 0 ||
-            profileOf(factor.first) > largestWork)
+            profileOf(factor.first) > mostWork)
             return {};
     }
     factor.start.resize(n + 1);
@@ -1051,6 +1150,17 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     for (FE_Element& element : theModel.getFEs())
         add(tangents[index++], element.getID(), Quad(1), &constraints);
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+    const auto forEachMass = [&](const auto& visit) {
+        for (FE_Element& element : theModel.getFEs())
+            visit(massOf(element), element.getID());
+        for (DOF_Group& group : theModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            visit(group.getTangent(nullptr), group.getID());
+        }
+    };
+    if (counting)
+        factor.shift = below.value_or(0.0);
     if (shifted) {
         Quad stiffest = 0;
         for (int i = 0; i < n; ++i)
@@ -1061,20 +1171,13 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 if (counts(id(i)))
                     heaviest = std::max(heaviest, std::abs(mass(i, i)));
         };
-        const auto forEachMass = [&](const auto& visit) {
-            for (FE_Element& element : theModel.getFEs())
-                visit(massOf(element), element.getID());
-            for (DOF_Group& group : theModel.getDOFs()) {
-                group.zeroTangent();
-                group.addMtoTang(1.0);
-                visit(group.getTangent(nullptr), group.getID());
-            }
-        };
         if (generalized)
             forEachMass(heaviestOf);
         if (!(heaviest > 0.0))
             return {};
         factor.shift = below ? *below : -shiftShare * static_cast<double>(stiffest) / heaviest;
+    }
+    if (factor.shift != 0.0) {
         if (!generalized)
             for (int i = 0; i < n; ++i)
                 if (kept[i])
@@ -1118,9 +1221,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             row[k - firstOfRow] = sum / other[k - firstOfOther];
         }
         Quad pivot = row[i - firstOfRow];
+        Quad terms = magnitude(pivot);
         for (int m = firstOfRow; m < i; ++m)
             pivot -= scaled[m] * row[m - firstOfRow];
-        if (!(pivot > Quad(pivotShare) * largest))
+        if (counting) {
+            // A pivot's sign is that of the round-off of the terms that elimination subtracted
+            // from the diagonal where it is not some 1e3 units of quadruple precision of them.
+            for (int m = firstOfRow; m < i; ++m)
+                terms += magnitude(scaled[m] * row[m - firstOfRow]);
+            if (!(magnitude(pivot) > Quad(pivotShare) * largest &&
+                  magnitude(pivot) > Quad(countUnits) * terms))
+                return {};
+            factor.negativePivots += pivot < 0 ? 1 : 0;
+        } else if (!(pivot > Quad(pivotShare) * largest))
             return {};
         if (shifted && pivot <= Quad(tinyShare) * largest)
             ++factor.tinyPivots;

@@ -69,6 +69,12 @@ public:
     const Matrix& getShapes() const { return shapes; }
     /// The eigenvalues, as refined.
     const Vector& getEigenvalues() const { return eigenvalues; }
+    /// Where `check` refused the modes for missing some below the highest found, how many, and
+    /// how many eigenvalues lie below the shift `getMissedBelow` that it counted them at; 0
+    /// otherwise.
+    int getNumMissed() const { return numMissed; }
+    int getNumBelow() const { return numBelow; }
+    double getMissedBelow() const { return missedBelow; }
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
@@ -166,16 +172,27 @@ private:
         std::vector<int> row, first;
         std::vector<std::size_t> start;
         std::vector<Quad> entries;
-        double shift = 0.0; ///< σ
-        int tinyPivots = 0; ///< of the motions that only σ·M holds
+        double shift = 0.0;     ///< σ
+        int tinyPivots = 0;     ///< of the motions that only σ·M holds
+        int negativePivots = 0; ///< where σ is one given, the eigenvalues below it
         bool empty() const { return entries.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
         Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
     };
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
-    /// too much, or it is not positive to within its digits.
-    StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt);
+    /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
+    /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
+    /// sums.
+    StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt,
+                                    bool counting = false);
+    /// Where the lowest modes of the standard problem were asked for and more eigenvalues of K of
+    /// the elements, summed in quadruple precision, lie just below the highest found than were
+    /// found there, refuses the modes after a message that begins with `caller` and names the
+    /// mode missed, and keeps how many were; false otherwise.
+    bool reportMissedMode(const char* caller);
+    /// How far the Rayleigh quotients of the shapes of K in `factor` are from the eigenvalues.
+    double quotientDeviation(const StiffnessFactor& factor) const;
     /// The factor of K, or of K - σ·M where K is not positive, σ below the lowest mode found
     /// where that is below 0, formed once; none where neither is.
     const StiffnessFactor& positiveFactor();
@@ -234,6 +251,8 @@ private:
     std::vector<int> partOfEquation; ///< see `equationParts`
     std::vector<double> rowMasses;   ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
+    int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
+    double missedBelow = 0.0;        ///< see `getMissedBelow`
 };
 
 } // namespace velmora

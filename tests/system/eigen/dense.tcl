@@ -319,3 +319,56 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
         near [lindex $found 0] 5146280 1e-6
     }
 }
+
+# A floor 6 by 4 on four columns 3 high, each on springs to its support, its four corners tied to
+# a master node at (3, 2) by a rigid diaphragm; the beam between nodes 11 and 12 `stiffer` times
+# as stiff as the others.
+proc floorOnSprings {stiffer numberer} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0  2 0 4  3 6 0  4 6 4} {
+        node $tag $x $y 0.0
+        node [expr {$tag + 10}] $x $y 3.0
+        node [expr {$tag + 20}] $x $y 0.0
+        fix [expr {$tag + 20}] 1 1 1 1 1 1
+    }
+    node 99 3.0 2.0 3.0
+    fix 99 0 0 1 1 1 0
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    foreach k {0.0178 0.0178 2.67 0.0533 0.0533 0.00533} tag {1 2 3 4 5 6} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    foreach tag {1 2 3 4} {
+        element zeroLength $tag [expr {$tag + 20}] $tag -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+        element elasticBeamColumn [expr {$tag + 4}] $tag [expr {$tag + 10}] \
+            0.04 2e8 8e7 2e-4 2e-4 2e-4 1
+    }
+    foreach {tag i j} {9 11 13  10 12 14  11 11 12  12 13 14} {
+        set E [expr {$tag == 11 ? 2e8 * $stiffer : 2e8}]
+        element elasticBeamColumn $tag $i $j 0.04 $E [expr {0.4 * $E}] 2e-4 2e-4 2e-4 2
+    }
+    mass 99 40.0 40.0 0.0 0.0 0.0 160.0
+    rigidDiaphragm 3 99 11 12 13 14
+    constraints Transformation
+    numberer $numberer
+    system BandSPD
+}
+
+scenario "the banded standard solver gives the lowest modes of a floor beside a rigid beam" {
+    # Round-off of the sums of K at the stiff beam's joints moved the lowest mode above the third,
+    # and asked for two the solver gave the second and third, 0.01423616 and 0.01661263, each a
+    # mode of the model, with success. The lowest three in 60 digits, the beam 1e8 or 100 times
+    # as stiff: 0.01423136552 (0.01423136551) 0.01423615808 0.01661262919.
+    set lowest {0.01423136552 0.01423615808 0.01661262919}
+    foreach {stiffer numberer numModes} {
+        1e8 RCM 2  1e8 Plain 2  1e8 RCM 1  3e8 Plain 1  100 RCM 2
+    } {
+        floorOnSprings $stiffer $numberer
+        set found [eigen -symmBandLapack -standard $numModes]
+        holds {[llength $found] == $numModes}
+        foreach value $found expected [lrange $lowest 0 $numModes-1] {
+            near $value $expected 1e-6
+        }
+    }
+}
