@@ -305,8 +305,13 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     // constraints give 0 there too.
     searchSpace.clear();
     const bool alone = theArpackSOE->processes.getProcessID() < 0;
-    if (!findSmallest && alone && theArpackSOE->hasMultipliers && findHighestConstrained(numModes))
-        return checkModesExist();
+    if (!findSmallest && alone && theArpackSOE->hasMultipliers) {
+        int modelModes = -1;
+        if (findHighestConstrained(numModes, modelModes))
+            return checkModesExist(modelModes);
+        if (modelModes >= 0 && numModes > modelModes)
+            return refuseMoreModesThan(numModes, modelModes);
+    }
     if (!findSmallest && !theArpackSOE->hasMultipliers && alone)
         searchAmongMassive();
     const int dimension = searchSpace.empty() ? n : static_cast<int>(searchSpace.size());
@@ -876,7 +881,7 @@ bool ArpackSolver::findHighestByProducts(int numModes) {
 // Tᵀ·K·T and Tᵀ·M·T over the motions u = T·q that the constraints leave, as under constraints
 // Transformation: the iteration runs there, and its shapes are taken back to all the equations,
 // the multipliers 0, as the check judges the DOFs alone.
-bool ArpackSolver::findHighestConstrained(int numModes) {
+bool ArpackSolver::findHighestConstrained(int numModes, int& modelModes) {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size;
     system.K.makeRows(n);
@@ -897,6 +902,12 @@ bool ArpackSolver::findHighestConstrained(int numModes) {
         if (entry.row == entry.column)
             constrained.largestStiffness =
                 std::max(constrained.largestStiffness, std::abs(entry.value));
+    // A floor whose mass is on the nodes that a rigid diaphragm ties has three modes, of its
+    // master's coordinates, however many of its equations have mass: asked for four, the search
+    // gave -3.6e33 for the first.
+    modelModes = coordinatesWithMass(constrained);
+    if (numModes > modelModes)
+        return false;
     ArpackSolver solver(&constrained);
     if (!solver.findHighestByProducts(numModes))
         return false;
@@ -1358,9 +1369,49 @@ int ArpackSolver::orthonormalizeModes() {
     return 0;
 }
 
+// The coordinates of the projected mass that have some: the modes that the motions the
+// constraints leave hold.
+int ArpackSolver::coordinatesWithMass(const ArpackSOE& constrained) {
+    std::vector<bool> hasMass(constrained.size, false);
+    for (const auto& [row, column, value] : constrained.M.added)
+        if (row == column && value != 0.0 && row >= 0 && row < constrained.size)
+            hasMass[row] = true;
+    return static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
+}
+
+int ArpackSolver::countModesOfModel() const {
+    ArpackSOE& system = *theArpackSOE;
+    if (system.processes.getProcessID() >= 0)
+        return -1;
+    if (system.multipliers.empty())
+        return system.numEquationsWithMass();
+    const int n = system.size;
+    system.K.makeRows(n);
+    const auto rowsOf = [](const ArpackSOE::AddedMatrix& m) {
+        return ConstrainedSpace::Rows{m.start, m.columns, m.values};
+    };
+    ConstrainedSpace space;
+    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K)))
+        return -1;
+    system.M.makeRows(n);
+    ArpackSOE constrained;
+    constrained.size = space.size();
+    for (const auto& [row, column, value] : space.project(rowsOf(system.M)))
+        constrained.M.added.push_back({row, column, value});
+    return coordinatesWithMass(constrained);
+}
+
+int ArpackSolver::refuseMoreModesThan(int numModes, int modelModes) {
+    return fail(-1, "ArpackSolver::solve() - ", numModes,
+                " modes were requested, but the model has only ", modelModes, "\n");
+}
+
 // Multipliers leave a model fewer modes than it has equations with mass. Asked for more, the
-// iteration makes them up from round-off, with either sign and far beyond any true one.
-int ArpackSolver::checkModesExist() const {
+// iteration makes them up from round-off, with either sign and far beyond any true one. The modes
+// that the model has are counted from its mass and constraints: those found within that bound
+// said "7 modes were requested, but the model has only 2" of a floor that has three. Where no
+// more were asked for than the model has, the values beyond are the iteration's round-off.
+int ArpackSolver::checkModesExist(int modelModes) const {
     constexpr double widestSpread = 1e12;
     constexpr double scaleMargin = 1e4;
     double smallest = std::abs(eigenvalues(0));
@@ -1371,10 +1422,17 @@ int ArpackSolver::checkModesExist() const {
     const auto exists = [limit](double value) { return std::abs(value) <= limit; };
     const int numFound =
         static_cast<int>(std::count_if(eigenvalues.begin(), eigenvalues.end(), exists));
-    if (numFound == eigenvalues.Size())
+    const int numModes = eigenvalues.Size();
+    if (numFound == numModes)
         return 0;
-    return fail(-1, "ArpackSolver::solve() - ", eigenvalues.Size(),
-                " modes were requested, but the model has only ", numFound, "\n");
+    if (modelModes < 0)
+        modelModes = countModesOfModel();
+    if (modelModes >= 0 && numModes > modelModes)
+        return refuseMoreModesThan(numModes, modelModes);
+    const int beyond = numModes - numFound;
+    return fail(-1, "ArpackSolver::solve() - ", beyond, " of the ", numModes, " eigenvalues found ",
+                beyond == 1 ? "lies" : "lie",
+                " far beyond the others, of no mode of the model: the iteration's round-off\n");
 }
 
 int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {

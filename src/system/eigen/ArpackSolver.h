@@ -35,8 +35,9 @@ private:
     /// refines and checks them as `finishModes` does; false, with no word, where any of it fails.
     bool findHighestByProducts(int numModes);
     /// Seeks the highest modes beside Lagrange multipliers among the motions that the constraints
-    /// leave, by `findHighestByProducts`; false where that fails.
-    bool findHighestConstrained(int numModes);
+    /// leave, by `findHighestByProducts`; false where that fails, or where the modes of those
+    /// motions, `modelModes` where they were formed, are fewer than `numModes`.
+    bool findHighestConstrained(int numModes, int& modelModes);
     /// Seeks them where that iteration stalls, about a shift above the largest of its Ritz values,
     /// `estimate`; false where the modes found cannot be shown to be the highest.
     bool findHighestBelowShift(CondensedPencil& condensed, int numModes, int withMass,
@@ -68,7 +69,14 @@ private:
     bool ritzPairs(Matrix& basis, Matrix& stiffness, Matrix& mass, int width, bool highest = true);
     /// Makes the shapes M-orthonormal, each against the lower ones.
     int orthonormalizeModes();
-    int checkModesExist() const;
+    /// Refuses eigenvalues found far beyond the others: as more modes than the model has where
+    /// they are, of `modelModes`, or of `countModesOfModel` where that is -1.
+    int checkModesExist(int modelModes = -1) const;
+    /// The modes that the model has: its equations with mass, and beside Lagrange multipliers the
+    /// coordinates with mass of the motions that the constraints leave; -1 where not known.
+    int countModesOfModel() const;
+    static int coordinatesWithMass(const ArpackSOE& constrained);
+    static int refuseMoreModesThan(int numModes, int modelModes);
 
     ArpackSOE* theArpackSOE;
     /// The equations that the iteration works in, all where empty.

@@ -132,9 +132,21 @@ private:
         if (!counted)
             return 0;
         const char* side = lowest ? " below " : " above ";
+        const char* lie = beyond == 1 ? " eigenvalue lies" : " eigenvalues lie";
+        // More found beyond σ than lie there are values of no mode, as those of the round-off of
+        // a penalty of 1e100 between it and the soft modes, not a mode missed.
+        if (foundBeyond > beyond) {
+            const int spurious = foundBeyond - beyond;
+            return failToSolve(-3, foundBeyond, foundBeyond == 1 ? " mode was" : " modes were",
+                               " found", side, sigma, " where ", beyond, lie, side, "it: at least ",
+                               spurious,
+                               spurious == 1 ? " of them is not a mode" : " of them are not modes",
+                               " of the model");
+        }
         const int missed = lowest ? foundBeyond + 1 : std::max(1, numModes - foundBeyond);
-        return failToSolve(-3, "mode ", missed, " was missed: ", beyond, " eigenvalues lie", side,
-                           sigma, " where ", foundBeyond, " were found", side, "it");
+        return failToSolve(-3, "mode ", missed, " was missed: ", beyond, lie, side, sigma,
+                           " where ", foundBeyond, foundBeyond == 1 ? " was" : " were", " found",
+                           side, "it");
     }
 
     /// The modes `first`, from 1, to `first` + `count` - 1 of the band A, which they spoil, by

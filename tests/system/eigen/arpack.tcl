@@ -562,6 +562,44 @@ scenario "the highest modes under Lagrange multipliers are counted as the constr
     }
 }
 
+# A floor 6 by 4 on four fixed columns 3 high, its corners tied by a rigid diaphragm to a master
+# node without mass at (3, 2), masses of 10 along and across at the corners: eight equations with
+# mass, three modes.
+proc diaphragmFloor {} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0  2 0 4  3 6 0  4 6 4} {
+        node $tag $x $y 0.0
+        fix $tag 1 1 1 1 1 1
+        node [expr {$tag + 10}] $x $y 3.0 -mass 10.0 10.0 0.0 0.0 0.0 0.0
+    }
+    node 99 3.0 2.0 3.0
+    fix 99 0 0 1 1 1 0
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    foreach tag {1 2 3 4} {
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 2e8 8e7 2e-4 2e-4 2e-4 1
+    }
+    foreach {tag i j} {5 11 13  6 12 14  7 11 12  8 13 14} {
+        element elasticBeamColumn $tag $i $j 0.04 2e8 8e7 2e-4 2e-4 2e-4 2
+    }
+    rigidDiaphragm 3 99 11 12 13 14
+}
+
+scenario "more modes than the constraints leave are refused, naming as many as the model has" {
+    # The highest modes' search counted the values that it found within bounds, "the model has
+    # only 2" asked for seven, and asked for four gave -3.6e33 for the first, "not a mode".
+    set exact {1015.329 1148.463 1187.512}
+    foreach option {{} -findLargest} {
+        under diaphragmFloor Lagrange RCM UmfPack
+        near [eigen {*}$option 3] $exact 1e-6
+        foreach count {4 7} {
+            under diaphragmFloor Lagrange RCM UmfPack
+            fails [list eigen {*}$option $count] \
+                "$count modes were requested, but the model has only 3"
+        }
+    }
+}
+
 scenario "as many modes as equations are refused as needing more equations with mass" {
     # Beside as many equations with mass as equations, the iteration gave ARPACK's own words alone,
     # "NCV must be greater than NEV and less than or equal to N".

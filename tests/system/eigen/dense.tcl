@@ -201,16 +201,38 @@ proc penaltyChain {system} {
     system $system
 }
 
+# A refusal of the banded solver's count says what it counted, in the words of each number: a mode
+# missed where fewer were found beyond the shift than lie there, values of no mode where more.
+proc countSaysTrue {refusal} {
+    set lying {(\d+) eigenvalues? (lies?) (?:below|above)}
+    if {[regexp "mode \\d+ was missed: $lying \\S+ where (\\d+) (was|were) found" $refusal \
+            -> lie verb found foundVerb]} {
+        holds {$found < $lie}
+        holds {($found == 1) == ($foundVerb eq "was")}
+    } elseif {[regexp "(\\d+) modes? (was|were) found \\S+ \\S+ where $lying it: at least\
+            (\\d+) of them (is|are) not" $refusal -> found foundVerb lie verb spurious isVerb]} {
+        holds {$found > $lie && $spurious == $found - $lie}
+        holds {($spurious == 1) == ($isVerb eq "is")}
+        holds {($found == 1) == ($foundVerb eq "was")}
+    } else {
+        return -code error "no count in: $refusal"
+    }
+    holds {($lie == 1) == ($verb eq "lies")}
+}
+
 scenario "the banded standard solver gives the lowest modes or none beside a penalty of 1e100" {
     # The refinement by the factors of K, of 1e100 and 1e-5, gave the highest modes below the
     # penalty's with success: 2.0005e11 for the lowest, 1.4996e8 and 2.0005e11 twice for three.
+    # Refused, the count said "where 1 were found below it".
     set lowest {1.4285693e-5 33.333346 100.0001 233.33331}
-    foreach system {SparseGeneral BandGeneral ProfileSPD FullGeneral} {
+    foreach system {SparseGeneral BandGeneral ProfileSPD FullGeneral} numberer {AMD RCM AMD Plain} {
         foreach numModes {1 2 4} {
             penaltyChain $system
+            numberer $numberer
             captureMessages {set refused [catch {eigen -symmBandLapack -standard $numModes} found]}
             if {$refused} {
                 contains $found "SymBandEigenSolver::solve() -- mode * was missed: *"
+                countSaysTrue $found
             } else {
                 foreach value $found expected [lrange $lowest 0 $numModes-1] {
                     near $value $expected 1e-6
@@ -308,6 +330,21 @@ proc brickOnPenaltySprings {} {
     system SparseGeneral
 }
 
+# A portal whose beam is 4.5e6 times as stiff as its columns, node 2 on springs to a support held
+# by penalties of 1e100, node 1 free.
+proc portalOnPenalty {numberer} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  12 5 0} {12} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 4 0.02 2e8 900.0
+    }
+    section Elastic 1 1.0 0.66 15.0
+    element zeroLengthSection 4 12 2 1
+    uniaxialMaterial Elastic 1 0.15
+    element zeroLength 5 12 2 -mat 1 -dir 2
+    constraints Penalty 1e100 1e100
+    numberer $numberer
+    system BandSPD
+}
+
 scenario "the banded standard solver gives the highest modes or none beside a penalty of 1e100" {
     # The twelve penalties' modes are the highest, and the brick's eleven highest come next from
     # 5146280; dsbevx gave values of its round-off, 1e84, from 2299065, with success.
@@ -315,8 +352,22 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
     captureMessages {set refused [catch {eigen -symmBandLapack -standard -findLargest 23} found]}
     if {$refused} {
         contains $found "SymBandEigenSolver::solve() -- mode * was missed: *"
+        countSaysTrue $found
     } else {
         near [lindex $found 0] 5146280 1e-6
+    }
+    # Beside the portal's three penalties the values below them are round-off of 1e100: the count
+    # said "mode 1 was missed: 3 eigenvalues lie above 5.51841e+66 where 4 were found above it".
+    foreach numberer {Plain RCM} {
+        foreach numModes {5 6 8} {
+            portalOnPenalty $numberer
+            captureMessages {
+                set refused [catch {eigen -symmBandLapack -standard -findLargest $numModes} found]
+            }
+            holds {$refused}
+            contains $found "SymBandEigenSolver::solve() -- "
+            countSaysTrue $found
+        }
     }
 }
 
