@@ -8,15 +8,15 @@ namespace velmora {
 /// the three normal strains and h stands for the gradients ∇N wherever they enter the volume
 /// change. The deviatoric strain stays that of the point. A plane element then works in the
 /// components 11, 22, 33, 12 of plane strain, whose out-of-plane strain is (tr ε̄ - tr ε) / 3.
-template <class Shape>
+template <class Shape, class Real = double>
 struct DilatationalStrain {
     static constexpr int dimension = Shape::dimension;
     static constexpr int order = dimension == 2 ? 4 : 6;
     static constexpr int numNormals = 3;
-    using StrainMatrix = FixedMatrix<order, dimension * Shape::numNodes>;
-    using Gradients = FixedMatrix<dimension, Shape::numNodes>;
+    using StrainMatrix = Eigen::Matrix<Real, order, dimension * Shape::numNodes>;
+    using Gradients = Eigen::Matrix<Real, dimension, Shape::numNodes>;
 
-    static StrainMatrix at(const MappedPoint<Shape>& point, const Gradients& h) {
+    static StrainMatrix at(const MappedGradients<Shape, Real>& point, const Gradients& h) {
         StrainMatrix B = StrainMatrix::Zero();
         const auto& compatible = SmallStrain<Shape>::at(point);
         if constexpr (dimension == 2) {
@@ -35,16 +35,19 @@ struct DilatationalStrain {
 
 /// B-bar, or mean dilatation: the volume change is that of the whole element, each gradient taken
 /// as its mean over the volume (Hughes, 1980; Nagtegaal, Parks and Rice, 1974).
-template <class Shape>
+template <class Shape, class Real = double>
 struct MeanDilatation {
     static constexpr int dimension = Shape::dimension;
     static constexpr int order = DilatationalStrain<Shape>::order;
-    using StrainMatrix = typename DilatationalStrain<Shape>::StrainMatrix;
+    using StrainMatrix = typename DilatationalStrain<Shape, Real>::StrainMatrix;
+    template <class Other>
+    using In = MeanDilatation<Shape, Other>;
 
-    bool prepare(std::span<const MappedPoint<Shape>> points) {
-        double volume = 0;
+    template <class Points>
+    bool prepare(const Points& points) {
+        Real volume = 0;
         mean.setZero();
-        for (const MappedPoint<Shape>& point : points) {
+        for (const MappedGradients<Shape, Real>& point : points) {
             volume += point.volume;
             mean += point.dN * point.volume;
         }
@@ -52,36 +55,40 @@ struct MeanDilatation {
         return volume > 0 && mean.allFinite();
     }
 
-    StrainMatrix at(int, const MappedPoint<Shape>& point) const {
-        return DilatationalStrain<Shape>::at(point, mean);
+    StrainMatrix at(int, const MappedGradients<Shape, Real>& point) const {
+        return DilatationalStrain<Shape, Real>::at(point, mean);
     }
 
-    typename DilatationalStrain<Shape>::Gradients mean =
-        DilatationalStrain<Shape>::Gradients::Zero();
+    typename DilatationalStrain<Shape, Real>::Gradients mean =
+        DilatationalStrain<Shape, Real>::Gradients::Zero();
 };
 
 /// The volume change projected in L2 onto the linear field (1, ξ, η) of a plane element
 /// (Zienkiewicz and Taylor): each gradient is replaced where it enters the volume change by
 /// φᵀ G⁻¹ ∫ φ ∇N dV, with G = ∫ φ φᵀ dV.
-template <class Shape, const auto& Rule>
+template <class Shape, const auto& Rule, class Real = double>
 struct LinearDilatation {
     static_assert(Shape::dimension == 2);
     static constexpr int dimension = 2;
     static constexpr int order = DilatationalStrain<Shape>::order;
     static constexpr int numPoints = std::size(Rule);
-    using StrainMatrix = typename DilatationalStrain<Shape>::StrainMatrix;
-    using Gradients = typename DilatationalStrain<Shape>::Gradients;
+    using StrainMatrix = typename DilatationalStrain<Shape, Real>::StrainMatrix;
+    using Gradients = typename DilatationalStrain<Shape, Real>::Gradients;
+    template <class Other>
+    using In = LinearDilatation<Shape, Rule, Other>;
 
     /// False when G is singular.
-    bool prepare(std::span<const MappedPoint<Shape>> points) {
-        FixedMatrix<3> G = FixedMatrix<3>::Zero();
-        FixedMatrix<3, dimension* Shape::numNodes> S = decltype(S)::Zero();
+    template <class Points>
+    bool prepare(const Points& points) {
+        using Basis = Eigen::Matrix<Real, 3, 1>;
+        Eigen::Matrix<Real, 3, 3> G = Eigen::Matrix<Real, 3, 3>::Zero();
+        Eigen::Matrix<Real, 3, dimension* Shape::numNodes> S = decltype(S)::Zero();
         for (int p = 0; p < numPoints; ++p) {
-            const FixedVector<3> phi = basis(p);
+            const Basis phi = basis(p);
             G += phi * phi.transpose() * points[p].volume;
             S += phi * gradientRow(points[p]) * points[p].volume;
         }
-        const Eigen::FullPivLU<FixedMatrix<3>> factors(G);
+        const Eigen::FullPivLU<Eigen::Matrix<Real, 3, 3>> factors(G);
         if (!factors.isInvertible())
             return false;
         const decltype(S) coefficients = factors.solve(S);
@@ -91,18 +98,21 @@ struct LinearDilatation {
         return coefficients.allFinite();
     }
 
-    StrainMatrix at(int p, const MappedPoint<Shape>& point) const {
-        return DilatationalStrain<Shape>::at(point, projected[p]);
+    StrainMatrix at(int p, const MappedGradients<Shape, Real>& point) const {
+        return DilatationalStrain<Shape, Real>::at(point, projected[p]);
     }
 
     std::array<Gradients, numPoints> projected{};
 
 private:
-    static FixedVector<3> basis(int p) { return {1, Rule[p].position[0], Rule[p].position[1]}; }
+    static Eigen::Matrix<Real, 3, 1> basis(int p) {
+        return {1, Rule[p].position[0], Rule[p].position[1]};
+    }
 
     /// The gradients in the order of the element's displacements.
-    static auto gradientRow(const MappedPoint<Shape>& point) {
-        return Eigen::Map<const FixedMatrix<1, dimension * Shape::numNodes>>(point.dN.data());
+    static auto gradientRow(const MappedGradients<Shape, Real>& point) {
+        return Eigen::Map<const Eigen::Matrix<Real, 1, dimension * Shape::numNodes>>(
+            point.dN.data());
     }
 };
 

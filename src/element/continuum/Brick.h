@@ -28,7 +28,6 @@ private:
     Brick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce);
 
     bool ownTermsFollowNodes() const override { return true; }
-    bool stiffnessIsKinematic() const override { return true; }
 
     void printForPostProcessing(VLM_Stream& stream) const;
 };

@@ -5,44 +5,7 @@
 
 namespace velmora {
 
-namespace {
-
 constexpr int numCorners = 8;
-
-/// The function of one direction that belongs to a node: linear at an end, a bubble in the middle.
-struct Factor {
-    Factor(double node, double s)
-        : value(node == 0 ? 1 - s * s : (1 + node * s) / 2), slope(node == 0 ? -2 * s : node / 2) {}
-
-    double value, slope;
-};
-
-std::array<double, 4> hierarchicalFunction(const NaturalPoint& node, const NaturalPoint& point) {
-    const Factor a(node[0], point[0]);
-    const Factor b(node[1], point[1]);
-    const Factor c(node[2], point[2]);
-    return {a.slope * b.value * c.value, a.value * b.slope * c.value, a.value * b.value * c.slope,
-            a.value * b.value * c.value};
-}
-
-} // namespace
-
-BrickShape brickShapeAtPoint(const NaturalPoint& point,
-                             const std::array<bool, maxBrickNodes>& present) {
-    // From the centre outwards, each function is made to vanish at the later nodes.
-    BrickShape shape{};
-    for (int a = maxBrickNodes - 1; a >= 0; --a) {
-        if (a >= numCorners && !present[a])
-            continue;
-        shape[a] = hierarchicalFunction(brickNodes[a], point);
-        for (int later = std::max(a + 1, numCorners); later < maxBrickNodes; ++later) {
-            const double valueThere = hierarchicalFunction(brickNodes[a], brickNodes[later])[3];
-            for (int k = 0; k < 4; ++k)
-                shape[a][k] -= valueThere * shape[later][k];
-        }
-    }
-    return shape;
-}
 
 int brick20ShapeAtGaussPoints(BrickShapeTable& table, int nint, int nen) {
     if ((nint != numCorners && nint != maxBrickNodes) || nen < numCorners || nen > maxBrickNodes)

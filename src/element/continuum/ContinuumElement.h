@@ -79,8 +79,9 @@ protected:
     virtual void addOwnForceSensitivity(int /*gradIndex*/, Vector&) {}
     /// Adds a mass of the element's own, beyond that of its materials' densities.
     virtual void addOwnMass(Matrix&) const {}
-    /// Whether the stiffness is ∫ Bᵀ D B dV of the kinematics and nothing else.
-    virtual bool stiffnessIsKinematic() const { return false; }
+    /// Whether the stiffness is ∫ Bᵀ D B dV of the kinematics and nothing else: an element that
+    /// adds to it says not.
+    virtual bool stiffnessIsKinematic() const { return true; }
     /// The number of DOFs that a node must have.
     virtual int numDOFOfNode(int /*node*/) const { return kinematics->dimension(); }
     virtual double getThickness() const { return 1; }

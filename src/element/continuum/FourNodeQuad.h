@@ -18,7 +18,6 @@ public:
 
 private:
     FourNodeQuad(int tag, const NodeTags& nodeTags, const PlaneParameters& parameters);
-    bool stiffnessIsKinematic() const override { return true; }
 };
 
 } // namespace velmora

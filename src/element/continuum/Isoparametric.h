@@ -145,50 +145,36 @@ public:
                 K(dof(i), dof(j)) += stiffness(i, j);
     }
 
-    /// Only the plain kinematics of a shape whose gradients have a form in extended precision:
-    /// there the strains of a rigid-body motion cancel to its round-off, where B in double
-    /// precision lends them some ε·‖B‖, and Bᵀ D B of a stiff element forces of ε·‖K‖.
+    /// Where the kinematics keep the stiffness of their strain operator and form their points
+    /// again in extended precision: there the strains of a rigid-body motion cancel to its
+    /// round-off, where B in double precision lends them some ε·‖B‖, and Bᵀ D B of a stiff
+    /// element forces of ε·‖K‖. The operator forms its averages again in that precision too.
     bool multiplyStiffness(Materials materials, TangentOf tangentOf, double thickness, int numDOF,
                            std::span<const long double> u,
                            std::span<long double> f) const override {
-        if constexpr (std::is_same_v<Operator, SmallStrain<Shape>> &&
-                      requires { Shape::template gradientsIn<long double>(NaturalPoint{}); }) {
-            if (!formsCoordinateSensitivity() || !regular || numDOF < dof(size - 1) + 1 ||
-                u.size() % numDOF != 0 || f.size() != u.size())
-                return false;
-            using Long = long double;
-            using Gradients = Eigen::Matrix<Long, ndm, Shape::numNodes>;
-            std::fill(f.begin(), f.end(), 0.0L);
-            const Eigen::Matrix<Long, ndm, Shape::numNodes> coordinates = x.template cast<Long>();
-            for (int p = 0; p < numPoints; ++p) {
-                const Gradients natural = Shape::template gradientsIn<Long>(Rule[p].position);
-                const Eigen::Matrix<Long, ndm, ndm> J = coordinates * natural.transpose();
-                const Gradients dN = J.inverse().transpose() * natural;
-                const Long volume = J.determinant() * Long(Rule[p].weight) * Long(thickness);
-                const Eigen::Matrix<Long, order, order> D =
-                    view<order, order>(tangentOf(*materials[p])).template cast<Long>();
-                for (std::size_t first = 0; first < u.size(); first += numDOF) {
-                    Eigen::Matrix<Long, ndm, ndm> H = Eigen::Matrix<Long, ndm, ndm>::Zero();
-                    for (int a = 0; a < Shape::numNodes; ++a)
-                        for (int i = 0; i < ndm; ++i)
-                            for (int g = 0; g < ndm; ++g)
-                                H(i, g) += u[first + dof(ndm * a + i)] * dN(g, a);
-                    Eigen::Matrix<Long, order, 1> strain = Eigen::Matrix<Long, order, 1>::Zero();
-                    for (int i = 0; i < ndm; ++i)
-                        for (const auto& term : Operator::strainsOf[i])
-                            strain(term.strain) += H(i, term.gradient);
-                    const Eigen::Matrix<Long, order, 1> stress = D * strain * volume;
-                    for (int a = 0; a < Shape::numNodes; ++a)
-                        for (int i = 0; i < ndm; ++i)
-                            for (const auto& term : Operator::strainsOf[i])
-                                f[first + dof(ndm * a + i)] +=
-                                    dN(term.gradient, a) * stress(term.strain);
-                }
-            }
-            return true;
-        } else {
+        using Long = long double;
+        ExtendedPoints at;
+        if (!keepsOperatorStiffness() || !regular || numDOF < dof(size - 1) + 1 ||
+            u.size() % numDOF != 0 || f.size() != u.size() || !extendedPoints(thickness, at))
             return false;
+        typename Operator::template In<Long> longOperator;
+        if (!longOperator.prepare(at))
+            return false;
+        std::fill(f.begin(), f.end(), 0.0L);
+        for (int p = 0; p < numPoints; ++p) {
+            const Eigen::Matrix<Long, order, size> B = longOperator.at(p, at[p]);
+            const Eigen::Matrix<Long, order, order> D =
+                pointTangent(materials, tangentOf, p).template cast<Long>() * at[p].volume;
+            for (std::size_t first = 0; first < u.size(); first += numDOF) {
+                Eigen::Matrix<Long, size, 1> local;
+                for (int i = 0; i < size; ++i)
+                    local(i) = u[first + dof(i)];
+                const Eigen::Matrix<Long, size, 1> force = B.transpose() * (D * (B * local)).eval();
+                for (int i = 0; i < size; ++i)
+                    f[first + dof(i)] += force(i);
+            }
         }
+        return true;
     }
 
 protected:
@@ -243,6 +229,34 @@ protected:
         }
         for (int i = 0; i < size; ++i)
             P(dof(i)) += force(i);
+    }
+
+    /// Whether the stiffness is ∫ Bᵀ D B dV of the strain operator and of `pointTangent`: that of
+    /// the plain kinematics, and of a subclass that changes no more than what else the points
+    /// carry, such as a pore pressure's terms or the element's directions.
+    virtual bool keepsOperatorStiffness() const { return typeid(*this) == typeid(Isoparametric); }
+    using ExtendedPoints = std::array<MappedGradients<Shape, long double>, numPoints>;
+    /// The points' gradients and volumes formed again in extended precision from the nodes'
+    /// coordinates: false where the shape has no form in that precision.
+    virtual bool extendedPoints(double thickness, ExtendedPoints& at) const {
+        if constexpr (requires { Shape::template gradientsIn<long double>(NaturalPoint{}); }) {
+            using Long = long double;
+            const typename MappedGradients<Shape, Long>::Gradients coordinates =
+                x.template cast<Long>();
+            for (int p = 0; p < numPoints; ++p) {
+                at[p] = MappedGradients<Shape, Long>(
+                    coordinates, Shape::template gradientsIn<Long>(Rule[p].position),
+                    Long(Rule[p].weight));
+                at[p].volume *= Long(thickness);
+            }
+            return true;
+        } else {
+            return false;
+        }
+    }
+    /// D at a point, of the operator's strains: the material's tangent.
+    virtual FixedMatrix<order> pointTangent(Materials materials, TangentOf tangentOf, int p) const {
+        return view<order, order>(tangentOf(*materials[p]));
     }
 
     /// Whether the strain operator names the few strains that each displacement makes.
@@ -422,6 +436,9 @@ public:
     std::span<const double> pressureShapeValues(int) const override {
         return {centre.data(), Shape::numNodes};
     }
+
+protected:
+    bool keepsOperatorStiffness() const override { return true; }
 
 private:
     FixedVector<Shape::numNodes> centre = FixedVector<Shape::numNodes>::Zero();

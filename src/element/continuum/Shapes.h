@@ -88,8 +88,13 @@ struct Hex20 {
     }
 
     static FixedMatrix<dimension, numNodes> gradients(const NaturalPoint& point) {
-        const BrickShape shape = brickShapeAtPoint(point, present());
-        FixedMatrix<dimension, numNodes> dN;
+        return gradientsIn<double>(point);
+    }
+
+    template <class Real>
+    static Eigen::Matrix<Real, dimension, numNodes> gradientsIn(const NaturalPoint& point) {
+        const BrickShapeIn<Real> shape = brickShapeIn<Real>(point, present());
+        Eigen::Matrix<Real, dimension, numNodes> dN;
         for (int a = 0; a < numNodes; ++a)
             for (int k = 0; k < dimension; ++k)
                 dN(k, a) = shape[a][k];
@@ -234,26 +239,38 @@ const std::array<NaturalShape<Shape>, std::size(Rule)>& naturalShapesAt() {
     return shapes;
 }
 
-/// A shape's functions at a quadrature point of an element.
-template <class Shape>
-struct MappedPoint {
-    MappedPoint() = default;
-    MappedPoint(const NodalCoordinates<Shape>& x, const QuadraturePoint& point)
-        : MappedPoint(x, NaturalShape<Shape>(point.position), point.weight) {}
-    /// The same at a point whose natural shape is known, of quadrature weight `weight`.
-    MappedPoint(const NodalCoordinates<Shape>& x, const NaturalShape<Shape>& natural, double weight)
-        : N(natural.N) {
-        const FixedMatrix<Shape::dimension> J = x * natural.gradients.transpose();
-        dN = J.inverse().transpose() * natural.gradients;
+/// The gradients of a shape's functions at a quadrature point of an element, and the volume that
+/// the point stands for, in the precision `Real`.
+template <class Shape, class Real = double>
+struct MappedGradients {
+    using Gradients = Eigen::Matrix<Real, Shape::dimension, Shape::numNodes>;
+
+    MappedGradients() = default;
+    /// At a point of natural gradients `natural` and quadrature weight `weight`.
+    MappedGradients(const Gradients& x, const Gradients& natural, Real weight) {
+        const Eigen::Matrix<Real, Shape::dimension, Shape::dimension> J = x * natural.transpose();
+        dN = J.inverse().transpose() * natural;
         volume = J.determinant() * weight;
     }
 
     /// False for an inverted or collapsed element.
     bool isRegular() const { return volume > 0 && std::isfinite(volume); }
 
+    Gradients dN;    ///< ∂N/∂x, a column for each node
+    Real volume = 0; ///< det J times the weight
+};
+
+/// A shape's functions at a quadrature point of an element.
+template <class Shape>
+struct MappedPoint : MappedGradients<Shape> {
+    MappedPoint() = default;
+    MappedPoint(const NodalCoordinates<Shape>& x, const QuadraturePoint& point)
+        : MappedPoint(x, NaturalShape<Shape>(point.position), point.weight) {}
+    /// The same at a point whose natural shape is known, of quadrature weight `weight`.
+    MappedPoint(const NodalCoordinates<Shape>& x, const NaturalShape<Shape>& natural, double weight)
+        : MappedGradients<Shape>(x, natural.gradients, weight), N(natural.N) {}
+
     FixedVector<Shape::numNodes> N;
-    FixedMatrix<Shape::dimension, Shape::numNodes> dN; ///< ∂N/∂x, a column for each node
-    double volume = 0;                                 ///< det J times the weight
 };
 
 /// The strain operator of small displacements: B maps the nodal displacements to the strains 11,
@@ -287,12 +304,26 @@ struct SmallStrain {
         return terms;
     }();
 
-    bool prepare(std::span<const MappedPoint<Shape>>) { return true; }
+    /// The operator itself in the precision `Real`: it keeps nothing of its own.
+    template <class Real>
+    using In = SmallStrain;
 
-    static StrainMatrix at(int, const MappedPoint<Shape>& point) { return at(point); }
+    template <class Points>
+    bool prepare(const Points&) {
+        return true;
+    }
 
-    static StrainMatrix at(const MappedPoint<Shape>& point) {
-        StrainMatrix B = StrainMatrix::Zero();
+    template <class Real>
+    static Eigen::Matrix<Real, order, dimension * Shape::numNodes>
+    at(int, const MappedGradients<Shape, Real>& point) {
+        return at(point);
+    }
+
+    template <class Real>
+    static Eigen::Matrix<Real, order, dimension * Shape::numNodes>
+    at(const MappedGradients<Shape, Real>& point) {
+        Eigen::Matrix<Real, order, dimension* Shape::numNodes> B =
+            Eigen::Matrix<Real, order, dimension * Shape::numNodes>::Zero();
         for (int a = 0; a < Shape::numNodes; ++a) {
             auto Ba = B.template middleCols<dimension>(dimension * a);
             for (int i = 0; i < dimension; ++i)

@@ -34,6 +34,11 @@ void SSPbrick::addOwnForces(Vector& P) const {
     addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
 }
 
+bool SSPbrick::addStabilizationProduct(std::span<const long double> u,
+                                       std::span<long double> f) const {
+    return addBrickStabilizationProduct(*kinematics, stabStiffness, getNumDOF(), u, f);
+}
+
 void SSPbrick::formStabilization() {
     formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
 }

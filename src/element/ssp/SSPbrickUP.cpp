@@ -39,6 +39,11 @@ void SSPbrickUP::addOwnForces(Vector& P) const {
     addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
 }
 
+bool SSPbrickUP::addStabilizationProduct(std::span<const long double> u,
+                                         std::span<long double> f) const {
+    return addBrickStabilizationProduct(*kinematics, stabStiffness, getNumDOF(), u, f);
+}
+
 void SSPbrickUP::formStabilization() {
     formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
 }

@@ -49,6 +49,8 @@ private:
     void addOwnForces(Vector& P) const override;
     void addOwnForceSensitivity(int gradIndex, Vector& P) override;
     void formStabilization() override;
+    bool addStabilizationProduct(std::span<const long double> u,
+                                 std::span<long double> f) const override;
 
     Matrix stabStiffness = Matrix(24, 24);
 };

@@ -6,15 +6,25 @@
 
 namespace velmora {
 
+namespace {
+
+/// The amplitude of the hourglass mode is γ·u in each direction; linear fields have none.
+template <class Real>
+Eigen::Matrix<Real, 4, 1> hourglassVector(const Eigen::Matrix<Real, 2, 4>& x) {
+    const QuadraturePoint& point = quadrature::squareCentre[0];
+    const MappedGradients<Quad4, Real> centre(x, Quad4::gradientsIn<Real>(point.position),
+                                              Real(point.weight));
+    const Eigen::Matrix<Real, 4, 1> h(1, -1, 1, -1);
+    return (h - centre.dN.transpose() * (x * h)) / 4;
+}
+
+} // namespace
+
 void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix& D,
                             Matrix& stiffness) {
     using Matrix2 = FixedMatrix<2>;
     const NodalCoordinates<Quad4> x = coordinatesOf<Quad4>(nodes);
-    const MappedPoint<Quad4> centre(x, quadrature::squareCentre[0]);
-
-    // The amplitude of the hourglass mode is γ·u in each direction; linear fields have none.
-    const FixedVector<4> h(1, -1, 1, -1);
-    const FixedVector<4> gamma = (h - centre.dN.transpose() * (x * h)) / 4;
+    const FixedVector<4> gamma = hourglassVector<double>(x);
 
     // The assumed strain field is laid in axes of which the first runs along ξ.
     const Matrix2 globalJ = x * Quad4::gradients({0, 0}).transpose();
@@ -33,6 +43,36 @@ void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix
     for (int a = 0; a < Quad4::numNodes; ++a)
         for (int b = 0; b < Quad4::numNodes; ++b)
             view<8, 8>(stiffness).block<2, 2>(2 * a, 2 * b) = gamma(a) * gamma(b) * K;
+}
+
+bool addHourglassProduct(Kinematics::Nodes nodes, const Matrix& S,
+                         std::span<const int> displacementDOFs, int numDOF,
+                         std::span<const long double> u, std::span<long double> f) {
+    using Long = long double;
+    using Matrix2 = Eigen::Matrix<Long, 2, 2>;
+    if (numDOF <= displacementDOFs.back() || u.size() % numDOF != 0 || f.size() != u.size())
+        return false;
+    const Eigen::Matrix<Long, 2, 4> x = coordinatesOf<Quad4>(nodes).cast<Long>();
+    const Eigen::Matrix<Long, 4, 1> gamma = hourglassVector<Long>(x);
+    // S is γγᵀ times the 2 x 2 stiffness K of the mode's amplitudes, whose projection gives K.
+    Matrix2 K = Matrix2::Zero();
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b)
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j)
+                    K(i, j) += gamma(a) * gamma(b) * Long(S(2 * a + i, 2 * b + j));
+    K /= gamma.squaredNorm() * gamma.squaredNorm();
+    for (std::size_t first = 0; first < u.size(); first += numDOF) {
+        Eigen::Matrix<Long, 2, 1> amplitude = Eigen::Matrix<Long, 2, 1>::Zero();
+        for (int b = 0; b < 4; ++b)
+            for (int j = 0; j < 2; ++j)
+                amplitude(j) += gamma(b) * u[first + displacementDOFs[2 * b + j]];
+        const Eigen::Matrix<Long, 2, 1> force = K * amplitude;
+        for (int a = 0; a < 4; ++a)
+            for (int i = 0; i < 2; ++i)
+                f[first + displacementDOFs[2 * a + i]] += gamma(a) * force(i);
+    }
+    return true;
 }
 
 SSPquad::SSPquad(int tag, const NodeTags& nodeTags, double thickness, const Vec3& bodyForce)
@@ -63,6 +103,12 @@ int SSPquad::connect() {
 void SSPquad::formStabilization() {
     formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
                            stabStiffness);
+}
+
+bool SSPquad::addStabilizationProduct(std::span<const long double> u,
+                                      std::span<long double> f) const {
+    constexpr int displacementDOFs[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    return addHourglassProduct(getNodePtrs(), stabStiffness, displacementDOFs, getNumDOF(), u, f);
 }
 
 void SSPquad::addStiffness(Stiffness which, Matrix& K) const {

@@ -9,6 +9,13 @@ namespace velmora {
 /// the order of its eight displacements, from the plane tangent D.
 void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix& D,
                             Matrix& stiffness);
+/// f += S·u for sets u of `numDOF` DOFs one after another, S the stiffness of the hourglass modes
+/// that `formHourglassStiffness` formed on `nodes`, with the amplitudes of the mode formed again in
+/// extended precision, so that a linear field has none to their round-off. `displacementDOFs`
+/// places the eight displacements among the DOFs.
+bool addHourglassProduct(Kinematics::Nodes nodes, const Matrix& S,
+                         std::span<const int> displacementDOFs, int numDOF,
+                         std::span<const long double> u, std::span<long double> f);
 /// P += S(dD) u, the sensitivity of that stiffness's force at the nodes' displacements u where
 /// the material's initial tangent changes by dD, in gradient `gradIndex`; S is linear in D.
 /// `displacementDOF` places the i-th of the eight displacements among the element's DOFs. A
@@ -53,6 +60,8 @@ private:
     void addOwnForces(Vector& P) const override;
     void addOwnForceSensitivity(int gradIndex, Vector& P) override;
     void formStabilization() override;
+    bool addStabilizationProduct(std::span<const long double> u,
+                                 std::span<long double> f) const override;
     double getThickness() const override { return thickness; }
 
     double thickness;

@@ -64,6 +64,14 @@ void SSPquadUP::formPressureLoad() {
     }
 }
 
+bool SSPquadUP::addStabilizationProduct(std::span<const long double> u,
+                                        std::span<long double> f) const {
+    std::array<int, 8> displacementDOFs;
+    for (int i = 0; i < 8; ++i)
+        displacementDOFs[i] = displacementDOF(i);
+    return addHourglassProduct(getNodePtrs(), stabStiffness, displacementDOFs, getNumDOF(), u, f);
+}
+
 void SSPquadUP::addStiffness(Stiffness which, Matrix& K) const {
     ContinuumElement::addStiffness(which, K);
     for (int i = 0; i < 8; ++i)

@@ -57,6 +57,8 @@ private:
     void addOwnForces(Vector& P) const override;
     void addOwnForceSensitivity(int gradIndex, Vector& P) override;
     void formStabilization() override;
+    bool addStabilizationProduct(std::span<const long double> u,
+                                 std::span<long double> f) const override;
     double getThickness() const override { return thickness; }
 
     void formPressureLoad();

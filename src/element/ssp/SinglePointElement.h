@@ -20,6 +20,15 @@ template <class Base>
 class SinglePointElement : public Base {
 public:
     const Matrix& getInitialStiff() const override { return this->getTangentStiff(); }
+    /// That of the kinematics and of the stabilization, where both form theirs again.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override {
+        return this->followNodes() &&
+               this->kinematics->multiplyStiffness(this->laws, &NDMaterial::getTangent,
+                                                   this->getThickness(), this->getNumDOF(),
+                                                   displacements, forces) &&
+               addStabilizationProduct(displacements, forces);
+    }
     /// The stabilisation is not differentiated.
     bool formsInitialStiffSensitivity() const override { return false; }
 
@@ -67,6 +76,15 @@ protected:
 
     /// Forms the stabilization from the material's initial tangent, on the geometry at hand.
     virtual void formStabilization() = 0;
+    /// The stabilization adds to the kinematics' stiffness.
+    bool stiffnessIsKinematic() const override { return false; }
+    /// Adds S·u of the stabilization S for sets u of the element's DOFs, one after another, its
+    /// amplitudes formed again in extended precision from the nodes' coordinates; false where the
+    /// element cannot form them so.
+    virtual bool addStabilizationProduct(std::span<const long double> /*u*/,
+                                         std::span<long double> /*f*/) const {
+        return false;
+    }
 
     /// Forms the stabilization as the element is connected to its nodes, unless a record has just
     /// brought the one it had: a material past its first stage no longer gives the initial tangent

@@ -32,8 +32,39 @@ const std::array<FixedVector<8>, numModes> modes = [] {
     return values;
 }();
 
-double triple(const Vector3& u, const Vector3& v, const Vector3& w) {
+template <class Real>
+Real triple(const Eigen::Matrix<Real, 3, 1>& u, const Eigen::Matrix<Real, 3, 1>& v,
+            const Eigen::Matrix<Real, 3, 1>& w) {
     return u.dot(v.cross(w));
+}
+
+/// The exact volume of the trilinear map x(ξ, η, ζ) = x̄ + Σ a_v v(ξ, η, ζ), 8 J0 + 8 (J7 + J8 +
+/// J9)/3, and its mean gradient (1/V) ∂V/∂x of each node, in the precision `Real`.
+template <class Real>
+struct MeanGradient {
+    Eigen::Matrix<Real, 3, 8> dN;
+    Real volume;
+};
+
+template <class Real>
+MeanGradient<Real> meanGradientOf(const std::array<Eigen::Matrix<Real, 3, 1>, numModes>& a) {
+    const auto &ax = a[Xi], &ae = a[Eta], &az = a[Zeta], &aez = a[EtaZeta], &axz = a[XiZeta],
+               &axe = a[XiEta];
+    MeanGradient<Real> mean;
+    mean.volume = 8 * (triple(ax, ae, az) +
+                       (-triple(ax, axz, axe) - triple(aez, ae, axe) - triple(aez, axz, az)) / 3);
+    for (int I = 0; I < 8; ++I) {
+        const auto m = [&](Mode mode) { return Real(modes[mode](I)); };
+        // ∂V/∂x_I, from V = 8 J0 + 8 (J7 + J8 + J9)/3.
+        const Eigen::Matrix<Real, 3, 1> dV =
+            8 * (m(Xi) * ae.cross(az) + m(Eta) * az.cross(ax) + m(Zeta) * ax.cross(ae)) +
+            Real(8) / 3 *
+                (-m(Xi) * axz.cross(axe) - m(XiZeta) * axe.cross(ax) - m(XiEta) * ax.cross(axz) +
+                 m(Eta) * aez.cross(axe) + m(EtaZeta) * axe.cross(ae) + m(XiEta) * ae.cross(aez) -
+                 m(Zeta) * aez.cross(axz) - m(EtaZeta) * axz.cross(az) - m(XiZeta) * az.cross(aez));
+        mean.dN.col(I) = dV / mean.volume;
+    }
+    return mean;
 }
 
 /// A monomial ξ^p η^q ζ^r by its exponents.
@@ -102,10 +133,30 @@ public:
 
     void formStabilization(const Matrix& D, Matrix& stiffness) const;
     void formStabilizationSensitivity(const Matrix& D, const Matrix& dD, Matrix& sensitivity) const;
+    bool addStabilizationProduct(const Matrix& S, int numDOF, std::span<const long double> u,
+                                 std::span<long double> f) const;
 
     BrickClosedForm form;
 
+protected:
+    bool keepsOperatorStiffness() const override { return true; }
+    /// The centre's mean gradient and the exact volume of the closed form.
+    bool extendedPoints(double, ExtendedPoints& at) const override {
+        const MeanGradient<long double> mean = meanGradientOf(extendedAmplitudes());
+        at[0].dN = mean.dN;
+        at[0].volume = mean.volume;
+        return true;
+    }
+
 private:
+    /// The a_v of the map in extended precision.
+    std::array<Eigen::Matrix<long double, 3, 1>, numModes> extendedAmplitudes() const {
+        std::array<Eigen::Matrix<long double, 3, 1>, numModes> amplitudes;
+        for (int v = 0; v < numModes; ++v)
+            amplitudes[v] = x.cast<long double>() * modes[v].cast<long double>();
+        return amplitudes;
+    }
+
     /// The energies of the hourglass fields, of the enhanced fields, and between the two, of a
     /// material of tangent D, before the enhanced fields are condensed out.
     struct Energies {
@@ -158,22 +209,14 @@ void StabilizedBrickKinematics::formClosedForm() {
     J[17] = triple(axez, axz, axe);
     J[18] = triple(aez, axez, axe);
     J[19] = triple(aez, axz, axez);
-    form.volume = 8 * (J[0] + (J[7] + J[8] + J[9]) / 3);
+    const MeanGradient<double> mean = meanGradientOf(a);
+    form.volume = mean.volume;
 
     MappedPoint<Hex8>& centre = points[0];
     centre.volume = form.volume;
+    centre.dN = mean.dN;
     const FixedVector<8>* m = modes.data();
     for (int I = 0; I < 8; ++I) {
-        // ∂V/∂x_I, from V = 8 J0 + 8 (J7 + J8 + J9)/3.
-        const Vector3 dV =
-            8 * (m[Xi](I) * ae.cross(az) + m[Eta](I) * az.cross(ax) + m[Zeta](I) * ax.cross(ae)) +
-            8.0 / 3 *
-                (-m[Xi](I) * axz.cross(axe) - m[XiZeta](I) * axe.cross(ax) -
-                 m[XiEta](I) * ax.cross(axz) + m[Eta](I) * aez.cross(axe) +
-                 m[EtaZeta](I) * axe.cross(ae) + m[XiEta](I) * ae.cross(aez) -
-                 m[Zeta](I) * aez.cross(axz) - m[EtaZeta](I) * axz.cross(az) -
-                 m[XiZeta](I) * az.cross(aez));
-        centre.dN.col(I) = dV / form.volume;
         const double weight =
             J[0] +
             (J[7] + J[8] + J[9] + m[Xi](I) * J[1] + m[Eta](I) * J[2] + m[Zeta](I) * J[3]) / 3 +
@@ -278,20 +321,52 @@ auto StabilizedBrickKinematics::energiesOf(const Matrix& D) const -> Energies {
     return energies;
 }
 
-void StabilizedBrickKinematics::spread(const FixedMatrix<12>& condensed, Matrix& stiffness) const {
-    // The amplitudes of the hourglass modes, free of every linear field.
+/// The amplitudes of the hourglass modes, free of every linear field, of the displacements of the
+/// nodes at `x` whose mean gradient is `B`.
+template <class Real>
+Eigen::Matrix<Real, 12, 24> hourglassAmplitudes(const Eigen::Matrix<Real, 3, 8>& x,
+                                                const Eigen::Matrix<Real, 3, 8>& B) {
     constexpr Mode hourglassModes[4] = {XiEta, EtaZeta, XiZeta, XiEtaZeta};
-    const FixedMatrix<3, 8>& B = points[0].dN;
-    FixedMatrix<12, 24> G = FixedMatrix<12, 24>::Zero();
+    Eigen::Matrix<Real, 12, 24> G = Eigen::Matrix<Real, 12, 24>::Zero();
     for (int k = 0; k < 4; ++k) {
-        const FixedVector<8>& h = modes[hourglassModes[k]];
-        const FixedVector<8> gamma = h - B.transpose() * (x * h);
+        const Eigen::Matrix<Real, 8, 1> h = modes[hourglassModes[k]].cast<Real>();
+        const Eigen::Matrix<Real, 8, 1> gamma = h - B.transpose() * (x * h);
         for (int I = 0; I < 8; ++I)
             for (int d = 0; d < 3; ++d)
                 G(3 * k + d, 3 * I + d) = gamma(I);
     }
+    return G;
+}
+
+void StabilizedBrickKinematics::spread(const FixedMatrix<12>& condensed, Matrix& stiffness) const {
+    const FixedMatrix<12, 24> G = hourglassAmplitudes<double>(x, points[0].dN);
     const FixedMatrix<24> K = G.transpose() * condensed * G;
     view<24, 24>(stiffness) = (K + K.transpose()) / 2;
+}
+
+bool StabilizedBrickKinematics::addStabilizationProduct(const Matrix& S, int numDOF,
+                                                        std::span<const long double> u,
+                                                        std::span<long double> f) const {
+    using Long = long double;
+    const std::span<const int> first = firstDOFs();
+    if (numDOF < first[7] + 3 || u.size() % numDOF != 0 || f.size() != u.size())
+        return false;
+    const Eigen::Matrix<Long, 12, 24> G =
+        hourglassAmplitudes<Long>(x.cast<Long>(), meanGradientOf(extendedAmplitudes()).dN);
+    // S = Gᵀ C G, of the stiffness C of the amplitudes, which G's rows, independent, give back.
+    const Eigen::Matrix<Long, 12, 12> gram = (G * G.transpose()).inverse();
+    const Eigen::Matrix<Long, 12, 24> pseudoInverse = gram * G;
+    const Eigen::Matrix<Long, 12, 12> C =
+        pseudoInverse * view<24, 24>(S).cast<Long>() * pseudoInverse.transpose();
+    for (std::size_t set = 0; set < u.size(); set += numDOF) {
+        Eigen::Matrix<Long, 24, 1> local;
+        for (int i = 0; i < 24; ++i)
+            local(i) = u[set + first[i / 3] + i % 3];
+        const Eigen::Matrix<Long, 24, 1> force = G.transpose() * (C * (G * local));
+        for (int i = 0; i < 24; ++i)
+            f[set + first[i / 3] + i % 3] += force(i);
+    }
+    return true;
 }
 
 void StabilizedBrickKinematics::formStabilization(const Matrix& D, Matrix& stiffness) const {
@@ -318,6 +393,12 @@ std::unique_ptr<Kinematics> makeStabilizedBrick(FirstOrderTerms firstOrderTerms)
 
 BrickClosedForm& closedFormOf(Kinematics& kinematics) {
     return static_cast<StabilizedBrickKinematics&>(kinematics).form;
+}
+
+bool addBrickStabilizationProduct(const Kinematics& kinematics, const Matrix& S, int numDOF,
+                                  std::span<const long double> u, std::span<long double> f) {
+    return static_cast<const StabilizedBrickKinematics&>(kinematics)
+        .addStabilizationProduct(S, numDOF, u, f);
 }
 
 void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& stiffness) {

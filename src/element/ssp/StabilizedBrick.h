@@ -40,6 +40,11 @@ BrickClosedForm& closedFormOf(Kinematics& kinematics);
 /// ξ²ηζ, ξη²ζ and ξηζ² weigh J17, J18 and J19 with 64/45, and the mode ξηζ keeps only its shear
 /// strains and no coupling to the enhanced fields, as the element always had them.
 void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& stiffness);
+/// f += S·u for sets u of `numDOF` DOFs one after another, S the stiffness that
+/// `formBrickStabilization` formed on the kinematics, with the amplitudes of its modes formed again
+/// in extended precision, so that a linear field has none to their round-off.
+bool addBrickStabilizationProduct(const Kinematics& kinematics, const Matrix& S, int numDOF,
+                                  std::span<const long double> u, std::span<long double> f);
 /// P += dS u, dS the derivative of that stiffness in gradient `gradIndex` through the material's
 /// initial tangent, u the nodes' trial displacements; nothing where the material does not
 /// differentiate its initial tangent.

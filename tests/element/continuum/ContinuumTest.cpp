@@ -36,6 +36,7 @@ ElementRow plane(const char* name, const char* element, double mass, const Matri
             .script = materials + quadNodes + element,
             .amplitude = 0.03,
             .totalMass = mass,
+            .multipliesStiffnessExactly = true,
             .patch = {{planeGradient, 2.25 * stress}}};
 }
 
@@ -52,6 +53,7 @@ ElementRow triangle(const char* name, int ndf, const char* element, double mass,
             .amplitude = 0.03,
             .totalMass = mass,
             .hasRotations = false,
+            .multipliesStiffnessExactly = true,
             .patch = {{planeGradient, stress}}};
 }
 
@@ -62,6 +64,7 @@ ElementRow solid(const char* name, const char* element, double mass) {
             .script = materials + brickNodes + element,
             .amplitude = 0.03,
             .totalMass = mass,
+            .multipliesStiffnessExactly = true,
             .patch = solidPatch};
 }
 
@@ -103,6 +106,7 @@ std::vector<ElementRow> rows() {
                                  "node 1 0 0 5; node 2 2 0 5; node 3 3 2 5; node 4 0.5 2 5\n"
                                  "element quad3d 1 1 2 3 4 0.5 PlaneStress 3",
                        .amplitude = 0.03,
+                       .multipliesStiffnessExactly = true,
                        .patch = {{1e-4 * Matrix{{1, 3, 2}, {1, 2, -1}, {0, 0, 0}},
                                   2.25e-4 * Matrix{{480, 480, 0}, {480, 720, 0}, {0, 0, 0}}}}};
     all.push_back(inSpace);

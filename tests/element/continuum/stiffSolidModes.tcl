@@ -2,70 +2,156 @@ package require check
 
 # The modes of a solid far stiffer than the springs that hold it. Its stiffness, summed in double
 # precision, lends a motion as one body forces of ε times its entries, as large as the springs'
-# beside a modulus 1e11 times theirs: the modes came out 7.5e-5 off with success.
+# beside a modulus 1e11 times theirs: the modes came out 7.5e-5 off with success, or were refused.
 
-# A unit square or cube of `kind` (quad, two tri31, stdBrick) of modulus E, on springs of 50 in
-# every direction from supports at its bottom corners, 0.5 of mass in every direction at each top
-# corner.
-proc solidOnSprings {kind E} {
+# The kinds of element, each with the nodes beyond the corners that it needs, whether it is a
+# brick, and whether its nodes carry a pore pressure after their displacements.
+set planeSides {0.5 0  1 0.5  0.5 1  0 0.5  0.5 0.5}
+set brickEdges {0.5 0 0  1 0.5 0  0.5 1 0  0 0.5 0  0.5 0 1  1 0.5 1  0.5 1 1  0 0.5 1
+                0 0 0.5  1 0 0.5  1 1 0.5  0 1 0.5}
+set kinds [dict create \
+    quad {} tri31 {} quad3d {} bbarQuad {} enhancedQuad {} SSPquad {} quadUP {up 1} \
+    bbarQuadUP {up 1} SSPquadUP {up 1} \
+    nineNodeMixedQuad [list extra $planeSides] 9_4_QuadUP [list extra $planeSides up 1] \
+    stdBrick {brick 1} bbarBrick {brick 1} SSPbrick {brick 1} brickUP {brick 1 up 1} \
+    bbarBrickUP {brick 1 up 1} SSPbrickUP {brick 1 up 1} \
+    20NodeBrick [list brick 1 extra $brickEdges] \
+    20_8_BrickUP [list brick 1 extra $brickEdges up 1]]
+
+# A unit square or cube of `kind` (two tri31 for tri31) of modulus E, on springs of 50 in every
+# direction from supports at its bottom corners, 0.5 of mass in every direction at each top
+# corner; or, `free`, without the springs and with that mass at the bottom corners too. A quad3d
+# lies in the plane z = 5, held across it; pore pressures are held.
+proc solidOnSprings {kind E {free 0}} {
+    set traits [dict merge {brick 0 up 0 extra {}} [dict get $::kinds $kind]]
+    set brick [dict get $traits brick]
+    set up [dict get $traits up]
     wipe
-    set dimension [expr {$kind eq "stdBrick" ? 3 : 2}]
-    model basic -ndm $dimension -ndf $dimension
-    set corners {0 0  1 0  1 1  0 1}
+    set ndm [expr {$brick || $kind eq "quad3d" ? 3 : 2}]
+    set dimension [expr {$brick ? 3 : 2}]
+    set ndf [expr {$ndm + $up}]
+    model basic -ndm $ndm -ndf $ndf
     set dirs [expr {$dimension == 3 ? {1 2 3} : {1 2}}]
-    set levels [expr {$dimension == 3 ? {0 1} : {{}}}]
+    set levels [expr {$brick ? {0 1} : ($kind eq "quad3d" ? {5} : {{}})}]
     set node 0
     foreach z $levels {
-        foreach {x y} $corners {
+        foreach {x y} {0 0  1 0  1 1  0 1} {
             node [incr node] $x $y {*}$z
         }
     }
-    set bottom [expr {$dimension == 3 ? {1 2 3 4} : {1 2}}]
-    set top [expr {$dimension == 3 ? {5 6 7 8} : {3 4}}]
-    uniaxialMaterial Elastic 1 50.0
-    foreach node $bottom {
-        node 1$node {*}[nodeCoord $node]
-        fix 1$node {*}[lmap dir $dirs {list 1}]
-        element zeroLength 1$node 1$node $node -mat {*}[lmap dir $dirs {list 1}] -dir {*}$dirs
+    # The nodes beyond the corners carry no pore pressure.
+    set others [expr {$up ? [list -ndf $ndm] : {}}]
+    set extra [dict get $traits extra]
+    for {set i 0} {$i < [llength $extra]} {incr i $dimension} {
+        node [incr node] {*}[lrange $extra $i [expr {$i + $dimension - 1}]] {*}$others
     }
-    foreach node $top {
-        mass $node {*}[lmap dir $dirs {list 0.5}]
+    set numNodes $node
+    set bottom [expr {$brick ? {1 2 3 4} : {1 2}}]
+    set top [expr {$brick ? {5 6 7 8} : {3 4}}]
+    uniaxialMaterial Elastic 1 50.0
+    set springs [lmap dir $dirs {list 1}]
+    foreach node [expr {$free ? {} : $bottom}] {
+        set support [expr {100 + $node}]
+        set supportDOFs [expr {$kind eq "quad3d" ? 3 : $dimension}]
+        node $support {*}[nodeCoord $node] -ndf $supportDOFs
+        fix $support {*}[lrepeat $supportDOFs 1]
+        set end $node
+        if {$up} {
+            # A spring joins nodes of as many DOFs as the model's dimension.
+            set end [expr {200 + $node}]
+            node $end {*}[nodeCoord $node] -ndf $dimension
+            equalDOF $node $end {*}$dirs
+        }
+        element zeroLength $support $support $end -mat {*}$springs -dir {*}$dirs
+    }
+    set held [expr {$kind eq "quad3d" || $up ? {0} : {}}]
+    foreach node [expr {$free ? [concat $bottom $top] : $top}] {
+        mass $node {*}[lmap dir $dirs {list 0.5}] {*}$held
+    }
+    for {set node 1} {$node <= $numNodes} {incr node} {
+        if {$kind eq "quad3d"} {
+            fix $node 0 0 1
+        } elseif {$up && [llength [nodeDisp $node]] == $ndf} {
+            fix $node {*}[lrepeat $dimension 0] 1
+        }
     }
     nDMaterial ElasticIsotropic 1 $E 0.25 0.0
+    set nodes {}
+    for {set node 1} {$node <= $numNodes} {incr node} {
+        lappend nodes $node
+    }
+    # Fluid: bulk modulus, density 0, permeabilities.
+    set fluid {2.2 0.0 0.01 0.01}
     switch $kind {
-        quad {element quad 100 1 2 3 4 0.1 PlaneStress 1}
+        quad - quad3d {element $kind 1 {*}$nodes 0.1 PlaneStress 1}
         tri31 {
-            element tri31 100 1 2 3 0.1 PlaneStress 1
-            element tri31 101 1 3 4 0.1 PlaneStress 1
+            element tri31 1 1 2 3 0.1 PlaneStress 1
+            element tri31 2 1 3 4 0.1 PlaneStress 1
         }
-        stdBrick {element stdBrick 100 1 2 3 4 5 6 7 8 1}
+        bbarQuad - nineNodeMixedQuad {element $kind 1 {*}$nodes 1}
+        enhancedQuad {element enhancedQuad 1 {*}$nodes PlaneStress 1}
+        SSPquad {element SSPquad 1 {*}$nodes 1 PlaneStress 0.1}
+        quadUP - 9_4_QuadUP {element $kind 1 {*}$nodes 0.1 1 {*}$fluid}
+        bbarQuadUP {
+            # In its elastic stage, of G and K those of material 1.
+            nDMaterial PressureIndependMultiYield 2 2 0.0 [expr {$E / 2.5}] [expr {$E / 1.5}] \
+                [expr {$E * 1e-3}] 0.1
+            element bbarQuadUP 1 {*}$nodes 0.1 2 {*}$fluid
+        }
+        SSPquadUP {element SSPquadUP 1 {*}$nodes 1 0.1 {*}$fluid 0.7 0.0}
+        stdBrick - bbarBrick - SSPbrick - 20NodeBrick {element $kind 1 {*}$nodes 1}
+        brickUP - bbarBrickUP - 20_8_BrickUP {element $kind 1 {*}$nodes 1 {*}$fluid 0.01}
+        SSPbrickUP {element SSPbrickUP 1 {*}$nodes 1 {*}$fluid 0.01 0.7 0.0}
     }
 }
 
-scenario "a solid far stiffer than its springs moves as one body on them" {
-    # As one body, the sway and the rocking of the square or cube share the eigenvalues
-    # k/m (3 ∓ 2√2) and it rises and turns at k/m; with unit masses on every DOF, k/2 (1 ∓ 1/√2)
-    # and k/2. The solid's own flexibility moves them by some k/(E·t), 5e-10 at most here.
-    set r [expr {sqrt(2.0)}]
-    set plane [list [expr {100 * (3 - 2 * $r)}] 100.0 [expr {100 * (3 + 2 * $r)}]]
-    set planeStandard [list [expr {25 * (1 - 1 / $r)}] 25.0 [expr {25 * (1 + 1 / $r)}]]
-    set solid [list [expr {100 * (3 - 2 * $r)}] [expr {100 * (3 - 2 * $r)}] 100.0]
-    set solidStandard [list [expr {25 * (1 - 1 / $r)}] [expr {25 * (1 - 1 / $r)}] 25.0]
-    foreach {kind generalized standard} [list quad $plane $planeStandard \
-                                              tri31 $plane $planeStandard \
-                                              stdBrick $solid $solidStandard] {
-        foreach E {1e12 1e13} {
+# As one body, the sway and the rocking of the square or cube share the eigenvalues k/m (3 ∓ 2√2)
+# and it rises and turns at k/m; with unit masses on every DOF of its four or eight corners,
+# k/2 (1 ∓ 1/√2) and k/2. The solid's own flexibility moves them by some k/(E·t), 5e-9 at most
+# here.
+set r [expr {sqrt(2.0)}]
+set plane [list [expr {100 * (3 - 2 * $r)}] 100.0 [expr {100 * (3 + 2 * $r)}]]
+set planeStandard [list [expr {25 * (1 - 1 / $r)}] 25.0 [expr {25 * (1 + 1 / $r)}]]
+set solid [list [expr {100 * (3 - 2 * $r)}] [expr {100 * (3 - 2 * $r)}] 100.0]
+set solidStandard [list [expr {25 * (1 - 1 / $r)}] [expr {25 * (1 - 1 / $r)}] 25.0]
+
+dict for {kind traits} $kinds {
+    scenario "a $kind far stiffer than its springs moves as one body on them" {
+        set brick [dict exists $traits brick]
+        set generalized [expr {$brick ? $solid : $plane}]
+        # The nodes beyond the corners have unit masses of their own in the standard problem.
+        set quadratic [dict exists $traits extra]
+        set standard [expr {$quadratic ? {} : ($brick ? $solidStandard : $planeStandard)}]
+        foreach E {1e12 1e13 1e14} {
+            # Quadratic shapes on springs 2e12 times softer: their modes come out right, but the
+            # check cannot bound them to the digits given.
+            if {$E == 1e14 && $quadratic} continue
             foreach {system solver expected} [list ProfileSPD {} $generalized \
                                                    UmfPack {} $generalized \
                                                    ProfileSPD -fullGenLapack $generalized \
                                                    BandGeneral -genBandArpack $generalized \
                                                    ProfileSPD {-symmBandLapack -standard} $standard] {
+                if {$expected eq ""} continue
                 solidOnSprings $kind $E
                 system $system
                 foreach value [eigen {*}$solver 3] reference $expected {
                     near $value $reference 1e-6
                 }
             }
+        }
+    }
+}
+
+# Free, the solid's motions as one body strain nothing: their eigenvalues are 0 to the round-off of
+# K·φ in extended precision, some 1e-17 here, where the tangent in double precision left them
+# 1e-4 to 1e-2, some below 0, beside a first elastic mode of 1e11 to 1e12.
+dict for {kind traits} $kinds {
+    if {[dict exists $traits up]} continue
+    scenario "a free $kind has its rigid-body modes at 0" {
+        set rigid [expr {[dict exists $traits brick] ? 6 : 3}]
+        solidOnSprings $kind 1e13 1
+        foreach value [lrange [eigen [expr {$rigid + 1}]] 0 [expr {$rigid - 1}]] {
+            near $value 0.0 1e-9
         }
     }
 }

@@ -194,7 +194,9 @@ TEST_P(ElementContract, ExtendedStiffnessProductIsTheTangentsAndLeavesARigidMoti
             specimen.moveTo(specimen.pathAt(2));
         const Matrix& tangent = element.getTangentStiff();
         std::vector<long double> f(u.size());
-        if (!element.multiplyStiffnessExactly(u, f))
+        const bool offered = element.multiplyStiffnessExactly(u, f);
+        EXPECT_TRUE(offered || !row.multipliesStiffnessExactly) << (atRest ? "at rest" : "");
+        if (!offered)
             continue;
         const double scale = largestMagnitude(tangent);
         for (std::size_t m = 0; m < motions.size(); ++m) {

@@ -46,6 +46,8 @@ struct ElementRow {
     Tangent tangent = Tangent::Exact;
     double tangentTolerance = 1e-6; ///< relative to the largest entry
     bool startsAtInitialStiffness = true;
+    /// Whether the element must offer K·u formed again in extended precision.
+    bool multipliesStiffnessExactly = false;
     bool takesRayleighDamping = true;
     bool linearDamping = true; ///< the force of a velocity is `getDamp` times it
     /// The DOF of each node, from 0, whose mass Rayleigh damping leaves out, as a u-p element does

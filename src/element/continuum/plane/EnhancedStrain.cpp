@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,31 +22,41 @@ constexpr double hugeIncrement = 1.0e10;
 using ModeMatrix = FixedMatrix<4>;
 
 /// Whether the matrix is far enough from singular to be inverted.
-bool isInvertible(const ModeMatrix& K) {
-    const double largest = K.cwiseAbs().maxCoeff();
-    return std::abs(K.determinant()) > 1e-12 * std::pow(largest, 4) && std::isfinite(largest);
+template <class Real>
+bool isInvertible(const Eigen::Matrix<Real, 4, 4>& K) {
+    const Real largest = K.cwiseAbs().maxCoeff();
+    return std::abs(K.determinant()) > Real(1e-12) * std::pow(largest, 4) && std::isfinite(largest);
 }
 
 } // namespace
 
-bool EnhancedStrain::measure(Nodes nodes, double thickness) {
-    if (!Isoparametric::measure(nodes, thickness))
-        return false;
-    const FixedMatrix<2> centreInverse =
-        FixedMatrix<2>(x * Quad4::gradients({0, 0}).transpose()).inverse();
+template <class Real>
+auto EnhancedStrain::enhancedFields(const Eigen::Matrix<Real, 2, Quad4::numNodes>& x)
+    -> EnhancedFields<Real> {
+    using Square = Eigen::Matrix<Real, 2, 2>;
+    const Square centreInverse = Square(x * Quad4::gradientsIn<Real>({0, 0}).transpose()).inverse();
+    EnhancedFields<Real> fields;
     for (int p = 0; p < numPoints; ++p) {
         const NaturalPoint& position = quadrature::gauss2x2[p].position;
-        const double j = (x * Quad4::gradients(position).transpose()).determinant();
-        EnhancedMatrix& E = enhanced[p];
+        const Real j = (x * Quad4::gradientsIn<Real>(position).transpose()).determinant();
+        auto& E = fields[p];
         E.setZero();
         for (int mode = 0; mode < 2; ++mode) {
-            const FixedVector<2> s = position[mode] / j * centreInverse.row(mode).transpose();
+            const Eigen::Matrix<Real, 2, 1> s =
+                position[mode] / j * centreInverse.row(mode).transpose();
             E(0, 2 * mode) = s(0);
             E(1, 2 * mode + 1) = s(1);
             E(2, 2 * mode) = s(1);
             E(2, 2 * mode + 1) = s(0);
         }
     }
+    return fields;
+}
+
+bool EnhancedStrain::measure(Nodes nodes, double thickness) {
+    if (!Isoparametric::measure(nodes, thickness))
+        return false;
+    enhanced = enhancedFields<double>(x);
     return true;
 }
 
@@ -114,6 +125,52 @@ void EnhancedStrain::addStiffness(Materials materials, TangentOf tangentOf, Matr
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i)
             K(dof(i), dof(j)) += Kuu(i, j);
+}
+
+bool EnhancedStrain::multiplyStiffness(Materials materials, TangentOf tangentOf, double thickness,
+                                       int numDOF, std::span<const long double> u,
+                                       std::span<long double> f) const {
+    if (!regular || numDOF < dof(size - 1) + 1 || u.size() % numDOF != 0 || f.size() != u.size())
+        return false;
+    using Long = long double;
+    using LongPoint = MappedGradients<Quad4, Long>;
+    const LongPoint::Gradients coordinates = x.cast<Long>();
+    const EnhancedFields<Long> fields = enhancedFields<Long>(coordinates);
+    std::array<Eigen::Matrix<Long, order, size>, numPoints> B;
+    std::array<Eigen::Matrix<Long, order, order>, numPoints> D;
+    Eigen::Matrix<Long, numModes, numModes> Kee = decltype(Kee)::Zero();
+    for (int p = 0; p < numPoints; ++p) {
+        const QuadraturePoint& point = quadrature::gauss2x2[p];
+        const LongPoint mapped(coordinates, Quad4::gradientsIn<Long>(point.position),
+                               Long(point.weight));
+        B[p] = SmallStrain<Quad4>::at(mapped);
+        D[p] = view<order, order>(tangentOf(*materials[p])).cast<Long>() * mapped.volume *
+               Long(thickness);
+        Kee += fields[p].transpose() * D[p] * fields[p];
+    }
+    const bool condensed = isInvertible(Kee);
+    const Eigen::Matrix<Long, numModes, numModes> KeeInverse = Kee.inverse();
+    std::fill(f.begin(), f.end(), 0.0L);
+    for (std::size_t first = 0; first < u.size(); first += numDOF) {
+        Eigen::Matrix<Long, size, 1> local;
+        for (int i = 0; i < size; ++i)
+            local(i) = u[first + dof(i)];
+        Eigen::Matrix<Long, size, 1> force = Eigen::Matrix<Long, size, 1>::Zero();
+        Eigen::Matrix<Long, numModes, 1> work = Eigen::Matrix<Long, numModes, 1>::Zero();
+        for (int p = 0; p < numPoints; ++p) {
+            const Eigen::Matrix<Long, order, 1> stress = D[p] * (B[p] * local);
+            force += B[p].transpose() * stress;
+            work += fields[p].transpose() * stress;
+        }
+        if (condensed) {
+            const Eigen::Matrix<Long, numModes, 1> alpha = KeeInverse * work;
+            for (int p = 0; p < numPoints; ++p)
+                force -= B[p].transpose() * (D[p] * (fields[p] * alpha));
+        }
+        for (int i = 0; i < size; ++i)
+            f[first + dof(i)] = force(i);
+    }
+    return true;
 }
 
 } // namespace velmora

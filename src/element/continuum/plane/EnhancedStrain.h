@@ -19,6 +19,10 @@ public:
     /// Fails when the iteration does not converge or the materials give no stiffness against α.
     int setTrialStrains(Nodes nodes, Materials materials) override;
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override;
+    /// The condensed K·u with B, the enhanced fields and the volumes formed again in extended
+    /// precision: K_uu u - K_uα K_αα⁻¹ K_αu u.
+    bool multiplyStiffness(Materials materials, TangentOf tangentOf, double thickness, int numDOF,
+                           std::span<const long double> u, std::span<long double> f) const override;
     /// The sensitivity of the incompatible parameters is not derived: these refuse.
     bool addForceSensitivity(Nodes, Materials, int, Vector&) const override { return false; }
     bool formsForceSensitivity() const override { return false; }
@@ -44,6 +48,12 @@ public:
 private:
     static constexpr int numModes = 4;
     using EnhancedMatrix = FixedMatrix<order, numModes>;
+    template <class Real>
+    using EnhancedFields = std::array<Eigen::Matrix<Real, order, numModes>, numPoints>;
+
+    /// The enhanced fields at the points of an element whose nodes are at `x`.
+    template <class Real>
+    static EnhancedFields<Real> enhancedFields(const Eigen::Matrix<Real, 2, Quad4::numNodes>& x);
 
     std::array<EnhancedMatrix, numPoints> enhanced{};
     Parameters alpha{}, committed{};

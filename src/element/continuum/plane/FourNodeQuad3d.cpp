@@ -31,6 +31,9 @@ public:
         axes = varies[0] ? std::array{0, varies[1] ? 1 : 2} : std::array{1, 2};
         return Isoparametric::measure(nodes, thickness);
     }
+
+protected:
+    bool keepsOperatorStiffness() const override { return true; }
 };
 
 } // namespace

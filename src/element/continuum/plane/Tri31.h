@@ -32,7 +32,6 @@ private:
 
     int connect() override;
     int numDOFOfNode(int index) const override;
-    bool stiffnessIsKinematic() const override { return true; }
 };
 
 } // namespace velmora

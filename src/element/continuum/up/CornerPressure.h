@@ -43,6 +43,9 @@ public:
     }
     double couplingVolume(int point) const override { return couplingPoints[point].volume; }
 
+protected:
+    bool keepsOperatorStiffness() const override { return true; }
+
 private:
     std::array<MappedPoint<Corners>, numCorners> pressurePoints;
     std::array<MappedPoint<Shape>, numCorners> couplingPoints;

@@ -18,6 +18,8 @@ namespace {
 class PlaneStrainMeanDilatation final : public MeanDilatationFluid<Quad4, quadrature::gauss2x2> {
 public:
     static constexpr int materialOrder = 3;
+    /// The strains, of the operator's, that the materials are given.
+    static constexpr int given[materialOrder] = {0, 1, 3};
 
     int strainOrder() const override { return materialOrder; }
 
@@ -47,7 +49,6 @@ public:
     /// The stress xx, yy, zz, xy answers the strains xx, yy, xy that the materials are given, so
     /// the tangent is ∫ B̄ᵀ D B̄₃ dV, with D of those rows and columns and B̄₃ of those rows.
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override {
-        constexpr int given[materialOrder] = {0, 1, 3};
         FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
             const Matrix& tangent = tangentOf(*materials[p]);
@@ -64,6 +65,18 @@ public:
         for (int j = 0; j < size; ++j)
             for (int i = 0; i < size; ++i)
                 K(dof(i), dof(j)) += stiffness(i, j);
+    }
+
+protected:
+    /// D with the columns of the strains given and none for zz: its Bᵀ D B is the tangent's.
+    FixedMatrix<order> pointTangent(Materials materials, TangentOf tangentOf,
+                                    int p) const override {
+        const Matrix& tangent = tangentOf(*materials[p]);
+        FixedMatrix<order> D = FixedMatrix<order>::Zero();
+        for (int i = 0; i < order; ++i)
+            for (int j = 0; j < materialOrder; ++j)
+                D(i, given[j]) = tangent(i, given[j]);
+        return D;
     }
 
 private:

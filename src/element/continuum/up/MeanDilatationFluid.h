@@ -28,6 +28,9 @@ public:
         return {flow[point].data(), Base::size};
     }
 
+protected:
+    bool keepsOperatorStiffness() const override { return true; }
+
 private:
     std::array<NodalCoordinates<Shape>, Base::numPoints> flow{};
 };
