@@ -111,6 +111,11 @@ public:
         roundOffPivotsRaised = raised;
     }
     double getDeterminant() const { return theSolver ? theSolver->getDeterminant() : 0.0; }
+    /// The solver's `symmetricPivots` of A as it is assembled now; false where A has not been
+    /// factored since, or its factorisation failed.
+    bool symmetricPivots(std::vector<double>& pivots) const {
+        return factored && factorResult >= 0 && theSolver && theSolver->symmetricPivots(pivots);
+    }
     /// How much x grew as a solution of A·x = b, as the solver judges it, with the diagonal of A
     /// that was last factored.
     LinearSOESolver::Growth growthOf(const Vector& b, const Vector& x) const {

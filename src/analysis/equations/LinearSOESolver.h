@@ -82,6 +82,12 @@ public:
     /// column after the other; a solver that can read its factors once for all does so.
     virtual int substitute(Matrix& vectors);
     virtual double getDeterminant() const { return 1.0; }
+    /// The pivots D of the last factorisation, one an equation in equation order, where it is
+    /// P·A·Pᵀ = L·D·Lᵀ of A taken as symmetric, L of unit diagonal and P an order of the
+    /// equations (of a Cholesky factor, D is the square of its diagonal): by Sylvester's law of
+    /// inertia, as many are negative as A has eigenvalues below 0. False where the factors are not
+    /// of that form, as an L·U whose rows were interchanged or of a matrix that is not symmetric.
+    virtual bool symmetricPivots(std::vector<double>& /*pivots*/) const { return false; }
     /// The unknown, counted from 0, at which the last factorisation met a zero pivot (or, in a
     /// positive definite one, a pivot that is not positive, or one that kept only round-off of its
     /// diagonal), or at which the last solution grew beyond what the matrix allows; -1 when there

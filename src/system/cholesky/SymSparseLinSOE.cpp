@@ -91,6 +91,15 @@ int SymSparseLinSolver::factor() {
     return 0;
 }
 
+bool SymSparseLinSolver::symmetricPivots(std::vector<double>& pivots) const {
+    const std::vector<int>& newIndex = theSOE->A.partition().newIndex;
+    const std::span<const double> inOrder = theSOE->A.pivots();
+    pivots.resize(newIndex.size());
+    for (std::size_t equation = 0; equation < newIndex.size(); ++equation)
+        pivots[equation] = inOrder[newIndex[equation]];
+    return true;
+}
+
 int SymSparseLinSolver::substitute(const Vector& b, Vector& x) {
     const std::vector<int>& newIndex = theSOE->A.partition().newIndex;
     work.resize(b.Size());

@@ -45,6 +45,7 @@ public:
     int substitute(Matrix& vectors) override;
     /// Its sign, that of the last matrix factored.
     double getDeterminant() const override { return determinantSign; }
+    bool symmetricPivots(std::vector<double>& pivots) const override;
 
 private:
     Vector work;

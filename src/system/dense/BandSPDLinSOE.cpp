@@ -5,6 +5,7 @@
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -100,6 +101,16 @@ int BandSPDLinLapackSolver::refusePivot(int equation, double pivot) {
     noteSingular(equation);
     return fail(-2, "WARNING BandSPDLinLapackSolver::solve() - the pivot of equation ", equation,
                 ", ", pivot, ", is not positive\n");
+}
+
+bool BandSPDLinLapackSolver::symmetricPivots(std::vector<double>& pivots) const {
+    const int n = theSOE->getNumEqn();
+    pivots.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const double root = *std::as_const(theSOE->A).at(i, i);
+        pivots[i] = holdsPivots ? 1.0 / invD[i] : root * root;
+    }
+    return true;
 }
 
 int BandSPDLinLapackSolver::substitute(const Vector& b, Vector& x) {

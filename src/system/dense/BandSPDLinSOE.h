@@ -33,6 +33,7 @@ public:
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    bool symmetricPivots(std::vector<double>& pivots) const override;
 
 private:
     /// Factors the band as it was assembled into Uᵀ·D·U, U of unit diagonal; false, after noting

@@ -948,10 +948,11 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
     ShiftedBand shifted;
     // A band too wide, or a pivot of round-off, as of a free body at 0, leaves the count unknown.
     // A count of a space frame of 2,000 equations takes a fifth of the time of its lowest mode; one
-    // of some tenth of a second bounds it.
+    // of some tenth of a second bounds it. Where the iteration's own factors tell, they count.
     constexpr double mostWork = 1e9;
-    if (!shifted.factor(system, all, sigma, ordered, mostWork) ||
-        shifted.numNegativePivots() - numMultipliers <= 0)
+    const int numBelow = countBelowShiftByFactors();
+    if (numBelow == 0 || (numBelow < 0 && (!shifted.factor(system, all, sigma, ordered, mostWork) ||
+                                           shifted.numNegativePivots() - numMultipliers <= 0)))
         return 0;
     // A mode below σ that was not found lies farther from σ than every mode found.
     double lowest = sigma, farthest = 0.0;
@@ -989,6 +990,33 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
     return 0;
+}
+
+// The linear system factored K - σ·M for the iteration. Where its factors are an L·D·Lᵀ, their
+// pivots count the eigenvalues below σ as the band's would, each sign trusted by the same test.
+// Under Lagrange the count would hold the multipliers' own, which the band leaves out.
+int ArpackSolver::countBelowShiftByFactors() {
+    ArpackSOE& system = *theArpackSOE;
+    const int n = system.size;
+    std::vector<double> pivots;
+    if (!system.multipliers.empty() || !system.theSOE || system.theSOE->getNumEqn() != n ||
+        !system.theSOE->symmetricPivots(pivots))
+        return -1;
+    system.K.makeRows(n);
+    system.M.makeRows(n);
+    std::vector<double> rowScale(n, 0.0);
+    for (const auto& [m, fact] :
+         {std::pair{&system.K, 1.0}, std::pair{&system.M, -system.assembledShift}})
+        for (int row = 0; row < n; ++row)
+            for (int place = m->start[row]; place < m->start[row + 1]; ++place)
+                rowScale[row] = std::max(rowScale[row], std::abs(fact * m->values[place]));
+    int numNegative = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!isTrustedPivot(pivots[i], rowScale[i]))
+            return -1;
+        numNegative += pivots[i] < 0.0;
+    }
+    return numNegative;
 }
 
 // A multiplier's row is 0 on the diagonal, which a factor without pivoting cannot take first. A

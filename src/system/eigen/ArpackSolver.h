@@ -58,6 +58,9 @@ private:
     /// Seeks the lowest modes again about a shift below them all where some lie below the shift of
     /// the iteration.
     int findModesBelowShift(int numModes, int withMass);
+    /// The eigenvalues below the shift that the linear system's own factors of K - σ·M count, or
+    /// -1 where they cannot tell.
+    int countBelowShiftByFactors();
     /// The equations to count the modes below a shift by, in the order to factor them: all but
     /// the supports' multipliers and the DOFs they hold, each other multiplier after those its
     /// constraint ties, which are `numMultipliers`.

@@ -6,15 +6,19 @@
 
 namespace velmora {
 
+bool isTrustedPivot(double pivot, double rowScale) {
+    constexpr double smallestPivot = 1e-12;
+    return std::abs(pivot) > smallestPivot * rowScale && std::isfinite(pivot);
+}
+
 std::optional<int> countNegativePivots(std::vector<double>& band, int size, int width,
                                        const std::vector<double>& rowScale) {
     const std::size_t leading = static_cast<std::size_t>(width) + 1;
     const auto at = [&](int i, int j) -> double& { return band[i - j + j * leading]; };
-    constexpr double smallestPivot = 1e-12;
     int numNegative = 0;
     for (int j = 0; j < size; ++j) {
         const double pivot = at(j, j);
-        if (!(std::abs(pivot) > smallestPivot * rowScale[j]) || !std::isfinite(pivot))
+        if (!isTrustedPivot(pivot, rowScale[j]))
             return std::nullopt;
         numNegative += pivot < 0.0;
         const int last = std::min(size - 1, j + width);

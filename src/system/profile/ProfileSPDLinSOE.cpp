@@ -20,6 +20,14 @@ int ProfileSPDLinDirectSolver::factor() {
     return result;
 }
 
+bool ProfileSPDLinDirectSolver::symmetricPivots(std::vector<double>& pivots) const {
+    const int n = theSOE->getNumEqn();
+    pivots.resize(n);
+    for (int i = 0; i < n; ++i)
+        pivots[i] = 1.0 / factors.inversePivot(i);
+    return true;
+}
+
 int ProfileSPDLinDirectSolver::substitute(const Vector& b, Vector& x) {
     x = b;
     factors.reduceAndScale(x.data(), x.Size());

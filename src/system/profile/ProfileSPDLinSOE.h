@@ -31,6 +31,7 @@ public:
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
     double getDeterminant() const override { return factors.determinant(); }
+    bool symmetricPivots(std::vector<double>& pivots) const override;
 
 protected:
     using Factors = SkylineFactors<double>;

@@ -20,6 +20,8 @@ public:
     const Vector& getCondensedMatVect() override;
     int setComputedxExt(const Vector& xExt) override;
     int solveXint() override;
+    /// Condensing factors the internal equations alone, in the same storage.
+    bool symmetricPivots(std::vector<double>& /*pivots*/) const override { return false; }
 
     int transfer(Transfer& io) override;
 

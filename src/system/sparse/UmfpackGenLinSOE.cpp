@@ -128,6 +128,7 @@ public:
         if (status != UMFPACK_OK && status != UMFPACK_WARNING_singular_matrix)
             return resultOf(status, "numeric analysis");
         const bool singular = status == UMFPACK_WARNING_singular_matrix;
+        pivotsRead = false;
         const int result = checkPivots(singular);
         return singular ? resultOf(status, "numeric analysis") : result;
     }
@@ -189,6 +190,21 @@ public:
         numeric.reset();
     }
 
+    // With P = Q, P·R·A·Pᵀ = L·U is an L·U of P·A·Pᵀ without interchanges, whose rows R scales
+    // by positive factors: of A symmetric, the pivots of its L·D·Lᵀ are U's over R's.
+    bool symmetricPivots(std::vector<double>& symmetric) const override {
+        if (!pivotsRead || rowOrder != columnOrder ||
+            !(copied ? copied->upper.size() == 0 : isSymmetric(theSOE->storage())))
+            return false;
+        symmetric.resize(pivots.size());
+        for (std::size_t k = 0; k < pivots.size(); ++k) {
+            const int equation = rowOrder[k];
+            const double scale = multipliesRows ? rowScale[equation] : 1.0 / rowScale[equation];
+            symmetric[equation] = pivots[k] / scale;
+        }
+        return true;
+    }
+
     int substitute(const Vector& b, Vector& x) override {
         if (copied) {
             copied->solve(b, x, work);
@@ -206,12 +222,12 @@ private:
     /// another that kept only round-off of its diagonal. P·R·A·Q = L·U: the pivot of place k stands
     /// in the row P[k] and the column Q[k] of A with its rows scaled.
     int checkPivots(bool singular) {
-        int multipliesRows = 0;
         if (!numeric ||
             umfpack_di_get_numeric(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                    rowOrder.data(), columnOrder.data(), pivots.data(),
                                    &multipliesRows, rowScale.data(), numeric.get()) != UMFPACK_OK)
             return 0;
+        pivotsRead = true;
         const double* assembled = theSOE->storage().values.data();
         for (std::size_t k = 0; k < pivots.size(); ++k) {
             const int equation = columnOrder[k];
@@ -275,6 +291,8 @@ private:
     // What the pivots are read into, from the factors
     std::vector<int> rowOrder, columnOrder;
     std::vector<double> pivots, rowScale;
+    int multipliesRows = 0;
+    bool pivotsRead = false; ///< of the last factorisation, into the four above
     std::vector<std::size_t> diagonalPlaces;
     int zeroPivotPlace = -1; ///< the first, of the last factorisation
 };
