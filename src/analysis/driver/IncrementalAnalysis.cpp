@@ -304,6 +304,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     if (!checkStiffnessKept(numModes, generalized, findSmallest))
         return modelRefused;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
+    modes.takeParts(stiffnessParts);
     {
         HeldMessages refusal;
         if (!modes.check(numModes, name)) {
@@ -418,10 +419,12 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     theEigenSOE->zeroA();
     theEigenSOE->zeroM();
     stiffnessRoundOff.reset(theAnalysisModel.getNumEqn());
+    stiffnessParts.reset(theAnalysisModel.getNumEqn());
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         stiffnessRoundOff.addStiffness(tangent, element.getID(),
                                        dynamic_cast<const PenaltyFE*>(&element) != nullptr);
+        stiffnessParts.add(tangent, element.getID());
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
     }

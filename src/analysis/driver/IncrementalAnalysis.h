@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/driver/Analysis.h"
+#include "analysis/driver/EquationParts.h"
 #include "analysis/driver/StiffnessRoundOff.h"
 
 #include <optional>
@@ -167,6 +168,8 @@ private:
     IncrementalIntegrator* theIntegrator;
     ConvergenceTest* theTest;
     StiffnessRoundOff stiffnessRoundOff;
+    /// The parts that the stiffnesses last assembled for the modes hold together.
+    EquationParts stiffnessParts;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/driver/EquationParts.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -63,6 +64,9 @@ public:
     /// Takes the `numModes` modes of the system and judges them; false, after a message that
     /// begins with `caller` and names the mode, where one is not a mode of the model.
     bool check(int numModes, const char* caller);
+    /// The parts that the elements' stiffnesses, as they were assembled for the modes, hold
+    /// together, in place of forming those stiffnesses again; they outlive the check.
+    void takeParts(EquationParts& assembled) { assembledParts = &assembled; }
     /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
     void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.
@@ -249,7 +253,8 @@ private:
     ID multipliers;                  ///< the equations of the Lagrange multipliers
     double stiffnessNorm = 0.0;      ///< the largest row sum of |K|
     std::vector<int> partOfEquation; ///< see `equationParts`
-    std::vector<double> rowMasses;   ///< M·1, formed with the parts, infinite at a multiplier
+    EquationParts* assembledParts = nullptr;
+    std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`

@@ -227,12 +227,6 @@ bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zer
     return inZeroModes == r;
 }
 
-int rootOf(std::vector<int>& parent, int i) {
-    while (parent[i] != i)
-        i = parent[i] = parent[parent[i]];
-    return i;
-}
-
 /// The displacement of DOF `dof` of a node at `x`, of `ndf` DOFs in `ndm` dimensions, under the
 /// rigid-body motion `motion`: translations along the axes first, then rotations about them
 /// through `centre`, in 2-D the rotation about z alone.
@@ -303,36 +297,16 @@ const std::vector<int>& ModeCheck::equationParts() {
     if (static_cast<int>(partOfEquation.size()) == n)
         return partOfEquation;
     // The parts that the elements hold together, equation by equation.
-    std::vector<int> parent(n);
-    std::iota(parent.begin(), parent.end(), 0);
-    const std::vector<Matrix>& tangents = elementStiffnesses();
-    std::size_t index = 0;
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = tangents[index++];
-        const ID& id = element.getID();
-        bool stiff = false;
-        for (int i = 0; i < tangent.noRows() && !stiff; ++i)
-            for (int j = 0; j < tangent.noCols() && !stiff; ++j)
-                stiff = tangent(i, j) != 0.0;
-        int first = -1;
-        for (int k = 0; stiff && k < id.Size(); ++k) {
-            if (id(k) < 0 || id(k) >= n)
-                continue;
-            if (first < 0)
-                first = rootOf(parent, id(k));
-            else
-                parent[rootOf(parent, id(k))] = first = rootOf(parent, first);
-        }
-    }
-    std::vector<int> rootsPart(n, -1);
-    partOfEquation.assign(n, -1);
-    numParts = 0;
-    for (int i = 0; i < n; ++i) {
-        const int root = rootOf(parent, i);
-        if (rootsPart[root] < 0)
-            rootsPart[root] = numParts++;
-        partOfEquation[i] = rootsPart[root];
-    }
+    if (!assembledParts || assembledParts->numEquations() != n) {
+        EquationParts parts;
+        parts.reset(n);
+        const std::vector<Matrix>& tangents = elementStiffnesses();
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs())
+            parts.add(tangents[index++], element.getID());
+        numParts = parts.number(partOfEquation);
+    } else
+        numParts = assembledParts->number(partOfEquation);
     // M·1, each DOF's mass where M is lumped.
     Matrix ones(n, 1), masses(n, 1);
     std::fill_n(ones.data(), n, 1.0);
