@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace velmora {
@@ -71,6 +72,16 @@ void ArpackSOE::zeroM() {
 
 void ArpackSOE::clearMass() {
     M.clear();
+    keptShapes = keptMass = Matrix();
+}
+
+void ArpackSOE::keepMassOf(const Matrix& shapes, const Matrix& product) {
+    // A lumped mass multiplies in less than the copies take.
+    M.makeRows(size);
+    if (M.diagonal)
+        return;
+    keptShapes = shapes;
+    keptMass = product;
 }
 
 void ArpackSOE::AddedMatrix::clear() {
@@ -161,6 +172,8 @@ int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
     if (id.Size() != m.noRows() || id.Size() != m.noCols())
         return fail(-1, "ArpackSOE::addM() - Matrix and ID not of similar sizes\n");
     M.add(m, id, 1.0, size);
+    if (keptShapes.noCols() > 0)
+        keptShapes = keptMass = Matrix();
     return 0;
 }
 
@@ -330,6 +343,13 @@ bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
     if (processes.getProcessID() >= 0 || x.noRows() != size || product.noRows() != size ||
         product.noCols() < x.noCols())
         return false;
+    // Of the same shapes, the products are those kept, as formed in the same order.
+    if (x.noCols() > 0 && x.noCols() == keptShapes.noCols() && x.noRows() == keptShapes.noRows() &&
+        std::memcmp(x.data(), keptShapes.data(), x.numEntries() * sizeof(double)) == 0) {
+        for (int j = 0; j < x.noCols(); ++j)
+            std::copy_n(keptMass.column(j), size, product.column(j));
+        return true;
+    }
     M.makeRows(size);
     for (int j = 0; j < x.noCols(); ++j)
         M.multiply(x.column(j), product.column(j));

@@ -83,6 +83,9 @@ private:
     void clearMass();
     /// y = M·x
     int multiplyByMass(const Vector& x, Vector& y);
+    /// Keeps M·Φ, the product of M by the shapes Φ, for a product of the same shapes to come,
+    /// unless M is lumped.
+    void keepMassOf(const Matrix& shapes, const Matrix& product);
     /// y = K·x, of K as the elements added it, without the shift's share of M.
     int multiplyByAddedStiffness(const Vector& x, Vector& y);
     /// y = K·x, of the linear system's A where it keeps one that holds no shift, else as
@@ -114,6 +117,9 @@ private:
     int size = 0;
     double largestStiffness = 0.0;
     AddedMatrix M;
+    /// Shapes and their M·Φ, which the search for missed modes forms and the check of the modes
+    /// forms again; until M changes.
+    Matrix keptShapes, keptMass;
     /// Kept for the refinement of the highest modes, which the factors of A - σ·M give with the
     /// round-off of the lowest.
     AddedMatrix K;

@@ -398,6 +398,7 @@ int ArpackSolver::findMissedModes() {
             if (system.multiplyByMass(Vector(eigenvectors.column(mode), n), product) < 0)
                 return false;
         }
+        system.keepMassOf(eigenvectors, massOfModes);
         return true;
     };
     // x - Φ·(M·Φ)ᵀ·x, twice; `removed` the sum of the two Φᵀ·M·x.

@@ -67,6 +67,36 @@ TEST_F(EigenSystems, FindBothEndsOfTheSpectrumOfASpringChain) {
     }
 }
 
+// The check of the modes multiplies their shapes by M after the search for missed modes has; a
+// product of other shapes of as many columns is of those shapes.
+TEST_F(EigenSystems, MultipliesByTheMassTheShapesItIsGivenAfterTheModes) {
+    Assembly mass{chainLength};
+    for (int i = 0; i < chainLength; ++i)
+        mass.pieces.push_back({Matrix{{1.0 / 3, 1.0 / 6}, {1.0 / 6, 1.0 / 3}}, ID{i - 1, i}});
+    linear->setSize(chain.graph());
+    arpack.setLinearSOE(*linear);
+    arpack.setSize(chain.graph());
+    chain.addTo(arpack);
+    arpack.zeroM();
+    for (const auto& [matrix, id] : mass.pieces)
+        arpack.addM(matrix, id);
+    const int numModes = 4;
+    ASSERT_EQ(arpack.solve(numModes, true, true), 0) << errors.text();
+    Matrix shapes(chainLength, numModes);
+    for (int mode = 0; mode < numModes; ++mode) {
+        const Vector& shape = arpack.getEigenvector(mode + 1);
+        std::copy(shape.begin(), shape.end(), shapes.column(mode));
+    }
+    Matrix other = shapes;
+    other(chainLength / 2, 1) += 1.0;
+    for (const Matrix* x : {&shapes, &other}) {
+        Matrix product(chainLength, numModes), expected(chainLength, numModes);
+        ASSERT_TRUE(arpack.multiplyByMass(*x, product));
+        expected.addMatrixProduct(0.0, mass.dense(), *x, 1.0);
+        EXPECT_TRUE(near(product, expected, 1e-12));
+    }
+}
+
 TEST_F(EigenSystems, EquationsWithoutMassHaveNoModes) {
     ASSERT_EQ(solve(arpack, 3, true, true, 6), 0) << errors.text();
     EXPECT_NEAR(arpack.getEigenvalue(3), chainEigenvalue(3, 4) / 6, 1e-12);
