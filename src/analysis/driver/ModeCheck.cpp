@@ -251,7 +251,12 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // Where a solution left the shapes of modes far below ‖K‖ mixed, as those of a cluster of 4.05
     // beside penalties of 1e14 that the banded solver left a residual of 3.6e-3, the Ritz pairs of
     // their span, of K·φ in extended precision, hold them apart.
-    if (mode >= 0 && refineByRitz()) {
+    // Beside Lagrange multipliers, where K is not positive, they do not: the Ritz pairs of the
+    // shapes of a frame rocking over on soft springs, its floors tied by multipliers, came out
+    // 3.850537 for 3.848898, which the shapes held to 3e-7, and passed. There the mode is refused
+    // as uncertain, and solved again as a refused one is.
+    const bool belowModes = factorOfK && factorOfK->belowModes;
+    if (mode >= 0 && !(belowModes && multipliers.Size() > 0) && refineByRitz()) {
         refineEigenvalues();
         if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0)
             return reportUnbalanced(caller, unbalanced, share, place);
@@ -1033,10 +1038,7 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
-    // Beside Lagrange multipliers the weighting by the diagonal stays: there the Ritz pairs of the
-    // shapes of a frame rocking over on soft springs, its floors tied by multipliers, came out
-    // 3.850537 for 3.848898, which the shapes held to 3e-7, and their bound passed them.
-    if (!factorOfK->empty() || !lowest || multipliers.Size() > 0)
+    if (!factorOfK->empty() || !lowest)
         return *factorOfK;
     int first = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
@@ -1046,6 +1048,7 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     if (first >= 0 && eigenvalues(first) < 0.0) {
         const double lowestValue = eigenvalues(first);
         factorOfK = stiffnessFactor(true, lowestValue - std::max(-lowestValue, gapOf(first)));
+        factorOfK->belowModes = !factorOfK->empty();
     }
     return *factorOfK;
 }

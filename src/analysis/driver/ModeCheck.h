@@ -176,9 +176,10 @@ private:
         std::vector<int> row, first;
         std::vector<std::size_t> start;
         std::vector<Quad> entries;
-        double shift = 0.0;     ///< σ
-        int tinyPivots = 0;     ///< of the motions that only σ·M holds
-        int negativePivots = 0; ///< where σ is one given, the eigenvalues below it
+        double shift = 0.0;      ///< σ
+        int tinyPivots = 0;      ///< of the motions that only σ·M holds
+        int negativePivots = 0;  ///< where σ is one given, the eigenvalues below it
+        bool belowModes = false; ///< σ below the lowest mode found, K not positive
         bool empty() const { return entries.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }

@@ -764,11 +764,11 @@ scenario "the lowest modes of a tangent that is not definite come first, below 0
 }
 
 # Two storeys of one bay, 6 m by 3 m, standing on springs of 50 across, 2 upright and 0.1 in
-# rotation under each column; P-Delta columns, beams of I 1e4 that hold the floors flat, a weight
-# of 1000 at each joint. The frame rocks over on its soft upright springs: the tangent is not
-# definite, its lowest mode below 0 and the axial modes of the beams some 1e12. The eigenvalues of
-# that tangent, at the state the analysis reaches, solved in 40 digits.
-proc rockingFrame {} {
+# rotation under each column; P-Delta columns, beams of I `beamI` that hold the floors flat, a
+# weight `load` at each joint. The frame rocks over on its soft upright springs: the tangent is
+# not definite, its lowest mode below 0 and the axial modes of the beams some 1e12. The
+# eigenvalues of that tangent, at the state the analysis reaches, solved in 40 digits.
+proc rockingFrame {{load 1000} {beamI 1e4}} {
     wipe
     model basic -ndm 2 -ndf 3
     node 1 0 0
@@ -792,8 +792,8 @@ proc rockingFrame {} {
     element elasticBeamColumn 4 2 4 0.02 2e8 3e-4 2
     element elasticBeamColumn 5 3 5 0.02 2e8 1e-4 2
     element elasticBeamColumn 6 4 6 0.02 2e8 2e-4 2
-    element elasticBeamColumn 7 3 4 0.02 2e8 1e4 1
-    element elasticBeamColumn 8 5 6 0.02 2e8 1e4 1
+    element elasticBeamColumn 7 3 4 0.02 2e8 $beamI 1
+    element elasticBeamColumn 8 5 6 0.02 2e8 $beamI 1
     mass 3 10 10 0.5
     mass 4 5 5 0.25
     mass 5 6 0 0.3
@@ -803,7 +803,7 @@ proc rockingFrame {} {
     timeSeries Linear 1
     pattern Plain 1 1 {
         foreach node {3 4 5 6} {
-            load $node 0 -1000 0
+            load $node 0 -$load 0
         }
     }
     constraints Transformation
@@ -822,9 +822,12 @@ scenario "the lowest modes of a tangent that is not definite keep their digits b
     # found, where 0.1739 and 3.849 lie 1e-12 of it apart: their shapes came out mixed and the
     # second 2e-5 to 4e-3 off, 0.1732574 under UmfPack, with success. The residual lay at the
     # stiff beams' axial DOFs, where their own stiffness weighed it as nothing. Under Lagrange
-    # multipliers the refinement that mends it gave 3.850537 for the third of five.
+    # multipliers the refinement that mends it gave 3.850537 for the third of five, and a
+    # lighter frame's 7.295645 came out 7.295634 under ProfileSPD unweighed.
     set exact {-64.63058610245473 0.1739180442979892 3.848898213295298 4761.630934396448
         431986.8935958362 68984258.79517304 1692816963876.729 1944445980985.628}
+    set lighter {-3.082821126001486 0.1739677971444394 7.295644554206391 4839.285920100494
+        432028.5680746235}
     foreach solver {{} -genBandArpack} {
         foreach handler {Transformation Lagrange} {
             foreach system {BandGeneral UmfPack ProfileSPD FullGeneral SparseGEN SparseSYM} {
@@ -841,6 +844,16 @@ scenario "the lowest modes of a tangent that is not definite keep their digits b
                         set values [eigen {*}$solver $numModes]
                         foreach value $values expected [lrange $exact 0 [expr {$numModes - 1}]] {
                             near $value $expected 1e-6
+                        }
+                        if {$numModes == 5} {
+                            rockingFrame 100 1e5
+                            wipeAnalysis
+                            constraints $handler
+                            numberer $numberer
+                            system $system
+                            foreach value [eigen {*}$solver 5] expected $lighter {
+                                near $value $expected 1e-6
+                            }
                         }
                     }
                 }
