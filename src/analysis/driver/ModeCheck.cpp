@@ -1064,8 +1064,11 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below,
                                                       bool counting) {
     // The products of the factor, some 350 instructions each in quadruple precision: a plane
-    // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them.
-    constexpr double largestWork = 1e7;
+    // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them, a mesh of 40 by 40 quads,
+    // 3,280 equations some 80 to a row, 2e7, half a second. Beyond, a residual is weighed by the
+    // stiffness of its own DOF alone: beside that mesh's zone of quads 1e11 times as stiff, whose
+    // residual the soft mesh carries, that weight left its first mode 5e-6 off with success.
+    constexpr double largestWork = 3e7;
     // A count alone, whatever it says, some 1e6 of them: 0.1 s.
     constexpr double largestCountWork = 1e6;
     const double mostWork = counting ? largestCountWork : largestWork;
@@ -1133,7 +1136,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         factor.start[i + 1] = factor.start[i] + static_cast<std::size_t>(i - factor.first[i] + 1);
     factor.entries.assign(factor.start[n], Quad(0));
     const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
-                         std::vector<std::vector<std::pair<int, double>>>* constraints) {
+                         std::vector<std::vector<std::pair<int, double>>>* constraints,
+                         const std::vector<long double>* extended = nullptr) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         for (int i = 0; i < size; ++i)
             for (int k = 0; k < size; ++k) {
@@ -1141,7 +1145,9 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                     if (const int row = factor.rowOf(id(i)), column = factor.rowOf(id(k));
                         column <= row)
                         factor.at(row, column) +=
-                            scale == 1 ? Quad(matrix(i, k)) : Quad(matrix(i, k)) * scale;
+                            extended     ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
+                            : scale == 1 ? Quad(matrix(i, k))
+                                         : Quad(matrix(i, k)) * scale;
                 } else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] &&
                            counts(id(k)) && matrix(i, k) != 0.0)
                     (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
@@ -1150,8 +1156,33 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     std::vector<std::vector<std::pair<int, double>>> constraints(n);
     std::size_t index = 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
-    for (FE_Element& element : theModel.getFEs())
-        add(tangents[index++], element.getID(), Quad(1), &constraints);
+    std::vector<long double> units, columns;
+    // Of an element that forms K·u from its geometry, the columns of K·e_k in extended precision:
+    // its tangent in double precision lends a motion as one body a stiffness of ε times its
+    // entries, which the factor would take for the model's, and inverse iteration by it gives the
+    // modes of that stiffness. Beside a zone of quads 1e11 times as stiff as the mesh around it,
+    // that held the first mode 5e-6 off. Not where K holds rigid-body motions: the columns leave
+    // them pivots of the round-off of extended precision, which the factor takes for stiffness
+    // as it takes those that the tangents leave, and weighs a residual along them the more:
+    // modes of a free column of bricks came out right and were refused.
+    const bool exactColumns = motionsStrainingNothing().motions.noCols() == 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const int size = element.getID().Size();
+        const auto count = static_cast<std::size_t>(size) * size;
+        bool exact = false;
+        if (exactColumns && element.holdsElement() && size > 0 && tangent.noRows() == size &&
+            tangent.noCols() == size) {
+            units.assign(count, 0.0L);
+            for (int k = 0; k < size; ++k)
+                units[static_cast<std::size_t>(k) * size + k] = 1.0L;
+            columns.resize(count);
+            exact = element.multiplyStiffnessExactly(units, columns) &&
+                    agreesWithTangent(columns, tangent,
+                                      std::vector<double>(units.begin(), units.end()), size);
+        }
+        add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
+    }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
     const auto forEachMass = [&](const auto& visit) {
         for (FE_Element& element : theModel.getFEs())

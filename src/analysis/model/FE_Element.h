@@ -48,6 +48,8 @@ public:
     /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.
     virtual bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                           std::span<long double> forces);
+    /// Whether it stands for an element of the domain, not a constraint's penalty or multipliers.
+    bool holdsElement() const { return myEle != nullptr; }
 
     void zeroTangent();
     virtual void addKToTang(double fact = 1.0);

@@ -155,3 +155,56 @@ dict for {kind traits} $kinds {
         }
     }
 }
+
+# A square mesh of `size` by `size` unit quads of modulus 1e3 and density 1, fixed along its
+# bottom, whose upper half's middle half of the width is of modulus E.
+proc meshWithStiffZone {size E} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    set row [expr {$size + 1}]
+    for {set j 0} {$j <= $size} {incr j} {
+        for {set i 0} {$i <= $size} {incr i} {
+            node [expr {1 + $i + $row * $j}] $i $j
+        }
+    }
+    for {set i 1} {$i <= $row} {incr i} {
+        fix $i 1 1
+    }
+    nDMaterial ElasticIsotropic 1 1e3 0.3 1.0
+    nDMaterial ElasticIsotropic 2 $E 0.3 1.0
+    set element 0
+    for {set j 0} {$j < $size} {incr j} {
+        for {set i 0} {$i < $size} {incr i} {
+            set first [expr {1 + $i + $row * $j}]
+            set zone [expr {2 * $j >= $size && 4 * $i >= $size && 4 * $i < 3 * $size}]
+            element quad [incr element] $first [expr {$first + 1}] [expr {$first + $row + 1}] \
+                [expr {$first + $row}] 1.0 PlaneStress [expr {$zone ? 2 : 1}]
+        }
+    }
+    system UmfPack
+    numberer RCM
+}
+
+scenario "a zone of quads far stiffer than the mesh around it turns in it as one body" {
+    # Its modes are those of the mesh with the zone rigid, to some 1e3/E: the three lowest of the
+    # meshes of 20 and 40, of that rigid zone in double precision. The zone's tangents lend its
+    # motion as one body forces of ε·E; the check's factor of K, of those tangents, held its
+    # modes to those forces, and the mesh of 40 was past what it factored, its first mode
+    # 0.3057069 and 0.3060483 with success.
+    foreach {size E expected} {
+        20 1e14 {1.226180037 7.195620651 8.416809417}
+        20 1e16 {1.226180037 7.195620651 8.416809417}
+        40 1e14 {0.3057052748 1.796449606 2.106022486}
+    } {
+        meshWithStiffZone $size $E
+        near [eigen 3] $expected 1e-6
+    }
+    # Beyond, double precision keeps too few of the shapes' digits for the factor's iteration to
+    # give them: the modes are refused, and never some other model's with success.
+    meshWithStiffZone 40 1e16
+    if {![catch {eigen 3} values]} {
+        near $values {0.3057052748 1.796449606 2.106022486} 1e-6
+    } else {
+        contains $values "round-off has left mode *, most at node * DOF *"
+    }
+}
