@@ -2,6 +2,7 @@
 
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
+#include "core/stream/HeldMessages.h"
 #include "system/eigen/BandInertia.h"
 #include "system/eigen/LapackEigenSolver.h"
 
@@ -25,10 +26,35 @@ private:
         const int n = theSOE->A.size();
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
-        bool definite = true;
         const std::vector<double> original(theSOE->A.data(),
                                            theSOE->A.data() + (theSOE->numSuperD + 1) * n);
-        if (findSmallest && findRefinedLowest(numModes, definite))
+        // Where the count finds lowest modes missed, they are sought once more by the QR algorithm
+        // on the whole spectrum: dsbevx's bisection beside a penalty of 1e100 gave 701 and ten of
+        // 943 for the lowest of a cluster of springs, 12.5 and ten of 138 below them, and the
+        // iteration from those shapes, which hold none of the ten, found 12.5 and 943.
+        HeldMessages refusal;
+        const int result = solveModes(original, numModes, findSmallest, false);
+        if (result == 0 || !missedByCount || !findSmallest) {
+            refusal.release();
+            return result;
+        }
+        {
+            HeldMessages retry;
+            if (solveModes(original, numModes, findSmallest, true) == 0)
+                return 0;
+        }
+        refusal.release();
+        return result;
+    }
+
+    /// The modes asked for, by the iteration or by dsbevx, the lowest of the whole spectrum where
+    /// `whole`, checked by the count where it can be made.
+    int solveModes(const std::vector<double>& original, int numModes, bool findSmallest,
+                   bool whole) {
+        const int n = theSOE->A.size();
+        missedByCount = false;
+        bool definite = true;
+        if (findSmallest && findRefinedLowest(numModes, definite, whole))
             return certifyLowest(original, numModes);
 
         // Bisection finds the eigenvalues of given numbers to round-off of the largest, and where
@@ -36,11 +62,18 @@ private:
         // others of the span: 138, 262 and 362 for the lowest three of a free chain, 0, 38 and
         // 138, beside a penalty of 1e100 on the support that it left. The QR algorithm on the
         // whole spectrum keeps them apart where the penalty stands apart of them.
+        whole = findSmallest && (whole || !definite);
         const int first = findSmallest ? 1 : n - numModes + 1;
-        const int count = findSmallest && !definite ? n : numModes;
+        const int count = whole ? n : numModes;
+        std::vector<double> band(original);
         int numComputed = 0;
-        if (const int info = computeModes(theSOE->A.data(), first, count, numComputed); info != 0)
+        if (const int info = computeModes(band.data(), first, count, numComputed); info != 0)
             return info;
+        if (whole && !findSmallest)
+            for (int mode = 0; mode < numModes; ++mode) {
+                eigenvalues(mode) = eigenvalues(n - numModes + mode);
+                std::copy_n(eigenvectors.column(n - numModes + mode), n, eigenvectors.column(mode));
+            }
         eigenvectors.resize(n, numModes);
         eigenvalues.resize(numModes);
         if (findSmallest)
@@ -144,6 +177,7 @@ private:
                                " of the model");
         }
         const int missed = lowest ? foundBeyond + 1 : std::max(1, numModes - foundBeyond);
+        missedByCount = true;
         return failToSolve(-3, "mode ", missed, " was missed: ", beyond, lie, side, sigma,
                            " where ", foundBeyond, foundBeyond == 1 ? " was" : " were", " found",
                            side, "it");
@@ -182,7 +216,7 @@ private:
     // it was, where A is not positive definite, as of a free body, and where the iteration leaves
     // dsbevx's round-off or the positive values, as beside a stiffness that round-off of the sums
     // ate: dsbevx alone finds those modes.
-    bool findRefinedLowest(int numModes, bool& definite) {
+    bool findRefinedLowest(int numModes, bool& definite, bool whole) {
         constexpr double eps = std::numeric_limits<double>::epsilon();
         const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
         const int numFound = std::min(n, 2 * numModes + 8);
@@ -199,8 +233,9 @@ private:
         if (!definite)
             return false;
         std::vector<double> band(theSOE->A.data(), theSOE->A.data() + ldab * n);
-        if (computeModes(band.data(), 1, numFound, numComputed) != 0)
+        if (computeModes(band.data(), 1, whole ? n : numFound, numComputed) != 0)
             return false;
+        eigenvectors.resize(n, numFound);
 
         // The Ritz values of a positive definite A are positive.
         const auto accepted = [&](const Vector& values) {
@@ -390,6 +425,7 @@ private:
     }
 
     SymBandEigenSOE* theSOE;
+    bool missedByCount = false; ///< whether the count refused the modes last solved for
 };
 
 SymBandEigenSOE::SymBandEigenSOE()

@@ -1712,6 +1712,41 @@ scenario "a support of 1e100 that the shape leaves still carries the force of th
     }
 }
 
+scenario "the banded standard solver finds a cluster of equal modes beside a support of 1e100" {
+    # A spring of 300 from a support that a penalty of 1e100 holds to node 2, and eight branches
+    # of two springs of 360 from it: seven equal modes, 180·(3 - √5), between the lowest and the
+    # branches' symmetric mode. Numbered in order, the penalty heads the band; bisection gave the
+    # branches' upper modes for the lowest, the refinement from their shapes kept them, and the
+    # count below the highest found was refused as missing modes the model has.
+    set cluster [expr {180.0 * (3.0 - sqrt(5.0))}]
+    set lowest [concat 15.8040788968409 [lrepeat 7 $cluster] 692.701108250604]
+    foreach numModes {1 3 8 9} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0
+        node 2 0.0 -mass 1.0
+        fix 1 1
+        uniaxialMaterial Elastic 1 300.0
+        uniaxialMaterial Elastic 2 360.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        for {set branch 0} {$branch < 8} {incr branch} {
+            set inner [expr {3 + 2 * $branch}]
+            node $inner 0.0 -mass 1.0
+            node [expr {$inner + 1}] 0.0 -mass 1.0
+            element zeroLength $inner 2 $inner -mat 2 -dir 1
+            element zeroLength [expr {$inner + 1}] $inner [expr {$inner + 1}] -mat 2 -dir 1
+        }
+        constraints Penalty 1e100 1e100
+        numberer Plain
+        system BandGeneral
+        set values [eigen -symmBandLapack -standard $numModes]
+        holds {[llength $values] == $numModes}
+        foreach value $values expected [lrange $lowest 0 [expr {$numModes - 1}]] {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 scenario "a support that a multiplier holds carries the force of the bar beside it" {
     # Springs of 100 from the support to nodes 2, 3 and 4 of unit masses; beyond a bar of 0, a
     # body of nodes 5 to 7 that a bar of 1e100 and an equalDOF hold together. The multipliers'
