@@ -23,6 +23,8 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -300,24 +302,52 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         return -2;
     if (!solveEigenproblem(numModes, generalized, findSmallest))
         return modesRefused;
-    // What round-off of the assembly ate no solution gives back.
-    if (!checkStiffnessKept(numModes, generalized, findSmallest))
-        return modelRefused;
+    // What round-off of the assembly ate no solution gives back, but the elements' K in
+    // extended precision holds it: where the modes move a stiffness lost so, the refusal stands
+    // unless the check by that K, which refines them first, bounds every mode within the digits
+    // given. A chain under penalties of 1e13 that ate its soft bar of 1e-4 at a tie gave
+    // -2.6e-5 for 4.2e-5 from the banded solver, and is right so.
+    std::string eatenRefusal;
+    {
+        HeldMessages held;
+        if (checkStiffnessKept(numModes, generalized, findSmallest)) {
+            held.release();
+        } else if (!lossInElementsKept) {
+            held.release();
+            return modelRefused;
+        } else {
+            eatenRefusal = held.heldText();
+        }
+    }
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
     modes.takeParts(stiffnessParts);
-    {
-        HeldMessages refusal;
-        if (!modes.check(numModes, name)) {
-            if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
-                               unitModalMass, widenings))
-                return 0;
-            refusal.release();
-            return modesRefused;
+    if (!eatenRefusal.empty()) {
+        modes.judgeByElements();
+        bool judged = false;
+        {
+            HeldMessages dropped;
+            judged = modes.check(numModes, name) &&
+                     (!findSmallest || checkNoModeHidden(modes.getShapes(), generalized));
         }
-        refusal.release();
+        if (!judged) {
+            theErrorStream << eatenRefusal;
+            return modelRefused;
+        }
+    } else {
+        {
+            HeldMessages refusal;
+            if (!modes.check(numModes, name)) {
+                if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
+                                   unitModalMass, widenings))
+                    return 0;
+                refusal.release();
+                return modesRefused;
+            }
+            refusal.release();
+        }
+        if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
+            return modelRefused;
     }
-    if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
-        return modelRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
@@ -482,6 +512,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
             held.release();
             return false;
         }
+        // The refusal that stands is the first.
+        const bool firstKept = std::exchange(lossInElementsKept, false);
         // The modes beyond those asked for are solved for, and dropped once those are judged; of
         // the generalized problem, fewer than the equations with mass, which an iteration needs.
         const int numEquations = theAnalysisModel.getNumEqn();
@@ -507,6 +539,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
                 return true;
         }
         held.release();
+        lossInElementsKept = firstKept;
     }
     if (kept == 0.0)
         report("WARNING ", name, "::eigen() - the ", numModes == 1 ? "mode" : "modes",
@@ -553,6 +586,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             kept = size;
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
+    lossInElementsKept = false;
     std::optional<ModeCheck> motions;
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
@@ -604,6 +638,11 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
         if (!loss->eaten && motions->isRigidMotion(shape))
             continue;
+        // Quadruple precision keeps a share some 1e22 times below the diagonal it went into to
+        // twelve digits.
+        constexpr double keptInQuadruple = 1e-12 * 0x1p112;
+        lossInElementsKept =
+            loss->eaten && stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         // A stiff part's round-off holds the DOF whose stiffness it ate.
         if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
             loss->held = false;

@@ -170,6 +170,10 @@ private:
     StiffnessRoundOff stiffnessRoundOff;
     /// The parts that the stiffnesses last assembled for the modes hold together.
     EquationParts stiffnessParts;
+    /// Whether the last refusal of `checkStiffnessKept` was of a mode that moves a stiffness that
+    /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
+    /// still holds: the modes are then judged by it before the refusal stands.
+    bool lossInElementsKept = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -233,7 +233,8 @@ bool ModeCheck::check(int numModes, const char* caller) {
     separateZeroModes();
     double share = 0.0;
     int place = -1;
-    const bool refined = unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits();
+    const bool refined =
+        byElements || unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits();
     if (refined)
         refineEigenvalues();
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
@@ -793,9 +794,12 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     // Beside Lagrange multipliers only K⁻¹ weighs a residual: the constraints' forces are taken
     // out of it, and K⁻¹ of the DOFs, unconstrained, weighs no less than that of the motions
     // that the constraints allow.
+    const auto doubtful = [this](int j) {
+        return mayHaveLostDigits(j) || (byElements && eigenvalues(j) != infiniteEigenvalue);
+    };
     bool anyDoubtful = false;
     for (int j = 0; j < numModes; ++j)
-        anyDoubtful = anyDoubtful || mayHaveLostDigits(j);
+        anyDoubtful = anyDoubtful || doubtful(j);
     const StiffnessFactor none;
     const StiffnessFactor* held = anyDoubtful ? &positiveFactor() : &none;
     // Of K - σ·M, the residual is taken in the space M-orthogonal to K's rigid-body motions Ψ,
@@ -809,7 +813,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     const StiffnessFactor& factor = *held;
     const bool constrained = !constraintForces.empty();
     if (constrained && factor.empty())
-        return -1;
+        return byElements ? 0 : -1;
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
         for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
@@ -837,7 +841,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const double modalMass = dot(shapes, j, massProducts, j);
-        if (!mayHaveLostDigits(j) || !(modalMass > 0.0))
+        if (!doubtful(j) || !(modalMass > 0.0))
             continue;
         const double gap = gapOf(j);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
@@ -914,9 +918,20 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     if (lowestApart == 0.0)
         lowestApart = std::numeric_limits<double>::infinity();
     for (int j = 0; j < numModes; ++j) {
+        const double size = std::abs(eigenvalues(j));
+        // Where the assembled K lost a stiffness that the modes move, only the factor of the
+        // elements' K bounds a mode, and only a shape that strains nothing is 0 whatever its
+        // bound: a quotient below the digits of the gap beside it may be the part of an
+        // eigenvalue that the factor's own round-off left.
+        if (byElements && doubtful(j) && (dot(shapes, j, massProducts, j) > 0.0) &&
+            (!supported[j] || distance[j] > digitsGiven * size) && !isRigidMotion(j)) {
+            bound = supported[j] ? distance[j] / size : std::numeric_limits<double>::infinity();
+            share = residualShare[j];
+            equation = weighsMost[j];
+            return j;
+        }
         if (constrained && !supported[j])
             continue;
-        const double size = std::abs(eigenvalues(j));
         const bool zero = !supported[j]         ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
                           : factor.shift == 0.0 ? size <= digitsGiven * gapOf(j)
                                                 : 2.0 * distance[j] >= size &&

@@ -67,6 +67,11 @@ public:
     /// The parts that the elements' stiffnesses, as they were assembled for the modes, hold
     /// together, in place of forming those stiffnesses again; they outlive the check.
     void takeParts(EquationParts& assembled) { assembledParts = &assembled; }
+    /// Judges every mode by the K of the elements in extended precision and the bound of its
+    /// residual that their factor in quadruple precision gives, refining each first, for a system
+    /// whose assembled K lost a stiffness to round-off that the modes move: a mode that the
+    /// factor cannot bound, or bounds beyond the digits given, is refused.
+    void judgeByElements() { byElements = true; }
     /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
     void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.
@@ -253,6 +258,7 @@ private:
     Matrix bordered;
     ID multipliers;                  ///< the equations of the Lagrange multipliers
     double stiffnessNorm = 0.0;      ///< the largest row sum of |K|
+    bool byElements = false;         ///< see `judgeByElements`
     std::vector<int> partOfEquation; ///< see `equationParts`
     EquationParts* assembledParts = nullptr;
     std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier

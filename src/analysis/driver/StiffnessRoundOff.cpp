@@ -249,6 +249,16 @@ bool StiffnessRoundOff::stiffnessEaten() const {
     return *eaten;
 }
 
+double StiffnessRoundOff::largestEatenRatio() const {
+    double largest = 0.0;
+    for (int j = 0; j < smallest.size(); ++j)
+        if (smallest.eaten(j, diagonal[j]))
+            largest =
+                std::max(largest, smallest[j] > 0.0 ? std::abs(diagonal[j]) / smallest[j]
+                                                    : std::numeric_limits<double>::infinity());
+    return largest;
+}
+
 // The geometric mean of the smallest share and the diagonal parts the two sides of a sum that
 // round-off split. It is the product of two roots: the product of a share of 1e12 and a diagonal
 // of 1e300 overflows, and no element was found to eat the stiffness beside a bar of 1e300.

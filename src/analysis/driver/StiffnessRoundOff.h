@@ -110,6 +110,9 @@ public:
     /// holds them as a support would, and its energy over theirs is judged at the digits given.
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference) const;
+    /// The largest ratio of a diagonal to the smallest share that round-off ate in it, of all
+    /// the equations; 0 where none was eaten, infinite where a share is beyond range.
+    double largestEatenRatio() const;
     /// Whether round-off ate a stiffness at the equation.
     bool eatenAt(int equation) const { return smallest.eaten(equation, diagonal[equation]); }
     /// Whether an element's share of a diagonal is one that round-off ate there.

@@ -209,20 +209,47 @@ scenario "the banded standard solver keeps the lowest modes beside penalties" {
     }
 }
 
-scenario "a mode that moves a stiffness that round-off ate is refused, naming its node and DOF" {
+# The modes that a call gives, each within 1e-6 of the `expected`, or its refusal, whose text holds
+# the pattern.
+proc rightOrRefused {call expected pattern} {
+    set messages [captureMessages {set code [catch {uplevel 1 $call} values]}]
+    if {$code} {
+        contains $messages$values $pattern
+        return
+    }
+    foreach value $values model [lrange $expected 0 [expr {[llength $values] - 1}]] {
+        near $value $model 1e-6
+    }
+}
+
+scenario "a mode that moves a stiffness that round-off ate is the model's or refused, naming its node and DOF" {
     # Under each solver and system these came out as they pleased: the soft mode of the chain
     # 0, 0.44 or 7e13 for 0.5, that of the portal (3554) 1512 to 2795 beside springs of 1e20,
     # -1.4e8 or 1e13 beyond; one beside a penalty of 1e20 -665. A factorisation that meets an
-    # exactly zero pivot refuses them before.
+    # exactly zero pivot refuses them before. The elements' K in quadruple precision holds the
+    # stiffness that the sums ate up to some 1e21 times the diagonal, and gives the model's modes
+    # there; beyond, only the refusal is sound.
     set refusal "round-off has eaten the stiffness at node * DOF *, beside a stiffness or penalty\
         * times larger, and mode 1 moves it"
+    # Springs of 1e14 keep the digits of the modes that they tend to.
+    foreach standard {0 1} {
+        portal link 1e14 $standard
+        set portalModes($standard) [eigen {*}[lindex $::solvers [expr {2 * $standard + 2}]] 3]
+    }
     foreach K {1e20 1e25 1e30 1e308} {
         foreach {solver standard} [lrange $::solvers 2 end] {
             foreach model [list [list chain $K] [list portal link $K $standard]] {
+                set expected [expr {[lindex $model 0] eq "chain" ?
+                                    [list [chainSoftMode $K] [expr {1.0 + 2.0 * $K - [chainSoftMode $K]}]] :
+                                    $portalModes($standard)}]
                 foreach numModes {1 2} {
                     {*}$model
                     system BandGeneral
-                    fails [list eigen {*}$solver $numModes] $refusal
+                    if {$K >= 1e30} {
+                        fails [list eigen {*}$solver $numModes] $refusal
+                    } else {
+                        rightOrRefused [list eigen {*}$solver $numModes] $expected $refusal
+                    }
                 }
             }
         }
@@ -230,7 +257,11 @@ scenario "a mode that moves a stiffness that round-off ate is refused, naming it
         foreach {solver standard} [lrange $::solvers 2 end] {
             portal tie 0 $standard
             constraints Penalty $K $K
-            fails [list eigen {*}$solver 1] $refusal
+            if {$K >= 1e30} {
+                fails [list eigen {*}$solver 1] $refusal
+            } else {
+                rightOrRefused [list eigen {*}$solver 1] $portalModes($standard) $refusal
+            }
         }
     }
     # The default solver met no zero pivot at these, numbered so: its shift-invert factors took
@@ -241,7 +272,7 @@ scenario "a mode that moves a stiffness that round-off ate is refused, naming it
             constraints {*}$handler
             system $system
             numberer RCM
-            fails {eigen 3} $refusal
+            rightOrRefused {eigen 3} $portalModes(0) $refusal
         }
     }
     foreach system {BandGeneral ProfileSPD FullGeneral} {
@@ -804,7 +835,10 @@ scenario "a tie held by round-off of its penalty beside DOFs without mass is ref
         foreach solver {{} -genBandArpack -fullGenLapack} {
             partlyMassiveTiedChain {Penalty 1e10 1e10} $system
             near [eigen {*}$solver 1] $reference 1e-6
-            foreach penalty {1e16 1e30 1e60 1e100} {
+            # The elements' K in quadruple precision keeps the trusses beside 1e16.
+            partlyMassiveTiedChain {Penalty 1e16 1e16} $system
+            rightOrRefused [list eigen {*}$solver 1] $reference "*at node * DOF 1*"
+            foreach penalty {1e30 1e60 1e100} {
                 partlyMassiveTiedChain [list Penalty $penalty $penalty] $system
                 fails [list eigen {*}$solver 1] "*at node * DOF 1*"
             }
@@ -946,7 +980,7 @@ scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness th
 
 scenario "a refusal under the single-precision system gives the reason alone as its result" {
     # The times that each of its solutions stamps on the console came into the result before it.
-    chain 1e20
+    chain 1e30
     system SProfileSPD
     set code [catch {eigen 1} reason]
     holds {$code == 1}
@@ -1597,7 +1631,8 @@ proc stiffThenSoft {masses fixed} {
 scenario "a mode that strains no element keeps what round-off of the sums ate" {
     # The bar of 1e11 eats the soft bar's share at node 2. Free, with the end without mass, the
     # soft bar follows node 2 in every mode, and the rigid-body mode, 0, was refused as moving the
-    # stiffness eaten there. With a mass at the end the soft mode, 1.5e-4, keeps no digit of it.
+    # stiffness eaten there. With a mass at the end the soft mode, 1.5e-4, keeps no digit of it in
+    # the sums, but the elements' K does.
     foreach solver {{} -fullGenLapack} {
         foreach system {FullGeneral BandGeneral UmfPack} {
             stiffThenSoft {1.0 1.0 0.0} 0
@@ -1605,7 +1640,8 @@ scenario "a mode that strains no element keeps what round-off of the sums ate" {
             holds {abs([eigen {*}$solver 1]) < 1e-12}
             stiffThenSoft {1.0 1.0 1.0} 0
             system $system
-            fails [list eigen {*}$solver 2] "*round-off has eaten the stiffness at node 2 DOF 1*"
+            rightOrRefused [list eigen {*}$solver 2] {0.0 1.5e-4} \
+                "*round-off has eaten the stiffness at node 2 DOF 1*"
         }
     }
     stiffThenSoft {1.0 1.0 0.0} 0
@@ -1637,6 +1673,48 @@ scenario "a mode that strains no element keeps what round-off of the sums ate" {
     }
 }
 
+# Four nodes of one DOF at `xs`, the first fixed.
+proc fourNodes {xs} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4} x $xs {
+        node $tag $x
+    }
+    fix 1 1
+}
+
+scenario "a soft bar that a tie of 1e13 ate keeps its share of the modes in the elements' K" {
+    # Bars of 1e-4 from a support held by a penalty of 1e11 to node 2, tied to node 3 by one of
+    # 1e13, and on to node 4: the tie's sum keeps nothing of the bar at node 3, where a solution
+    # gave -2.6e-5 for the first mode, and every solver was refused as moving what round-off
+    # ate, though the elements hold it. The modes are (1 ∓ 1/√2)·1e-4, of unit masses at the
+    # three nodes or of the standard problem alike.
+    set expected [list [expr {(1.0 - sqrt(0.5)) * 1e-4}] [expr {(1.0 + sqrt(0.5)) * 1e-4}]]
+    foreach solver {{-symmBandLapack -standard} {} -genBandArpack -fullGenLapack} {
+        foreach system {BandGeneral UmfPack ProfileSPD} {
+            fourNodes {0.0 1.0 1.0 2.0}
+            uniaxialMaterial Elastic 1 1e-4
+            element truss 1 1 2 1.0 1
+            element truss 2 3 4 1.0 1
+            equalDOF 2 3 1
+            if {[lindex $solver end] ne "-standard"} {
+                foreach tag {2 3 4} {
+                    mass $tag 1.0
+                }
+            }
+            constraints Penalty 1e11 1e13
+            system $system
+            # The dense solver's first shape is no mode at all beside the penalties, its residual
+            # all of K·φ, which no refinement from it mends.
+            if {$solver eq "-fullGenLapack"} {
+                rightOrRefused [list eigen $solver 2] $expected "*round-off has eaten the stiffness*"
+            } else {
+                near [eigen {*}$solver 2] $expected 1e-6
+            }
+        }
+    }
+}
+
 scenario "a soft mode beside penalties of 1e100 is not taken for a rigid-body mode" {
     # A spring of 1 from a support that a penalty of 1e100 holds, a massless bar of 1e10 on to a
     # pair of unit masses tied by another: one soft mode, 1/2, beside the tie's 2e100. Round-off
@@ -1647,12 +1725,7 @@ scenario "a soft mode beside penalties of 1e100 is not taken for a rigid-body mo
     set soft [expr {1e10 / (1e10 + 1.0) / 2.0}]
     foreach {solver numModes} {{} 1 -genBandArpack 1 -fullGenLapack 1 -fullGenLapack 2} {
         foreach system {FullGeneral BandGeneral UmfPack} {
-            wipe
-            model basic -ndm 1 -ndf 1
-            foreach tag {1 2 3 4} x {0.0 1.0 2.0 2.0} {
-                node $tag $x
-            }
-            fix 1 1
+            fourNodes {0.0 1.0 2.0 2.0}
             mass 3 1.0
             mass 4 1.0
             uniaxialMaterial Elastic 1 1.0
