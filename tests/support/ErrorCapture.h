@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// Collects what is written to the error stream while it lives.
+/// Collects what is written to the error stream while it lives. The stream is one thread's: a
+/// peer that a test runs in a thread of its own writes nothing there.
 class ErrorCapture final : TextListener {
 public:
     ErrorCapture() : previous(theErrorStream.setListener(this)) {}

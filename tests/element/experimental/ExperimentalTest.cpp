@@ -17,6 +17,8 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <span>
 #include <thread>
 
 namespace velmora {
@@ -26,19 +28,54 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr double k = 250.0;
 
+/// An outside program's end of a TCP connection, which sends and receives IDs and vectors as the
+/// elements' channels do. It runs in a thread of its own and so keeps to the system's socket: a
+/// channel writes its failures to the one message stream, which the test's capture reads in the
+/// main thread, and two threads writing there at once freed its text twice.
+struct Peer {
+    Socket socket{Socket::Kind::Stream};
+
+    /// A peer listening on a port that the system chose.
+    static Peer listening() {
+        Peer peer;
+        peer.socket.bind(0);
+        peer.socket.listen();
+        return peer;
+    }
+    unsigned port() const { return socket.localPort(); }
+    /// Waits for a client, which the peer then talks to.
+    bool accept() { return socket.accept().has_value(); }
+    bool connect(unsigned port) {
+        const std::optional<Endpoint> server = Endpoint::resolve(loopback, port);
+        return server && socket.connect(*server);
+    }
+    bool send(const ID& id) {
+        return socket.sendAll(std::as_bytes(std::span(id.begin(), id.end())));
+    }
+    bool send(const Vector& vector) {
+        return socket.sendAll(std::as_bytes(std::span(vector.begin(), vector.end())));
+    }
+    bool receive(ID& id) {
+        return socket.receiveAll(std::as_writable_bytes(std::span(id.begin(), id.end())));
+    }
+    bool receive(Vector& vector) {
+        return socket.receiveAll(std::as_writable_bytes(std::span(vector.begin(), vector.end())));
+    }
+};
+
 /// An outside program that answers a client as a linear spring of stiffness k along each of its
 /// basic DOFs: the measured force is k d, every matrix k I. It keeps the sizes and every command.
 struct SpringServer {
     ID sizes = ID(ExperimentalDataSizes::count);
     std::vector<Vector> commands;
 
-    /// Serves one client on the channel until it sends 99 or goes.
-    void serve(Channel& channel) {
-        if (channel.setUpConnection() != 0 || channel.recvID(0, 0, sizes) < 0)
+    /// Serves one client of the listening peer until it sends 99 or goes.
+    void serve(Peer& channel) {
+        if (!channel.accept() || !channel.receive(sizes))
             return;
         const int n = sizes(0), dataSize = sizes(10);
         Vector command(dataSize), reply(dataSize);
-        while (channel.recvVector(0, 0, command) == 0) {
+        while (channel.receive(command)) {
             commands.push_back(command);
             const double code = command(0);
             reply.Zero();
@@ -49,7 +86,7 @@ struct SpringServer {
                 for (int i = 0; i < n; ++i)
                     reply(i + i * n) = code == 15 ? 1.0 : k;
             }
-            if ((code == 10 || (code >= 12 && code <= 15)) && channel.sendVector(0, 0, reply) < 0)
+            if ((code == 10 || (code >= 12 && code <= 15)) && !channel.send(reply))
                 return;
             if (code == 99)
                 return;
@@ -72,13 +109,13 @@ struct OneNodeModel {
 };
 
 TEST(GenericClient, ExchangesWithASpringServerOverTCP) {
-    TCP_Socket channel(0);
+    Peer channel = Peer::listening();
     SpringServer server;
     auto served = std::async(std::launch::async, [&] { server.serve(channel); });
     {
         OneNodeModel model;
         GenericClient::Parameters parameters;
-        parameters.port = static_cast<int>(channel.getPortNumber());
+        parameters.port = static_cast<int>(channel.port());
         auto owned = std::make_unique<GenericClient>(7, ID{1}, std::vector{ID{0}}, parameters);
         GenericClient& client = *owned;
         ASSERT_TRUE(model.domain.addElement(std::move(owned)));
@@ -191,16 +228,15 @@ TEST(GenericClient, IsRefusedWhenItCannotConnect) {
 }
 
 TEST(GenericClient, FailsTheRunningCommandWhenTheServerHangsUp) {
-    auto channel = std::make_unique<TCP_Socket>(0);
+    auto channel = std::make_unique<Peer>(Peer::listening());
     auto served = std::async(std::launch::async, [&] {
         ID sizes(ExperimentalDataSizes::count);
         Vector command(256);
-        return channel->setUpConnection() == 0 && channel->recvID(0, 0, sizes) == 0 &&
-               channel->recvVector(0, 0, command) == 0;
+        return channel->accept() && channel->receive(sizes) && channel->receive(command);
     });
     OneNodeModel model;
     GenericClient::Parameters parameters;
-    parameters.port = static_cast<int>(channel->getPortNumber());
+    parameters.port = static_cast<int>(channel->port());
     auto owned = std::make_unique<GenericClient>(3, ID{1}, std::vector{ID{0}}, parameters);
     GenericClient& client = *owned;
     ASSERT_TRUE(model.domain.addElement(std::move(owned)));
@@ -221,13 +257,13 @@ unsigned freePort() {
 /// An outside controller of a server element: it connects as soon as the element listens, sends
 /// its sizes and then the commands, and reads back the replies to each 10.
 struct Controller {
-    std::unique_ptr<TCP_Socket> channel;
+    std::optional<Peer> channel;
     std::vector<Vector> replies;
 
     bool connect(unsigned port) {
         for (int attempt = 0; attempt < 500; ++attempt) {
-            channel = std::make_unique<TCP_Socket>(port, loopback);
-            if (channel->setUpConnection() == 0)
+            channel.emplace();
+            if (channel->connect(port))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -236,14 +272,14 @@ struct Controller {
 
     /// Sends the sizes, then each command; after a 10 it waits for the reply.
     bool run(unsigned port, const ID& sizes, const std::vector<Vector>& commands) {
-        if (!connect(port) || channel->sendID(0, 0, sizes) < 0)
+        if (!connect(port) || !channel->send(sizes))
             return false;
         for (const Vector& command : commands) {
-            if (channel->sendVector(0, 0, command) < 0)
+            if (!channel->send(command))
                 return false;
             if (command(0) == 10) {
                 Vector reply(command.Size());
-                if (channel->recvVector(0, 0, reply) < 0)
+                if (!channel->receive(reply))
                     return false;
                 replies.push_back(reply);
             }
@@ -428,7 +464,7 @@ TEST(Actuator, RefusesSizesAboveOneAndUnsupportedNodes) {
 }
 
 TEST(GenericCopy, AnswersWithItsSourceAlsoWhenReceivedAndRefusesToCopyItself) {
-    TCP_Socket channel(0);
+    Peer channel = Peer::listening();
     SpringServer server;
     auto served = std::async(std::launch::async, [&] { server.serve(channel); });
     {
@@ -436,7 +472,7 @@ TEST(GenericCopy, AnswersWithItsSourceAlsoWhenReceivedAndRefusesToCopyItself) {
         domain.addNode(std::make_unique<Node>(1, 1, 0.0));
         domain.addNode(std::make_unique<Node>(2, 1, 5.0));
         GenericClient::Parameters parameters;
-        parameters.port = static_cast<int>(channel.getPortNumber());
+        parameters.port = static_cast<int>(channel.port());
         ASSERT_TRUE(domain.addElement(
             std::make_unique<GenericClient>(1, ID{1}, std::vector{ID{0}}, parameters)));
         auto owned = std::make_unique<GenericCopy>(2, ID{2}, 1);
