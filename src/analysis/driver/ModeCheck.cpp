@@ -1172,6 +1172,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     std::size_t index = 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
     std::vector<long double> units, columns;
+    // The diagonal of the elements' K alone, without the penalties'.
+    std::vector<Quad> ownDiagonal(n, Quad(0));
     // Of an element that forms K·u from its geometry, the columns of K·e_k in extended precision:
     // its tangent in double precision lends a motion as one body a stiffness of ε times its
     // entries, which the factor would take for the model's, and inverse iteration by it gives the
@@ -1180,13 +1182,13 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // them pivots of the round-off of extended precision, which the factor takes for stiffness
     // as it takes those that the tangents leave, and weighs a residual along them the more:
     // modes of a free column of bricks came out right and were refused.
-    const bool exactColumns = motionsStrainingNothing().motions.noCols() == 0;
+    const bool heldStill = motionsStrainingNothing().motions.noCols() == 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const int size = element.getID().Size();
         const auto count = static_cast<std::size_t>(size) * size;
         bool exact = false;
-        if (exactColumns && element.holdsElement() && size > 0 && tangent.noRows() == size &&
+        if (heldStill && element.holdsElement() && size > 0 && tangent.noRows() == size &&
             tangent.noCols() == size) {
             units.assign(count, 0.0L);
             for (int k = 0; k < size; ++k)
@@ -1197,6 +1199,14 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                                       std::vector<double>(units.begin(), units.end()), size);
         }
         add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
+        const ID& id = element.getID();
+        for (int i = 0;
+             element.holdsElement() && i < std::min({size, tangent.noRows(), tangent.noCols()});
+             ++i)
+            if (counts(id(i)))
+                ownDiagonal[factor.rowOf(id(i))] +=
+                    exact ? Quad(columns[static_cast<std::size_t>(i) * size + i])
+                          : Quad(tangent(i, i));
     }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
     const auto forEachMass = [&](const auto& visit) {
@@ -1252,9 +1262,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 if (factor.rowOf(column) <= factor.rowOf(row))
                     factor.at(factor.rowOf(row), factor.rowOf(column)) += unit * a * b / length;
     }
-    Quad largest = 0;
-    for (int i = 0; i < n; ++i)
+    Quad largest = 0, stiffestElements = 0;
+    for (int i = 0; i < n; ++i) {
         largest = std::max(largest, magnitude(factor.at(i, i)));
+        stiffestElements = std::max(stiffestElements, magnitude(ownDiagonal[i]));
+    }
     // L·D·Lᵀ by rows, within the profile of the rows, which the factor fills no further.
     std::vector<Quad> scaled(n);
     for (int i = 0; i < n; ++i) {
@@ -1271,18 +1283,27 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         }
         Quad pivot = row[i - firstOfRow];
         Quad terms = magnitude(pivot);
-        for (int m = firstOfRow; m < i; ++m)
-            pivot -= scaled[m] * row[m - firstOfRow];
+        for (int m = firstOfRow; m < i; ++m) {
+            const Quad term = scaled[m] * row[m - firstOfRow];
+            pivot -= term;
+            terms += magnitude(term);
+        }
+        // A pivot keeps the digits of the terms that form it and of the elements' stiffness, a
+        // penalty's only where it forms the pivot: beside penalties of 1e100 at the supports,
+        // against the largest diagonal the factor was refused at the first soft DOF, and a brick
+        // of 6.7e14 on springs of 3 to 90 kept a first mode 1.3e-6 off with success; a pivot of
+        // a pair that a penalty ties is round-off of that penalty. Of K - σ·M, σ is of the
+        // largest, and where K holds rigid-body motions, their pivots of round-off are told from
+        // the model's stiffness against the largest.
+        const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
         if (counting) {
             // A pivot's sign is that of the round-off of the terms that elimination subtracted
             // from the diagonal where it is not some 1e3 units of quadruple precision of them.
-            for (int m = firstOfRow; m < i; ++m)
-                terms += magnitude(scaled[m] * row[m - firstOfRow]);
             if (!(magnitude(pivot) > Quad(pivotShare) * largest &&
                   magnitude(pivot) > Quad(countUnits) * terms))
                 return {};
             factor.negativePivots += pivot < 0 ? 1 : 0;
-        } else if (!(pivot > Quad(pivotShare) * largest))
+        } else if (!(pivot > Quad(pivotShare) * digitsOf))
             return {};
         if (shifted && pivot <= Quad(tinyShare) * largest)
             ++factor.tinyPivots;

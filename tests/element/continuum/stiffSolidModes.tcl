@@ -157,8 +157,8 @@ dict for {kind traits} $kinds {
 }
 
 # A square mesh of `size` by `size` unit quads of modulus 1e3 and density 1, fixed along its
-# bottom, whose upper half's middle half of the width is of modulus E.
-proc meshWithStiffZone {size E} {
+# bottom under `constraints`, whose upper half's middle half of the width is of modulus E.
+proc meshWithStiffZone {size E {constraints Plain}} {
     wipe
     model basic -ndm 2 -ndf 2
     set row [expr {$size + 1}]
@@ -181,6 +181,7 @@ proc meshWithStiffZone {size E} {
                 [expr {$first + $row}] 1.0 PlaneStress [expr {$zone ? 2 : 1}]
         }
     }
+    constraints {*}$constraints
     system UmfPack
     numberer RCM
 }
@@ -190,20 +191,26 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
     # meshes of 20 and 40, of that rigid zone in double precision. The zone's tangents lend its
     # motion as one body forces of ε·E; the check's factor of K, of those tangents, held its
     # modes to those forces, and the mesh of 40 was past what it factored, its first mode
-    # 0.3057069 and 0.3060483 with success.
-    foreach {size E expected} {
-        20 1e14 {1.226180037 7.195620651 8.416809417}
-        20 1e16 {1.226180037 7.195620651 8.416809417}
-        40 1e14 {0.3057052748 1.796449606 2.106022486}
+    # 0.3057069 and 0.3060483 with success. Beside the penalties of 1e100 that hold the supports,
+    # the factor was refused for the digits of its pivots against them: 1.226182 with success.
+    foreach {size E constraints expected} {
+        20 1e14 Plain {1.226180037 7.195620651 8.416809417}
+        20 1e16 Plain {1.226180037 7.195620651 8.416809417}
+        20 1e14 {Penalty 1e100 1e100} {1.226180037 7.195620651 8.416809417}
+        40 1e14 Plain {0.3057052748 1.796449606 2.106022486}
     } {
-        meshWithStiffZone $size $E
-        near [eigen 3] $expected 1e-6
+        meshWithStiffZone $size $E $constraints
+        foreach value [eigen 3] reference $expected {
+            near $value $reference 1e-6
+        }
     }
     # Beyond, double precision keeps too few of the shapes' digits for the factor's iteration to
     # give them: the modes are refused, and never some other model's with success.
     meshWithStiffZone 40 1e16
     if {![catch {eigen 3} values]} {
-        near $values {0.3057052748 1.796449606 2.106022486} 1e-6
+        foreach value $values reference {0.3057052748 1.796449606 2.106022486} {
+            near $value $reference 1e-6
+        }
     } else {
         contains $values "round-off has left mode *, most at node * DOF *"
     }
