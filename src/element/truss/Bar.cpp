@@ -6,6 +6,9 @@
 #include "element/NodeLayout.h"
 #include "element/RecordFailure.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 Bar::Bar(int tag, const Kind& kind, const Parameters& parameters)
@@ -124,6 +127,52 @@ const Matrix& Bar::getTangentStiff() const {
         return workMatrix();
     const double geometric = isCorotational() ? axialForce() / trial.length : 0;
     return addSpring(workMatrix(), trial.direction, axialRigidity() / length, geometric);
+}
+
+// EA/L·(e·Δu)·e with e and L from the coordinates, plus N/L·(Δu - (e·Δu)·e) of a corotational
+// bar: the double tangent rounds e·eᵀ so that a turn of a stiff bar as one body takes forces of
+// ε·EA/L, which beside soft springs are theirs.
+bool Bar::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                   std::span<long double> forces) const {
+    const auto n = static_cast<std::size_t>(getNumDOF());
+    if (length == 0 || n == 0 || displacements.size() % n != 0 ||
+        forces.size() != displacements.size() ||
+        (isCorotational() && !(relative(&Node::getTrialDisp) - initialDisplacements).isZero()))
+        return false;
+    std::array<long double, 3> e{};
+    long double squared = 0;
+    for (int k = 0; k < dimension; ++k) {
+        e[k] = static_cast<long double>(node(1).getCrds()(k)) -
+               static_cast<long double>(node(0).getCrds()(k)) +
+               static_cast<long double>(initialDisplacements[k]);
+        squared += e[k] * e[k];
+    }
+    const long double L = std::sqrt(squared);
+    if (dimension == 1 && !isCorotational())
+        e[0] = 1;
+    else
+        for (int k = 0; k < dimension; ++k)
+            e[k] /= L;
+    const long double along = static_cast<long double>(axialRigidity()) / L;
+    const long double across = isCorotational() ? static_cast<long double>(axialForce()) / L : 0;
+    const std::size_t j = n / 2;
+    std::fill(forces.begin(), forces.end(), 0.0L);
+    for (std::size_t first = 0; first < displacements.size(); first += n) {
+        const long double* u = displacements.data() + first;
+        std::array<long double, 3> stretch{};
+        long double extension = 0;
+        for (int k = 0; k < dimension; ++k) {
+            stretch[k] = u[j + k] - u[k];
+            extension += e[k] * stretch[k];
+        }
+        for (int k = 0; k < dimension; ++k) {
+            const long double force =
+                along * extension * e[k] + across * (stretch[k] - extension * e[k]);
+            forces[first + k] = -force;
+            forces[first + j + k] = force;
+        }
+    }
+    return true;
 }
 
 const Matrix& Bar::getInitialStiff() const {

@@ -31,6 +31,10 @@ public:
     bool startsFromMovedNodes() const override { return !initialDisplacements.isZero(); }
 
     const Matrix& getTangentStiff() const override;
+    /// From the chord in extended precision; a corotational bar only while its nodes are where
+    /// it was built, where its tangent turns with the chord.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
     const Matrix& getInitialStiff() const override;
     const Matrix& getDamp() const override;
     const Matrix& getMass() const override;

@@ -1260,6 +1260,56 @@ scenario "the modes of a space frame on soft springs are those of its members" {
     }
 }
 
+# Two panels of a plane truss of chords of EA 100 and diagonals of EA 1e13, of `type` (a truss of
+# a material or of a section, or a corotational one), on springs of 2 to 7 at two of its feet.
+proc stiffPanelsOnSprings {type} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 3.1 0  3 6.3 0  4 0 2.7  5 3.1 2.9  6 6.3 2.6} {
+        node $node $x $y
+    }
+    # A section's rigidity is EA.
+    set area [expr {$type eq "trussSection" ? 1.0 : 0.01}]
+    uniaxialMaterial Elastic 1 [expr {1e4 * 0.01 / $area}]
+    uniaxialMaterial Elastic 2 [expr {1e15 * 0.01 / $area}]
+    set tag 0
+    foreach {i j material} {1 2 1  2 3 1  4 5 1  5 6 1  1 4 1  2 5 1  3 6 1  1 5 2  2 6 2} {
+        incr tag
+        if {$type eq "trussSection"} {
+            section Uniaxial $tag $material P
+            element trussSection $tag $i $j $tag
+        } else {
+            element $type $tag $i $j $area $material
+        }
+    }
+    foreach {foot node x kx ky} {11 1 0 3.0 7.0  13 3 6.3 2.0 3.0} {
+        node $foot $x 0
+        fix $foot 1 1
+        uniaxialMaterial Elastic 1$foot $kx
+        uniaxialMaterial Elastic 2$foot $ky
+        element zeroLength 2$foot $foot $node -mat 1$foot 2$foot -dir 1 2
+    }
+    foreach {node m} {1 1.0  2 2.0  3 1.5  4 1.2  5 2.5  6 0.8} {
+        mass $node $m $m
+    }
+}
+
+scenario "the modes of a plane truss on soft springs are those of its bars" {
+    # The stiff diagonals' tangents in double precision lend a rigid-body motion forces of the
+    # round-off of their axes, some 1e-16 of 2.3e12, beside the springs: every solver gave the
+    # first eigenvalue 1.4e-5 off, 0.4333628, with success. The model's modes in 60 digits.
+    set reference {0.4333566085618 0.8387311870071 1.978814717418}
+    foreach {type solver system} {truss {} BandSPD  truss -genBandArpack UmfPack
+        truss -fullGenLapack ProfileSPD  corotTruss {} SparseSPD  corotTruss -fullGenLapack BandSPD
+        trussSection {} BandGeneral  trussSection -fullGenLapack UmfPack} {
+        stiffPanelsOnSprings $type
+        system $system
+        foreach value [eigen {*}$solver 3] expected $reference {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 # A free chain of bars of `bars` between nodes 1 apart with masses `masses`, `ties` pairs of
 # nodes tied by equalDOF.
 proc freeChain {bars masses ties} {

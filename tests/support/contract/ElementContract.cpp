@@ -195,7 +195,9 @@ TEST_P(ElementContract, ExtendedStiffnessProductIsTheTangentsAndLeavesARigidMoti
         const Matrix& tangent = element.getTangentStiff();
         std::vector<long double> f(u.size());
         const bool offered = element.multiplyStiffnessExactly(u, f);
-        EXPECT_TRUE(offered || !row.multipliesStiffnessExactly) << (atRest ? "at rest" : "");
+        EXPECT_TRUE(offered ||
+                    !(row.multipliesStiffnessExactly || (atRest && row.multipliesExactlyAtRest)))
+            << (atRest ? "at rest" : "");
         if (!offered)
             continue;
         const double scale = largestMagnitude(tangent);

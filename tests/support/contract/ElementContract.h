@@ -60,6 +60,8 @@ struct ElementRow {
     bool restoresExactly = false;       ///< goes on from its records bit for bit
     double replayTolerance = 1e-11;     ///< larger for an element that iterates inside
     std::function<void()> prepare = {}; ///< registers components that no script can make
+    /// Offers at rest the tangent's product formed in extended precision from its geometry.
+    bool multipliesExactlyAtRest = false;
 };
 
 class ElementContract : public testing::TestWithParam<ElementRow> {};
