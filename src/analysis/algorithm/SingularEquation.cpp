@@ -9,6 +9,8 @@
 #include "domain/Element.h"
 #include "domain/Node.h"
 
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -94,11 +96,22 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
 
 void reportPlaceOf(AnalysisModel& model, int equation) {
     const Domain* domain = model.getDomain();
+    std::vector<std::pair<int, int>> places;
     for (const DOF_Group& group : model.getDOFs()) {
         const Node* node = domain ? domain->getNode(group.getNodeTag()) : nullptr;
         for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
             if (group.getEquationOf(dof) == equation)
-                report(" at node ", node->getTag(), " DOF ", dof + 1);
+                places.emplace_back(node->getTag(), dof);
+    }
+    reportPlaces(places);
+}
+
+void reportPlaces(std::span<const std::pair<int, int>> places) {
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        report(k == 0                   ? " at node "
+               : k + 1 == places.size() ? " and node "
+                                        : ", node ",
+               places[k].first, " DOF ", places[k].second + 1);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 namespace velmora {
 
 class AnalysisModel;
@@ -24,7 +27,11 @@ ID multiplierEquations(AnalysisModel& model);
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                            double growth = 0.0);
 
-/// Writes " at node N DOF d" for each DOF of the model whose unknown is `equation`.
+/// Writes " at node N DOF d" for each DOF of the model whose unknown is `equation`, as a list:
+/// " at node 9 DOF 1 and node 10 DOF 1".
 void reportPlaceOf(AnalysisModel& model, int equation);
+
+/// Writes the places, each a node tag and a DOF from 0, as `reportPlaceOf` does.
+void reportPlaces(std::span<const std::pair<int, int>> places);
 
 } // namespace velmora

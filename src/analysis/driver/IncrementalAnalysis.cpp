@@ -643,16 +643,21 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         constexpr double keptInQuadruple = 1e-12 * 0x1p112;
         lossInElementsKept =
             loss->eaten && stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
-        // A stiff part's round-off holds the DOF whose stiffness it ate.
-        if (loss->held && !stiffnessRoundOff.heldByPenalties(loss->equation)) {
+        // A stiff part's round-off holds the DOF whose stiffness it ate. Where the DOF kept its
+        // own, the force is left by the stiff parts' round-off elsewhere, and the ratio of its
+        // diagonal to its smallest share, 1 at a node that one soft bar holds, tells nothing of
+        // what ate a stiffness; where no share is known (ratio 0), the diagonal tells what it can.
+        const bool byPenalties = stiffnessRoundOff.heldByPenalties(loss->equation);
+        if (loss->held && !byPenalties &&
+            (loss->ratio == 0.0 || stiffnessRoundOff.eatenAt(loss->equation))) {
             loss->held = false;
             loss->eaten = true;
         }
         if (loss->held)
-            report("WARNING ", name,
-                   "::eigen() - round-off of the penalties, which have eaten the stiffness beside "
-                   "them, leaves mode ",
-                   mode, " unbalanced");
+            report("WARNING ", name, "::eigen() - round-off of the ",
+                   byPenalties ? "penalties" : "stiff parts",
+                   ", which have eaten the stiffness beside them, leaves mode ", mode,
+                   " unbalanced");
         else
             report("WARNING ", name, "::eigen() - round-off ",
                    loss->eaten ? "has eaten the stiffness" : "of the penalties");
@@ -664,8 +669,11 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                    "stiff part within some 1e12 times the stiffness beside it\n");
         } else if (loss->held)
             report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
-                   ", which is not the model's. Tie such nodes with constraints Transformation, "
-                   "or keep the penalties smaller\n");
+                   ", which is not the model's. ",
+                   byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
+                                 "penalties smaller\n"
+                               : "Tie such nodes with equalDOF or rigidLink, or keep a stiff part "
+                                 "within some 1e12 times the stiffness beside it\n");
         else {
             keptFound = kept;
             report(", ", loss->stiffness,

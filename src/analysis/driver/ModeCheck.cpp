@@ -387,10 +387,12 @@ bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int
 }
 
 void ModeCheck::reportPlaceOf(int equation) const {
+    std::vector<std::pair<int, int>> places;
     for (DOF_Group& group : theModel.getDOFs())
         for (int dof = 0; dof < group.getNumDOF(); ++dof)
             if (group.getEquationOf(dof) == equation)
-                report(" at node ", group.getNodeTag(), " DOF ", dof + 1);
+                places.emplace_back(group.getNodeTag(), dof);
+    reportPlaces(places);
 }
 
 void ModeCheck::scaleToUnitModalMass() {

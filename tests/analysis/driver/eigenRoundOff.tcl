@@ -1331,6 +1331,29 @@ proc freeChain {bars masses ties} {
     }
 }
 
+scenario "a refusal names each place of the DOF and what holds it as it is" {
+    # Two nodes that share the equation were run together, "at node 2 DOF 1 at node 4 DOF 1".
+    chain 1e30
+    node 4 1 -mass 1.0
+    equalDOF 2 4 1
+    constraints Plain
+    fails {eigen 1} "*round-off has eaten the stiffness at node 2 DOF 1 and node 4 DOF 1, beside a\
+        stiffness or penalty 1e+30 times larger, and mode 1 moves it*"
+    # The mode leaves a force at the end beyond the bar of 1e-4, which kept its stiffness: the
+    # refusal said that round-off had eaten it there, "beside a stiffness or penalty 1 times
+    # larger", the diagonal over the one bar's share.
+    foreach system {BandSPD BandGeneral} {
+        freeChain {100 1e30 1e8 1e-4} {1.0 100.0 1e4 1.0 1e8} {2 3}
+        fix 1 1
+        constraints Penalty 1e14 1e14
+        system $system
+        fails {eigen -fullGenLapack 3} "*round-off of the stiff parts, which have eaten the\
+            stiffness beside them, leaves mode 1 unbalanced at node 5 DOF 1, by a force that\
+            stands for * of its eigenvalue *, which is not the model's. Tie such nodes with\
+            equalDOF or rigidLink*"
+    }
+}
+
 scenario "the rigid-body modes of a free chain are 0 beside the soft modes above them" {
     # Bars of 1e-4 to 1e11 and masses of 1 to 1e8: K in double is some 1e-8 off singular, and
     # every solver gave the rigid-body mode as 1e-16 to 1e-6 with success, its shape mixed with
