@@ -6,6 +6,8 @@
 #include "domain/response/ElementOutput.h"
 #include "material/Members.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -69,6 +71,32 @@ void ZeroLength::setTran1d(NodeLayout layout) {
     directionMatrix = Matrix(numSprings(), getNumDOF());
     for (int spring = 0; spring < numSprings(); ++spring)
         transformation.setRelativeMotion(directionMatrix, spring, directions(spring), layout);
+}
+
+// The tangent in double precision rounds each k·b·bᵀ by entries, which leaves a stiff spring
+// turned by -orient a stiffness of ε·k across its direction: beside a spring of 1 across a spring
+// of 3e11, the soft mode came out 1.2e-5 off with success. Formed by the rows it keeps its rank.
+bool ZeroLength::multiplyStiffnessExactly(std::span<const long double> displacements,
+                                          std::span<long double> forces) const {
+    const int n = directionMatrix.noCols();
+    const auto size = static_cast<std::size_t>(n);
+    if (n == 0 || n != getNumDOF() || directionMatrix.noRows() != numSprings() ||
+        displacements.size() % size != 0 || forces.size() != displacements.size())
+        return false;
+    std::fill(forces.begin(), forces.end(), 0.0L);
+    for (std::size_t first = 0; first < displacements.size(); first += size)
+        for (int spring = 0; spring < numSprings(); ++spring) {
+            long double strain = 0.0L;
+            for (int dof = 0; dof < n; ++dof)
+                strain += static_cast<long double>(directionMatrix(spring, dof)) *
+                          displacements[first + dof];
+            const long double force =
+                static_cast<long double>(materials[spring]->getTangent()) * strain;
+            for (int dof = 0; dof < n; ++dof)
+                forces[first + dof] +=
+                    static_cast<long double>(directionMatrix(spring, dof)) * force;
+        }
+    return true;
 }
 
 int ZeroLength::update() {

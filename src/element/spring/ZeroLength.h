@@ -22,6 +22,9 @@ public:
     const char* getClassType() const override { return "ZeroLength"; }
 
     int update() override;
+    /// Each spring's k·b·(b·u) with b its row of `directionMatrix`, in extended precision.
+    bool multiplyStiffnessExactly(std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
 
     using Element::addLoad;
     int addLoad(ElementalLoad& load, double loadFactor) override;

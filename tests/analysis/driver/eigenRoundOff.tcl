@@ -1310,6 +1310,27 @@ scenario "the modes of a plane truss on soft springs are those of its bars" {
     }
 }
 
+scenario "a spring turned by -orient keeps no stiffness across its direction" {
+    # Springs of K along (3, 7) and 1 across it, of a unit mass: the soft mode is 1. The tangent in
+    # double precision rounds K·b·bᵀ by entries and lends the direction across some ε·K: beside
+    # 3e11 every solver gave 1.000012 with success, beside 1e12 0.9999858.
+    foreach K {3e11 1e12} {
+        foreach {solver system} {{} BandSPD  -fullGenLapack UmfPack  -genBandArpack BandGeneral} {
+            wipe
+            model basic -ndm 2 -ndf 2
+            node 1 0 0
+            node 2 0 0
+            fix 1 1 1
+            uniaxialMaterial Elastic 1 $K
+            uniaxialMaterial Elastic 2 1.0
+            element zeroLength 1 1 2 -mat 1 2 -dir 1 2 -orient 0.3 0.7 0 -0.7 0.3 0
+            mass 2 1.0 1.0
+            system $system
+            near [eigen {*}$solver 1] 1.0 1e-7
+        }
+    }
+}
+
 # A free chain of bars of `bars` between nodes 1 apart with masses `masses`, `ties` pairs of
 # nodes tied by equalDOF.
 proc freeChain {bars masses ties} {

@@ -23,6 +23,7 @@ const ElementRow rows[] = {
      .ndf = 1,
      .script = laws + "node 1 3; node 2 3; element zeroLength 1 1 2 -mat 1 2 -dir 1 1",
      .amplitude = 0.02,
+     .multipliesStiffnessExactly = true,
      .takesRayleighDamping = false},
     {.name = "ZeroLengthInFrame",
      .ndm = 2,
@@ -30,6 +31,7 @@ const ElementRow rows[] = {
      .script = pointInPlane +
                "element zeroLength 1 1 2 -mat 1 2 1 -dir 1 2 3 -doRayleigh -orient 3 4 0 0 1 0",
      .amplitude = 0.02,
+     .multipliesStiffnessExactly = true,
      .sensitiveTo = {{"element 1 fy", 2}, {"element 1 material 3 E", 1000}}},
     {.name = "ZeroLengthInSpaceFrame",
      .ndm = 3,
@@ -37,6 +39,7 @@ const ElementRow rows[] = {
      .script = pointInSpace + "element zeroLength 1 1 2 -mat 1 2 3 3 1 2 -dir 1 2 3 4 5 6 "
                               "-orient 2 3 6 1 0 1 -doRayleigh 0",
      .amplitude = 0.02,
+     .multipliesStiffnessExactly = true,
      .takesRayleighDamping = false,
      .sensitiveTo = {{"element 1 material 5 fy", 2}}},
     {.name = "SectionInFrame",
