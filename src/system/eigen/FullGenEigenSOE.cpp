@@ -637,9 +637,16 @@ private:
         std::stable_sort(sortingID.begin(), sortingID.end(),
                          [&](int a, int b) { return values(a) < values(b); });
 
-        // An equation without mass has no mode: it does not count among the largest.
+        // An equation without mass, or a Lagrange multiplier, has no mode: its eigenvalue is
+        // infinite. The symmetric solution counts those exactly, by the mass that the constraints
+        // leave; asked for more modes than that, they are refused as the iteration refuses them,
+        // rather than given as the largest double. The QZ algorithm's infinite values may be
+        // round-off of finite ones, which the check of the modes judges by their mass.
         const int numFinite =
             n - static_cast<int>(std::count(values.begin(), values.end(), infiniteEigenvalue));
+        if (symmetric && numModes > numFinite)
+            return failToSolve(-1, numModes, " modes were requested, but the model has only ",
+                               numFinite);
         const int first = findSmallest ? 0 : std::max(numFinite - numModes, 0);
         if (symmetric)
             refineFinite(values, vectors, sortingID, numFinite, first, numModes, findSmallest);

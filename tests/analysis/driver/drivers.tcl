@@ -134,12 +134,13 @@ scenario "eigen builds an analysis of its own, and fails with it" {
     equal [analyze 1 0.1] 0
 }
 
-scenario "a DOF without mass gives -fullGenLapack a mode of the largest double" {
+scenario "a DOF without mass has no mode of -fullGenLapack" {
+    # Its infinite eigenvalue came back as the largest double, 1.797693e+308, with a warning.
     oscillator
     node 3 2
     element truss 2 2 3 1.0 1
-    equal [prints {eigen -fullGenLapack 2} "the eigenvalue 2 is numerically undetermined or\
-        infinite"] "1.000000e+02  1.797693e+308  "
+    equal [eigen -fullGenLapack 1] "1.000000e+02  "
+    fails {eigen -fullGenLapack 2} "2 modes were requested, but the model has only 1"
 }
 
 scenario "time and load factors" {

@@ -1120,7 +1120,7 @@ scenario "an infinite eigenvalue is only that of DOFs without mass" {
             near $value $expected 1e-6
         }
     }
-    # A massless joint has its infinite mode.
+    # A massless joint has no mode.
     wipe
     model basic -ndm 1 -ndf 1
     foreach tag {1 2 3} {
@@ -1131,7 +1131,7 @@ scenario "an infinite eigenvalue is only that of DOFs without mass" {
     uniaxialMaterial Elastic 1 100
     element truss 1 1 2 1.0 1
     element truss 2 2 3 1.0 1
-    equal [lindex [eigen -fullGenLapack 2] 1] 1.797693e+308
+    fails {eigen -fullGenLapack 2} "2 modes were requested, but the model has only 1"
 }
 
 scenario "a chain of bars from 1e-4 to 1e8 and masses from 1 to 1e8 gives its lowest mode or refuses it" {

@@ -587,9 +587,10 @@ proc diaphragmFloor {} {
 
 scenario "more modes than the constraints leave are refused, naming as many as the model has" {
     # The highest modes' search counted the values that it found within bounds, "the model has
-    # only 2" asked for seven, and asked for four gave -3.6e33 for the first, "not a mode".
+    # only 2" asked for seven, and asked for four gave -3.6e33 for the first, "not a mode"; the
+    # dense solution gave the multipliers' rows as modes of 1.797693e+308.
     set exact {1015.329 1148.463 1187.512}
-    foreach option {{} -findLargest} {
+    foreach option {{} -findLargest -fullGenLapack {-fullGenLapack -findLargest}} {
         under diaphragmFloor Lagrange RCM UmfPack
         near [eigen {*}$option 3] $exact 1e-6
         foreach count {4 7} {
