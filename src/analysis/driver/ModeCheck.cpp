@@ -273,6 +273,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
     }
     if (mode < 0)
         return noneMissed();
+    // Where no gap above the highest mode was proven, one more mode found gives it one; of the
+    // lowest modes of the standard problem, more modes found give the refinement of a mode the
+    // shapes beside it: asked for two, the floor beside a stiff beam left its first 1.6e-5 of
+    // itself uncertain, asked for three it gave them all.
+    if (!generalized && lowest && multipliers.Size() == 0) {
+        numMissed = 1;
+        numBelow = 0;
+        missedBelow = 0.0;
+    }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
@@ -845,7 +854,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         const double modalMass = dot(shapes, j, massProducts, j);
         if (!doubtful(j) || !(modalMass > 0.0))
             continue;
-        const double gap = gapOf(j);
+        const double gap = provenGap(j);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
         for (int k = 0; k < n; ++k) {
@@ -1433,6 +1442,44 @@ double ModeCheck::gapOf(int mode) const {
             gap = apart;
     }
     return gap == 0.0 ? std::abs(value) : gap;
+}
+
+// Of the lowest modes found, the highest has its gap below it only: the next eigenvalue, not
+// found, may lie nearer above. Asked for one mode of a floor beside a beam 1e6 times as stiff, the
+// banded solver gave 0.01394792 for 0.01394788 with success, its bound taken with a gap of the
+// mode's own size where the second lies 2 % above it. By Sylvester's law of inertia, where the
+// pivots of K - σ·I of the elements, σ above the mode, count no more eigenvalues below σ than
+// were found there, none lies between: the gap is proven to be σ less the mode. The count is
+// tried a tenth as far at a time; where it is not formed, as beyond its size, the gap stays.
+double ModeCheck::provenGap(int mode) {
+    constexpr double clusterShare = 1e-5;
+    constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
+    const double gap = gapOf(mode);
+    const double value = eigenvalues(mode);
+    if (generalized || !lowest || multipliers.Size() > 0 || !(value > 0.0) || !(gap > 0.0))
+        return gap;
+    for (const double other : eigenvalues)
+        if (std::isfinite(other) && other > value + clusterShare * value)
+            return gap;
+    if (!provenShare) {
+        provenShare = 1.0;
+        bool counted = false;
+        for (const double share : shares) {
+            const double shift = value + share * gap;
+            const StiffnessFactor below = stiffnessFactor(false, shift, true);
+            if (below.empty())
+                continue;
+            counted = true;
+            if (below.negativePivots <= eigenvalues.Size()) {
+                provenShare = share;
+                break;
+            }
+            provenShare = 0.0;
+        }
+        if (!counted)
+            provenShare = 1.0;
+    }
+    return *provenShare * gap;
 }
 
 double ModeCheck::zeroLevel(int mode) const {

@@ -172,6 +172,10 @@ private:
     /// The distance from the eigenvalue of `mode` to the nearest found beside it, those of its own
     /// cluster aside; the eigenvalue's own size where none is.
     double gapOf(int mode) const;
+    /// `gapOf`, or less where `mode` is the highest found of the lowest modes of the standard
+    /// problem and an eigenvalue not found may lie nearer above it: the gap that a count of the
+    /// eigenvalues below a shift above it proves, 0 where none does.
+    double provenGap(int mode);
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
@@ -245,6 +249,7 @@ private:
     std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
     std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
+    std::optional<double> provenShare;        ///< see `provenGap`, a share of `gapOf`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// A part of the orthonormal basis of the constraints' forces, at the equations of the
     /// multipliers that share them: those of one rigid floor have none of the next floor's.

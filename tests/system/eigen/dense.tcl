@@ -372,9 +372,9 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
 }
 
 # A floor 6 by 4 on four columns 3 high, each on springs to its support, its four corners tied to
-# a master node at (3, 2) by a rigid diaphragm; the beam between nodes 11 and 12 `stiffer` times
-# as stiff as the others.
-proc floorOnSprings {stiffer numberer} {
+# a master node at `master`, its centre (3, 2) by default, by a rigid diaphragm; the beam between
+# nodes 11 and 12 `stiffer` times as stiff as the others.
+proc floorOnSprings {stiffer numberer {master {3.0 2.0}}} {
     wipe
     model basic -ndm 3 -ndf 6
     foreach {tag x y} {1 0 0  2 0 4  3 6 0  4 6 4} {
@@ -383,7 +383,7 @@ proc floorOnSprings {stiffer numberer} {
         node [expr {$tag + 20}] $x $y 0.0
         fix [expr {$tag + 20}] 1 1 1 1 1 1
     }
-    node 99 3.0 2.0 3.0
+    node 99 {*}$master 3.0
     fix 99 0 0 1 1 1 0
     geomTransf Linear 1 1.0 0.0 0.0
     geomTransf Linear 2 0.0 0.0 1.0
@@ -420,6 +420,26 @@ scenario "the banded standard solver gives the lowest modes of a floor beside a 
         holds {[llength $found] == $numModes}
         foreach value $found expected [lrange $lowest 0 $numModes-1] {
             near $value $expected 1e-6
+        }
+    }
+}
+
+scenario "the banded standard solver gives the lowest mode of a floor whose master is off centre" {
+    # Asked for one mode, the check took the mode's own size for its gap where the second lies
+    # 2 % above it: 0.01394792 for 0.01394788 and 0.01369255 for 0.01369245 with success, where
+    # asked for two the first was refused and asked for three all were right.
+    foreach {master stiffer numberer lowest} {
+        {2.0 2.0} 1e6 RCM {0.01394788 0.01423616 0.01671530}
+        {2.0 1.0} 1e6 Plain {0.01369245 0.01423377 0.01679734}
+        {2.5 2.0} 3e7 RCM {0.01415753 0.01423616 0.01664078}
+    } {
+        foreach numModes {1 2 3} {
+            floorOnSprings $stiffer $numberer $master
+            set found [eigen -symmBandLapack -standard $numModes]
+            holds {[llength $found] == $numModes}
+            foreach value $found expected [lrange $lowest 0 $numModes-1] {
+                near $value $expected 1e-6
+            }
         }
     }
 }
