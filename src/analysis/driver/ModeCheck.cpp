@@ -12,6 +12,7 @@
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -50,6 +51,12 @@ constexpr double roundOffUnits = 1e3;
 /// system left up to 56 units, 1e-6 of ‖K·φ‖, and 3 of 9 calls were refused; shapes 2e-6 off,
 /// of factors that kept the Lagrange multipliers' equations in their order, left 7700.
 constexpr double backwardUnits = 1e2;
+/// Whether a quadruple-precision value is ±0, by its bits: a product with it changes no sum that
+/// the factor forms, and most of a profile's products are of its zeros, which the soft arithmetic
+/// of quadruple precision would multiply and subtract at some 250 instructions each.
+bool isZero(__float128 value) {
+    return (std::bit_cast<unsigned __int128>(value) << 1) == 0;
+}
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
 constexpr double rigidShare = 1e-12;
@@ -1288,13 +1295,16 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             const Quad* other = factor.entries.data() + factor.start[k];
             Quad sum = row[k - firstOfRow];
             for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
-                sum -= scaled[m] * other[m - firstOfOther];
+                if (!isZero(scaled[m]) && !isZero(other[m - firstOfOther]))
+                    sum -= scaled[m] * other[m - firstOfOther];
             scaled[k] = sum;
             row[k - firstOfRow] = sum / other[k - firstOfOther];
         }
         Quad pivot = row[i - firstOfRow];
         Quad terms = magnitude(pivot);
         for (int m = firstOfRow; m < i; ++m) {
+            if (isZero(scaled[m]))
+                continue;
             const Quad term = scaled[m] * row[m - firstOfRow];
             pivot -= term;
             terms += magnitude(term);
@@ -1331,12 +1341,14 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
         z[factor.rowOf(i)] = force[i];
     for (int i = 0; i < n; ++i)
         for (int m = factor.first[i]; m < i; ++m)
-            z[i] -= factor.at(i, m) * z[m];
+            if (!isZero(factor.at(i, m)))
+                z[i] -= factor.at(i, m) * z[m];
     for (int i = 0; i < n; ++i)
         z[i] /= factor.at(i, i);
     for (int i = n - 1; i >= 0; --i)
         for (int m = factor.first[i]; m < i; ++m)
-            z[m] -= factor.at(i, m) * z[i];
+            if (!isZero(factor.at(i, m)))
+                z[m] -= factor.at(i, m) * z[i];
     std::vector<Quad> solution(n);
     for (int i = 0; i < n; ++i)
         solution[i] = z[factor.rowOf(i)];
