@@ -279,10 +279,17 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     // model has only 3" of a chain of seven masses tied once, which has six.
     if (!findSmallest)
         withMass -= theArpackSOE->numConstraintsOfMass();
-    // Asked before the subspace is sized, so that no count asked for overflows its sizes.
-    if (withMass <= numModes)
-        return fail(reportIterationError(-3), "ArpackSolver::solve() - ", numModes,
+    // Asked before the subspace is sized, so that no count asked for overflows its sizes. More
+    // modes than the model has are refused as the dense solution refuses them, naming the count
+    // the constraints leave; as many as it has, as needing the one vector more. ARPACK's own code,
+    // "info = -3", was said before, and under multipliers the count of the equations with mass.
+    if (withMass <= numModes) {
+        // A model without any mass is told what it lacks.
+        if (const int modelModes = countModesOfModel(); modelModes > 0 && numModes > modelModes)
+            return refuseMoreModesThan(numModes, modelModes);
+        return fail(-3, "ArpackSolver::solve() - ", numModes,
                     " modes need more equations with mass than the model's ", withMass, "\n");
+    }
     const int ncv = std::min({2 * numModes, numModes + 8, withMass});
     // With one or two vectors beyond the modes asked for, a restart cannot part the last of them
     // from the next where the two are equal or nearly so, as the two sways of a symmetric frame

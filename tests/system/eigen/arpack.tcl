@@ -593,7 +593,7 @@ scenario "more modes than the constraints leave are refused, naming as many as t
     foreach option {{} -findLargest -fullGenLapack {-fullGenLapack -findLargest}} {
         under diaphragmFloor Lagrange RCM UmfPack
         near [eigen {*}$option 3] $exact 1e-6
-        foreach count {4 7} {
+        foreach count {4 7 30} {
             under diaphragmFloor Lagrange RCM UmfPack
             fails [list eigen {*}$option $count] \
                 "$count modes were requested, but the model has only 3"
@@ -603,12 +603,21 @@ scenario "more modes than the constraints leave are refused, naming as many as t
 
 scenario "as many modes as equations are refused as needing more equations with mass" {
     # Beside as many equations with mass as equations, the iteration gave ARPACK's own words alone,
-    # "NCV must be greater than NEV and less than or equal to N".
-    foreach {handler count} {Transformation 6 Transformation 7 Lagrange 7} {
+    # "NCV must be greater than NEV and less than or equal to N", and then "info = -3" before its
+    # own. More modes than the chain's six said that they needed more equations with mass than
+    # the model's seven under multipliers, where the model has six.
+    foreach {handler count refusal} {
+        Transformation 6 "6 modes need more equations with mass than the model's 6"
+        Transformation 7 "7 modes were requested, but the model has only 6"
+        Lagrange 7 "7 modes were requested, but the model has only 6"
+        Lagrange 30 "30 modes were requested, but the model has only 6"
+    } {
         foreach option {{} -findLargest} {
             under tiedChain $handler RCM BandGeneral
-            fails [list eigen {*}$option $count] \
-                "$count modes need more equations with mass than the model's"
+            fails [list eigen {*}$option $count] $refusal
+            under tiedChain $handler RCM BandGeneral
+            set messages [captureMessages {catch {eigen {*}$option $count}}]
+            holds {[string first "info = -3" $messages] < 0}
         }
     }
 }
