@@ -239,15 +239,15 @@ bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
     return true;
 }
 
-bool ChordCrdTransf::multiplyAtRestExactly(const Matrix& kb, const Vector& q,
-                                           std::span<const long double> displacements,
-                                           std::span<long double> forces, Vector& loads) const {
+bool ChordCrdTransf::multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                              std::span<const long double> displacements,
+                                              std::span<long double> forces) const {
     if (!(trialDisplacements() == 0.0) ||
         !multiplyLinearStiffnessExactly(kb, displacements, forces))
         return false;
-    loads = q;
+    Vector loads = q;
     loads.addMatrixVector(1.0, kb, getBasicTrialDisp(), -1.0);
-    return true;
+    return addStiffnessOfLoads(loads, displacements, forces);
 }
 
 int ChordCrdTransf::getLocalAxes(Vector& xAxis, Vector& yAxis, Vector& zAxis) const {

@@ -37,6 +37,13 @@ public:
     double getdLdh() const override { return shapeChange().length; }
     double getd1overLdh() const override { return -getdLdh() / (L * L); }
 
+    /// While the nodes have not moved: the linear product, with `addStiffnessOfLoads` of the basic
+    /// forces `q` less those of the basic deformations by the stiffness `kb`, which are round-off
+    /// of a state at rest; false otherwise.
+    bool multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
+                                  std::span<const long double> displacements,
+                                  std::span<long double> forces) const override;
+
 protected:
     /// What is the same for all objects of a class.
     struct Kind {
@@ -107,12 +114,13 @@ protected:
                                         std::span<long double> forces,
                                         long double axialForce = 0.0L) const;
 
-    /// While the nodes have not moved, the linear product into `forces` and, into `loads`, the
-    /// basic forces `q` less those of the basic deformations by the stiffness `kb`: what the
-    /// member carries of its loads without the round-off of its deformations; false otherwise.
-    bool multiplyAtRestExactly(const Matrix& kb, const Vector& q,
-                               std::span<const long double> displacements,
-                               std::span<long double> forces, Vector& loads) const;
+    /// Adds to `forces` the products of the stiffness that the basic forces `loads` give a member
+    /// whose nodes have not moved; false where the class has none in closed form.
+    virtual bool addStiffnessOfLoads(const Vector& /*loads*/,
+                                     std::span<const long double> /*displacements*/,
+                                     std::span<long double> /*forces*/) const {
+        return false;
+    }
 
     /// The result of the matrix operations, as its last user left it.
     Matrix& globalMatrix() const;

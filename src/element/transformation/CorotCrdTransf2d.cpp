@@ -164,14 +164,10 @@ void CorotCrdTransf2d::chordRates(std::span<double> r, std::span<double> z) cons
     }
 }
 
-// What the basic forces add is of their own size, which double precision keeps beside them; of
-// them, those of the deformations are round-off of a state at rest.
-bool CorotCrdTransf2d::multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
-                                                std::span<const long double> displacements,
-                                                std::span<long double> forces) const {
-    Vector loads;
-    if (!multiplyAtRestExactly(kb, q, displacements, forces, loads))
-        return false;
+// What the basic forces add is of their own size, which double precision keeps beside them.
+bool CorotCrdTransf2d::addStiffnessOfLoads(const Vector& loads,
+                                           std::span<const long double> displacements,
+                                           std::span<long double> forces) const {
     const int numDOF = getNumDOF();
     std::array<double, largestNumDOF> r, z;
     chordRates(r, z);

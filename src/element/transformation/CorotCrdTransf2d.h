@@ -31,10 +31,8 @@ public:
 
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
-    /// While the nodes have not moved: the linear one, with the stiffness of the basic forces.
-    bool multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
-                                  std::span<const long double> displacements,
-                                  std::span<long double> forces) const override;
+    bool addStiffnessOfLoads(const Vector& loads, std::span<const long double> displacements,
+                             std::span<long double> forces) const override;
 
     const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
     const Vector& getBasicTrialDispShapeSensitivity() const override;

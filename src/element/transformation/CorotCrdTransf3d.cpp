@@ -216,14 +216,10 @@ const Matrix& CorotCrdTransf3d::getGlobalStiffMatrix(const Matrix& kb, const Vec
     return stiffness;
 }
 
-// What the basic forces add is of their own size, which double precision keeps beside them; of
-// them, those of the deformations are round-off of a state at rest.
-bool CorotCrdTransf3d::multiplyStiffnessExactly(const Matrix& kb, const Vector& q,
-                                                std::span<const long double> displacements,
-                                                std::span<long double> forces) const {
-    Vector loads;
-    if (!multiplyAtRestExactly(kb, q, displacements, forces, loads))
-        return false;
+// What the basic forces add is of their own size, which double precision keeps beside them.
+bool CorotCrdTransf3d::addStiffnessOfLoads(const Vector& loads,
+                                           std::span<const long double> displacements,
+                                           std::span<long double> forces) const {
     const ChordFrame::Stiffness geometric =
         currentFrame().linearize(toEndMoments(loads), loads(0)).forces;
     for (std::size_t first = 0; first < displacements.size(); first += numDOF)
