@@ -31,6 +31,17 @@ proc solve {{steps 1} {algorithm Newton}} {
     equal [analyze $steps] 0
 }
 
+# Applies the patterns in ten steps, each to a tight displacement increment, and holds them from
+# time 0 on: the state under gravity that a later analysis starts from. The analysis stays.
+proc preload {} {
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    equal [analyze 10] 0
+    loadConst -time 0
+}
+
 # Applies the loads of `body` in one step.
 proc applyLoads {body {algorithm Newton}} {
     pattern Plain 1 Linear $body

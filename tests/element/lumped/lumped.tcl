@@ -1,5 +1,6 @@
 # The plane frames of lumped plasticity against the closed forms of their cantilevers.
 package require check
+package require statics
 
 # A cantilever 10 long along x, fixed at node 1; the element is given by the script.
 proc cantilever {element} {
@@ -112,12 +113,7 @@ scenario "second-order deflection below the buckling load" {
     system BandGeneral
     numberer Plain
     constraints Plain
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator LoadControl 0.1
-    analysis Static
-    analyze 10
-    loadConst -time 0
+    preload
     pattern Plain 2 1 {load 2 0 0.1 0}
     analyze 10
     set k [expr {sqrt($P / 5000)}]

@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # The default eigen solver: the lowest modes of models whose lowest eigenvalues come in pairs, and
 # the masses it cannot take.
@@ -819,12 +820,7 @@ proc rockingFrame {{load 1000} {beamI 1e4}} {
     constraints Transformation
     numberer RCM
     system ProfileSPD
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator LoadControl 0.1
-    analysis Static
-    analyze 10
-    loadConst -time 0
+    preload
 }
 
 scenario "the lowest modes of a tangent that is not definite keep their digits beside stiff members" {
