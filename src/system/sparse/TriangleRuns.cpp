@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -60,12 +64,45 @@ bool hasWideVectors() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+VELMORA_WIDE_VECTORS inline __m256d productWide(const double* v, const double* x) {
+    return _mm256_mul_pd(_mm256_loadu_pd(v), _mm256_loadu_pd(x));
+}
+
+/// `dotProduct` in vectors of four lanes, its partial sums joined in vectors as well and in the
+/// same order: the same sum to the last bit, whichever processor runs it. Joined one lane at a
+/// time, as the compiler joins them, they made the forward substitution of a block's factor a
+/// fifteenth slower.
+VELMORA_WIDE_VECTORS inline double dotProductWide(const double* __restrict v, const double* x,
+                                                  int count) {
+    const __m256d zero = _mm256_setzero_pd();
+    __m256d first = zero, second = zero, third = zero, fourth = zero, narrow = zero;
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        first = _mm256_add_pd(first, productWide(v + i, x + i));
+        second = _mm256_add_pd(second, productWide(v + i + 4, x + i + 4));
+        third = _mm256_add_pd(third, productWide(v + i + 8, x + i + 8));
+        fourth = _mm256_add_pd(fourth, productWide(v + i + 12, x + i + 12));
+    }
+    for (; i + 4 <= count; i += 4)
+        narrow = _mm256_add_pd(narrow, productWide(v + i, x + i));
+    double sum = 0.0;
+    for (; i < count; ++i)
+        sum += v[i] * x[i];
+    first = _mm256_add_pd(first, third);
+    second = _mm256_add_pd(second, fourth);
+    first = _mm256_add_pd(first, _mm256_add_pd(second, narrow));
+    const __m128d halves =
+        _mm_add_pd(_mm256_castpd256_pd128(first), _mm256_extractf128_pd(first, 1));
+    return sum + (_mm_cvtsd_f64(halves) + _mm_cvtsd_f64(_mm_unpackhi_pd(halves, halves)));
+}
 #endif
 
 } // namespace
 
 /// The two walks through the lines, each compiled for the processor's widest vectors and for any.
 struct TriangleRuns::Substitution {
+    template <auto dot>
     VELMORA_KERNEL static void forwards(const TriangleRuns& t, double* x) {
         const Run* runs = t.runs.data();
         const int* lineStart = t.lineStart.data();
@@ -78,7 +115,7 @@ struct TriangleRuns::Substitution {
                 for (int r = lineStart[line]; r < lineStart[line + 1]; ++r) {
                     const auto [first, length] = runs[r];
                     const double*& value = stretch[r & (numStretches - 1)];
-                    sum += dotProduct(value, x + first, length);
+                    sum += dot(value, x + first, length);
                     value += length;
                 }
                 x[line] -= sum;
@@ -108,14 +145,14 @@ struct TriangleRuns::Substitution {
         }
     }
 
-    static void forwardsAnywhere(const TriangleRuns& t, double* x) { forwards(t, x); }
+    static void forwardsAnywhere(const TriangleRuns& t, double* x) { forwards<dotProduct>(t, x); }
     template <bool divide>
     static void backwardsAnywhere(const TriangleRuns& t, double* x) {
         backwards<divide>(t, x);
     }
 #ifdef VELMORA_WIDE_VECTORS
     VELMORA_WIDE_VECTORS static void forwardsWide(const TriangleRuns& t, double* x) {
-        forwards(t, x);
+        forwards<dotProductWide>(t, x);
     }
     template <bool divide>
     VELMORA_WIDE_VECTORS static void backwardsWide(const TriangleRuns& t, double* x) {
