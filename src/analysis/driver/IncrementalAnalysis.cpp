@@ -448,6 +448,12 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     };
     theEigenSOE->zeroA();
     theEigenSOE->zeroM();
+    std::size_t stiffnessEntries = 0;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const auto size = static_cast<std::size_t>(element.getID().Size());
+        stiffnessEntries += size * size;
+    }
+    theEigenSOE->expectStiffnessEntries(stiffnessEntries);
     stiffnessRoundOff.reset(theAnalysisModel.getNumEqn());
     stiffnessParts.reset(theAnalysisModel.getNumEqn());
     for (FE_Element& element : theAnalysisModel.getFEs()) {

@@ -4,6 +4,7 @@
 #include "core/MovableObject.h"
 #include "core/Vector.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace velmora {
@@ -53,6 +54,9 @@ public:
     virtual void setMultipliers(const ID& /*equations*/) {}
     virtual void zeroA() = 0;
     virtual void zeroM() = 0;
+    /// The most entries that the stiffness matrices of the assembly to come hold, for a system
+    /// that keeps them to take room for all at once.
+    virtual void expectStiffnessEntries(std::size_t /*count*/) {}
     virtual int addA(const Matrix& m, const ID& id, double fact = 1.0) = 0;
     virtual int addM(const Matrix& m, const ID& id, double fact = 1.0) = 0;
 

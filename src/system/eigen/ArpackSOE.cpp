@@ -65,6 +65,12 @@ void ArpackSOE::zeroA() {
         theSOE->zeroA();
 }
 
+// Grown as they come, the entries of a block of 8,064 bricks, 74 MB, were copied three times
+// beyond the heap, each copy into memory never touched before, which costs more than the copy.
+void ArpackSOE::expectStiffnessEntries(std::size_t count) {
+    K.added.reserve(count);
+}
+
 void ArpackSOE::zeroM() {
     if (checkLinked("zeroM"))
         clearMass();

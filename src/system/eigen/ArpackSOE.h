@@ -25,6 +25,7 @@ public:
     int setSize(const Graph& graph) override;
     void zeroA() override;
     void zeroM() override;
+    void expectStiffnessEntries(std::size_t count) override;
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
     void setMultipliers(const ID& equations) override;
