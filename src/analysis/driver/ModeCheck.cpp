@@ -6,6 +6,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "core/graph/AMD.h"
 #include "core/graph/JoinedSets.h"
 #include "core/graph/RCM.h"
 #include "core/numeric/ColumnBasis.h"
@@ -122,6 +123,22 @@ bool agreesWithTangent(const std::vector<long double>& exact, const Matrix& tang
         }
         for (int i = 0; i < size; ++i)
             if (!(std::abs(static_cast<double>(exact[first + i]) - products[i]) <= share * scale))
+                return false;
+    }
+    return true;
+}
+
+/// `agreesWithTangent` of the unit displacements, one a column: each column of K in extended
+/// precision is that of the tangent to within its largest entry's round-off.
+bool agreesWithColumns(const std::vector<long double>& exact, const Matrix& tangent, int size) {
+    constexpr double share = 1e-10;
+    for (int k = 0; k < size; ++k) {
+        double scale = 0.0;
+        for (int i = 0; i < size; ++i)
+            scale = std::max(scale, std::abs(tangent(i, k)));
+        for (int i = 0; i < size; ++i)
+            if (!(std::abs(static_cast<double>(exact[static_cast<std::size_t>(k) * size + i]) -
+                           tangent(i, k)) <= share * scale))
                 return false;
     }
     return true;
@@ -289,6 +306,17 @@ bool ModeCheck::check(int numModes, const char* caller) {
         numBelow = 0;
         missedBelow = 0.0;
     }
+    if (factorOfK && factorOfK->tooLarge) {
+        report("WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
+               theSystem.getClassType(), ", ", eigenvalues(mode),
+               ", short of the digits given, beside a part far stiffer than the modes, and K of "
+               "the elements, of ",
+               shapes.noRows(),
+               " equations, is beyond the size that the check factors to bound it: it is not the "
+               "model's to the digits given. Keep a stiff part within some 1e8 times the "
+               "stiffness beside it, or its mass within as much of the mass beside it\n");
+        return false;
+    }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
@@ -376,13 +404,22 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
             z[factor.rowOf(k)] = shapes(k, mode);
             length += Quad(shapes(k, mode)) * shapes(k, mode);
         }
-        y = z;
-        for (int i = 0; i < n; ++i)
-            for (int m = factor.first[i]; m < i; ++m)
-                y[m] += factor.at(i, m) * z[i];
         Quad energy = 0;
-        for (int i = 0; i < n; ++i)
-            energy += factor.at(i, i) * y[i] * y[i];
+        if (factor.approximate()) {
+            // Of K itself, which the factor in double precision rounds.
+            for (int i = 0; i < n; ++i)
+                for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
+                    const auto& [k, value] = factor.stiffness[e];
+                    energy += Quad(value) * z[i] * z[k] * (k == i ? 1 : 2);
+                }
+        } else {
+            y = z;
+            for (int i = 0; i < n; ++i)
+                for (int m = factor.first[i]; m < i; ++m)
+                    y[m] += factor.at(i, m) * z[i];
+            for (int i = 0; i < n; ++i)
+                energy += factor.at(i, i) * y[i] * y[i];
+        }
         deviation =
             std::max(deviation, std::abs(static_cast<double>(energy / length) - eigenvalues(mode)));
     }
@@ -911,7 +948,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         }
         if (factor.shift != 0.0)
             rigidMotions().deflate(residual);
-        const auto [energy, where] = inverseEnergy(factor, residual);
+        const auto [energy, where] = inverseEnergy(residual);
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
         const long double nearest = energy * (shifted + gap) / (gap * lengthSquared);
@@ -954,6 +991,18 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
                           : factor.shift == 0.0 ? size <= digitsGiven * gapOf(j)
                                                 : 2.0 * distance[j] >= size &&
                                                       distance[j] <= digitsGiven * lowestApart;
+        // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF
+        // alone weighs it, which beside a stiff zone the soft parts carry, and what a solution
+        // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its
+        // first mode 3.9e-5 off with success, its zone 1e11 times as stiff, before the factor
+        // was sparse. A mode whose digits such a solution may have moved is refused there, but
+        // for a rigid-body motion.
+        if (factor.tooLarge && doubtful(j) && !isRigidMotion(j)) {
+            bound = std::numeric_limits<double>::infinity();
+            share = residualShare[j];
+            equation = weighsMost[j];
+            return j;
+        }
         if (distance[j] <= digitsGiven * size || zero)
             continue;
         // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
@@ -1068,7 +1117,9 @@ void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
 const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     if (factorOfK)
         return *factorOfK;
-    factorOfK = stiffnessFactor(false);
+    factorOfK = stiffnessFactor(false, std::nullopt, false, true);
+    if (factorOfK->empty())
+        factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
     if (!factorOfK->empty() || !lowest)
@@ -1095,7 +1146,7 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // rigid-body motion of K, and far below any stiffness that the factor tells apart from them. Its
 // eigenvalues are λ - σ, and the residual of a shape is that of K.
 ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below,
-                                                      bool counting) {
+                                                      bool counting, bool approximate) {
     // The products of the factor, some 350 instructions each in quadruple precision: a plane
     // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them, a mesh of 40 by 40 quads,
     // 3,280 equations some 80 to a row, 2e7, half a second. Beyond, a residual is weighed by the
@@ -1150,7 +1201,9 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // Beyond its work in the numberer's order, in that of a reverse Cuthill-McKee numbering of
     // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
     // not.
-    if (profileOf(factor.first) > mostWork) {
+    StiffnessFactor beyond;
+    beyond.tooLarge = true;
+    if (!approximate && profileOf(factor.first) > mostWork) {
         RCM numberer;
         const ID& order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
         if (order.Size() != n)
@@ -1159,30 +1212,44 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         for (int place = 0; place < n; ++place)
             if (order(place) >= 0 && order(place) < n)
                 factor.row[order(place)] = place;
-        if (std::count(factor.row.begin(), factor.row.end(), -1) > 0 ||
-            profileOf(factor.first) > mostWork)
+        if (std::count(factor.row.begin(), factor.row.end(), -1) > 0)
             return {};
+        if (profileOf(factor.first) > mostWork)
+            return beyond;
     }
-    factor.start.resize(n + 1);
-    factor.start[0] = 0;
-    for (int i = 0; i < n; ++i)
-        factor.start[i + 1] = factor.start[i] + static_cast<std::size_t>(i - factor.first[i] + 1);
-    factor.entries.assign(factor.start[n], Quad(0));
+    // The factor in double precision is sparse, its entries of K gathered equation by equation.
+    std::vector<Triplet> triplets;
+    std::vector<Quad> diagonal(approximate ? n : 0, Quad(0));
+    if (!approximate) {
+        factor.start.resize(n + 1);
+        factor.start[0] = 0;
+        for (int i = 0; i < n; ++i)
+            factor.start[i + 1] =
+                factor.start[i] + static_cast<std::size_t>(i - factor.first[i] + 1);
+        factor.entries.assign(factor.start[n], Quad(0));
+    }
+    const auto accumulate = [&](int i, int k, Quad value) {
+        if (approximate) {
+            if (k <= i)
+                triplets.push_back({i, k, value});
+            if (k == i)
+                diagonal[i] += value;
+        } else if (const int row = factor.rowOf(i), column = factor.rowOf(k); column <= row)
+            factor.at(row, column) += value;
+    };
     const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
                          std::vector<std::vector<std::pair<int, double>>>* constraints,
                          const std::vector<long double>* extended = nullptr) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         for (int i = 0; i < size; ++i)
             for (int k = 0; k < size; ++k) {
-                if (counts(id(i)) && counts(id(k))) {
-                    if (const int row = factor.rowOf(id(i)), column = factor.rowOf(id(k));
-                        column <= row)
-                        factor.at(row, column) +=
-                            extended     ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
-                            : scale == 1 ? Quad(matrix(i, k))
-                                         : Quad(matrix(i, k)) * scale;
-                } else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] &&
-                           counts(id(k)) && matrix(i, k) != 0.0)
+                if (counts(id(i)) && counts(id(k)))
+                    accumulate(id(i), id(k),
+                               extended ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
+                               : scale == 1 ? Quad(matrix(i, k))
+                                            : Quad(matrix(i, k)) * scale);
+                else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] && counts(id(k)) &&
+                         matrix(i, k) != 0.0)
                     (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
             }
     };
@@ -1213,8 +1280,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 units[static_cast<std::size_t>(k) * size + k] = 1.0L;
             columns.resize(count);
             exact = element.multiplyStiffnessExactly(units, columns) &&
-                    agreesWithTangent(columns, tangent,
-                                      std::vector<double>(units.begin(), units.end()), size);
+                    agreesWithColumns(columns, tangent, size);
         }
         add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
         const ID& id = element.getID();
@@ -1263,13 +1329,14 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             forEachMass(
                 [&](const Matrix& mass, const ID& id) { add(mass, id, -factor.shift, nullptr); });
     }
+    // A multiplier's own equation holds a unit, of which its diagonal had nothing.
     Quad unit = 0;
     for (int i = 0; i < n; ++i)
-        unit = std::max(unit, magnitude(factor.at(i, i)));
+        unit = std::max(unit, magnitude(approximate ? diagonal[i] : factor.at(i, i)));
     for (int i = 0; i < n; ++i) {
         if (kept[i])
             continue;
-        factor.at(factor.rowOf(i), factor.rowOf(i)) = unit;
+        accumulate(i, i, unit);
         Quad length = 0;
         for (const auto& [dof, c] : constraints[i])
             length += Quad(c) * c;
@@ -1277,9 +1344,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             continue;
         for (const auto& [row, a] : constraints[i])
             for (const auto& [column, b] : constraints[i])
-                if (factor.rowOf(column) <= factor.rowOf(row))
-                    factor.at(factor.rowOf(row), factor.rowOf(column)) += unit * a * b / length;
+                accumulate(row, column, unit * a * b / length);
     }
+    if (approximate)
+        return approximateFactor(n, std::move(triplets), theModel.getDOFGraph());
     Quad largest = 0, stiffestElements = 0;
     for (int i = 0; i < n; ++i) {
         largest = std::max(largest, magnitude(factor.at(i, i)));
@@ -1333,9 +1401,212 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     return factor;
 }
 
+// K in extended precision, each row's entries up to the diagonal that are not 0, and its factor in
+// double precision: the factor rounds K, as the assembled one does, and loses the soft parts'
+// digits beside a stiff one, which the residuals of K in extended precision give back, step by
+// step, where the factor is of a K near enough to converge. Its products take a few instructions
+// each where those of quadruple precision take some 250, and a minimum degree order leaves it
+// few: the 12-storey building of rigid floors took 4.1e8 instructions for its factor in
+// quadruple precision, within a profile of 2.6e6 products. L·D·Lᵀ by rows, each row's pattern
+// that of the rows of its entries up the elimination tree (Liu).
+ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Triplet> triplets,
+                                                        Graph& graph) {
+    // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
+    // digits, enough for the residuals to refine.
+    constexpr double pivotShare = 1e-12;
+    // The products of the factor and its entries: 3e8 products take some 0.3 s, 3e7 entries
+    // some 0.4 GB.
+    constexpr double largestWork = 3e8, largestSize = 3e7;
+    StiffnessFactor factor;
+    const ID order = minimumDegreeOrder(graph);
+    if (order.Size() != n)
+        return {};
+    factor.row.assign(n, -1);
+    for (int place = 0; place < n; ++place)
+        if (order(place) >= 0 && order(place) < n)
+            factor.row[order(place)] = place;
+    if (std::count(factor.row.begin(), factor.row.end(), -1) > 0)
+        return {};
+    // Each row's entries up to the diagonal, in the order of the factor, summed: placed row by
+    // row, then each row's sorted by column.
+    std::vector<std::size_t> placed(n + 1, 0);
+    for (Triplet& entry : triplets) {
+        const int row = factor.row[entry.row], column = factor.row[entry.column];
+        entry.row = std::max(row, column);
+        entry.column = std::min(row, column);
+        ++placed[entry.row + 1];
+    }
+    for (int i = 0; i < n; ++i)
+        placed[i + 1] += placed[i];
+    std::vector<std::pair<int, Quad>> byRow(triplets.size());
+    {
+        std::vector<std::size_t> next(placed.begin(), placed.end() - 1);
+        for (const Triplet& entry : triplets)
+            byRow[next[entry.row]++] = {entry.column, entry.value};
+    }
+    triplets = {};
+    factor.rowStart.assign(n + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        const auto first = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i]);
+        const auto last = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i + 1]);
+        std::sort(first, last, [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto entry = first; entry != last;) {
+            const int column = entry->first;
+            Quad value = 0;
+            for (; entry != last && entry->first == column; ++entry)
+                value += entry->second;
+            if (!isZero(value)) {
+                factor.stiffness.push_back({column, static_cast<long double>(value)});
+                ++factor.rowStart[i + 1];
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        factor.rowStart[i + 1] += factor.rowStart[i];
+    // The elimination tree, and the entries of each column of L.
+    std::vector<int> parent(n, -1), flag(n), count(n, 0);
+    for (int k = 0; k < n; ++k) {
+        flag[k] = k;
+        for (std::size_t e = factor.rowStart[k]; e < factor.rowStart[k + 1]; ++e)
+            for (int i = factor.stiffness[e].column; flag[i] != k; i = parent[i]) {
+                if (parent[i] == -1)
+                    parent[i] = k;
+                ++count[i];
+                flag[i] = k;
+            }
+    }
+    double work = 0.0, size = 0.0;
+    for (int k = 0; k < n; ++k) {
+        work += static_cast<double>(count[k]) * count[k];
+        size += count[k];
+    }
+    if (work > largestWork || size > largestSize) {
+        StiffnessFactor beyond;
+        beyond.tooLarge = true;
+        return beyond;
+    }
+    factor.lowerStart.assign(n + 1, 0);
+    for (int k = 0; k < n; ++k)
+        factor.lowerStart[k + 1] = factor.lowerStart[k] + count[k];
+    factor.lowerRow.resize(factor.lowerStart[n]);
+    factor.lower.resize(factor.lowerStart[n]);
+    factor.pivots.resize(n);
+    std::vector<double> y(n, 0.0);
+    std::vector<int> pattern(n);
+    std::fill(count.begin(), count.end(), 0);
+    for (int k = 0; k < n; ++k) {
+        // The pattern of row k of L, in the order that the rows above it are eliminated.
+        int top = n;
+        flag[k] = k;
+        for (std::size_t e = factor.rowStart[k]; e < factor.rowStart[k + 1]; ++e) {
+            int i = factor.stiffness[e].column;
+            y[i] += static_cast<double>(factor.stiffness[e].value);
+            int length = 0;
+            for (; flag[i] != k; i = parent[i]) {
+                pattern[length++] = i;
+                flag[i] = k;
+            }
+            while (length > 0)
+                pattern[--top] = pattern[--length];
+        }
+        double pivot = y[k];
+        double terms = std::abs(pivot);
+        y[k] = 0.0;
+        for (; top < n; ++top) {
+            const int i = pattern[top];
+            const double value = y[i];
+            y[i] = 0.0;
+            const std::size_t first = factor.lowerStart[i], last = first + count[i];
+            for (std::size_t p = first; p < last; ++p)
+                y[factor.lowerRow[p]] -= factor.lower[p] * value;
+            const double entry = value / factor.pivots[i];
+            pivot -= entry * value;
+            terms += std::abs(entry * value);
+            factor.lowerRow[last] = k;
+            factor.lower[last] = entry;
+            ++count[i];
+        }
+        if (!(pivot > pivotShare * terms) || !std::isfinite(pivot))
+            return {};
+        factor.pivots[k] = pivot;
+    }
+    return factor;
+}
+
+// Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
+// x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
+// where they shrink each to a quarter of the one before at most, and the last is 1e-12 of x in
+// the energy norm, x is K⁻¹f to that, the error of the last step's product below it. Where they
+// stop shrinking, the residuals' own round-off is reached: x is taken where the last is 1e-7 of
+// it, the error it leaves of x's energy 2e-7 of it, and the factor refused otherwise, as beside
+// parts some 1e16 times as stiff as the soft ones, whose digits it lost.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
-                                              const std::vector<long double>& force) {
+                                              const std::vector<long double>& force,
+                                              long double* error) {
     const int n = static_cast<int>(force.size());
+    if (error)
+        *error = 0.0L;
+    if (factor.approximate()) {
+        constexpr long double contraction = 0.25L, negligible = 1e-12L, enough = 1e-5L;
+        constexpr int steps = 10;
+        std::vector<long double> f(n), x(n, 0.0L), s(n);
+        for (int i = 0; i < n; ++i)
+            f[factor.rowOf(i)] = force[i];
+        s = f;
+        std::vector<double> d(n);
+        long double previous = 0.0L;
+        bool shrank = false;
+        for (int step = 0; step < steps; ++step) {
+            for (int i = 0; i < n; ++i)
+                d[i] = static_cast<double>(s[i]);
+            for (int j = 0; j < n; ++j)
+                if (const double value = d[j]; value != 0.0)
+                    for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
+                        d[factor.lowerRow[p]] -= factor.lower[p] * value;
+            for (int i = 0; i < n; ++i)
+                d[i] /= factor.pivots[i];
+            for (int j = n - 1; j >= 0; --j) {
+                double value = d[j];
+                for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
+                    value -= factor.lower[p] * d[factor.lowerRow[p]];
+                d[j] = value;
+            }
+            // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
+            long double correction = 0.0L, energy = 0.0L;
+            for (int i = 0; i < n; ++i) {
+                correction += d[i] * s[i];
+                x[i] += d[i];
+                energy += x[i] * f[i];
+            }
+            correction = std::abs(correction);
+            energy = std::abs(energy);
+            if (!std::isfinite(static_cast<double>(correction)) ||
+                !std::isfinite(static_cast<double>(energy)))
+                return {};
+            const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
+            if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
+                return {};
+            if (!shrinking || correction <= negligible * negligible * energy) {
+                if (error)
+                    *error = std::sqrt(correction);
+                std::vector<Quad> solution(n);
+                for (int i = 0; i < n; ++i)
+                    solution[i] = x[factor.rowOf(i)];
+                return solution;
+            }
+            shrank = shrank || step > 0;
+            previous = correction;
+            s = f;
+            for (int i = 0; i < n; ++i)
+                for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
+                    const auto& [k, value] = factor.stiffness[e];
+                    s[i] -= value * x[k];
+                    if (k != i)
+                        s[k] -= value * x[i];
+                }
+        }
+        return {};
+    }
     std::vector<Quad> z(n);
     for (int i = 0; i < n; ++i)
         z[factor.rowOf(i)] = force[i];
@@ -1355,10 +1626,29 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
     return solution;
 }
 
-// rᵀ(K - σ·M)⁻¹r of the factor, and the equation where r·(K - σ·M)⁻¹r weighs most.
-std::pair<long double, int> ModeCheck::inverseEnergy(const StiffnessFactor& factor,
-                                                     const std::vector<long double>& residual) {
-    const std::vector<Quad> z = solve(factor, residual);
+std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>& force,
+                                                 long double* error) {
+    const StiffnessFactor& factor = positiveFactor();
+    if (factor.empty())
+        return {};
+    std::vector<Quad> z = solve(factor, force, error);
+    if (!z.empty() || !factor.approximate())
+        return z;
+    StiffnessFactor exact = stiffnessFactor(false);
+    if (exact.empty())
+        return {};
+    factorOfK = std::move(exact);
+    return solve(*factorOfK, force, error);
+}
+
+// rᵀ(K - σ·M)⁻¹r of the factor, and the equation where r·(K - σ·M)⁻¹r weighs most. Of a solution
+// that the factor in double precision refined, within ‖z - K⁻¹r‖ of K, e, rᵀK⁻¹r is at most
+// (√(zᵀK·z) + e)², zᵀK·z near rᵀz.
+std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual) {
+    long double error = 0.0L;
+    const std::vector<Quad> z = solveByK(residual, &error);
+    if (z.empty())
+        return {std::numeric_limits<long double>::infinity(), -1};
     Quad energy = 0;
     int where = -1;
     long double heaviest = -1.0L;
@@ -1369,6 +1659,10 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const StiffnessFactor& fact
             heaviest = weight;
             where = static_cast<int>(i);
         }
+    }
+    if (error > 0.0L) {
+        const long double root = std::sqrt(std::max(static_cast<long double>(energy), 0.0L));
+        return {(root + error) * (root + error), where};
     }
     return {static_cast<long double>(energy), where};
 }
@@ -1416,7 +1710,9 @@ bool ModeCheck::refineByInverseIteration() {
     for (int i = 0; i < m; ++i)
         std::copy_n(rigidMotions().motions.column(i), n, basis.column(i));
     for (std::size_t j = 0; j < forces.size(); ++j) {
-        const std::vector<Quad> z = solve(factor, forces[j]);
+        const std::vector<Quad> z = solveByK(forces[j]);
+        if (z.empty())
+            return false;
         const int column = m + static_cast<int>(j);
         for (int k = 0; k < n; ++k) {
             basis(k, column) = static_cast<double>(z[k]);

@@ -16,6 +16,7 @@ namespace velmora {
 class AnalysisModel;
 class EigenSOE;
 class FE_Element;
+class Graph;
 
 /// The element's stiffness, or its mass, formed alone in its tangent.
 const Matrix& stiffnessOf(FE_Element& element);
@@ -181,15 +182,31 @@ private:
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
     /// of its rows: row i holds its columns from `first[i]` to i, L below the diagonal and D on
     /// it. The rows are the equations in their order, or in `row` where that is set.
+    ///
+    /// Where it is `approximate`, the factor is in double precision, of the same K rounded, and
+    /// sparse: L by columns, below the diagonal, in the order of `row`, D in `pivots`; and
+    /// `stiffness` holds K itself in extended precision, a row's columns up to the diagonal
+    /// where they are not 0, in that order: a solution is refined by the residuals of that K.
     struct StiffnessFactor {
         std::vector<int> row, first;
         std::vector<std::size_t> start;
         std::vector<Quad> entries;
+        std::vector<std::size_t> lowerStart; ///< of each column of L
+        std::vector<int> lowerRow;
+        std::vector<double> lower, pivots;
+        struct Entry {
+            int column;
+            long double value;
+        };
+        std::vector<std::size_t> rowStart; ///< of each row's entries of `stiffness`
+        std::vector<Entry> stiffness;
         double shift = 0.0;      ///< σ
         int tinyPivots = 0;      ///< of the motions that only σ·M holds
         int negativePivots = 0;  ///< where σ is one given, the eigenvalues below it
         bool belowModes = false; ///< σ below the lowest mode found, K not positive
-        bool empty() const { return entries.empty(); }
+        bool tooLarge = false;   ///< none, as it would cost too much
+        bool empty() const { return entries.empty() && pivots.empty(); }
+        bool approximate() const { return !pivots.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
         Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
@@ -197,9 +214,20 @@ private:
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
-    /// sums.
+    /// sums. Where `approximate`, of K alone in double precision: none where a pivot keeps less
+    /// than some four digits of the terms that form it.
     StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt,
-                                    bool counting = false);
+                                    bool counting = false, bool approximate = false);
+    /// An entry of K, of equations `row` and `column`, `row` the larger.
+    struct Triplet {
+        int row, column;
+        Quad value;
+    };
+    /// Of the entries of K of the elements, summed in quadruple precision: K in extended precision
+    /// and its L·D·Lᵀ factor in double precision, `approximate`, the equations in a minimum
+    /// degree order of `graph`, that of the equations; none where a pivot keeps less than some
+    /// four digits of the terms that form it, and none `tooLarge` where it would cost too much.
+    static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph);
     /// Where the lowest modes of the standard problem were asked for and more eigenvalues of K of
     /// the elements, summed in quadruple precision, lie just below the highest found than were
     /// found there, refuses the modes after a message that begins with `caller` and names the
@@ -227,12 +255,18 @@ private:
     /// Whether the shape of `mode` lies in the span of those motions but for round-off of its
     /// modal mass: an eigenvector of 0.
     bool isRigidMotion(int mode);
-    /// (K - σ·M)⁻¹·f of that factor.
+    /// (K - σ·M)⁻¹·f of that factor; where it is `approximate`, refined until the corrections
+    /// are negligible, and none where they do not shrink so, with the energy norm of the last in
+    /// `error`.
     static std::vector<Quad> solve(const StiffnessFactor& factor,
-                                   const std::vector<long double>& force);
-    /// rᵀ(K - σ·M)⁻¹r of that factor, and the equation where the residual weighs most in it.
-    static std::pair<long double, int> inverseEnergy(const StiffnessFactor& factor,
-                                                     const std::vector<long double>& residual);
+                                   const std::vector<long double>& force,
+                                   long double* error = nullptr);
+    /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
+    /// the one in quadruple precision, which then takes its place. None where neither is.
+    std::vector<Quad> solveByK(const std::vector<long double>& force, long double* error = nullptr);
+    /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, and the equation where the residual weighs most in
+    /// it; infinite where it cannot be solved.
+    std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// Names the node and DOF of an equation.

@@ -12,10 +12,10 @@ AMD::AMD() : GraphNumberer(classTag) {
     reportProgress("AMD::AMD()\n");
 }
 
-const ID& AMD::number(Graph& graph, int) {
-    result = ID(graph.getNumVertex());
-    if (result.Size() == 0)
-        return result;
+ID minimumDegreeOrder(Graph& graph) {
+    ID order(graph.getNumVertex());
+    if (order.Size() == 0)
+        return order;
 
     ID columnStart{0};
     ID rows(0, 1); // the library refuses a null array, even for a graph without edges
@@ -24,12 +24,16 @@ const ID& AMD::number(Graph& graph, int) {
             rows.append(graph.indexOf(neighbour));
         columnStart.append(rows.Size());
     }
-    if (amd_order(result.Size(), columnStart.data(), rows.data(), result.data(), nullptr, nullptr) <
+    if (amd_order(order.Size(), columnStart.data(), rows.data(), order.data(), nullptr, nullptr) <
         AMD_OK)
-        return result = ID();
-    for (int& entry : result)
+        return ID();
+    for (int& entry : order)
         entry = graph.getVertices()[entry].getTag();
-    return result;
+    return order;
+}
+
+const ID& AMD::number(Graph& graph, int) {
+    return result = minimumDegreeOrder(graph);
 }
 
 const ID& AMD::number(Graph&, const ID&) {

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+/// The tags of the vertices in an approximate minimum degree order (Amestoy, Davis and Duff), by
+/// the AMD library; none where it fails.
+ID minimumDegreeOrder(Graph& graph);
+
 /// Approximate minimum degree ordering (Amestoy, Davis and Duff), by the AMD library.
 class AMD final : public GraphNumberer {
 public:
