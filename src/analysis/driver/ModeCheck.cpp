@@ -307,14 +307,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
         missedBelow = 0.0;
     }
     if (factorOfK && factorOfK->tooLarge) {
-        report("WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
-               theSystem.getClassType(), ", ", eigenvalues(mode),
-               ", short of the digits given, beside a part far stiffer than the modes, and K of "
-               "the elements, of ",
-               shapes.noRows(),
-               " equations, is beyond the size that the check factors to bound it: it is not the "
-               "model's to the digits given. Keep a stiff part within some 1e8 times the "
-               "stiffness beside it, or its mass within as much of the mass beside it\n");
+        report(
+            "WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
+            theSystem.getClassType(), ", ", eigenvalues(mode),
+            ", short of the digits given, beside a part far stiffer than the modes, and K of "
+            "the elements, of ",
+            shapes.noRows(),
+            " equations, is beyond the size that the check factors to the digits that bound "
+            "it: it is not the model's to the digits given. Keep a stiff part within some 1e8 times the "
+            "stiffness beside it, or its mass within as much of the mass beside it\n");
         return false;
     }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
@@ -949,6 +950,8 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         if (factor.shift != 0.0)
             rigidMotions().deflate(residual);
         const auto [energy, where] = inverseEnergy(residual);
+        if (!std::isfinite(static_cast<double>(energy)))
+            continue;
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
         const long double nearest = energy * (shifted + gap) / (gap * lengthSquared);
@@ -997,7 +1000,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // first mode 3.9e-5 off with success, its zone 1e11 times as stiff, before the factor
         // was sparse. A mode whose digits such a solution may have moved is refused there, but
         // for a rigid-body motion.
-        if (factor.tooLarge && doubtful(j) && !isRigidMotion(j)) {
+        if (factor.tooLarge && doubtful(j) && !supported[j] && !isRigidMotion(j)) {
             bound = std::numeric_limits<double>::infinity();
             share = residualShare[j];
             equation = weighsMost[j];
@@ -1414,9 +1417,9 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
     // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
     // digits, enough for the residuals to refine.
     constexpr double pivotShare = 1e-12;
-    // The products of the factor and its entries: 3e8 products take some 0.3 s, 3e7 entries
-    // some 0.4 GB.
-    constexpr double largestWork = 3e8, largestSize = 3e7;
+    // The products of the factor and its entries: 1e9 products take some 1 s, as long as the
+    // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
+    constexpr double largestWork = 1e9, largestSize = 3e7;
     StiffnessFactor factor;
     const ID order = minimumDegreeOrder(graph);
     if (order.Size() != n)
@@ -1536,10 +1539,11 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
 // where they shrink each to a quarter of the one before at most, and the last is 1e-12 of x in
-// the energy norm, x is K⁻¹f to that, the error of the last step's product below it. Where they
-// stop shrinking, the residuals' own round-off is reached: x is taken where the last is 1e-7 of
-// it, the error it leaves of x's energy 2e-7 of it, and the factor refused otherwise, as beside
-// parts some 1e16 times as stiff as the soft ones, whose digits it lost.
+// the energy norm, x is K⁻¹f to that. Where they stop shrinking, the residuals' own round-off is
+// reached, some 1e-7 of x beside a zone of quads 1e11 times as stiff as the mesh around it: x is
+// taken where the last is 1e-5 of it at most, that correction its error, and the factor refused
+// otherwise, as where the zone is 1e12 times as stiff, whose corrections stopped shrinking at
+// 8e-4 of x.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
                                               long double* error) {
@@ -1635,8 +1639,10 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
     if (!z.empty() || !factor.approximate())
         return z;
     StiffnessFactor exact = stiffnessFactor(false);
-    if (exact.empty())
+    if (exact.empty()) {
+        factorOfK->tooLarge = exact.tooLarge;
         return {};
+    }
     factorOfK = std::move(exact);
     return solve(*factorOfK, force, error);
 }

@@ -217,4 +217,15 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
     } else {
         contains $values "round-off has left mode *, most at node * DOF *"
     }
+    # The mesh of 60 beside a zone 1e12 times as stiff is past what the factor in quadruple
+    # precision holds, where the one in double precision does not converge: 0.1361037 came out
+    # with success for 0.1357716.
+    meshWithStiffZone 60 1e15
+    if {![catch {eigen 3} values]} {
+        foreach value $values reference {0.1357715709 0.7980669575 0.9360028694} {
+            near $value $reference 1e-6
+        }
+    } else {
+        contains $values "round-off may have left mode 1 *, of 7320 equations, is beyond the size*"
+    }
 }
