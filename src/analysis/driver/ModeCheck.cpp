@@ -144,6 +144,20 @@ bool agreesWithColumns(const std::vector<long double>& exact, const Matrix& tang
     return true;
 }
 
+/// The place of each of `n` equations in `order`, the equations one after another; none where
+/// `order` is not of them all.
+std::vector<int> placesOf(const ID& order, int n) {
+    if (order.Size() != n)
+        return {};
+    std::vector<int> place(n, -1);
+    for (int k = 0; k < n; ++k)
+        if (order(k) >= 0 && order(k) < n)
+            place[order(k)] = k;
+    if (std::count(place.begin(), place.end(), -1) > 0)
+        return {};
+    return place;
+}
+
 double norm(const Matrix& columns, int j) {
     double sum = 0.0;
     for (int i = 0; i < columns.noRows(); ++i)
@@ -1208,14 +1222,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     beyond.tooLarge = true;
     if (!approximate && profileOf(factor.first) > mostWork) {
         RCM numberer;
-        const ID& order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
-        if (order.Size() != n)
-            return {};
-        factor.row.assign(n, -1);
-        for (int place = 0; place < n; ++place)
-            if (order(place) >= 0 && order(place) < n)
-                factor.row[order(place)] = place;
-        if (std::count(factor.row.begin(), factor.row.end(), -1) > 0)
+        factor.row = placesOf(numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex), n);
+        if (factor.row.empty())
             return {};
         if (profileOf(factor.first) > mostWork)
             return beyond;
@@ -1421,14 +1429,8 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
     // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
     constexpr double largestWork = 1e9, largestSize = 3e7;
     StiffnessFactor factor;
-    const ID order = minimumDegreeOrder(graph);
-    if (order.Size() != n)
-        return {};
-    factor.row.assign(n, -1);
-    for (int place = 0; place < n; ++place)
-        if (order(place) >= 0 && order(place) < n)
-            factor.row[order(place)] = place;
-    if (std::count(factor.row.begin(), factor.row.end(), -1) > 0)
+    factor.row = placesOf(minimumDegreeOrder(graph), n);
+    if (factor.row.empty())
         return {};
     // Each row's entries up to the diagonal, in the order of the factor, summed: placed row by
     // row, then each row's sorted by column.

@@ -208,24 +208,22 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
         }
     }
     # Beyond, double precision keeps too few of the shapes' digits for the factor's iteration to
-    # give them: the modes are refused, and never some other model's with success.
-    meshWithStiffZone 40 1e16
-    if {![catch {eigen 3} values]} {
-        foreach value $values reference {0.3057052748 1.796449606 2.106022486} {
-            near $value $reference 1e-6
+    # give them: the modes are refused, and never some other model's with success. The mesh of
+    # 60 beside a zone 1e12 times as stiff is past what the factor in quadruple precision holds,
+    # where the one in double precision does not converge: 0.1361037 came out with success.
+    foreach {size E expected refusal} {
+        40 1e16 {0.3057052748 1.796449606 2.106022486}
+        "round-off has left mode *, most at node * DOF *"
+        60 1e15 {0.1357715709 0.7980669575 0.9360028694}
+        "round-off may have left mode 1 *, of 7320 equations, is beyond the size*"
+    } {
+        meshWithStiffZone $size $E
+        if {![catch {eigen 3} values]} {
+            foreach value $values reference $expected {
+                near $value $reference 1e-6
+            }
+        } else {
+            contains $values $refusal
         }
-    } else {
-        contains $values "round-off has left mode *, most at node * DOF *"
-    }
-    # The mesh of 60 beside a zone 1e12 times as stiff is past what the factor in quadruple
-    # precision holds, where the one in double precision does not converge: 0.1361037 came out
-    # with success for 0.1357716.
-    meshWithStiffZone 60 1e15
-    if {![catch {eigen 3} values]} {
-        foreach value $values reference {0.1357715709 0.7980669575 0.9360028694} {
-            near $value $reference 1e-6
-        }
-    } else {
-        contains $values "round-off may have left mode 1 *, of 7320 equations, is beyond the size*"
     }
 }
