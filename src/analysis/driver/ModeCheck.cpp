@@ -1134,8 +1134,11 @@ void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
 const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     if (factorOfK)
         return *factorOfK;
-    factorOfK = stiffnessFactor(false, std::nullopt, false, true);
-    if (factorOfK->empty())
+    // K is not positive where it holds rigid-body motions, whose pivots in double precision are
+    // round-off.
+    if (motionsStrainingNothing().motions.noCols() == 0)
+        factorOfK = stiffnessFactor(false, std::nullopt, false, true);
+    if (!factorOfK || factorOfK->empty())
         factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
@@ -1239,14 +1242,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 factor.start[i] + static_cast<std::size_t>(i - factor.first[i] + 1);
         factor.entries.assign(factor.start[n], Quad(0));
     }
+    // Of the entries of equations i and k, those that the factor keeps, below the diagonal, and
+    // adding one.
+    const auto keeps = [&](int i, int k) {
+        return approximate ? k <= i : factor.rowOf(k) <= factor.rowOf(i);
+    };
     const auto accumulate = [&](int i, int k, Quad value) {
-        if (approximate) {
-            if (k <= i)
-                triplets.push_back({i, k, value});
+        if (!approximate)
+            factor.at(factor.rowOf(i), factor.rowOf(k)) += value;
+        else {
+            triplets.push_back({i, k, value});
             if (k == i)
                 diagonal[i] += value;
-        } else if (const int row = factor.rowOf(i), column = factor.rowOf(k); column <= row)
-            factor.at(row, column) += value;
+        }
     };
     const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
                          std::vector<std::vector<std::pair<int, double>>>* constraints,
@@ -1254,13 +1262,15 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         for (int i = 0; i < size; ++i)
             for (int k = 0; k < size; ++k) {
-                if (counts(id(i)) && counts(id(k)))
-                    accumulate(id(i), id(k),
-                               extended ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
-                               : scale == 1 ? Quad(matrix(i, k))
-                                            : Quad(matrix(i, k)) * scale);
-                else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] && counts(id(k)) &&
-                         matrix(i, k) != 0.0)
+                if (counts(id(i)) && counts(id(k))) {
+                    if (keeps(id(i), id(k)))
+                        accumulate(id(i), id(k),
+                                   extended
+                                       ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
+                                   : scale == 1 ? Quad(matrix(i, k))
+                                                : Quad(matrix(i, k)) * scale);
+                } else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] &&
+                           counts(id(k)) && matrix(i, k) != 0.0)
                     (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
             }
     };
@@ -1355,7 +1365,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             continue;
         for (const auto& [row, a] : constraints[i])
             for (const auto& [column, b] : constraints[i])
-                accumulate(row, column, unit * a * b / length);
+                if (keeps(row, column))
+                    accumulate(row, column, unit * a * b / length);
     }
     if (approximate)
         return approximateFactor(n, std::move(triplets), theModel.getDOFGraph());
