@@ -151,11 +151,11 @@ proc chain {} {
 
 proc modes {} {
     puts "Twelve storeys of rigid floors, whose first two modes are 0.13 % apart, UmfPack"
-    # In instructions, which the load of a busy machine does not move. Most of them are the check's
-    # factor of K in quadruple precision, which weighs the modes' residuals: 9.8e8 where it
-    # multiplied the zeros of its profile too.
+    # In instructions, which the load of a busy machine does not move: 1.6e8, of which the check
+    # takes some 5e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
+    # precision, and 9.8e8 where it multiplied the zeros of its profile too.
     set two [instructionsOf tiedFloors {Transformation 2}]
-    show "two modes under Transformation, instructions" $two <= 7e8
+    show "two modes under Transformation, instructions" $two <= 2.2e8
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
