@@ -506,6 +506,12 @@ bool IncrementalAnalysis::checkMassTaken() const {
 // elastic mode, 1313, tells that they are 0 to within ten digits of it. Where the modes found are
 // all rigid-body modes, none of them is a measure, and the modes beyond them are sought: once,
 // and again, each time twice as many, up to three times, while none found keeps three digits.
+bool IncrementalAnalysis::resolve(int numModes, bool generalized, bool findSmallest) {
+    HeldMessages dropped;
+    return assembleEigenproblem(generalized) &&
+           solveEigenproblem(numModes, generalized, findSmallest);
+}
+
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, bool findSmallest) {
     double kept = 0.0;
     {
@@ -545,7 +551,12 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
                 return true;
         }
         held.release();
-        lossInElementsKept = firstKept;
+        // The check of the modes asked for reads them from the system, which the wider solutions
+        // replaced, and one that failed emptied: asked for more modes than the multipliers of a
+        // frame of rigid floors leave, the last of them gave the check eigenvalues of 0 and
+        // shapes of 0, which balance every residual, and `eigen -fullGenLapack 2` gave "0 0".
+        lossInElementsKept =
+            firstKept && (numFound == numModes || resolve(numModes, generalized, findSmallest));
     }
     if (kept == 0.0)
         report("WARNING ", name, "::eigen() - the ", numModes == 1 ? "mode" : "modes",

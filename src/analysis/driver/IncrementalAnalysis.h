@@ -125,6 +125,8 @@ private:
     /// Solves the assembled eigenproblem, again below a shift at which it was singular where its
     /// system can move the shift; or fails after naming where the factors were singular.
     bool solveEigenproblem(int numModes, bool generalized, bool findSmallest);
+    /// Assembles and solves it again, its messages dropped, for the system to hold those modes.
+    bool resolve(int numModes, bool generalized, bool findSmallest);
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
     /// ate, naming the node and DOF. Where the round-off of the penalties can move a mode asked
     /// for, the modes beyond them are solved for as well, to judge it beside the lowest mode that

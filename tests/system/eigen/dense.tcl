@@ -443,3 +443,85 @@ scenario "the banded standard solver gives the lowest mode of a floor whose mast
         }
     }
 }
+
+# Three storeys of 2 x 2 columns on springs of 1e-3 to 5, a rigid floor at the first and its masters
+# off centre at the other two, one beam 8e11 times as stiff as the rest; members left of a frame
+# of fibre, aggregated and elastic sections that a reduction kept, with masses of their own.
+proc stiffFloorsOnSprings {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y z} {1 0.0 0.0 0.0  2 0.0 4.0 0.0  11 5.0 0.0 0.0  12 5.0 4.0 0.0  1001 0.0 0.0 3.0  1002 0.0 4.0 3.0  1011 5.0 0.0 3.0  1012 5.0 4.0 3.0  2001 0.0 0.0 6.0  2002 0.0 4.0 6.0  2011 5.0 0.0 6.0  2012 5.0 4.0 6.0  3001 0.0 0.0 9.0  3002 0.0 4.0 9.0  3011 5.0 0.0 9.0  3012 5.0 4.0 9.0  90001 0.0 0.0 0.0  90002 0.0 4.0 0.0  90011 5.0 0.0 0.0  90012 5.0 4.0 0.0  100199 3.0 2.0 6.0  100299 2.5 2.3 9.0} {
+        node $tag $x $y $z
+    }
+    fix 90001 1 1 1 1 1 1
+    fix 90002 1 1 1 1 1 1
+    fix 90011 1 1 1 1 1 1
+    fix 90012 1 1 1 1 1 1
+    fix 100199 0 0 1 1 1 0
+    fix 100299 0 0 1 1 1 0
+    foreach {tag E} {1 0.06566136081069718  2 0.0019275982446930095  3 0.24636131102693887  4 0.28305466226712583  5 0.13130230011547053  6 0.002257417977409501  7 0.009632275141386802  8 0.05718273405274574  9 0.21167685754943383  10 0.006800449687530319  11 0.004334581909073575  12 0.0009867098495395456  13 0.10823453766990292  14 0.0026988911474756464  15 5.493607773801436  16 0.13343217412123376  17 0.07131201730452902  18 0.010886962059315941  40030 0.01740464519678496  40031 0.017840709580457113  40032 0.42518759620249497  40033 0.023416196171703197  40034 0.004223758396993165  40035 0.010791434334282018  30012 200000000.0  30015 8000000.0  30016 52718.350612003895  30017 97770.36696718687  120017 16000.0  30018 200000000.0  30021 200000000.0  30025 2434839416.49889  30027 8000000.0  30028 27654.214127486157  30029 17756.012441443072  120029 16000.0  30030 200000000.0} {
+        uniaxialMaterial Elastic $tag $E
+    }
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    geomTransf Linear 3 0.0 1.0 0.0
+    element zeroLength 1 90001 1 -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+    element zeroLength 2 90002 2 -mat 7 8 9 10 11 12 -dir 1 2 3 4 5 6
+    element zeroLength 3 90011 11 -mat 13 14 15 16 17 18 -dir 1 2 3 4 5 6
+    element elasticBeamColumn 13 2001 3001 0.04 200000000.0 80000000.0 0.0002 0.0001120797920463164 0.0002754123171156568 1
+    element elasticBeamColumn 24 2011 2012 0.04 200000000.0 80000000.0 0.0002 0.0002843182836579299 0.0001780164855201578 2 -mass 1.0347193320554529 -cMass
+    element elasticBeamColumn 25 3001 3011 0.04 200000000.0 80000000.0 0.0002 0.00035924024293330074 0.00018748469594859264 2
+    element elasticBeamColumn 26 3002 3012 0.04 200000000.0 80000000.0 0.0002 0.00011785401181518423 0.0002191076908918307 2 -mass 2.679560308963271
+    element elasticBeamColumn 28 3011 3012 0.04 1.5984710259124224e+20 6.39388410364969e+19 0.0002 0.00015331729802278897 0.0002554094993484742 2
+    section Aggregator 20003 40030 P 40031 Vy 40032 Vz 40033 T 40034 My 40035 Mz
+    element zeroLengthSection 4 90012 12 20003
+    section Fiber 20004 -GJ 16000.0 {
+      patch rect 30012 7 2 -0.21263077910232653 -0.182503727354767 0.21263077910232653 0.182503727354767
+    }
+    element forceBeamColumn 5 1 1001 3 20004 1 -integration Legendre
+    section Aggregator 20005 30015 P 30016 Mz 30017 My 120017 T
+    element forceBeamColumn 6 2 1002 4 20005 1 -integration Lobatto -mass 3.406738950603152
+    section Fiber 20006 -GJ 16000.0 {
+      patch rect 30018 2 3 -0.0908420324906777 -0.09549480655489019 0.0908420324906777 0.09549480655489019
+    }
+    element dispBeamColumn 7 11 1011 4 20006 1 -integration Lobatto
+    section Fiber 20007 -GJ 16000.0 {
+      patch rect 30021 4 2 -0.11810025408057068 -0.13410844137098296 0.11810025408057068 0.13410844137098296
+    }
+    element forceBeamColumn 8 12 1012 5 20007 1 -integration Lobatto -mass 0.011905849650516711
+    section Fiber 20008 -GJ 16000.0 {
+      patch rect 30025 2 7 -0.20198392606397594 -0.07802499758805675 -0.16158714085118075 0.07802499758805675
+    }
+    element forceBeamColumn 9 1001 2001 4 20008 1 -integration Lobatto -mass 0.0466507654471991
+    section Aggregator 20009 30027 P 30028 Mz 30029 My 120029 T
+    element dispBeamColumn 10 1002 2002 4 20009 1 -integration Lobatto -mass 0.0937818061446315
+    section Fiber 20010 -GJ 16000.0 {
+      patch rect 30030 4 5 -0.04821216765252833 -0.16085857153707814 0.04821216765252833 0.16085857153707814
+    }
+    element dispBeamColumn 11 1011 2011 3 20010 1 -integration Legendre -mass 1.1647967175920806
+    rigidDiaphragm 3 1001 1002 1011 1012
+    rigidDiaphragm 3 100199 2001 2002 2011 2012
+    rigidDiaphragm 3 100299 3001 3002 3011 3012
+}
+
+scenario "modes asked for beside multipliers are not read from a solution for more that failed" {
+    # Where round-off ate a stiffness, more modes were solved for to judge them by; the last
+    # asked for more than the multipliers leave and failed, and the check then read the modes of
+    # the emptied system: `eigen -fullGenLapack 2` gave 0 and 0 with shapes of 0 at every node.
+    stiffFloorsOnSprings
+    constraints Lagrange
+    system SparseGeneral
+    if {[catch {eigen -fullGenLapack 2} values]} {
+        contains $values "round-off has eaten the stiffness"
+    } else {
+        foreach mode {1 2} {
+            set moved 0.0
+            foreach node [getNodeTags] {
+                foreach entry [nodeEigenvector $node $mode] {
+                    set moved [expr {max($moved, abs($entry))}]
+                }
+            }
+            holds {$moved > 0.0}
+        }
+    }
+}
