@@ -36,8 +36,14 @@ constexpr double unstrainedUnits = 1e3;
 /// The share of the lowest mode above them beyond which the zero modes found may have mixed with
 /// it in the seven digits that eigen gives.
 constexpr double mixedShare = 1e-7;
-/// The most rigid-body motions, of all the parts of a model, that are sought.
-constexpr int mostMotions = 64;
+/// The most rigid-body motions, of all the parts of a model, that are sought, and the most
+/// entries of their candidates, one column of the model's equations each: 1,200 motions are 200
+/// free bodies in space or 400 in a plane.
+constexpr int mostMotions = 1200;
+constexpr double mostMotionEntries = 1e7;
+/// The most zero modes ordered by what the shapes hold of them all at once, of their r by r
+/// product: beyond, the ones that the shapes hold most are found of the shapes' own Gram.
+constexpr int denseZeroModes = 64;
 /// The share of a shape's M-norm, θ², that the zero modes may hold of an elastic shape, or the
 /// elastic modes of a zero one, for the shapes to hold the two apart: θ of 1e-8 moves no digit
 /// that eigen gives of a shape, and θ²·λ none of an eigenvalue.
@@ -176,6 +182,64 @@ Matrix combine(const Matrix& x, Symmetric& coefficients, int count,
                     result(k, j) += c * x(k, i);
         }
     return result;
+}
+
+/// Of the r zero modes, the `numModes` that the shapes, whose shares of them `along` holds, a row
+/// for each zero mode, hold most of, the columns of `vectors`: those of the left singular vectors
+/// of `along` first, from the eigenvectors of its numModes by numModes Gram, then unit
+/// directions M-orthogonal to them. The r by r product that holds them all took 600³ a step of
+/// its eigenvalues, 47 s for 450 zero modes of 150 free portals asked for 8 modes.
+void heldMost(const std::vector<long double>& along, int r, int numModes, Symmetric& vectors) {
+    Symmetric gram(numModes), small(numModes);
+    for (int a = 0; a < numModes; ++a)
+        for (int b = 0; b < numModes; ++b)
+            for (int i = 0; i < r; ++i)
+                gram(a, b) -= along[static_cast<std::size_t>(i) * numModes + a] *
+                              along[static_cast<std::size_t>(i) * numModes + b];
+    const std::vector<long double> shares = eigenvaluesOf(gram, small);
+    vectors = Symmetric(r);
+    int filled = 0;
+    std::vector<long double> column(r);
+    const auto lengthOf = [&] {
+        long double sum = 0.0L;
+        for (int i = 0; i < r; ++i)
+            sum += column[i] * column[i];
+        return std::sqrt(sum);
+    };
+    // A direction is kept where half its length stands apart from those kept.
+    const auto keep = [&] {
+        const long double before = lengthOf();
+        for (int pass = 0; pass < 2; ++pass)
+            for (int j = 0; j < filled; ++j) {
+                long double share = 0.0L;
+                for (int i = 0; i < r; ++i)
+                    share += vectors(i, j) * column[i];
+                for (int i = 0; i < r; ++i)
+                    column[i] -= share * vectors(i, j);
+            }
+        const long double length = lengthOf();
+        if (!(length > 0.5L * before))
+            return;
+        for (int i = 0; i < r; ++i)
+            vectors(i, filled) = column[i] / length;
+        ++filled;
+    };
+    const long double largest = shares.empty() ? 0.0L : -shares.front();
+    for (int c = 0; c < numModes && filled < numModes; ++c) {
+        if (!(-shares[c] > 1e-24L * largest))
+            break;
+        for (int i = 0; i < r; ++i) {
+            column[i] = 0.0L;
+            for (int a = 0; a < numModes; ++a)
+                column[i] += along[static_cast<std::size_t>(i) * numModes + a] * small(a, c);
+        }
+        keep();
+    }
+    for (int k = 0; k < r && filled < numModes; ++k) {
+        std::fill(column.begin(), column.end(), 0.0L);
+        column[k] = 1.0L;
+        keep();
+    }
 }
 
 /// A product of two columns, as that of a shape and M·φ; K·φ is what needs extended precision.
@@ -347,7 +411,8 @@ Matrix ModeCheck::unstrainedMotions() {
     const int motions = ndm == 1 ? 1 : ndm == 2 ? 3 : 6;
     const std::vector<int>& partOf = equationParts();
     const int parts = numParts;
-    if (parts * motions > mostMotions)
+    if (parts * motions > mostMotions ||
+        static_cast<double>(n) * parts * motions > mostMotionEntries)
         return Matrix();
     // Each part's centre, that its rotations keep the scale of its translations.
     std::vector<double> centres(static_cast<std::size_t>(parts) * 3, 0.0);
@@ -373,29 +438,35 @@ Matrix ModeCheck::unstrainedMotions() {
                 candidates(i, partOf[i] * motions + motion) = rigidMotionAt(
                     motion, at, &centres[partOf[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
         }
-    // Of unit length, those that move anything.
-    std::vector<int> kept;
+    // Of unit length, those that move anything, part by part.
+    std::vector<std::vector<int>> ofPart(parts);
     for (int j = 0; j < candidates.noCols(); ++j) {
         const double length = std::sqrt(static_cast<double>(dotOf(candidates, j, candidates, j)));
         if (!(length > 0.0))
             continue;
         for (int i = 0; i < n; ++i)
             candidates(i, j) /= length;
-        kept.push_back(j);
+        ofPart[j / motions].push_back(j);
     }
-    const int m = static_cast<int>(kept.size());
-    if (m == 0)
-        return Matrix();
-    Matrix basis(n, m);
-    for (int j = 0; j < m; ++j)
-        std::copy_n(candidates.column(kept[j]), n, basis.column(j));
+    // A part's motions move no DOF of another, and strain no element of another, each of whose
+    // equations the elements join into one part: the pencil below is of a block for each part,
+    // solved part by part, so that a model of 200 loose masses or free bars costs 200 pencils of
+    // one or three motions, where one pencil of 600 would cost 600³.
     // The strain of each combination, each element's K·x in extended precision over its largest
     // entry, against the motion itself: g and h of the pencil (g, h), whose null vectors strain
     // no element.
-    Symmetric strain(m), size(m);
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < m; ++j)
-            size(i, j) = dotOf(basis, i, basis, j);
+    std::vector<Symmetric> strains, sizes;
+    strains.reserve(parts);
+    sizes.reserve(parts);
+    for (int p = 0; p < parts; ++p) {
+        const std::vector<int>& own = ofPart[p];
+        const int m = static_cast<int>(own.size());
+        strains.emplace_back(m);
+        sizes.emplace_back(m);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j)
+                sizes[p](i, j) = dotOf(candidates, own[i], candidates, own[j]);
+    }
     // Each element's entries on equations, over its largest entry, and the motions at them, once:
     // the terms that it adds are those of all its entries in their order, the zero ones left out.
     ElementEquations equations;
@@ -416,6 +487,16 @@ Matrix ModeCheck::unstrainedMotions() {
             continue;
         equations.of(id, count, n);
         const int held = static_cast<int>(local.size());
+        if (held == 0)
+            continue;
+        const int part = partOf[equation[0]];
+        for (int a = 1; a < held; ++a)
+            if (partOf[equation[a]] != part)
+                return Matrix();
+        const std::vector<int>& own = ofPart[part];
+        const int m = static_cast<int>(own.size());
+        Symmetric& strain = strains[part];
+        Symmetric& size = sizes[part];
         entries.resize(static_cast<std::size_t>(held) * held);
         motion.resize(static_cast<std::size_t>(held) * m);
         for (int a = 0; a < held; ++a) {
@@ -423,7 +504,7 @@ Matrix ModeCheck::unstrainedMotions() {
                 entries[static_cast<std::size_t>(a) * held + b] =
                     tangent(local[a], local[b]) / largest;
             for (int j = 0; j < m; ++j)
-                motion[static_cast<std::size_t>(j) * held + a] = basis(equation[a], j);
+                motion[static_cast<std::size_t>(j) * held + a] = candidates(equation[a], own[j]);
         }
         force.assign(static_cast<std::size_t>(held) * m, 0.0L);
         for (int a = 0; a < held; ++a)
@@ -451,16 +532,38 @@ Matrix ModeCheck::unstrainedMotions() {
             }
         }
     }
-    Symmetric coefficients(m);
-    const std::vector<long double> values = eigenvaluesOf(strain, size, coefficients);
     constexpr long double eps = std::numeric_limits<double>::epsilon();
     const long double limit = (unstrainedUnits * eps) * (unstrainedUnits * eps);
+    std::vector<Matrix> nullOfPart;
     int null = 0;
-    while (null < static_cast<int>(values.size()) && values[null] <= limit)
-        ++null;
+    for (int p = 0; p < parts; ++p) {
+        const std::vector<int>& own = ofPart[p];
+        const int m = static_cast<int>(own.size());
+        if (m == 0)
+            continue;
+        Symmetric coefficients(m);
+        const std::vector<long double> values = eigenvaluesOf(strains[p], sizes[p], coefficients);
+        if (values.empty())
+            return Matrix();
+        int partNull = 0;
+        while (partNull < m && values[partNull] <= limit)
+            ++partNull;
+        if (partNull == 0)
+            continue;
+        Matrix basis(n, m);
+        for (int j = 0; j < m; ++j)
+            std::copy_n(candidates.column(own[j]), n, basis.column(j));
+        nullOfPart.push_back(combine(basis, coefficients, partNull));
+        null += partNull;
+    }
     if (null == 0)
         return Matrix();
-    return combine(basis, coefficients, null);
+    Matrix result(n, null);
+    int column = 0;
+    for (const Matrix& motionsOfPart : nullOfPart)
+        for (int j = 0; j < motionsOfPart.noCols(); ++j)
+            std::copy_n(motionsOfPart.column(j), n, result.column(column++));
+    return result;
 }
 
 bool ModeCheck::separateZeroModes() {
@@ -560,25 +663,29 @@ bool ModeCheck::separateZeroModes() {
         for (int j = 0; j < numModes; ++j)
             along[static_cast<std::size_t>(i) * numModes + j] = dotOf(zeroMass, i, given, j);
     // The zero modes that the shapes hold most of come first, as the solution ordered them.
-    Symmetric held(r);
-    for (int i = 0; i < r; ++i)
-        for (int j = 0; j < r; ++j)
-            for (int c = 0; c < numModes; ++c)
-                held(i, j) -= along[static_cast<std::size_t>(i) * numModes + c] *
-                              along[static_cast<std::size_t>(j) * numModes + c];
-    eigenvaluesOf(held, vectors);
-    const Matrix zeroModes = combine(zero, vectors, r);
-    const Matrix zeroModesMass = combine(zeroMass, vectors, r);
+    const int used = r > denseZeroModes && r > numModes ? numModes : r;
+    if (used == r) {
+        Symmetric held(r);
+        for (int i = 0; i < r; ++i)
+            for (int j = 0; j < r; ++j)
+                for (int c = 0; c < numModes; ++c)
+                    held(i, j) -= along[static_cast<std::size_t>(i) * numModes + c] *
+                                  along[static_cast<std::size_t>(j) * numModes + c];
+        eigenvaluesOf(held, vectors);
+    } else
+        heldMost(along, r, numModes, vectors);
+    const Matrix zeroModes = combine(zero, vectors, used);
+    const Matrix zeroModesMass = combine(zeroMass, vectors, used);
     // Their eigenvalues are the Rayleigh quotients of their shapes, 0 to round-off.
-    std::vector<double> values(r, 0.0);
+    std::vector<double> values(used, 0.0);
     const std::vector<long double> zeroProducts = extendedProducts(zeroModes);
-    for (int j = 0; j < r; ++j) {
+    for (int j = 0; j < used; ++j) {
         long double energy = 0.0L;
         for (int k = 0; k < n; ++k)
             energy += zeroProducts[static_cast<std::size_t>(j) * n + k] * zeroModes(k, j);
         values[j] = static_cast<double>(energy / dotOf(zeroModes, j, zeroModesMass, j));
     }
-    Matrix modes(n, r + numModes), modesMass(n, r + numModes);
+    Matrix modes(n, used + numModes), modesMass(n, used + numModes);
     std::copy_n(zeroModes.data(), zeroModes.numEntries(), modes.data());
     std::copy_n(zeroModesMass.data(), zeroModesMass.numEntries(), modesMass.data());
 
@@ -617,8 +724,8 @@ bool ModeCheck::separateZeroModes() {
         const Matrix ritzShapes = ritzPairs(basis, basisMass, ritzValues, ritzMass);
         if (ritzShapes.noCols() != others)
             return false;
-        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(r));
-        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(r));
+        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(used));
+        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(used));
         values.insert(values.end(), ritzValues.begin(), ritzValues.end());
     }
     takeLowest(modes, modesMass, values, givenMass);

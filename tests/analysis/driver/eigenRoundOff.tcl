@@ -918,6 +918,68 @@ proc barChain {stiff {fourth 100} {massive {2 3 4 5 6}} {first 100}} {
     }
 }
 
+# `free` loose masses beside a chain of five bars of 100 from a support, or `free` free portals
+# 5 wide and 3 high with masses of 10 and more at every DOF.
+proc manyFreeParts {kind free} {
+    wipe
+    if {$kind eq "masses"} {
+        barChain 100 100 {}
+        foreach tag {2 3 4 5 6} mass {1.94 1.86 0.154 0.145 0.1} {
+            mass $tag $mass
+        }
+        for {set i 0} {$i < $free} {incr i} {
+            node [expr {1000 + $i}] [expr {100.0 + $i}]
+            mass [expr {1000 + $i}] [expr {0.1 + 0.2 * $i}]
+        }
+        return
+    }
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    set element 0
+    for {set p 0} {$p < $free} {incr p} {
+        set x [expr {10.0 * $p}]
+        set first [expr {1000 + 10 * $p}]
+        foreach {k dx y} {0 0 0  1 5 0  2 0 3  3 5 3} {
+            node [expr {$first + $k}] [expr {$x + $dx}] $y
+            mass [expr {$first + $k}] [expr {10.0 + $p + $k}] [expr {10.0 + $p - $k}] 0.5
+        }
+        foreach {a b} {0 2  1 3  2 3  0 1} {
+            element elasticBeamColumn [incr element] [expr {$first + $a}] [expr {$first + $b}] \
+                0.02 2e8 [expr {2e-4 * (1.0 + 0.01 * $p)}] 1
+        }
+    }
+}
+
+scenario "the rigid-body modes of more than 64 free parts are 0, beside penalties and alone" {
+    # Beyond 64 motions of all parts none was sought: 100 or 200 loose masses beside a chain
+    # under penalties gave 1.5e-30 1.5e-29 ... for 0, or were refused as modes that the
+    # penalties' round-off could move, and 31 free portals' 93 rigid-body modes by -fullGenLapack
+    # were refused as not modes of the model ("mode 46 of FullGenEigenSOE, 4.31827e-20 ... its
+    # residual ... is 1 of |K·φ|").
+    foreach free {100 200} {
+        manyFreeParts masses $free
+        constraints Penalty 1e12 1e12
+        numberer RCM
+        system UmfPack
+        set found [eigen -genBandArpack 8]
+        holds {[llength $found] == 8}
+        foreach value $found {
+            holds {$value == 0.0}
+        }
+    }
+    foreach free {31 40} {
+        manyFreeParts portals $free
+        constraints Transformation
+        numberer AMD
+        system FullGeneral
+        set found [eigen -fullGenLapack [expr {3 * $free}]]
+        holds {[llength $found] == 3 * $free}
+        foreach value $found {
+            holds {abs($value) < 1e-12}
+        }
+    }
+}
+
 scenario "a stiff bar whose round-off holds the joint beside it is refused, naming the node and DOF" {
     # Masses at 3 and 6 alone: as the second bar grows rigid, the spring of 100 to the support
     # and the three in series beyond it leave 23.24081. Beyond 1e15 times the others its
