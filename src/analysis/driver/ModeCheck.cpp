@@ -39,6 +39,11 @@ namespace {
 
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+// The products of a count of the eigenvalues below a shift by the factor of K of the elements in
+// quadruple precision: a floor of 1,092 equations on 121 columns, some 100 to a row, takes 5e6 of
+// them, 0.5 s. Capped at 1e6, a floor of 579 equations beside a beam 1e6 times as stiff went
+// uncounted, and its first mode came out 0.01750401 for 0.01750385 with success.
+constexpr double largestCountWork = 3e7;
 /// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
 /// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
 /// factorisation that keeps the equations in their order left 1e-8 to 1e-6, shapes 2e-6 off.
@@ -367,6 +372,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         multipliers.Size() > 0)
         return false;
     std::optional<double> deviation;
+    bool tooLarge = true;
     for (const double margin : margins) {
         const double shift = highest * (1.0 - margin);
         int foundBelow = 0;
@@ -378,6 +384,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         if (onShift)
             continue;
         const StiffnessFactor below = stiffnessFactor(false, shift, true);
+        tooLarge = tooLarge && below.tooLarge;
         if (below.empty())
             continue;
         if (below.negativePivots <= foundBelow)
@@ -401,6 +408,16 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                foundBelow == 1 ? " was" : " were",
                " found below it, which round-off of the assembled K beside a stiff part moved. "
                "Keep a stiff part within some 1e8 times the stiffness beside it\n");
+        return true;
+    }
+    // Uncounted, a mode that round-off moved below the highest found would pass unseen.
+    if (tooLarge) {
+        report("WARNING ", caller, "::eigen() - the lowest modes of ", theSystem.getClassType(),
+               " were not counted: round-off of the assembled K beside a stiff part can move a "
+               "mode below the highest found, and the count by K of the elements summed in "
+               "quadruple precision would take more than ",
+               largestCountWork, " products for this model's ", shapes.noRows(),
+               " equations. Keep a stiff part within some 1e8 times the stiffness beside it\n");
         return true;
     }
     return false;
@@ -1173,8 +1190,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // stiffness of its own DOF alone: beside that mesh's zone of quads 1e11 times as stiff, whose
     // residual the soft mesh carries, that weight left its first mode 5e-6 off with success.
     constexpr double largestWork = 3e7;
-    // A count alone, whatever it says, some 1e6 of them: 0.1 s.
-    constexpr double largestCountWork = 1e6;
+    // A count alone as much: see `largestCountWork`.
     const double mostWork = counting ? largestCountWork : largestWork;
     constexpr double pivotShare = 1e-30; // some 1e4 units of quadruple precision
     const double countUnits = std::ldexp(1e3, -112);
@@ -1756,9 +1772,12 @@ bool ModeCheck::refineByInverseIteration() {
     return true;
 }
 
-// The gap to the modes found beside it, those of its own cluster aside.
+// The gap to the modes found beside it, those of its own cluster aside. A cluster is of values
+// within the digits given: two modes 2.4e-5 apart that a solution left mixed came out 0.01750401
+// and 0.01750412 for 0.01750385 and 0.01750427, each bounded by the gap to the third mode as one
+// of a cluster 6e-6 wide, with success.
 double ModeCheck::gapOf(int mode) const {
-    constexpr double clusterShare = 1e-5;
+    constexpr double clusterShare = 1e-6;
     const double value = eigenvalues(mode);
     double gap = 0.0;
     for (int i = 0; i < eigenvalues.Size(); ++i) {

@@ -525,3 +525,95 @@ scenario "modes asked for beside multipliers are not read from a solution for mo
         }
     }
 }
+
+# A floor of `bays` by `bays` bays of 5 on a column 3 high at every joint, each on springs to its
+# support, every joint tied to a master node at `master` by a rigid diaphragm; the beam between
+# nodes 10002 and 10003 `stiffer` times as stiff as the others.
+proc gridFloorOnSprings {bays stiffer master} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    foreach k {0.017777777777777778 0.017777777777777778 2.6666666666666665
+               0.05333333333333334 0.05333333333333334 0.005333333333333333} tag {1 2 3 4 5 6} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    set joints {}
+    set element 0
+    for {set i 0} {$i <= $bays} {incr i} {
+        for {set j 0} {$j <= $bays} {incr j} {
+            set top [expr {10000 + 100 * $i + $j}]
+            set bottom [expr {$top + 10000}]
+            set support [expr {$top + 80000}]
+            node $top [expr {5.0 * $i}] [expr {5.0 * $j}] 3.0
+            node $bottom [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
+            node $support [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
+            fix $support 1 1 1 1 1 1
+            element zeroLength [incr element] $support $bottom -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+            element elasticBeamColumn [incr element] $bottom $top 0.04 2e8 8e7 2e-4 2e-4 2e-4 1
+            lappend joints $top
+        }
+    }
+    foreach top $joints {
+        foreach other [list [expr {$top + 100}] [expr {$top + 1}]] {
+            if {$other in $joints && ($other - $top == 100 || $other % 100 != 0)} {
+                set E [expr {$top == 10002 && $other == 10003 ? 2e8 * $stiffer : 2e8}]
+                element elasticBeamColumn [incr element] $top $other \
+                    0.04 $E [expr {0.4 * $E}] 2e-4 2e-4 2e-4 2
+            }
+        }
+    }
+    node 99999 {*}$master 3.0
+    fix 99999 0 0 1 1 1 0
+    mass 99999 40.0 40.0 0.0 0.0 0.0 166.0
+    rigidDiaphragm 3 99999 {*}$joints
+    constraints Transformation
+    system BandSPD
+}
+
+scenario "the banded standard solver gives the lowest modes of a floor of 579 equations beside a rigid beam" {
+    # Beyond some hundreds of equations the lowest modes went uncounted, and a pair 2.4e-5 apart
+    # that the solver left mixed passed as a cluster: 0.01750401 0.01750412 with success, asked
+    # for one mode 0.01750401. The lowest four in 45 digits, of counts of K - σ·I in that
+    # precision: 0.01750384974 0.01750427153 0.01772957415 1.32275838.
+    set lowest {0.01750384974 0.01750427153 0.01772957415 1.32275838}
+    gridFloorOnSprings 7 1e6 {18.0 17.8}
+    foreach {numberer numModes} {RCM 1  RCM 2  Plain 4} {
+        numberer $numberer
+        set found [eigen -symmBandLapack -standard $numModes]
+        holds {[llength $found] == $numModes}
+        foreach value $found expected [lrange $lowest 0 $numModes-1] {
+            near $value $expected 1e-6
+        }
+    }
+}
+
+scenario "the banded standard solver refuses the lowest modes beside a stiff part beyond the size of their count" {
+    # Beyond the count's size the modes went uncounted, and came with success whatever round-off
+    # had moved. 100 joints on a circle, each joined to every other by a beam, one 1e8 times as
+    # stiff as the others: 594 equations, a factor of some 3.5e7 products.
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 0.0 0.0 1.0
+    set joints 100
+    for {set i 1} {$i <= $joints} {incr i} {
+        set angle [expr {6.283185307179586 * $i / $joints}]
+        node $i [expr {10.0 * cos($angle)}] [expr {10.0 * sin($angle)}] 0.0
+        mass $i 1.0 1.0 1.0 0.1 0.1 0.1
+    }
+    fix 1 1 1 1 1 1 1
+    set element 0
+    for {set i 1} {$i <= $joints} {incr i} {
+        for {set j [expr {$i + 1}]} {$j <= $joints} {incr j} {
+            set E [expr {[incr element] == 6 ? 2e16 : 2e8}]
+            element elasticBeamColumn $element $i $j 0.0004 $E [expr {0.4 * $E}] 2e-9 2e-9 2e-9 1
+        }
+    }
+    constraints Transformation
+    numberer RCM
+    system BandSPD
+    captureMessages {set refused [catch {eigen -symmBandLapack -standard 2} found]}
+    holds {$refused}
+    contains $found "*the lowest modes of SymBandEigenSOE were not counted*more than 3e+07\
+        products for this model's 594 equations*"
+}
