@@ -24,6 +24,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,22 @@ void sortAscending(Vector& eigenvalues, Matrix& shapes) {
         eigenvalues(mode) = values(order[mode]);
         std::copy_n(given.column(order[mode]), n, shapes.column(mode));
     }
+}
+
+/// A share of a whole in words: "0.25 of its eigenvalue", "all of its eigenvalue" or "as much as
+/// itself" where it is the whole to within the digits said, "3.5 times itself" beyond it, where
+/// "1 of its eigenvalue" read as a slip.
+struct ShareOf {
+    double share;
+    const char* whole;
+};
+
+VLM_Stream& operator<<(VLM_Stream& stream, ShareOf of) {
+    constexpr double wholeWithin = 5e-3;
+    const bool itself = std::string_view(of.whole) == "itself";
+    if (std::abs(of.share - 1.0) <= wholeWithin)
+        return stream << (itself ? "as much as " : "all of ") << of.whole;
+    return stream << of.share << (of.share > 1.0 ? " times " : " of ") << of.whole;
 }
 
 } // namespace
@@ -685,8 +702,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                    " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a "
                    "stiff part within some 1e12 times the stiffness beside it\n");
         } else if (loss->held)
-            report(", by a force that stands for ", loss->share, " of its eigenvalue ", eigenvalue,
-                   ", which is not the model's. ",
+            report(", by a force that stands for ", ShareOf{loss->share, "its eigenvalue"}, " ",
+                   eigenvalue, ", which is not the model's. ",
                    byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
                                  "penalties smaller\n"
                                : "Tie such nodes with equalDOF or rigidLink, or keep a stiff part "
@@ -695,8 +712,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             keptFound = kept;
             report(", ", loss->stiffness,
                    ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,
-                   ", ", eigenvalue, ", by ", loss->share,
-                   " of itself. Tie such nodes with constraints Transformation, or keep the "
+                   ", ", eigenvalue, ", by ", ShareOf{loss->share, "itself"},
+                   ". Tie such nodes with constraints Transformation, or keep the "
                    "penalties smaller\n");
         }
         return false;

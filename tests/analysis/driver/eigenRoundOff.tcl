@@ -1424,7 +1424,8 @@ scenario "a refusal names each place of the DOF and what holds it as it is" {
         stiffness or penalty 1e+30 times larger, and mode 1 moves it*"
     # The mode leaves a force at the end beyond the bar of 1e-4, which kept its stiffness: the
     # refusal said that round-off had eaten it there, "beside a stiffness or penalty 1 times
-    # larger", the diagonal over the one bar's share.
+    # larger", the diagonal over the one bar's share. The force there is all of the eigenvalue,
+    # which was said as "1.00005 of its eigenvalue".
     foreach system {BandSPD BandGeneral} {
         freeChain {100 1e30 1e8 1e-4} {1.0 100.0 1e4 1.0 1e8} {2 3}
         fix 1 1
@@ -1432,7 +1433,7 @@ scenario "a refusal names each place of the DOF and what holds it as it is" {
         system $system
         fails {eigen -fullGenLapack 3} "*round-off of the stiff parts, which have eaten the\
             stiffness beside them, leaves mode 1 unbalanced at node 5 DOF 1, by a force that\
-            stands for * of its eigenvalue *, which is not the model's. Tie such nodes with\
+            stands for all of its eigenvalue -*, which is not the model's. Tie such nodes with\
             equalDOF or rigidLink*"
     }
 }
