@@ -276,7 +276,12 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                                           theEigenSOE->givesUnitModalMass()) == 0;
             theEigenSOE->restoreShift();
         }
+        const auto rigidBodyModes = [&] {
+            return findRigidBodyModes(numModes, generalized, findSmallest, eigenvalues, shapes);
+        };
         if (foundBelow) {
+            result = 0;
+        } else if (result == modelRefused && rigidBodyModes()) {
             result = 0;
         } else if (result != modesRefused) {
             held.release();
@@ -288,6 +293,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             // symmetric-definite solution gives the modes that an iteration missed.
             result =
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
+            if (result < 0 && rigidBodyModes())
+                result = 0;
             if (result < 0) {
                 held.release();
                 result = modesRefused;
@@ -296,7 +303,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                        " as well\n");
                 return result;
             }
-        } else {
+        } else if (!rigidBodyModes()) {
             held.release();
             return result;
         }
@@ -402,6 +409,27 @@ bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused,
         eigenvalues(mode) = values(mode);
         std::copy_n(found.column(mode), found.noRows(), shapes.column(mode));
     }
+    return true;
+}
+
+// A free model's lowest modes are its rigid-body motions, of eigenvalue 0, wherever its K is
+// positive semi-definite and its M too, and those motions with mass are as many as the modes asked
+// for: the check knows them without K, and no solution need give them. Beside bars of 1e300 none
+// could: the assembled K had lost the soft bars beside them, every solver's lowest mode mixed the
+// rigid-body motion with their modes, 2e-8 or -1.4e+283 for 0, and it was refused as moving the
+// stiffness that round-off ate.
+bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, bool findSmallest,
+                                             Vector& eigenvalues, Matrix& shapes) {
+    if (!findSmallest || !assembleEigenproblem(generalized) ||
+        (generalized && stiffnessRoundOff.mostNegativeMass() >= 0))
+        return false;
+    ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, true);
+    modes.takeParts(stiffnessParts);
+    if (!modes.takeRigidBodyModes(numModes))
+        return false;
+    eigenvalues = modes.getEigenvalues();
+    shapes = modes.getShapes();
+    sortAscending(eigenvalues, shapes);
     return true;
 }
 

@@ -121,6 +121,10 @@ private:
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);
+    /// Where every solution of the lowest modes was refused: the model's rigid-body motions, of
+    /// eigenvalue 0, where its K is positive semi-definite and it has as many as were asked for.
+    bool findRigidBodyModes(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
+                            Matrix& shapes);
     bool assembleEigenproblem(bool generalized);
     /// Solves the assembled eigenproblem, again below a shift at which it was singular where its
     /// system can move the shift; or fails after naming where the factors were singular.

@@ -73,6 +73,13 @@ public:
     /// whose assembled K lost a stiffness to round-off that the modes move: a mode that the
     /// factor cannot bound, or bounds beyond the digits given, is refused.
     void judgeByElements() { byElements = true; }
+    /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
+    /// stiffness but the multipliers' being so to within its own round-off, and whose motions
+    /// that strain no element are as many or more: those motions, M-orthonormal, of their Rayleigh
+    /// quotients, 0 to round-off. No solution is needed, nor trusted: beside bars of 1e300 the
+    /// assembled K has lost the soft ones, and every solver's lowest mode mixed the rigid-body
+    /// motion with them. False where the model is not such.
+    bool takeRigidBodyModes(int numModes);
     /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
     void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.
@@ -139,6 +146,9 @@ private:
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none.
     Matrix unstrainedMotions();
+    /// Makes the columns of `motions` M-orthonormal, M·x in `motionsMass`; false where M over
+    /// them is singular to within its digits, as where one moves no mass.
+    bool makeMassOrthonormal(Matrix& motions, Matrix& motionsMass);
     /// The part of the model that each equation belongs to, of those that the elements with
     /// stiffness hold together, numbered from 0, `numParts` of them; formed once.
     const std::vector<int>& equationParts();

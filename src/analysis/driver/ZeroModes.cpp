@@ -12,6 +12,7 @@
 
 #include "analysis/driver/ModeCheck.h"
 
+#include "analysis/algorithm/SingularEquation.h"
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
@@ -590,23 +591,11 @@ bool ModeCheck::separateZeroModes() {
         sizes[j] = std::abs(eigenvalues(j));
     std::sort(sizes.begin(), sizes.end());
     const bool standAsFound = r < numModes && sizes[r - 1] <= mixedShare * sizes[r];
-    Matrix zeroMass(n, r);
-    if (generalized)
-        multiplyByMass(zero, zeroMass);
-    else
-        zeroMass = zero;
     // M-orthonormal zero modes; a motion without mass has no eigenvalue, and is left alone.
-    Symmetric gram(r), vectors(r);
-    for (int i = 0; i < r; ++i)
-        for (int j = 0; j < r; ++j)
-            gram(i, j) = 0.5L * (dotOf(zero, i, zeroMass, j) + dotOf(zero, j, zeroMass, i));
-    std::vector<long double> masses = eigenvaluesOf(gram, vectors);
-    if (!(masses.front() > 1e-12L * masses.back()))
+    Matrix zeroMass;
+    if (!makeMassOrthonormal(zero, zeroMass))
         return false;
-    for (long double& mass : masses)
-        mass = 1.0L / std::sqrt(mass);
-    zero = combine(zero, vectors, r, &masses);
-    zeroMass = combine(zeroMass, vectors, r, &masses);
+    Symmetric vectors(r);
     // Where the solution held them apart already, the modes stand as found, and their Rayleigh
     // quotients give the zero modes 0 to round-off: a free beam's rigid-body modes came out at
     // -8.9e-7 to 8.1e-8 beside 2.48, but its elastic shapes held no more than 1.5e-17 of them.
@@ -729,6 +718,98 @@ bool ModeCheck::separateZeroModes() {
         values.insert(values.end(), ritzValues.begin(), ritzValues.end());
     }
     takeLowest(modes, modesMass, values, givenMass);
+    return true;
+}
+
+bool ModeCheck::takeRigidBodyModes(int numModes) {
+    const int n = theModel.getNumEqn();
+    // No model has more rigid-body motions than equations, nor more than the motions sought.
+    if (!lowest || numModes <= 0 || numModes > std::min(n, mostMotions))
+        return false;
+    shapes = Matrix(n, numModes);
+    eigenvalues.resize(numModes);
+    multipliers = multiplierEquations(theModel);
+    bordered = Matrix();
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int equation : multipliers)
+        if (equation >= 0 && equation < n)
+            ofMultiplier[equation] = true;
+    Matrix zero = unstrainedMotions();
+    const int r = zero.noCols();
+    if (r < numModes)
+        return false;
+    // K is the sum of the elements' stiffnesses, each over the equations it adds to: where each is
+    // positive semi-definite, so is K, and no eigenvalue lies below the 0 of a motion that
+    // strains none. A multiplier's element is not, but the motions are judged by it too, and on
+    // the motions that its constraint allows K is the others' sum.
+    constexpr long double eps = std::numeric_limits<double>::epsilon();
+    ElementEquations equations;
+    bool semiDefinite = true;
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        equations.of(element.getID(), count, n);
+        const int held = static_cast<int>(equations.local.size());
+        if (!semiDefinite || std::any_of(equations.equation.begin(), equations.equation.end(),
+                                         [&](int equation) { return ofMultiplier[equation]; }))
+            return;
+        long double largest = 0.0L;
+        for (const int a : equations.local)
+            for (const int b : equations.local)
+                largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
+        if (!(largest > 0.0L))
+            return;
+        Symmetric entries(held), vectors(held);
+        for (int a = 0; a < held; ++a)
+            for (int b = 0; b < held; ++b) {
+                const long double upper = tangent(equations.local[a], equations.local[b]) / largest;
+                const long double lower = tangent(equations.local[b], equations.local[a]) / largest;
+                semiDefinite = semiDefinite && std::abs(upper - lower) <= unstrainedUnits * eps;
+                entries(a, b) = 0.5L * (upper + lower);
+            }
+        semiDefinite =
+            semiDefinite && eigenvaluesOf(entries, vectors).front() >= -unstrainedUnits * eps;
+    });
+    if (!semiDefinite)
+        return false;
+    Matrix zeroMass;
+    if (!makeMassOrthonormal(zero, zeroMass))
+        return false;
+    const std::vector<long double> products = extendedProducts(zero);
+    std::vector<double> values(r);
+    for (int j = 0; j < r; ++j) {
+        long double energy = 0.0L;
+        for (int k = 0; k < n; ++k)
+            energy += products[static_cast<std::size_t>(j) * n + k] * zero(k, j);
+        values[j] = static_cast<double>(energy / dotOf(zero, j, zeroMass, j));
+    }
+    massProducts = Matrix(n, numModes);
+    takeLowest(zero, zeroMass, values, zeroMass);
+    // K is semi-definite, and a quotient within what round-off of K·φ leaves of 0 is 0: beside
+    // penalties of 1e100 a diaphragm's rigid-body motion came out -8e+78.
+    for (int j = 0; j < numModes; ++j)
+        if (std::abs(eigenvalues(j)) <= zeroLevel(j))
+            eigenvalues(j) = 0.0;
+    return true;
+}
+
+bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {
+    const int n = motions.noRows(), r = motions.noCols();
+    motionsMass = Matrix(n, r);
+    if (generalized)
+        multiplyByMass(motions, motionsMass);
+    else
+        motionsMass = motions;
+    Symmetric gram(r), vectors(r);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < r; ++j)
+            gram(i, j) =
+                0.5L * (dotOf(motions, i, motionsMass, j) + dotOf(motions, j, motionsMass, i));
+    std::vector<long double> masses = eigenvaluesOf(gram, vectors);
+    if (!(masses.front() > 1e-12L * masses.back()))
+        return false;
+    for (long double& mass : masses)
+        mass = 1.0L / std::sqrt(mass);
+    motions = combine(motions, vectors, r, &masses);
+    motionsMass = combine(motionsMass, vectors, r, &masses);
     return true;
 }
 

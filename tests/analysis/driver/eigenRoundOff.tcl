@@ -1488,6 +1488,76 @@ scenario "the rigid-body modes of a free chain are 0 beside the soft modes above
     }
 }
 
+# A free frame of one storey, its floor a rigid diaphragm of four joints.
+proc freeFloorFrame {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0  2 0 4  3 5 0  4 5 4} {
+        node $tag $x $y 0.0 -mass 10.0 10.0 10.0 0.5 0.5 0.5
+        node [expr {$tag + 10}] $x $y 3.0 -mass 0.3 0.3 0.3 0.015 0.015 0.015
+    }
+    node 99 2.5 2.0 3.0 -mass 0.3 0.3 0.0 0.0 0.0 0.6
+    fix 99 0 0 1 1 1 0
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    foreach tag {1 2 3 4} {
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 2e8 8e7 2e-4 2e-4 2e-4 1
+    }
+    foreach {tag i j} {5 1 3  6 2 4  7 1 2  8 3 4  9 11 13  10 12 14  11 11 12  12 13 14} {
+        element elasticBeamColumn $tag $i $j 0.04 2e8 8e7 2e-4 2e-4 2e-4 2
+    }
+    rigidDiaphragm 3 99 11 12 13 14
+}
+
+scenario "the rigid-body modes that no solution of a free model gives are 0, where K is semi-definite" {
+    # Beside bars of 1e300 the assembled K has lost the soft bars, and no solution of it gives a
+    # mode but the rigid-body motion, which the elements give alone. Every solver was refused:
+    # the iteration's "Starting vector is zero" about its shift of -1e290, the lowest mode found,
+    # 2e-8 or -1.4e+283, "not the model's" beside the stiffness eaten. Mode 2 moves the soft bars
+    # and stays refused; with a bar of -1e-5 in series with one of 1e-4 K has a negative mode, and
+    # no rigid-body mode is the lowest.
+    set bars {1e300 1e11 1e-4 1e-4 1e12 1e300}
+    set masses {1 1 0 1e4 0 10 1}
+    foreach {bars ties} [list $bars {} $bars {5 6} [lreplace $bars 3 3 -1e-5] {}] {
+        set semiDefinite [expr {[lindex $bars 3] > 0}]
+        foreach solver {{} -genBandArpack -fullGenLapack {-symmBandLapack -standard}} {
+            foreach handler {Plain Transformation Lagrange {Penalty 1e100 1e100}} {
+                if {($handler eq "Plain" && $ties ne "") ||
+                    ($handler eq "Lagrange" && [string match *-standard $solver])} {
+                    continue
+                }
+                foreach system {BandGeneral UmfPack} {
+                    freeChain $bars $masses $ties
+                    constraints {*}$handler
+                    system $system
+                    if {!$semiDefinite} {
+                        fails [list eigen {*}$solver 1]
+                        continue
+                    }
+                    holds {[eigen {*}$solver 1] == 0.0}
+                    foreach node {2 4 7} {
+                        near [nodeEigenvector $node 1 1] [nodeEigenvector 1 1 1] 1e-12
+                    }
+                    fails [list eigen {*}$solver 2]
+                }
+            }
+        }
+    }
+    # A free frame whose diaphragm penalties of 1e100 ate the floor's stiffness: its rigid-body
+    # motions' quotients, of the penalties' round-off, came out -8e+78 where they are 0.
+    foreach solver {{-symmBandLapack -standard} -fullGenLapack} {
+        foreach numberer {AMD Plain} {
+            foreach system {SparseSYM BandSPD} {
+                freeFloorFrame
+                constraints Penalty 1e100 1e100
+                numberer $numberer
+                system $system
+                holds {[eigen {*}$solver 1] == 0.0}
+            }
+        }
+    }
+}
+
 scenario "the banded standard solver keeps apart the modes of springs held by penalties" {
     # Nine springs from supports under penalties of 1e14, five of one stiffness: the banded
     # solution has each mode to some ε·1e14 and left their shapes mixed, a residual of 3.6e-3,
