@@ -25,6 +25,8 @@ namespace {
 enum Request { FirstCall = 0, StartOperator = -1, Operator = 1, MassProduct = 2 };
 
 constexpr int noFactorization = -9999;
+/// What ARPACK gives where the M-norm of its start is 0.
+constexpr int startVectorZero = -9;
 /// What `iterate` gives where it ran out of restarts before all the modes converged.
 constexpr int stalled = -2;
 
@@ -215,6 +217,23 @@ struct ArpackSolver::Lanczos {
             resid = start;
     }
 
+    /// Keeps how far the operator's first product `y` of the start `x` is from it.
+    void takeStartGrowth(const Vector& x, const Vector& y) {
+        if (startGrowth != 0.0 || ido != StartOperator)
+            return;
+        const double given = x.pNorm(0), made = y.pNorm(0);
+        if (given > 0.0 && made > 0.0)
+            startGrowth = made / given;
+    }
+    /// Whether the squares of the operator's products, of which the iteration's M-norms are
+    /// made, fall beyond the range of double precision, as about a shift of -1e290, that a free
+    /// model beside bars of 1e300 is solved at: the start's M-norm underflowed to 0, and ARPACK
+    /// said "Starting vector is zero".
+    bool productOutOfRange() const {
+        constexpr double farthest = 0x1p-300;
+        return startGrowth != 0.0 && (startGrowth < farthest || startGrowth > 1.0 / farthest);
+    }
+
     /// A view of the vector that ARPACK points at.
     Vector operand(int pointer) { return Vector(&workd(ipntr[pointer] - 1), n); }
     int numConverged() const { return iparam[4]; }
@@ -250,6 +269,9 @@ struct ArpackSolver::Lanczos {
     int n, nev, ncv;
     int ido = FirstCall;
     int info = 0;
+    /// How far the operator's first product, of the start, is from the start's own size: 0 until
+    /// it is made.
+    double startGrowth = 0.0;
     int iparam[11] = {exactShifts, 0, maxRestarts, 1, 0, 0, shiftInvertMode};
     int ipntr[11] = {};
     Vector resid, workd, workl;
@@ -266,6 +288,9 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (system->isDiagonal())
         return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int n = theArpackSOE->size;
+    // A model whose every DOF is fixed has no mode, where ARPACK said "N must be positive".
+    if (n <= 0 && numModes > 0)
+        return refuseMoreModesThan(numModes, 0);
     if (n <= 0 || numModes <= 0)
         return reportIterationError(n <= 0 ? -1 : -2);
 
@@ -1489,17 +1514,24 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
             return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
     }
 
+    if (lanczos.info == startVectorZero && lanczos.productOutOfRange())
+        return fail(startVectorZero, "ArpackSolver::solve() - the solutions that the iteration ",
+                    "takes about the shift ", theArpackSOE->shift, " are ", lanczos.startGrowth,
+                    " times its vectors, whose squares lie beyond the range of double precision: "
+                    "keep the stiffnesses within some 1e150 times the masses\n");
     if (lanczos.info < 0)
         return reportIterationError(lanczos.info, lanczos.numConverged());
+    // Where modes did not converge, the count of those that did and of the restarts says what
+    // ARPACK's own words, of its restarts' limit or of no shifts left to apply, said before it.
+    if (lanczos.numConverged() < lanczos.nev)
+        return fail(stalled, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ",
+                    lanczos.nev, " modes converged after ", lanczos.numRestarts(),
+                    " restarts of a subspace of ", lanczos.ncv, " vectors\n");
     if (lanczos.info == 1)
         report("ArpackSolver::Maximum number of iteration reached.\n");
     else if (lanczos.info == 3)
         report("ArpackSolver::No Shifts could be applied during implicit,",
                "Arnoldi update, try increasing NCV.\n");
-    if (lanczos.numConverged() < lanczos.nev)
-        return fail(stalled, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ",
-                    lanczos.nev, " modes converged after ", lanczos.numRestarts(),
-                    " restarts of a subspace of ", lanczos.ncv, " vectors\n");
     return 0;
 }
 
@@ -1526,7 +1558,12 @@ int ArpackSolver::serve(Lanczos& lanczos) {
             y = lanczos.operand(2); // M·x is at hand already
         else if (theArpackSOE->multiplyByMass(lanczos.operand(0), y) < 0)
             return -1;
-        return lanczos.ido == MassProduct ? 0 : theArpackSOE->solveShifted(y);
+        if (lanczos.ido == MassProduct)
+            return 0;
+        if (theArpackSOE->solveShifted(y) < 0)
+            return -1;
+        lanczos.takeStartGrowth(lanczos.operand(0), y);
+        return 0;
     }
     // The rows without mass of M·x are 0.
     const auto scatter = [this](const Vector& from, Vector& into) {
@@ -1552,6 +1589,7 @@ int ArpackSolver::serve(Lanczos& lanczos) {
     if (theArpackSOE->solveShifted(whole) < 0)
         return -1;
     gather(whole, y);
+    lanczos.takeStartGrowth(lanczos.operand(0), y);
     return 0;
 }
 

@@ -1538,7 +1538,12 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
                     foreach node {2 4 7} {
                         near [nodeEigenvector $node 1 1] [nodeEigenvector 1 1 1] 1e-12
                     }
-                    fails [list eigen {*}$solver 2]
+                    # Refused in the system's own words: about the shift of -1e290 the
+                    # iteration's M-norms underflowed, and ARPACK's "info = -9 Starting vector is
+                    # zero" was said first.
+                    set messages [captureMessages {catch {eigen {*}$solver 2}}]
+                    contains $messages "*round-off*is not the model's*"
+                    holds {[string first "info =" $messages] < 0}
                 }
             }
         }

@@ -602,7 +602,7 @@ scenario "more modes than the constraints leave are refused, naming as many as t
     }
 }
 
-scenario "as many modes as equations are refused as needing more equations with mass" {
+scenario "as many modes as equations with mass, or any of a model without equations, are refused in the system's words" {
     # Beside as many equations with mass as equations, the iteration gave ARPACK's own words alone,
     # "NCV must be greater than NEV and less than or equal to N", and then "info = -3" before its
     # own. More modes than the chain's six said that they needed more equations with mass than
@@ -620,6 +620,20 @@ scenario "as many modes as equations are refused as needing more equations with 
             set messages [captureMessages {catch {eigen {*}$option $count}}]
             holds {[string first "info = -3" $messages] < 0}
         }
+    }
+    # A model whose every DOF is fixed has none: ARPACK's "info = -1 N must be positive" was said.
+    foreach option {{} -genBandArpack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0 -mass 1.0
+        node 2 1.0 -mass 1.0
+        fix 1 1
+        fix 2 1
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        set messages [captureMessages {catch {eigen {*}$option 1}}]
+        contains $messages "*1 modes were requested, but the model has only 0*"
+        holds {[string first "info =" $messages] < 0}
     }
 }
 
@@ -648,6 +662,36 @@ scenario "a model beyond the dense solution's size is refused as the iteration r
             fails {eigen $numModes} $refusal
             catch {eigen $numModes} reason
             holds {[string first "dense solution" $reason] < 0}
+        }
+    }
+}
+
+scenario "operator products beyond the range of double precision are refused in the system's words" {
+    # Springs of 1e300 under unit masses: the iteration's M-norms of (K - σ·M)⁻¹·M·x, some 1e-300
+    # of x, underflowed, and ARPACK's "info = -9 Starting vector is zero" was all that was said.
+    # The dense solution gives the modes up to its size.
+    foreach {count refusal} {
+        10 {}
+        2001 "*the solutions that the iteration takes about the shift 0 are * times its vectors,\
+            whose squares lie beyond the range of double precision: keep the stiffnesses within\
+            some 1e150 times the masses*"
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        uniaxialMaterial Elastic 1 1e300
+        for {set tag 1} {$tag <= $count} {incr tag} {
+            node $tag 0
+            node [expr {10000 + $tag}] 0 -mass 1.0
+            fix $tag 1
+            element zeroLength $tag $tag [expr {10000 + $tag}] -mat 1 -dir 1
+        }
+        system BandGeneral
+        if {$refusal eq ""} {
+            near [eigen 2] {1e300 1e300} 1e-12
+        } else {
+            set messages [captureMessages {catch {eigen 2}}]
+            contains $messages $refusal
+            holds {[string first "info =" $messages] < 0}
         }
     }
 }
