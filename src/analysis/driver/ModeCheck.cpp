@@ -1567,12 +1567,12 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
-// where they shrink each to a quarter of the one before at most, and the last is 1e-12 of x in
-// the energy norm, x is K⁻¹f to that. Where they stop shrinking, the residuals' own round-off is
-// reached, some 1e-7 of x beside a zone of quads 1e11 times as stiff as the mesh around it: x is
-// taken where the last is 1e-5 of it at most, that correction its error, and the factor refused
-// otherwise, as where the zone is 1e12 times as stiff, whose corrections stopped shrinking at
-// 8e-4 of x.
+// where they shrink each to half the one before at most, and the last is 1e-12 of x in the energy
+// norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where they
+// stop shrinking, the residuals' own round-off is reached, some 1e-5 of x beside a zone of quads
+// 1e12 times as stiff as the mesh around it, whose corrections shrank to a quarter each: x is
+// taken where the last is 1e-4 of it at most, that correction its error, and the factor refused
+// otherwise, as where the zone is 1e13 times as stiff.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
                                               long double* error) {
@@ -1580,8 +1580,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
     if (error)
         *error = 0.0L;
     if (factor.approximate()) {
-        constexpr long double contraction = 0.25L, negligible = 1e-12L, enough = 1e-5L;
-        constexpr int steps = 10;
+        constexpr long double contraction = 0.5L, negligible = 1e-12L, enough = 1e-4L;
+        constexpr int steps = 30;
         std::vector<long double> f(n), x(n, 0.0L), s(n);
         for (int i = 0; i < n; ++i)
             f[factor.rowOf(i)] = force[i];
@@ -1665,10 +1665,11 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
     if (factor.empty())
         return {};
     std::vector<Quad> z = solve(factor, force, error);
-    if (!z.empty() || !factor.approximate())
+    if (!z.empty() || !factor.approximate() || factor.alone)
         return z;
     StiffnessFactor exact = stiffnessFactor(false);
     if (exact.empty()) {
+        factorOfK->alone = true;
         factorOfK->tooLarge = exact.tooLarge;
         return {};
     }
@@ -1677,8 +1678,9 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
 }
 
 // rᵀ(K - σ·M)⁻¹r of the factor, and the equation where r·(K - σ·M)⁻¹r weighs most. Of a solution
-// that the factor in double precision refined, within ‖z - K⁻¹r‖ of K, e, rᵀK⁻¹r is at most
-// (√(zᵀK·z) + e)², zᵀK·z near rᵀz.
+// that the factor in double precision refined, whose last correction was e in the norm of K and
+// its error ‖z - K⁻¹r‖ no more, rᵀK⁻¹r is at most (√(zᵀK·z) + e)², zᵀK·z near rᵀz: twice e is
+// taken, for the round-off of those norms.
 std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual) {
     long double error = 0.0L;
     const std::vector<Quad> z = solveByK(residual, &error);
@@ -1697,7 +1699,7 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     }
     if (error > 0.0L) {
         const long double root = std::sqrt(std::max(static_cast<long double>(energy), 0.0L));
-        return {(root + error) * (root + error), where};
+        return {(root + 2.0L * error) * (root + 2.0L * error), where};
     }
     return {static_cast<long double>(energy), where};
 }

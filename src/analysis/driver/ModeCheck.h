@@ -215,6 +215,7 @@ private:
         int negativePivots = 0;  ///< where σ is one given, the eigenvalues below it
         bool belowModes = false; ///< σ below the lowest mode found, K not positive
         bool tooLarge = false;   ///< none, as it would cost too much
+        bool alone = false;      ///< `approximate`, the one in quadruple precision not formed
         bool empty() const { return entries.empty() && pivots.empty(); }
         bool approximate() const { return !pivots.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }

@@ -209,8 +209,9 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
     }
     # Beyond, double precision keeps too few of the shapes' digits for the factor's iteration to
     # give them: the modes are refused, and never some other model's with success. The mesh of
-    # 60 beside a zone 1e12 times as stiff is past what the factor in quadruple precision holds,
-    # where the one in double precision does not converge: 0.1361037 came out with success.
+    # 60 beside a zone 1e12 times as stiff is past what the factor in quadruple precision holds:
+    # 0.1361037 came out with success; its factor in double precision converges to a quarter a
+    # step.
     foreach {size E expected refusal} {
         40 1e16 {0.3057052748 1.796449606 2.106022486}
         "round-off has left mode *, most at node * DOF *"
