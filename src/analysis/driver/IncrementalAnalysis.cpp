@@ -818,6 +818,15 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double roundOffUnits = 1e3, margin = 1e-6, constraintRoundOff = 1e-12;
     const int n = shapes.noRows(), numModes = shapes.noCols();
+    // As many modes as equations with mass are all the modes of the model, and none lies outside
+    // them: where they spread over 1e5, round-off of their M-products left a rigid body on four
+    // columns, two of them 1e10 times as stiff, a share of its rotation outside its six modes,
+    // and `eigen -fullGenLapack 6` was refused for a mode hidden below the sixth.
+    int withMass = 0;
+    for (int equation = 0; equation < n; ++equation)
+        withMass += !generalized || stiffnessRoundOff.massAt(equation) != 0.0 ? 1 : 0;
+    if (numModes >= withMass)
+        return true;
     // The DOF of each equation, and the groups that stiff parts tie in one DOF.
     std::vector<int> dofOf(n, -1), root(n);
     for (const DOF_Group& group : theAnalysisModel.getDOFs())

@@ -617,3 +617,54 @@ scenario "the banded standard solver refuses the lowest modes beside a stiff par
     contains $found "*the lowest modes of SymBandEigenSOE were not counted*more than 3e+07\
         products for this model's 594 equations*"
 }
+
+# A rigid body of six masses, tied by rigidLink beam to the tops of four columns of heights 4, 3,
+# 2 and 4, the first two on springs to their supports, the last two fixed at their feet, the
+# second 5e11 and the fourth 2e10 times as stiff as the others: six modes from 2.7e12 to 4.6e17.
+proc rigidBodyOnColumns {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    set element 0
+    foreach {column x y h E springs} {
+        0 2.5 4.0 4 2e8 {1131.0 32.543 17.696 876.08 320.51 14320.0}
+        1 2.51 0.0 3 1.0102e20 {809.42 558.71 858.30 108.76 168.52 17408.0}
+        2 0.02 2.0 2 2e8 {}
+        3 0.03 4.0 4 3.7535e18 {}
+    } {
+        node [expr {100 + $column}] $x $y 0
+        node [expr {200 + $column}] $x $y $h
+        if {$springs eq ""} {
+            fix [expr {100 + $column}] 1 1 1 1 1 1
+        } else {
+            node [expr {300 + $column}] $x $y 0
+            fix [expr {300 + $column}] 1 1 1 1 1 1
+            set materials {}
+            foreach k $springs {
+                uniaxialMaterial Elastic [incr material] $k
+                lappend materials $material
+            }
+            element zeroLength [incr element] [expr {300 + $column}] [expr {100 + $column}] \
+                -mat {*}$materials -dir 1 2 3 4 5 6
+        }
+        element elasticBeamColumn [incr element] [expr {100 + $column}] [expr {200 + $column}] \
+            0.04 $E [expr {0.4 * $E}] 2e-4 2e-4 3e-4 1
+    }
+    node 9999 2.839 4.199 4.0
+    mass 9999 2.336 2.336 2.336 1.208 0.665 1.219
+    foreach column {0 1 2 3} {
+        rigidLink beam 9999 [expr {200 + $column}]
+    }
+}
+
+scenario "a model's every mode hides none" {
+    # Asked for all six modes, the dense solver's were refused for a mode hidden below the sixth,
+    # round-off of the shapes' products leaving a share of the body's rotation outside them.
+    # The model's modes, of K and M assembled and solved in 60 digits.
+    set exact {3.273397193e12 6.343685751e12 9.299583239e13 1.736650839e14 2.278860439e15
+        4.637551156e17}
+    foreach numModes {5 6} {
+        rigidBodyOnColumns
+        near [eigen -fullGenLapack $numModes] [lrange $exact 0 $numModes-1] 1e-6
+    }
+}
