@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <arpack/arpack.hpp>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -413,16 +414,44 @@ int ArpackSolver::finishModes(bool findSmallest) {
 // the highest found beyond its round-off, a mode was missed. The iteration then goes on until the
 // quotient settles, and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest
 // modes. The quotient of a vector beside modes all found settles above the highest in a few steps.
+// A copy that round-off brings in is one of an eigenvalue found, and a missed mode counts only
+// below the highest found: where none found lies clearly below the highest, as where one mode was
+// asked for, no copy can be missed, and the search is not made. A lower eigenvalue that is no copy
+// is the operator's largest, which the iteration's random start holds and each of its steps
+// raises above the others, as the search's steps would.
 int ArpackSolver::findMissedModes() {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size, numModes = eigenvalues.Size();
+    constexpr double below = 1e-9;
+    // The highest mode less its round-off: a quotient below it is a missed mode's.
+    const auto thresholdBelow = [&](double roundOff) {
+        const double highest = eigenvalues(numModes - 1);
+        return highest - std::max(below * std::abs(highest), roundOff);
+    };
+    const auto anyFoundBelow = [&](double threshold) {
+        return std::any_of(eigenvalues.begin(), eigenvalues.end(),
+                           [threshold](double value) { return value < threshold; });
+    };
+    if (numModes == 0 || !anyFoundBelow(thresholdBelow(0.0)))
+        return 0;
     constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
-    constexpr double settled = 1e-2, below = 1e-9, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
+    constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     Vector x(n), ofMass(n), ofStiffness(n), load(n);
     // The operator's shift, of A - σ·M as the linear system holds it.
     const double shift = system.assembledShift;
-    int seed[4] = {11, 13, 17, 19};
-    constexpr int uniformOfMinusOneToOne = 2;
+    // The random start, uniform on [-1, 1), of a generator that mixes the bits of a counter
+    // (splitmix64): some ten instructions a number, where LAPACK's took some 180.
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    const auto drawAtRandom = [&] {
+        for (double& value : x) {
+            std::uint64_t z = state += 0x9e3779b97f4a7c15u;
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+            z ^= z >> 31;
+            // The 53 highest bits, a multiple of 2⁻⁵² in [0, 2), less 1.
+            value = static_cast<double>(z >> 11) * 0x1p-52 - 1.0;
+        }
+    };
     Matrix massOfModes(n, numModes);
     const auto takeMassOfModes = [&] {
         for (int mode = 0; mode < numModes; ++mode) {
@@ -456,19 +485,23 @@ int ArpackSolver::findMissedModes() {
     // Each missed copy is found in turn.
     for (int missed = 0; missed < numModes; ++missed) {
         const double highest = eigenvalues(numModes - 1);
-        int size = n;
-        dlarnv_(&uniformOfMinusOneToOne, seed, &size, x.data());
+        const double threshold = thresholdBelow(roundOff);
+        if (!anyFoundBelow(threshold))
+            return 0;
+        drawAtRandom();
         deflate();
         double lastResidual = std::numeric_limits<double>::infinity();
-        double quotient = std::numeric_limits<double>::infinity();
+        double quotient = std::numeric_limits<double>::infinity(), scale = 1.0;
         bool found = false;
         for (int step = 0; step < (found ? mostStepsOnceMissed : mostSteps); ++step) {
-            if (system.multiplyByMass(x, load) < 0)
+            // M·x of the step before, x since scaled to unit modal mass.
+            if (step > 0)
+                load.addVector(0.0, ofMass, scale);
+            else if (system.multiplyByMass(x, load) < 0)
                 return -1;
-            ofMass = load;
-            if (system.solveShifted(ofMass) < 0)
+            x = load;
+            if (system.solveShifted(x) < 0)
                 return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
-            x = ofMass;
             const double solvedEnergy = x.dot(load);
             deflate();
             if (system.multiplyByMass(x, ofMass) < 0)
@@ -484,7 +517,6 @@ int ArpackSolver::findMissedModes() {
             for (int mode = 0; mode < numModes; ++mode)
                 energy -= removed(mode) * removed(mode) * (eigenvalues(mode) - shift);
             double estimate = energy / modalMass + shift;
-            const double threshold = highest - std::max(below * std::abs(highest), roundOff);
             const double clearlyAbove = threshold + clear * std::abs(highest) + roundOff;
             const bool exact = found || !(estimate > clearlyAbove);
             if (exact) {
@@ -493,7 +525,8 @@ int ArpackSolver::findMissedModes() {
                 estimate = x.dot(ofStiffness) / modalMass;
             }
             const double previous = std::exchange(quotient, estimate);
-            x *= 1.0 / std::sqrt(modalMass);
+            scale = 1.0 / std::sqrt(modalMass);
+            x *= scale;
             found = found || quotient < threshold;
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
