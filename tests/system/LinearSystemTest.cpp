@@ -325,33 +325,36 @@ TEST_P(LinearSystem, SolvesAsBeforeWithFactorsPreparedForManySolutions) {
     }
 }
 
-// Six columns: a block of four and one of two that the last block leaves short.
+// Columns taken a few at a time, the last pass short of its width, as one, four, eight, twelve
+// and sixteen are, and more than one pass.
 TEST_P(LinearSystem, MultipliesColumnsAsItMultipliesEachAlone) {
     const Assembly problem = GetParam().general ? meshes(5, 0.3) : meshes(5);
-    const int n = problem.size, width = 6;
+    const int n = problem.size;
     system->setSize(problem.graph());
     problem.addTo(*system, 1.0);
-    Matrix x(n, width);
-    for (int j = 0; j < width; ++j)
-        for (int i = 0; i < n; ++i)
-            x(i, j) = std::cos(3.0 * i + j) * (j + 1);
-    Matrix y(n, width), absolute(n, width);
     Vector column(n), product(n), terms(n);
-    if (!system->multiply(column, product, terms)) {
-        EXPECT_FALSE(system->multiplyColumns(x, y, absolute));
-        return;
-    }
-    ASSERT_TRUE(system->multiplyColumns(x, y, absolute));
-    const Matrix A = problem.dense();
-    for (int j = 0; j < width; ++j) {
-        for (int i = 0; i < n; ++i)
-            column(i) = x(i, j);
-        ASSERT_TRUE(system->multiply(column, product, terms));
-        const Vector exact = A * column;
-        for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(y(i, j), product(i)) << i << " " << j;
-            EXPECT_EQ(absolute(i, j), terms(i)) << i << " " << j;
-            EXPECT_NEAR(y(i, j), exact(i), 1e-12 * terms(i)) << i << " " << j;
+    for (const int width : {1, 6, 11, 13, 22, 37}) {
+        Matrix x(n, width);
+        for (int j = 0; j < width; ++j)
+            for (int i = 0; i < n; ++i)
+                x(i, j) = std::cos(3.0 * i + j) * (j + 1);
+        Matrix y(n, width), absolute(n, width);
+        if (!system->multiply(column, product, terms)) {
+            EXPECT_FALSE(system->multiplyColumns(x, y, absolute));
+            return;
+        }
+        ASSERT_TRUE(system->multiplyColumns(x, y, absolute));
+        const Matrix A = problem.dense();
+        for (int j = 0; j < width; ++j) {
+            for (int i = 0; i < n; ++i)
+                column(i) = x(i, j);
+            ASSERT_TRUE(system->multiply(column, product, terms));
+            const Vector exact = A * column;
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(y(i, j), product(i)) << i << " " << j << " of " << width;
+                EXPECT_EQ(absolute(i, j), terms(i)) << i << " " << j << " of " << width;
+                EXPECT_NEAR(y(i, j), exact(i), 1e-12 * terms(i)) << i << " " << j;
+            }
         }
     }
 }

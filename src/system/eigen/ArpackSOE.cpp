@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/ID.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/SideBySide.h"
 #include "system/eigen/ArpackSolver.h"
 #include "system/eigen/FullGenEigenSOE.h"
 
@@ -94,6 +95,7 @@ void ArpackSOE::AddedMatrix::clear() {
     added.clear();
     rowsMade = false;
     complete = true;
+    smallestDiagonal = std::numeric_limits<double>::infinity();
 }
 
 void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int size) {
@@ -105,8 +107,11 @@ void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int
             continue;
         const double* entries = m.column(j);
         for (int i = 0; i < count; ++i)
-            if (entries[i] != 0.0 && isEquation(id(i)))
+            if (entries[i] != 0.0 && isEquation(id(i))) {
                 added.push_back({id(i), column, fact * entries[i]});
+                if (id(i) == column)
+                    smallestDiagonal = std::min(smallestDiagonal, std::abs(added.back().value));
+            }
     }
     rowsMade = false;
 }
@@ -258,6 +263,31 @@ void ArpackSOE::AddedMatrix::multiply(const double* x, double* y, double* absolu
     }
 }
 
+void ArpackSOE::AddedMatrix::multiply(const Matrix& x, Matrix& y, Matrix& absolute) const {
+    // A row's sums stay in registers for the columns taken, and eight read the values the fewest
+    // times; one column or two take them alone, as a pass of four would add zeros.
+    constexpr int widest = 8, fewest = 3;
+    if (x.noCols() < fewest) {
+        for (int k = 0; k < x.noCols(); ++k)
+            multiply(x.column(k), y.column(k), absolute.column(k));
+        return;
+    }
+    SideBySide side;
+    const int size = static_cast<int>(start.size()) - 1;
+    for (int first = 0; first < x.noCols(); first += side.width) {
+        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widest), false);
+        side.dispatch([&]<int Width>() {
+            for (int row = 0; row < size; ++row) {
+                double sums[Width] = {}, sizes[Width] = {};
+                for (int place = start[row]; place < start[row + 1]; ++place)
+                    SideBySide::addTerms<Width>(values[place], side.operandsOf(columns[place]),
+                                                sums, sizes);
+                side.give(sums, sizes, row, y, absolute);
+            }
+        });
+    }
+}
+
 int ArpackSOE::multiplyByMass(const Vector& x, Vector& y) {
     M.makeRows(size);
     M.multiply(x, y);
@@ -340,8 +370,7 @@ bool ArpackSOE::multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& ab
     if (!K.complete)
         return false;
     K.makeRows(size);
-    for (int k = 0; k < x.noCols(); ++k)
-        K.multiply(x.column(k), product.column(k), absolute.column(k));
+    K.multiply(x, product, absolute);
     return true;
 }
 
@@ -405,12 +434,10 @@ int ArpackSOE::numConstraintsOfMass() {
     return count;
 }
 
+// The largest of the ratios over every diagonal entry of M as added, which is that over the
+// smallest: a quotient by a larger size is no larger.
 double ArpackSOE::highestModeScale() const {
-    double scale = 0.0;
-    for (const auto& [row, column, value] : M.added)
-        if (row == column)
-            scale = std::max(scale, largestStiffness / std::abs(value));
-    return scale;
+    return std::isinf(M.smallestDiagonal) ? 0.0 : largestStiffness / M.smallestDiagonal;
 }
 
 } // namespace velmora

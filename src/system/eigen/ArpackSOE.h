@@ -63,6 +63,8 @@ private:
         bool complete = true;
         /// Whether the rows hold no place but their diagonal, as a lumped mass's.
         bool diagonal = false;
+        /// The smallest size of an entry added on the diagonal, infinite where none was.
+        double smallestDiagonal = std::numeric_limits<double>::infinity();
 
         void clear();
         /// Keeps the non-zero entries of fact·m at the equations below `size`.
@@ -73,6 +75,8 @@ private:
         void multiply(const double* x, double* y) const;
         /// y = this·x and the sums of the sizes of its terms, row by row, of the rows.
         void multiply(const double* x, double* y, double* absolute) const;
+        /// The same for every column of x, a few side by side, each value read once for them.
+        void multiply(const Matrix& x, Matrix& y, Matrix& absolute) const;
     };
 
     bool checkLinked(const char* operation) const;

@@ -2,6 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/SideBySide.h"
 
 #include <cmath>
 
@@ -69,63 +70,45 @@ void CompressedSOE::multiplyStored(const Vector& x, Vector& y, Vector& absolute)
     }
 }
 
-// The four columns lie side by side, a row after another, and each entry of the products takes
-// its terms in the order of the product of a single column, and so has its value.
+// The columns lie side by side, a few at a time.
 bool CompressedSOE::multiplyStored(const Matrix& x, Matrix& y, Matrix& absolute) const {
-    constexpr int width = 4;
+    // Sums scattered to the rows stay in memory, of any width; a row's own, in registers,
+    // spill beyond four.
+    const int widest = runs == Runs::Columns ? 16 : 4;
     const int n = getNumEqn();
     if (x.noRows() != n || y.noRows() != n || absolute.noRows() != n || y.noCols() < x.noCols() ||
         absolute.noCols() < x.noCols())
         return false;
-    const auto at = [](int row) { return static_cast<std::size_t>(row) * width; };
-    std::vector<double> operand(at(n)), product(at(n)), sizes(at(n));
     const int* index = A.index.data();
     const double* values = A.values.data();
-    const int numRuns = A.start.empty() ? 0 : static_cast<int>(A.start.size()) - 1;
-    for (int block = 0; block < x.noCols(); block += width) {
-        const int count = std::min(width, x.noCols() - block);
-        std::fill(operand.begin(), operand.end(), 0.0);
-        std::fill(product.begin(), product.end(), 0.0);
-        std::fill(sizes.begin(), sizes.end(), 0.0);
-        for (int j = 0; j < count; ++j)
-            for (int i = 0; i < n; ++i)
-                operand[at(i) + j] = x(i, block + j);
-        const double* __restrict from = operand.data();
-        double* __restrict into = product.data();
-        double* __restrict sizesInto = sizes.data();
-        for (int run = 0; run < std::min(numRuns, n); ++run) {
-            const int first = A.start[run], last = A.start[run + 1];
-            if (runs == Runs::Columns) {
-                const double* entry = from + at(run);
-                for (int place = first; place < last; ++place) {
-                    const double value = values[place];
-                    double* sum = into + at(index[place]);
-                    double* sumOfSizes = sizesInto + at(index[place]);
-                    for (int j = 0; j < width; ++j) {
-                        const double term = value * entry[j];
-                        sum[j] += term;
-                        sumOfSizes[j] += std::abs(term);
+    const int numRuns = A.start.empty() ? 0 : std::min(static_cast<int>(A.start.size()) - 1, n);
+    SideBySide side;
+    for (int first = 0; first < x.noCols(); first += side.width) {
+        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widest),
+                  runs == Runs::Columns);
+        side.dispatch([&]<int Width>() {
+            for (int run = 0; run < numRuns; ++run) {
+                const int begin = A.start[run], end = A.start[run + 1];
+                if (runs == Runs::Columns) {
+                    double entry[Width];
+                    std::copy_n(side.operandsOf(run), Width, entry);
+                    for (int place = begin; place < end; ++place) {
+                        const std::size_t row = static_cast<std::size_t>(index[place]) * Width;
+                        SideBySide::addTerms<Width>(values[place], entry,
+                                                    side.products.data() + row,
+                                                    side.sizes.data() + row);
                     }
-                }
-            } else {
-                double* sum = into + at(run);
-                double* sumOfSizes = sizesInto + at(run);
-                for (int place = first; place < last; ++place) {
-                    const double value = values[place];
-                    const double* entry = from + at(index[place]);
-                    for (int j = 0; j < width; ++j) {
-                        const double term = value * entry[j];
-                        sum[j] += term;
-                        sumOfSizes[j] += std::abs(term);
-                    }
+                } else {
+                    double sums[Width] = {}, sizes[Width] = {};
+                    for (int place = begin; place < end; ++place)
+                        SideBySide::addTerms<Width>(values[place], side.operandsOf(index[place]),
+                                                    sums, sizes);
+                    side.give(sums, sizes, run, y, absolute);
                 }
             }
-        }
-        for (int j = 0; j < count; ++j)
-            for (int i = 0; i < n; ++i) {
-                y(i, block + j) = product[at(i) + j];
-                absolute(i, block + j) = sizes[at(i) + j];
-            }
+        });
+        if (runs == Runs::Columns)
+            side.give(y, absolute);
     }
     return true;
 }

@@ -97,6 +97,39 @@ TEST_F(EigenSystems, MultipliesByTheMassTheShapesItIsGivenAfterTheModes) {
     }
 }
 
+// The check's K·Φ and |K|·|Φ|, of K as the elements added it beside factors that keep no A, take a
+// few columns side by side: each is that column's alone, the last pass short of its width.
+TEST_F(EigenSystems, MultipliesByTheStiffnessEachColumnAsAlone) {
+    linear->setSize(chain.graph());
+    arpack.setLinearSOE(*linear);
+    arpack.setSize(chain.graph());
+    chain.addTo(arpack);
+    const Matrix K = chain.dense();
+    for (const int width : {1, 3, 6, 9}) {
+        Matrix x(chainLength, width), y(chainLength, width), absolute(chainLength, width);
+        for (int j = 0; j < width; ++j)
+            for (int i = 0; i < chainLength; ++i)
+                x(i, j) = std::cos(3.0 * i + j) * (j + 1);
+        ASSERT_TRUE(arpack.multiplyByStiffness(x, y, absolute));
+        for (int j = 0; j < width; ++j) {
+            Matrix column(chainLength, 1), alone(chainLength, 1), sizes(chainLength, 1);
+            std::copy_n(x.column(j), chainLength, column.data());
+            ASSERT_TRUE(arpack.multiplyByStiffness(column, alone, sizes));
+            for (int i = 0; i < chainLength; ++i) {
+                double exact = 0.0, magnitude = 0.0;
+                for (int k = 0; k < chainLength; ++k) {
+                    exact += K(i, k) * x(k, j);
+                    magnitude += std::abs(K(i, k) * x(k, j));
+                }
+                EXPECT_EQ(y(i, j), alone(i, 0)) << i << " " << j << " of " << width;
+                EXPECT_EQ(absolute(i, j), sizes(i, 0)) << i << " " << j << " of " << width;
+                EXPECT_NEAR(y(i, j), exact, 1e-12 * magnitude) << i << " " << j;
+                EXPECT_NEAR(absolute(i, j), magnitude, 1e-12 * magnitude) << i << " " << j;
+            }
+        }
+    }
+}
+
 TEST_F(EigenSystems, EquationsWithoutMassHaveNoModes) {
     ASSERT_EQ(solve(arpack, 3, true, true, 6), 0) << errors.text();
     EXPECT_NEAR(arpack.getEigenvalue(3), chainEigenvalue(3, 4) / 6, 1e-12);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/Matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+/// Columns of a matrix laid side by side, a row after another, so that a sparse product of them
+/// reads each value of the sparse matrix once for them all. The products y = A·x and the sums of
+/// the sizes of their terms take each entry's terms in the order of a product of one column, and
+/// so have its values.
+class SideBySide {
+public:
+    /// How many columns are taken at once, of `remaining`, at most `widest`: a wider pass reads
+    /// the values fewer times, but adds up to a few columns of zeros.
+    static int widthFor(int remaining, int widest) {
+        const int width = remaining > 12 ? 16 : remaining > 8 ? 12 : remaining > 4 ? 8 : 4;
+        return std::min(width, widest);
+    }
+
+    /// Takes `width` columns of x from `first`, zeros beyond its last; with `scattered`, products
+    /// at 0 for a pass that adds each term to the row where it falls.
+    void take(const Matrix& x, int first, int width, bool scattered) {
+        n = x.noRows();
+        this->first = first;
+        this->width = width;
+        count = std::min(width, x.noCols() - first);
+        operands.resize(static_cast<std::size_t>(n) * width);
+        // At once: a fill of the few zeros after each row's columns would be a call a row.
+        if (count < width)
+            std::fill(operands.begin(), operands.end(), 0.0);
+        for (int i = 0; i < n; ++i) {
+            double* row = operands.data() + static_cast<std::size_t>(i) * width;
+            for (int j = 0; j < count; ++j)
+                row[j] = x(i, first + j);
+        }
+        if (scattered) {
+            products.assign(operands.size(), 0.0);
+            sizes.assign(operands.size(), 0.0);
+        }
+    }
+
+    /// The row of the operands of equation i.
+    const double* operandsOf(int i) const {
+        return operands.data() + static_cast<std::size_t>(i) * width;
+    }
+
+    /// Adds value·x of a row of the operands to `sums`, and the terms' sizes to `sizesOf`.
+    template <int Width>
+    static void addTerms(double value, const double* __restrict from, double* __restrict sums,
+                         double* __restrict sizesOf) {
+#pragma GCC unroll 16
+        for (int j = 0; j < Width; ++j) {
+            const double term = value * from[j];
+            sums[j] += term;
+            sizesOf[j] += std::abs(term);
+        }
+    }
+
+    /// Gives row i's sums and sizes to y and absolute, at the columns taken.
+    void give(const double* sums, const double* sizesOf, int i, Matrix& y, Matrix& absolute) const {
+        for (int j = 0; j < count; ++j) {
+            y(i, first + j) = sums[j];
+            absolute(i, first + j) = sizesOf[j];
+        }
+    }
+
+    /// Gives the products scattered to y and absolute, at the columns taken.
+    void give(Matrix& y, Matrix& absolute) const {
+        for (int i = 0; i < n; ++i) {
+            const std::size_t row = static_cast<std::size_t>(i) * width;
+            give(products.data() + row, sizes.data() + row, i, y, absolute);
+        }
+    }
+
+    /// Runs `pass.template operator()<Width>()` at the width taken.
+    template <class Pass>
+    void dispatch(Pass&& pass) const {
+        switch (width) {
+        case 4: pass.template operator()<4>(); break;
+        case 8: pass.template operator()<8>(); break;
+        case 12: pass.template operator()<12>(); break;
+        default: pass.template operator()<16>();
+        }
+    }
+
+    int n = 0, first = 0, width = 4, count = 0;
+    std::vector<double> operands, products, sizes;
+};
+
+} // namespace velmora
