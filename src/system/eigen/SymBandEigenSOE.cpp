@@ -28,10 +28,11 @@ private:
             return checkNumModes(numModes, n);
         const std::vector<double> original(theSOE->A.data(),
                                            theSOE->A.data() + (theSOE->numSuperD + 1) * n);
-        // Where the count finds lowest modes missed, they are sought once more by the QR algorithm
-        // on the whole spectrum: dsbevx's bisection beside a penalty of 1e100 gave 701 and ten of
-        // 943 for the lowest of a cluster of springs, 12.5 and ten of 138 below them, and the
-        // iteration from those shapes, which hold none of the ten, found 12.5 and 943.
+        // Where the count finds lowest modes missed, or values of no mode among them, they are
+        // sought once more by the QR algorithm on the whole spectrum: dsbevx's bisection beside
+        // a penalty of 1e100 gave 701 and ten of 943 for the lowest of a cluster of springs, 12.5
+        // and ten of 138 below them, and the iteration from those shapes, which hold none of the
+        // ten, found 12.5 and 943.
         HeldMessages refusal;
         const int result = solveModes(original, numModes, findSmallest, false);
         if (result == 0 || !missedByCount || !findSmallest) {
@@ -166,6 +167,7 @@ private:
             return 0;
         const char* side = lowest ? " below " : " above ";
         const char* lie = beyond == 1 ? " eigenvalue lies" : " eigenvalues lie";
+        missedByCount = true;
         // More found beyond σ than lie there are values of no mode, as those of the round-off of
         // a penalty of 1e100 between it and the soft modes, not a mode missed.
         if (foundBeyond > beyond) {
@@ -177,7 +179,6 @@ private:
                                " of the model");
         }
         const int missed = lowest ? foundBeyond + 1 : std::max(1, numModes - foundBeyond);
-        missedByCount = true;
         return failToSolve(-3, "mode ", missed, " was missed: ", beyond, lie, side, sigma,
                            " where ", foundBeyond, foundBeyond == 1 ? " was" : " were", " found",
                            side, "it");
@@ -218,6 +219,9 @@ private:
     // ate: dsbevx alone finds those modes.
     bool findRefinedLowest(int numModes, bool& definite, bool whole) {
         constexpr double eps = std::numeric_limits<double>::epsilon();
+        /// How far above dsbevx's round-off a mode's eigenvalue stands for its digits to be its
+        /// own.
+        constexpr double resolvedUnits = 1e10;
         const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
         const int numFound = std::min(n, 2 * numModes + 8);
         std::vector<double> factor(theSOE->A.data(), theSOE->A.data() + ldab * n);
@@ -238,8 +242,8 @@ private:
         eigenvectors.resize(n, numFound);
 
         // The Ritz values of a positive definite A are positive.
-        const auto accepted = [&](const Vector& values) {
-            for (int mode = 0; mode < numModes; ++mode)
+        const auto accepted = [&](const Vector& values, int count) {
+            for (int mode = 0; mode < count; ++mode)
                 if (!(values(mode) > 0.0 && std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
                     return false;
             return true;
@@ -248,13 +252,49 @@ private:
         // definite, as beside springs grounded by penalties of 1e100, where the lowest six of ten
         // were refused as missing one, the span of Y without the directions in which Yᵀ·Y is its
         // round-off, those of the stiff modes, holds the soft ones.
-        Matrix shapes = eigenvectors;
-        Vector values;
-        if (!(iterate(factor, numModes, false, shapes, values) && accepted(values))) {
+        const auto refine = [&](int count, int numShapes, Matrix& shapes, Vector& values) {
             shapes = eigenvectors;
-            if (!(iterate(factor, numModes, true, shapes, values) && accepted(values)))
+            shapes.resize(n, numShapes);
+            if (iterate(factor, count, false, shapes, values) && accepted(values, count))
+                return true;
+            shapes = eigenvectors;
+            shapes.resize(n, numShapes);
+            return iterate(factor, count, true, shapes, values) && accepted(values, count);
+        };
+        // Where the shapes span the whole spectrum, those of a penalty's modes among them, the
+        // Ritz values of Y = A⁻¹·X that stand for the penalty's are its round-off: beside a
+        // penalty of 1e100 on a support, all four modes of a star of springs came from dsbevx as
+        // -6.5e83 for 26.79 where the penalty's mode, 1e100, spoilt the iteration, and of six,
+        // the lowest five were refused as missing one. The modes that dsbevx has to its own
+        // digits, far above its round-off, are taken as it gives them, and the iteration
+        // refines the others alone. Tried first where the modes were refused by the count,
+        // else last, for the penalty's round-off in the solutions has held soft modes that the
+        // bisection's shapes had missed.
+        int numSoft = 0;
+        while (numSoft < numFound && !(eigenvalues(numSoft) > resolvedUnits * roundOff))
+            ++numSoft;
+        const int numRefined = std::min(numModes, numSoft);
+        const auto refineSoft = [&](Matrix& shapes, Vector& values) {
+            if (numSoft == numFound ||
+                (numRefined > 0 && !refine(numRefined, numSoft, shapes, values)))
                 return false;
-        }
+            Matrix all(n, numModes);
+            Vector allValues(numModes);
+            for (int mode = 0; mode < numModes; ++mode) {
+                const bool soft = mode < numRefined;
+                allValues(mode) = soft ? values(mode) : eigenvalues(mode);
+                std::copy_n(soft ? shapes.column(mode) : eigenvectors.column(mode), n,
+                            all.column(mode));
+            }
+            shapes = std::move(all);
+            values = std::move(allValues);
+            return true;
+        };
+        Matrix shapes;
+        Vector values;
+        if (!(whole && refineSoft(shapes, values)) && !refine(numModes, numFound, shapes, values) &&
+            !(!whole && refineSoft(shapes, values)))
+            return false;
         eigenvalues = values;
         eigenvalues.resize(numModes);
         eigenvectors = shapes;

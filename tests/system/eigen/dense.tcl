@@ -296,6 +296,50 @@ scenario "the banded standard solver gives each lowest mode of bars grounded by 
     }
 }
 
+# A spring of 100 from a support held by a penalty of 1e100 to a hub, and `branches` springs of
+# 100 from the hub to nodes of their own.
+proc starOnPenalty {branches numberer} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    for {set branch 1} {$branch <= $branches} {incr branch} {
+        node [expr {2 + $branch}] 0.0
+        element zeroLength [expr {1 + $branch}] 2 [expr {2 + $branch}] -mat 1 -dir 1
+    }
+    constraints Penalty 1e100 1e100
+    numberer $numberer
+    system BandSPD
+}
+
+scenario "the banded standard solver gives the modes of a star of springs beside a penalty's" {
+    # Where the shapes span the whole spectrum, the Ritz values of the penalty's mode are its
+    # round-off: all the modes came from dsbevx as -6.5e83 and 1e100 for 26.79 and the rest, and
+    # the lowest of a star of four branches were refused as holding a value of no mode.
+    foreach branches {2 4} {
+        # The branches' motions against each other are modes of 100; the hub's with them all,
+        # two of 100·(1 + b/2 ± √((1 + b/2)² - 1)); the support's, the penalty's.
+        set half [expr {1.0 + $branches / 2.0}]
+        set expected [lsort -real [list {*}[lrepeat [expr {$branches - 1}] 100.0] \
+            [expr {100.0 * ($half - sqrt($half ** 2 - 1))}] \
+            [expr {100.0 * ($half + sqrt($half ** 2 - 1))}] 1e100]]
+        set numEquations [expr {$branches + 2}]
+        foreach numberer {Plain RCM} {
+            foreach numModes [list [expr {$numEquations - 1}] $numEquations] {
+                starOnPenalty $branches $numberer
+                set found [eigen -symmBandLapack -standard $numModes]
+                holds {[llength $found] == $numModes}
+                foreach value $found wanted [lrange $expected 0 $numModes-1] {
+                    near $value $wanted 1e-6
+                }
+            }
+        }
+    }
+}
+
 # A brick on twelve springs of 1e3-1e5 to supports held by penalties of 1e100, its edge 1.
 proc brickOnPenaltySprings {} {
     wipe
