@@ -354,6 +354,14 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                      (!findSmallest || checkNoModeHidden(modes.getShapes(), generalized));
         }
         if (!judged) {
+            // As beside a stiffness kept: more modes found may give the refinement of one the
+            // shapes beside it.
+            {
+                HeldMessages dropped;
+                if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
+                                   unitModalMass, widenings))
+                    return 0;
+            }
             theErrorStream << eatenRefusal;
             return modelRefused;
         }

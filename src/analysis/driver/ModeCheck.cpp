@@ -74,8 +74,10 @@ constexpr double largestSkew = 1e-8;
 /// hold a mode of its own.
 constexpr double leastShare = 1e-2;
 /// The steps of inverse iteration by K of the elements in quadruple precision that a mode which
-/// round-off leaves uncertain is given.
-constexpr int inverseSteps = 2;
+/// round-off leaves uncertain is given: the stiff modes' shares in a shape, which the bound of its
+/// turn weighs as if they were of the mode beside it, fall by its eigenvalue over theirs each, and
+/// a floor's first mode beside a beam 1e8 times as stiff took three.
+constexpr int inverseSteps = 4;
 
 /// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
 /// of the product takes its terms in the order of the element's entries, as a loop over them all
@@ -284,9 +286,8 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // larger allowance.
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
         return reportUnbalanced(caller, mode, share, place);
-    // Only where the lowest modes of the standard problem were asked for is a count below the
-    // highest the modes' own.
-    const auto noneMissed = [&] { return generalized || !lowest || !reportMissedMode(caller); };
+    // Only where the lowest modes were asked for is a count below the highest the modes' own.
+    const auto noneMissed = [&] { return !lowest || !reportMissedMode(caller); };
     if (!refined)
         return noneMissed();
     double bound = 0.0;
@@ -316,11 +317,17 @@ bool ModeCheck::check(int numModes, const char* caller) {
     }
     if (mode < 0)
         return noneMissed();
+    // A mode missed below the highest found leaves no gap above that one proven: the count names
+    // it, and more modes found give both.
+    if (!noneMissed())
+        return false;
     // Where no gap above the highest mode was proven, one more mode found gives it one; of the
-    // lowest modes of the standard problem, more modes found give the refinement of a mode the
-    // shapes beside it: asked for two, the floor beside a stiff beam left its first 1.6e-5 of
-    // itself uncertain, asked for three it gave them all.
-    if (!generalized && lowest && multipliers.Size() == 0) {
+    // lowest modes, more modes found give the refinement of a mode the shapes beside it: asked
+    // for two, the floor beside a stiff beam left its first 1.6e-5 of itself uncertain, asked for
+    // three it gave them all. Beside Lagrange multipliers too, where no inverse iteration refines
+    // a mode: asked for one, a frame on turned springs tied by them gave 3.068565e-04 for
+    // 3.068561e-04 with success.
+    if (lowest) {
         numMissed = 1;
         numBelow = 0;
         missedBelow = 0.0;
@@ -341,9 +348,14 @@ bool ModeCheck::check(int numModes, const char* caller) {
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
     reportPlaceOf(equation);
-    report(", which can move its eigenvalue by ", bound,
-           " of itself: it is not the model's to the digits given. Keep a stiff part within some "
-           "1e8 times the stiffness beside it, or its mass within as much of the mass beside it\n");
+    if (shapeTurn > 0.0)
+        report(", which can turn its shape by ", shapeTurn,
+               " toward the modes beside it: the shape is not the model's to the digits given");
+    else
+        report(", which can move its eigenvalue by ", bound,
+               " of itself: it is not the model's to the digits given");
+    report(". Keep a stiff part within some 1e8 times the stiffness beside it, or its mass within "
+           "as much of the mass beside it\n");
     return false;
 }
 
@@ -368,7 +380,17 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     for (const double value : eigenvalues)
         if (std::isfinite(value))
             highest = std::max(highest, value);
-    if (!(highest > 0.0) || !(margins[0] * highest < assemblyUnits * eps * stiffnessNorm) ||
+    // Of K - σ·M, the round-off of K moves an eigenvalue by as much over the mass of the lightest
+    // DOF that it moves.
+    double lightest = 1.0;
+    if (generalized) {
+        lightest = std::numeric_limits<double>::infinity();
+        for (const double mass : rowMasses)
+            if (mass > 0.0)
+                lightest = std::min(lightest, mass);
+    }
+    if (!(highest > 0.0) ||
+        !(margins[0] * highest * lightest < assemblyUnits * eps * stiffnessNorm) ||
         multipliers.Size() > 0)
         return false;
     std::optional<double> deviation;
@@ -403,15 +425,17 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         report("WARNING ", caller, "::eigen() - mode ", foundBelow + 1, " of ",
                theSystem.getClassType(), " was missed: ", below.negativePivots,
                below.negativePivots == 1 ? " eigenvalue" : " eigenvalues",
-               " of K, of the elements summed in quadruple precision, ",
+               generalized ? " of K and M" : " of K",
+               ", of the elements summed in quadruple precision, ",
                below.negativePivots == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
                foundBelow == 1 ? " was" : " were",
                " found below it, which round-off of the assembled K beside a stiff part moved. "
                "Keep a stiff part within some 1e8 times the stiffness beside it\n");
         return true;
     }
-    // Uncounted, a mode that round-off moved below the highest found would pass unseen.
-    if (tooLarge) {
+    // Uncounted, a mode that round-off moved below the highest found would pass unseen. Those of
+    // the generalized problem pass uncounted beyond that size, as before it was counted at all.
+    if (tooLarge && !generalized) {
         report("WARNING ", caller, "::eigen() - the lowest modes of ", theSystem.getClassType(),
                " were not counted: round-off of the assembled K beside a stiff part can move a "
                "mode below the highest found, and the count by K of the elements summed in "
@@ -452,6 +476,8 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
             for (int i = 0; i < n; ++i)
                 energy += factor.at(i, i) * y[i] * y[i];
         }
+        if (generalized)
+            length = dot(shapes, mode, massProducts, mode);
         deviation =
             std::max(deviation, std::abs(static_cast<double>(energy / length) - eigenvalues(mode)));
     }
@@ -875,6 +901,12 @@ void ModeCheck::refineEigenvalues() {
 // takes its residual as a force on its own stiffness, whose energy moves the quotient.
 int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
+    // Of a shape, the square of the sine of its angle to its eigenvector's space: some 1e-3 of
+    // its largest entry.
+    constexpr double shapeDigits = 1e-6;
+    // As `gapOf`, eigenvalues within this share of a mode are of its cluster.
+    constexpr double clusterWidth = 1e-6;
+    shapeTurn = 0.0;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (exactProducts.size() != static_cast<std::size_t>(n) * numModes)
         return -1;
@@ -920,6 +952,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         }
     }
     std::vector<double> distance(numModes, 0.0);
+    // The squared sine of the angle in M between a shape and the space of its eigenvalue, or of
+    // its cluster's, where K⁻¹ weighs the residual.
+    std::vector<double> turn(numModes, 0.0);
     std::vector<int> weighsMost(numModes, -1);
     std::vector<double> residualShare(numModes, 0.0);
     std::vector<bool> supported(numModes, false);
@@ -930,7 +965,14 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         const double modalMass = dot(shapes, j, massProducts, j);
         if (!doubtful(j) || !(modalMass > 0.0))
             continue;
-        const double gap = provenGap(j);
+        // The count that proves the gap above the highest mode found costs a factor: where K⁻¹
+        // weighs the residual, the mode is judged first as if an eigenvalue not found lay just
+        // beyond its cluster, and counted only where that leaves it uncertain: where the count is
+        // not formed, as beyond its size, its attempt took 1.3 % of eigen 1 of the building of 12
+        // rigid floors.
+        const bool deferred =
+            !residual.empty() && value - factor.shift > 0.0 && !provenShare && countsGap(j);
+        const double gap = deferred ? clusterWidth * std::abs(value) : provenGap(j);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
         for (int k = 0; k < n; ++k) {
@@ -985,8 +1027,46 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             continue;
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
-        const long double nearest = energy * (shifted + gap) / (gap * lengthSquared);
-        distance[j] = static_cast<double>(shifted * std::min(apart, nearest));
+        std::optional<double> stepShare;
+        const auto boundWith = [&](double between) {
+            const long double nearest = energy * (shifted + between) / (between * lengthSquared);
+            distance[j] = static_cast<double>(shifted * std::min(apart, nearest));
+            // Of the shares c_i of the eigenvectors in φ, M-orthonormal, those of eigenvalues at
+            // least δ from ρ weigh in rᵀ(K - σ·M)⁻¹r by (λ_i - ρ)²/(λ_i - σ) each, no less than
+            // δ²/(ρ - σ + δ): their sum, of φᵀMφ, is within that energy over it. A residual that
+            // moves the quotient by no more than the digits given can turn the shape far more where
+            // the next mode is near: beside a beam far stiffer than the rest, the two lowest modes
+            // of a frame on turned springs came out with the eigenvalues right and their shapes
+            // mixed by 1.2e-3, the square of which moves each quotient by 6e-7 of itself. That
+            // energy weighs the stiff modes' shares by their stiffness: beside a beam 1e8 times as
+            // stiff, it took a floor's first mode, its shape right to 6e-7, as turned by 0.1 toward
+            // the second, 3.4e-4 above it. In M, s = (K - σ·M)⁻¹r weighs each c_i² by
+            // ((λ_i - ρ)/(λ_i - σ))², no less than (δ/(ρ - σ + δ))² beyond δ, and near 1 of the
+            // stiff modes. Where no gap is proven, eigenvalues not found lie within a thousandth of
+            // it, as the others of a cluster whose first is the highest found: the shape may be any
+            // of their space's, and only its eigenvalue is judged.
+            turn[j] = between > 0.0 ? static_cast<double>(energy * (shifted + between) /
+                                                          (between * between) / modalMass)
+                                    : 0.0;
+            if (!(between > 0.0 && turn[j] > shapeDigits))
+                return;
+            if (!stepShare) {
+                const std::vector<Quad> along = solve(factor, residual);
+                Matrix step(n, 1), stepMass(n, 1);
+                for (int k = 0; k < n; ++k)
+                    step(k, 0) = static_cast<double>(along[k]);
+                if (generalized)
+                    multiplyByMass(step, stepMass);
+                else
+                    stepMass = step;
+                stepShare = dot(step, 0, stepMass, 0) / modalMass;
+            }
+            const double widened = (shifted + between) / between;
+            turn[j] = std::min(turn[j], *stepShare * widened * widened);
+        };
+        boundWith(gap);
+        if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))
+            boundWith(provenGap(j));
         weighsMost[j] = where;
         supported[j] = true;
     }
@@ -1037,7 +1117,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             equation = weighsMost[j];
             return j;
         }
-        if (distance[j] <= digitsGiven * size || zero)
+        if (zero || (distance[j] <= digitsGiven * size && !(turn[j] > shapeDigits)))
             continue;
         // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
         // then round-off of the elements' rigid-body forces: a free brick's rigid-body modes came
@@ -1045,6 +1125,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // as moving them by 5 % of themselves.
         if (size <= zeroLevel(j) && isRigidMotion(j))
             continue;
+        shapeTurn = distance[j] <= digitsGiven * size ? std::sqrt(turn[j]) : 0.0;
         bound = distance[j] / size;
         share = residualShare[j];
         equation = weighsMost[j];
@@ -1797,24 +1878,40 @@ double ModeCheck::gapOf(int mode) const {
 // banded solver gave 0.01394792 for 0.01394788 with success, its bound taken with a gap of the
 // mode's own size where the second lies 2 % above it. By Sylvester's law of inertia, where the
 // pivots of K - σ·I of the elements, σ above the mode, count no more eigenvalues below σ than
-// were found there, none lies between: the gap is proven to be σ less the mode. The count is
-// tried a tenth as far at a time; where it is not formed, as beyond its size, the gap stays.
-double ModeCheck::provenGap(int mode) {
+// were found there, none lies between: the gap is proven to be σ less the mode. Of the
+// generalized problem, K - σ·M counts so: asked for one mode, the default solver gave the first of
+// a floor beside a beam 1e6 times as stiff 1.9e-6 off with success, the second 20 % above it.
+// Beside Lagrange multipliers the factor holds their constraints by a penalty, which leaves each
+// eigenvalue below the constrained one: where it counts no more below σ than were found, no more
+// of the model's lie there either. The count is tried a tenth as far at a time; where it is not
+// formed, as beyond its size, the gap stays.
+bool ModeCheck::countsGap(int mode) const {
     constexpr double clusterShare = 1e-5;
+    const double value = eigenvalues(mode);
+    if (!lowest || !(value > 0.0) || !(gapOf(mode) > 0.0))
+        return false;
+    for (const double other : eigenvalues)
+        if (std::isfinite(other) && other > value + clusterShare * value)
+            return false;
+    return true;
+}
+
+double ModeCheck::provenGap(int mode) {
     constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
     const double gap = gapOf(mode);
     const double value = eigenvalues(mode);
-    if (generalized || !lowest || multipliers.Size() > 0 || !(value > 0.0) || !(gap > 0.0))
+    if (!countsGap(mode))
         return gap;
-    for (const double other : eigenvalues)
-        if (std::isfinite(other) && other > value + clusterShare * value)
-            return gap;
     if (!provenShare) {
         provenShare = 1.0;
         bool counted = false;
         for (const double share : shares) {
             const double shift = value + share * gap;
             const StiffnessFactor below = stiffnessFactor(false, shift, true);
+            // Beyond its size at one shift, a count is so at the others: the building of 12 rigid
+            // floors spent 5 % of eigen 1 on three more that were not formed.
+            if (below.tooLarge)
+                break;
             if (below.empty())
                 continue;
             counted = true;

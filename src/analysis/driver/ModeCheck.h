@@ -183,10 +183,12 @@ private:
     /// The distance from the eigenvalue of `mode` to the nearest found beside it, those of its own
     /// cluster aside; the eigenvalue's own size where none is.
     double gapOf(int mode) const;
-    /// `gapOf`, or less where `mode` is the highest found of the lowest modes of the standard
-    /// problem and an eigenvalue not found may lie nearer above it: the gap that a count of the
+    /// `gapOf`, or less where `mode` is the highest found of the lowest modes and an eigenvalue
+    /// not found may lie nearer above it: the gap that a count of the
     /// eigenvalues below a shift above it proves, 0 where none does.
     double provenGap(int mode);
+    /// Whether `provenGap` counts for `mode`.
+    bool countsGap(int mode) const;
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
@@ -239,12 +241,13 @@ private:
     /// degree order of `graph`, that of the equations; none where a pivot keeps less than some
     /// four digits of the terms that form it, and none `tooLarge` where it would cost too much.
     static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph);
-    /// Where the lowest modes of the standard problem were asked for and more eigenvalues of K of
-    /// the elements, summed in quadruple precision, lie just below the highest found than were
-    /// found there, refuses the modes after a message that begins with `caller` and names the
-    /// mode missed, and keeps how many were; false otherwise.
+    /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
+    /// summed in quadruple precision, lie just below the highest found than were found there,
+    /// refuses the modes after a message that begins with `caller` and names the mode missed, and
+    /// keeps how many were; false otherwise.
     bool reportMissedMode(const char* caller);
-    /// How far the Rayleigh quotients of the shapes of K in `factor` are from the eigenvalues.
+    /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are
+    /// from the eigenvalues.
     double quotientDeviation(const StiffnessFactor& factor) const;
     /// The factor of K, or of K - σ·M where K is not positive, σ below the lowest mode found
     /// where that is below 0, formed once; none where neither is.
@@ -315,6 +318,9 @@ private:
     int numParts = 0;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
+    /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,
+    /// the sine of the angle that its residual can turn the shape by; 0 otherwise.
+    double shapeTurn = 0.0;
 };
 
 } // namespace velmora

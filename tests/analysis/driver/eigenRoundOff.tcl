@@ -519,14 +519,21 @@ scenario "a free model has its rigid-body modes first, near 0, under every syste
     }
 }
 
-scenario "beside a rigid tie every solver refuses the soft mode, naming its node and DOF" {
+scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
     # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
-    foreach tie {1e19 1e20} {
+    # A tie of 1e19 or 1e20 leaves the soft modes to the elements' K, which bounds the lowest
+    # three once a fourth is found beside them: they were refused as eaten. The rigid limit in 60
+    # digits: 10.1033674034 76.3187120896 223.681287910.
+    foreach tie {1e19 1e20 1e25 1e30} {
         foreach system $::eigenSystems {
             foreach solver {{} -genBandArpack -fullGenLapack} {
                 springChain 6 0 3 $tie
                 system $system
-                fails [list eigen {*}$solver 3] "at node * DOF 1*"
+                if {$tie < 1e21} {
+                    near [eigen {*}$solver 3] {10.1033674034 76.3187120896 223.681287910} 1e-6
+                } else {
+                    fails [list eigen {*}$solver 3] "at node * DOF 1*"
+                }
             }
         }
     }
@@ -987,11 +994,15 @@ scenario "a stiff bar whose round-off holds the joint beside it is refused, nami
     set third [expr {100.0 / 3.0}]
     set rigid [expr {(100.0 + 2.0 * $third - sqrt(100.0 * 100.0 + 4.0 * $third * $third)) / 2.0}]
     foreach solver {{} -fullGenLapack} {
-        barChain 1e14 100 {3 6}
-        system BandSPD
-        near [eigen {*}$solver 1] $rigid 1e-6
+        # A bar of 1e20 leaves the mode to the elements' K, which bounds it once a second is
+        # found beside it.
+        foreach stiff {1e14 1e20} {
+            barChain $stiff 100 {3 6}
+            system BandSPD
+            near [eigen {*}$solver 1] $rigid 1e-6
+        }
         # The bar moves nodes 2 and 3 as one, and either names the bars that it ate.
-        foreach stiff {1e20 1e30 1e100 1e300} {
+        foreach stiff {1e30 1e100 1e300} {
             barChain $stiff 100 {3 6}
             system BandSPD
             set message [captureMessages {catch {eigen {*}$solver 1}}]

@@ -712,3 +712,98 @@ scenario "a model's every mode hides none" {
         near [eigen -fullGenLapack $numModes] [lrange $exact 0 $numModes-1] 1e-6
     }
 }
+
+scenario "the generalized solvers give the lowest mode of a floor beside a rigid beam" {
+    # Round-off of the sums of K at the stiff beam's joints moved the lowest mode above the
+    # second, and asked for one every generalized solver gave the second, 0.001768224, with
+    # success. The lowest two in 60 digits: 0.00175381422 0.00176822383 with the master at the
+    # centre, 0.00159241111 0.00176822383 with it at (2, 2).
+    foreach {master numberer lowest} {
+        {3.0 2.0} RCM {0.00175381422 0.00176822383}
+        {2.0 2.0} Plain {0.00159241111 0.00176822383}
+    } {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            floorOnSprings 1e8 $numberer $master
+            near [eigen {*}$solver 1] [lindex $lowest 0] 1e-6
+            floorOnSprings 1e8 $numberer $master
+            near [eigen {*}$solver 2] $lowest 1e-6
+        }
+    }
+}
+
+scenario "beside Lagrange multipliers a lone lowest mode is the model's, or refused" {
+    # The floor's ties held by multipliers, asked for one mode: with the master at (2, 1) beside a
+    # beam 1e6 times as stiff every solver refused the first as uncertain, where its gap above was
+    # not counted; beside a beam 1e8 times as stiff with the master at the centre, the default
+    # solver gave the second, 0.001768224, with success.
+    foreach system {UmfPack BandGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            floorOnSprings 1e6 RCM {2.0 1.0}
+            constraints Lagrange
+            system $system
+            near [eigen {*}$solver 1] 0.00146991122 1e-6
+            floorOnSprings 1e8 RCM
+            constraints Lagrange
+            system $system
+            if {![catch {eigen {*}$solver 1} found]} {
+                near $found 0.00175381422 1e-6
+            }
+        }
+    }
+}
+
+# The square of the sine of the angle between two shapes, each a list of the entries of `dofs`,
+# node and DOF, in the inner product of their `weights`.
+proc turnBetween {first second weights} {
+    set across 0.0
+    set ownFirst 0.0
+    set ownSecond 0.0
+    foreach a $first b $second w $weights {
+        set across [expr {$across + $w * $a * $b}]
+        set ownFirst [expr {$ownFirst + $w * $a * $a}]
+        set ownSecond [expr {$ownSecond + $w * $b * $b}]
+    }
+    expr {1.0 - $across * $across / ($ownFirst * $ownSecond)}
+}
+
+proc entriesOf {mode dofs} {
+    lmap {node dof} $dofs {lindex [nodeEigenvector $node $mode] $dof-1}
+}
+
+scenario "a mode's shape is the model's where the modes beside it are near" {
+    # A residual that moves an eigenvalue within its digits turns its shape by as much over the
+    # gap to the next mode: asked for one mode of the floor with its master at (2, 1) beside a
+    # beam 1e6 times as stiff, every generalized solver gave 0.001469914 with its shape turned by
+    # 2.6e-3 in M toward the second, 20 % above, and asked for four of the standard problem
+    # beside a beam 1e9 times as stiff, the banded solver gave the fourth turned by 1.2e-3, where
+    # asked for more each came out right. The shapes of the generalized problem are judged in M,
+    # of the master's DOFs, those of the standard one over every unknown.
+    set master {99 1 99 2 99 6}
+    foreach solver {{} -genBandArpack -fullGenLapack} {
+        floorOnSprings 1e6 RCM {2.0 1.0}
+        near [eigen -fullGenLapack 3] {0.00146991122 0.00176112866 0.00708969785} 1e-6
+        set wanted [entriesOf 1 $master]
+        floorOnSprings 1e6 RCM {2.0 1.0}
+        near [eigen {*}$solver 1] 0.00146991122 1e-6
+        holds {[turnBetween [entriesOf 1 $master] $wanted {40 40 160}] < 1e-8}
+    }
+    set unknowns {}
+    foreach node {1 2 3 4} {
+        foreach dof {1 2 3 4 5 6} {
+            lappend unknowns $node $dof
+        }
+    }
+    foreach node {11 12 13 14} {
+        foreach dof {3 4 5} {
+            lappend unknowns $node $dof
+        }
+    }
+    lappend unknowns {*}$master
+    set units [lrepeat [expr {[llength $unknowns] / 2}] 1.0]
+    floorOnSprings 1e9 AMD
+    eigen -symmBandLapack -standard 6
+    set wanted [entriesOf 4 $unknowns]
+    floorOnSprings 1e9 AMD
+    near [lindex [eigen -symmBandLapack -standard 4] 3] 0.910125837 1e-6
+    holds {[turnBetween [entriesOf 4 $unknowns] $wanted $units] < 5e-7}
+}
