@@ -287,7 +287,10 @@ bool ModeCheck::check(int numModes, const char* caller) {
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
         return reportUnbalanced(caller, mode, share, place);
     // Only where the lowest modes were asked for is a count below the highest the modes' own.
-    const auto noneMissed = [&] { return !lowest || !reportMissedMode(caller); };
+    const auto noneMissed = [&] {
+        zeroRigidMotions();
+        return !lowest || !reportMissedMode(caller);
+    };
     if (!refined)
         return noneMissed();
     double bound = 0.0;
@@ -357,6 +360,46 @@ bool ModeCheck::check(int numModes, const char* caller) {
     report(". Keep a stiff part within some 1e8 times the stiffness beside it, or its mass within "
            "as much of the mass beside it\n");
     return false;
+}
+
+// A shape that strains no element is an eigenvector of 0, whatever round-off of the stiff parts
+// its quotient keeps: beside diaphragm penalties of 1e100 a free frame's rigid-body motion came
+// out 1.06e+64 with success. Such modes come first, as their shapes stand.
+void ModeCheck::zeroRigidMotions() {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    std::vector<int> zero, others;
+    for (int j = 0; j < numModes; ++j) {
+        const double value = eigenvalues(j);
+        const bool rigid = value != 0.0 && std::isfinite(value) &&
+                           std::abs(value) <= zeroLevel(j) && isRigidMotion(j);
+        if (rigid)
+            eigenvalues(j) = 0.0;
+        (eigenvalues(j) == 0.0 || rigid ? zero : others).push_back(j);
+    }
+    if (zero.empty() || std::none_of(others.begin(), others.end(), [&](int j) {
+            return eigenvalues(j) < 0.0 || j < zero.back();
+        }))
+        return;
+    std::vector<int> order;
+    for (const int j : others)
+        if (eigenvalues(j) < 0.0)
+            order.push_back(j);
+    order.insert(order.end(), zero.begin(), zero.end());
+    for (const int j : others)
+        if (!(eigenvalues(j) < 0.0))
+            order.push_back(j);
+    Matrix sortedShapes(n, numModes), sortedMass(n, numModes);
+    Vector sortedValues(numModes);
+    for (int j = 0; j < numModes; ++j) {
+        std::copy_n(shapes.column(order[j]), n, sortedShapes.column(j));
+        std::copy_n(massProducts.column(order[j]), n, sortedMass.column(j));
+        sortedValues(j) = eigenvalues(order[j]);
+    }
+    shapes = std::move(sortedShapes);
+    massProducts = std::move(sortedMass);
+    eigenvalues = sortedValues;
+    bordered = Matrix();
+    formProducts(false);
 }
 
 // The assembled K rounds its sums at the joints of a stiff member, and a solution of it can miss a

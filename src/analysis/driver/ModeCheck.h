@@ -124,6 +124,9 @@ private:
     /// backward-stable solution of K leaves as well. Each part the elements hold together is
     /// judged on its own too, against its own K.
     int unbalancedMode(double& share, int& equation, bool strict) const;
+    /// Gives 0 to each mode whose shape strains no element and whose eigenvalue is round-off of
+    /// 0, those first where they were not.
+    void zeroRigidMotions();
     /// The magnitude of the lowest finite eigenvalue that is not a zero mode.
     double lowestNonZeroMode() const;
     /// Whether a solution of K some ε·‖K‖ off may have moved the eigenvalue of `mode` in the

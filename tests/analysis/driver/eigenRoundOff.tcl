@@ -1560,10 +1560,11 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
         }
     }
     # A free frame whose diaphragm penalties of 1e100 ate the floor's stiffness: its rigid-body
-    # motions' quotients, of the penalties' round-off, came out -8e+78 where they are 0.
-    foreach solver {{-symmBandLapack -standard} -fullGenLapack} {
+    # motions' quotients, of the penalties' round-off, came out -8e+78 where they are 0, and
+    # 1.06e+64 to 9.5e+66 with success from the iteration on the general and profile systems.
+    foreach solver {{} -genBandArpack {-symmBandLapack -standard} -fullGenLapack} {
         foreach numberer {AMD Plain} {
-            foreach system {SparseSYM BandSPD} {
+            foreach system {SparseSYM BandSPD UmfPack BandGeneral ProfileSPD} {
                 freeFloorFrame
                 constraints Penalty 1e100 1e100
                 numberer $numberer
