@@ -18,6 +18,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,16 @@ constexpr double leastShare = 1e-2;
 /// turn weighs as if they were of the mode beside it, fall by its eigenvalue over theirs each, and
 /// a floor's first mode beside a beam 1e8 times as stiff took three.
 constexpr int inverseSteps = 4;
+/// The steps of correction by the residuals of K·φ formed again from the elements' geometry
+/// that a mode which inverse iteration leaves uncertain is given.
+constexpr int correctionSteps = 2;
+/// The share of its M-norm that a correction keeps beyond the shapes and the corrections before
+/// it for it to add a direction of its own.
+constexpr double leastCorrection = 1e-20;
+/// The share of what the digits given allow beyond which a bound that passes a mode is near
+/// enough to them to refine it further: the bound takes the gap to the modes beside it from those
+/// found, and the next mode of the model may lie nearer.
+constexpr double nearShare = 0.1;
 
 /// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
 /// of the product takes its terms in the order of the element's entries, as a loop over them all
@@ -317,6 +328,41 @@ bool ModeCheck::check(int numModes, const char* caller) {
         if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0)
             return reportUnbalanced(caller, unbalanced, share, place);
         mode = uncertainMode(bound, share, equation);
+    }
+    // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
+    // the corrections by its residual of the model's K·φ take out what the tangents' round-off
+    // left of it. Modes that passed before stay as they were where the corrections leave one
+    // uncertain. Where the assembled K lost a stiffness that the modes move, only where the
+    // bounds refuse them for the rounding of the digits given alone: its solution may have missed
+    // a mode of the model, and the corrections would give the modes found without it, as the
+    // first and third of a plate on springs whose round-off the assembled K had eaten.
+    std::optional<Judged> passed;
+    if (mode < 0 && closestShare > nearShare)
+        passed = Judged{eigenvalues,      shapes,   massProducts,  stiffnessProducts,
+                        absoluteProducts, bordered, exactProducts, stiffnessDiagonal,
+                        stiffnessNorm};
+    bool balanced = true;
+    for (int step = 0; step < correctionSteps &&
+                       (passed ? mode < 0 && closestShare > nearShare
+                               : mode >= 0 && (!byElements || withinDigits)) &&
+                       refineByCorrection();
+         ++step) {
+        refineEigenvalues();
+        if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0) {
+            if (!passed)
+                return reportUnbalanced(caller, unbalanced, share, place);
+            balanced = false;
+            break;
+        }
+        mode = uncertainMode(bound, share, equation);
+    }
+    if (passed && (mode >= 0 || !balanced)) {
+        std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
+                 exactProducts, stiffnessDiagonal, stiffnessNorm) =
+            std::tie(passed->eigenvalues, passed->shapes, passed->massProducts,
+                     passed->stiffnessProducts, passed->absoluteProducts, passed->bordered,
+                     passed->exactProducts, passed->stiffnessDiagonal, passed->stiffnessNorm);
+        mode = -1;
     }
     if (mode < 0)
         return noneMissed();
@@ -857,8 +903,6 @@ void ModeCheck::refineEigenvalues() {
     std::vector<long double> energy(numModes, 0.0L);
     exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
     stiffnessDiagonal = Vector(n);
-    std::vector<long double> displacements, forces, exact;
-    std::vector<double> values;
     // Forming an element's stiffness rounds each entry by some ε of the terms that it sums, a few
     // times √(K_ii·K_kk) at most: an element whose diagonal, times 100 ε, does less work on a
     // mode than 1e-12 of its energy cannot move the quotient by forming it again, a beam whose
@@ -870,7 +914,7 @@ void ModeCheck::refineEigenvalues() {
         if (eigenvalues(j) != infiniteEigenvalue)
             negligibleWork[j] = negligibleShare * std::abs(eigenvalues(j)) *
                                 std::abs(dot(shapes, j, massProducts, j)) / (formingUnits * eps);
-    const auto matters = [&](const Matrix& tangent, int size) {
+    const auto matters = [&](const Matrix& tangent, const std::vector<double>& values, int size) {
         for (int j = 0; j < numModes; ++j) {
             double work = 0.0;
             for (int i = 0; i < size; ++i) {
@@ -882,16 +926,50 @@ void ModeCheck::refineEigenvalues() {
         }
         return false;
     };
+    forEachElementProduct(
+        operands, matters,
+        [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& forces) {
+            for (int i = 0; i < size; ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    stiffnessDiagonal(id(i)) += tangent(i, i);
+            for (int j = 0; j < numModes; ++j)
+                for (int i = 0; i < size; ++i) {
+                    if (id(i) < 0 || id(i) >= n)
+                        continue;
+                    const long double force = forces[static_cast<std::size_t>(j) * size + i];
+                    energy[j] += force * operands(id(i), j);
+                    exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
+                }
+        });
+    for (int j = 0; j < numModes; ++j) {
+        const double modalMass = dot(shapes, j, massProducts, j);
+        if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
+            continue;
+        const double quotient = static_cast<double>(energy[j] / modalMass);
+        if (std::isfinite(quotient))
+            eigenvalues(j) = quotient;
+    }
+}
+
+// Each element's K·x, of its stiffness formed again from its geometry where it offers that and
+// `formAgain` holds, and of its tangent in extended precision otherwise.
+void ModeCheck::forEachElementProduct(
+    const Matrix& x,
+    const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+    const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
+        take) {
+    const int n = x.noRows(), columns = x.noCols();
+    std::vector<long double> displacements, forces, exact;
+    std::vector<double> values;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
-        const auto count = static_cast<std::size_t>(size) * numModes;
+        const auto count = static_cast<std::size_t>(size) * columns;
         values.assign(count, 0.0);
         for (int i = 0; i < size; ++i) {
             if (id(i) < 0 || id(i) >= n)
                 continue;
-            stiffnessDiagonal(id(i)) += tangent(i, i);
-            for (int j = 0; j < numModes; ++j)
-                values[static_cast<std::size_t>(j) * size + i] = operands(id(i), j);
+            for (int j = 0; j < columns; ++j)
+                values[static_cast<std::size_t>(j) * size + i] = x(id(i), j);
         }
         displacements.assign(values.begin(), values.end());
         // Where the element forms its stiffness again from its geometry, K·φ is the model's
@@ -900,13 +978,13 @@ void ModeCheck::refineEigenvalues() {
         // soft springs by 5e-6 of itself, whatever the solution. Beyond that round-off the two
         // would differ by the element's own rule, which the tangent is.
         exact.resize(count);
-        const bool offered = id.Size() == size && matters(tangent, size) &&
+        const bool offered = id.Size() == size && formAgain(tangent, values, size) &&
                              element.multiplyStiffnessExactly(displacements, exact);
         if (offered && agreesWithTangent(exact, tangent, values, size)) {
             forces.swap(exact);
         } else {
             forces.assign(count, 0.0L);
-            for (int j = 0; j < numModes; ++j) {
+            for (int j = 0; j < columns; ++j) {
                 const long double* u = displacements.data() + static_cast<std::size_t>(j) * size;
                 for (int i = 0; i < size; ++i) {
                     long double force = 0.0L;
@@ -916,23 +994,8 @@ void ModeCheck::refineEigenvalues() {
                 }
             }
         }
-        for (int j = 0; j < numModes; ++j)
-            for (int i = 0; i < size; ++i) {
-                if (id(i) < 0 || id(i) >= n)
-                    continue;
-                const long double force = forces[static_cast<std::size_t>(j) * size + i];
-                energy[j] += force * operands(id(i), j);
-                exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
-            }
+        take(id, tangent, size, forces);
     });
-    for (int j = 0; j < numModes; ++j) {
-        const double modalMass = dot(shapes, j, massProducts, j);
-        if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
-            continue;
-        const double quotient = static_cast<double>(energy[j] / modalMass);
-        if (std::isfinite(quotient))
-            eigenvalues(j) = quotient;
-    }
 }
 
 // A Rayleigh quotient ρ of a shape whose residual r = K·φ - ρ·M·φ is known lies within
@@ -950,7 +1013,10 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     // As `gapOf`, eigenvalues within this share of a mode are of its cluster.
     constexpr double clusterWidth = 1e-6;
     shapeTurn = 0.0;
+    constexpr int printedDigits = 7;
     const int n = shapes.noRows(), numModes = shapes.noCols();
+    closestShare = 0.0;
+    withinDigits = false;
     if (exactProducts.size() != static_cast<std::size_t>(n) * numModes)
         return -1;
     // Beside Lagrange multipliers only K⁻¹ weighs a residual: the constraints' forces are taken
@@ -1129,6 +1195,28 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             lowestApart = size;
     if (lowestApart == 0.0)
         lowestApart = std::numeric_limits<double>::infinity();
+    // The eigenvalues are given to 7 digits, each rounded by up to half a unit of its last: a
+    // quotient may lie only as far from the eigenvalue as leaves the value given within 1e-6 of
+    // it. A ShellMITC9 plate's first mode passed 4.7e-7 of itself from the model's, and was given
+    // as 0.3748219 for 0.37482149.
+    const auto allowed = [](double size) {
+        return size > 0.0 ? digitsGiven * size - 0.5 * std::pow(10.0, std::floor(std::log10(size)) -
+                                                                          (printedDigits - 1))
+                          : 0.0;
+    };
+    // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
+    // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
+    int first = -1;
+    withinDigits = true;
+    const auto refuse = [&](int j, double ratio) {
+        withinDigits = withinDigits && ratio <= digitsGiven;
+        if (first >= 0)
+            return;
+        first = j;
+        bound = ratio;
+        share = residualShare[j];
+        equation = weighsMost[j];
+    };
     for (int j = 0; j < numModes; ++j) {
         const double size = std::abs(eigenvalues(j));
         // Where the assembled K lost a stiffness that the modes move, only the factor of the
@@ -1136,11 +1224,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // bound: a quotient below the digits of the gap beside it may be the part of an
         // eigenvalue that the factor's own round-off left.
         if (byElements && doubtful(j) && (dot(shapes, j, massProducts, j) > 0.0) &&
-            (!supported[j] || distance[j] > digitsGiven * size) && !isRigidMotion(j)) {
-            bound = supported[j] ? distance[j] / size : std::numeric_limits<double>::infinity();
-            share = residualShare[j];
-            equation = weighsMost[j];
-            return j;
+            (!supported[j] || distance[j] > allowed(size)) && !isRigidMotion(j)) {
+            refuse(j, supported[j] ? distance[j] / size : std::numeric_limits<double>::infinity());
+            continue;
         }
         if (constrained && !supported[j])
             continue;
@@ -1155,26 +1241,27 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // was sparse. A mode whose digits such a solution may have moved is refused there, but
         // for a rigid-body motion.
         if (factor.tooLarge && doubtful(j) && !supported[j] && !isRigidMotion(j)) {
-            bound = std::numeric_limits<double>::infinity();
-            share = residualShare[j];
-            equation = weighsMost[j];
-            return j;
-        }
-        if (zero || (distance[j] <= digitsGiven * size && !(turn[j] > shapeDigits)))
+            refuse(j, std::numeric_limits<double>::infinity());
             continue;
+        }
+        if (zero)
+            continue;
+        if (distance[j] <= allowed(size) && !(turn[j] > shapeDigits)) {
+            if (size > 0.0)
+                closestShare = std::max(closestShare, distance[j] / allowed(size));
+            continue;
+        }
         // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
         // then round-off of the elements' rigid-body forces: a free brick's rigid-body modes came
         // out at 2.6e-9, a residual of ε·‖K‖ that K⁻¹, definite but for that round-off, weighed
         // as moving them by 5 % of themselves.
         if (size <= zeroLevel(j) && isRigidMotion(j))
             continue;
-        shapeTurn = distance[j] <= digitsGiven * size ? std::sqrt(turn[j]) : 0.0;
-        bound = distance[j] / size;
-        share = residualShare[j];
-        equation = weighsMost[j];
-        return j;
+        if (first < 0)
+            shapeTurn = distance[j] <= allowed(size) ? std::sqrt(turn[j]) : 0.0;
+        refuse(j, distance[j] / size);
     }
-    return -1;
+    return first;
 }
 
 // The rigid-body motions Ψ of the parts of the model, where the factor is of K - σ·M, and as
@@ -1828,6 +1915,18 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     return {static_cast<long double>(energy), where};
 }
 
+// Not beside Lagrange multipliers, whose constraints K + α·CᵀC holds only to 1/α, nor of the
+// highest modes, nor where K - σ·M would magnify rigid-body motions that are not all found.
+const ModeCheck::StiffnessFactor* ModeCheck::stepFrom(Matrix& given, Matrix& givenMass) {
+    if (!lowest || multipliers.Size() > 0)
+        return nullptr;
+    const StiffnessFactor& factor = positiveFactor();
+    if (factor.empty() || (factor.shift != 0.0 && !rigidMotions().usable) ||
+        !unitShapes(given, givenMass))
+        return nullptr;
+    return &factor;
+}
+
 // One step of inverse iteration from the shapes, (K⁻¹·M·Φ), by the factor of K in quadruple
 // precision, and the Ritz pairs of its span: each mode's error shrinks by its eigenvalue over
 // that of the first mode beyond those found, where the solution's factors in double precision
@@ -1837,15 +1936,12 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
 // constraints K + α·CᵀC holds only to 1/α.
 bool ModeCheck::refineByInverseIteration() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (!lowest || multipliers.Size() > 0)
-        return false;
-    const StiffnessFactor& factor = positiveFactor();
-    const bool shifted = factor.shift != 0.0;
-    if (factor.empty() || (shifted && !rigidMotions().usable))
-        return false;
     Matrix given, givenMass;
-    if (!unitShapes(given, givenMass))
+    const StiffnessFactor* const held = stepFrom(given, givenMass);
+    if (!held)
         return false;
+    const StiffnessFactor& factor = *held;
+    const bool shifted = factor.shift != 0.0;
     // The rigid-body motions first, of K·ψ 0, then each shape's step that keeps a share of its
     // M-norm M-orthogonal to them.
     const int m = shifted ? rigidMotions().motions.noCols() : 0;
@@ -1889,13 +1985,114 @@ bool ModeCheck::refineByInverseIteration() {
     for (int j = m; j < columns; ++j)
         for (int k = 0; k < n; ++k)
             basisStiffness(k, j) += factor.shift * basisMass(k, j);
-    std::vector<double> values;
-    Matrix modesMass;
-    const Matrix modes = ritzPairs(basis, basisMass, values, modesMass, &basisStiffness);
-    if (modes.noCols() != columns)
+    return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+}
+
+// Inverse iteration by the factor, of the elements' tangents, converges to the modes of those
+// tangents, whose round-off beside a stiff part the model's own K·φ does not share: beside SSPquads
+// 3e7 times as stiff as the mesh, its steps left mode 10 of a free plane mesh where a bound of
+// 1.17e-6 of itself refused it, step after step. The correction (K - σ·M)⁻¹·r of each shape, r
+// its residual of the elements' K·φ formed again from their geometry, takes out what the
+// tangents' round-off leaves of it, and the Ritz pairs over the shapes and their corrections, of
+// that K·φ, are the modes of the model within the span. Not beside Lagrange multipliers, as
+// inverse iteration.
+bool ModeCheck::refineByCorrection() {
+    Matrix given, givenMass;
+    const StiffnessFactor* const factor = stepFrom(given, givenMass);
+    if (!factor)
         return false;
-    takeLowest(modes, modesMass, values, givenMass);
-    return true;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    const std::vector<long double> products = modelProducts(given);
+    std::vector<std::vector<Quad>> corrections;
+    std::vector<long double> residual(n);
+    for (int j = 0; j < numModes; ++j) {
+        const long double* product = products.data() + static_cast<std::size_t>(j) * n;
+        long double quotient = 0.0L;
+        for (int k = 0; k < n; ++k)
+            quotient += product[k] * given(k, j);
+        for (int k = 0; k < n; ++k)
+            residual[k] = product[k] - quotient * givenMass(k, j);
+        // Along K's rigid-body motions (K - σ·M)⁻¹ would magnify the residual by 1/|σ|.
+        if (factor->shift != 0.0)
+            rigidMotions().deflate(residual);
+        std::vector<Quad> z = solveByK(residual);
+        if (z.empty())
+            return false;
+        Quad largest = 0;
+        for (const Quad value : z)
+            largest = std::max(largest, value < 0 ? -value : value);
+        if (!(largest > 0) || !std::isfinite(static_cast<double>(largest)))
+            continue;
+        for (Quad& value : z)
+            value /= largest;
+        corrections.push_back(std::move(z));
+    }
+    // M-orthonormal to the shapes and to each other, twice, as the corrections of modes that the
+    // same round-off of a stiff part moved share its few directions: what of one lies in the
+    // others' span only round-off is left of, and it is dropped.
+    Matrix kept(n, numModes + static_cast<int>(corrections.size()));
+    Matrix keptMass(n, kept.noCols());
+    std::copy_n(given.data(), given.numEntries(), kept.data());
+    std::copy_n(givenMass.data(), givenMass.numEntries(), keptMass.data());
+    int columns = numModes;
+    Matrix column(n, 1), columnMass(n, 1);
+    const auto massOfColumn = [&] {
+        if (generalized)
+            multiplyByMass(column, columnMass);
+        else
+            columnMass = column;
+    };
+    for (const std::vector<Quad>& correction : corrections) {
+        for (int k = 0; k < n; ++k)
+            column(k, 0) = static_cast<double>(correction[k]);
+        massOfColumn();
+        const double before = dot(column, 0, columnMass, 0);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < columns; ++i) {
+                const double along = dot(keptMass, i, column, 0);
+                for (int k = 0; k < n; ++k)
+                    column(k, 0) -= along * kept(k, i);
+            }
+        massOfColumn();
+        const double after = dot(column, 0, columnMass, 0);
+        if (!(after > leastCorrection * before))
+            continue;
+        const double scale = 1.0 / std::sqrt(after);
+        for (int k = 0; k < n; ++k) {
+            kept(k, columns) = scale * column(k, 0);
+            keptMass(k, columns) = scale * columnMass(k, 0);
+        }
+        ++columns;
+    }
+    if (columns == numModes)
+        return false;
+    Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
+    std::copy_n(kept.data(), basis.numEntries(), basis.data());
+    std::copy_n(keptMass.data(), basisMass.numEntries(), basisMass.data());
+    Matrix added(n, columns - numModes);
+    std::copy_n(basis.column(numModes), added.numEntries(), added.data());
+    const std::vector<long double> addedProducts = modelProducts(added);
+    for (int j = 0; j < columns; ++j)
+        for (int k = 0; k < n; ++k)
+            basisStiffness(k, j) = static_cast<double>(
+                j < numModes ? products[static_cast<std::size_t>(j) * n + k]
+                             : addedProducts[static_cast<std::size_t>(j - numModes) * n + k]);
+    return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+}
+
+std::vector<long double> ModeCheck::modelProducts(const Matrix& x) {
+    const int n = x.noRows();
+    std::vector<long double> products(static_cast<std::size_t>(n) * x.noCols(), 0.0L);
+    forEachElementProduct(
+        x, [](const Matrix&, const std::vector<double>&, int) { return true; },
+        [&](const ID& id, const Matrix&, int size, const std::vector<long double>& forces) {
+            for (int j = 0; j < x.noCols(); ++j)
+                for (int i = 0; i < size; ++i)
+                    if (id(i) >= 0 && id(i) < n)
+                        products[static_cast<std::size_t>(j) * n + id(i)] +=
+                            forces[static_cast<std::size_t>(j) * size + i];
+        });
+    return products;
 }
 
 // The gap to the modes found beside it, those of its own cluster aside. A cluster is of values

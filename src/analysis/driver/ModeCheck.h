@@ -140,7 +140,10 @@ private:
     /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
-    /// equation where the residual weighs most in `equation`.
+    /// equation where the residual weighs most in `equation`. Of the modes that it passes by
+    /// their bound, the largest of it over what the digits given allow in `closestShare`; in
+    /// `withinDigits`, whether every mode that it refuses lies within 1e-6 of itself of an
+    /// eigenvalue, refused only for the rounding of the digits given.
     int uncertainMode(double& bound, double& share, int& equation);
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
@@ -164,6 +167,10 @@ private:
     /// the shape given in its place, of M·φ `givenMass`, and scaled as the system scales them.
     void takeLowest(const Matrix& modes, const Matrix& modesMass, const std::vector<double>& values,
                     const Matrix& givenMass);
+    /// The lowest of the Ritz pairs over the columns of `basis` become the modes, as
+    /// `takeLowest` takes them; false where the basis is not independent.
+    bool takeRitzPairs(const Matrix& basis, const Matrix& basisMass, const Matrix* basisStiffness,
+                       const Matrix& givenMass);
     /// The modes are the Ritz pairs of their shapes: a solution some ε·‖K‖ off leaves the
     /// shapes of modes far below ‖K‖ mixed, which the span of them may hold apart. False where
     /// left as they were.
@@ -171,6 +178,21 @@ private:
     /// The modes are the Ritz pairs of one step of inverse iteration from their shapes by the
     /// factor of K; false where left as they were.
     bool refineByInverseIteration();
+    /// The modes are the Ritz pairs, of K·φ formed again from the elements' geometry, over the
+    /// shapes and their corrections by the factor of K from their residuals; false where left as
+    /// they were.
+    bool refineByCorrection();
+    /// K·x of the elements in extended precision, a column of x after another, each element's of
+    /// its stiffness formed again from its geometry where it offers that.
+    std::vector<long double> modelProducts(const Matrix& x);
+    /// Calls `take(id, tangent, size, forces)` for each element with its K·x, a column of x after
+    /// another, of its stiffness formed again from its geometry where it offers that and
+    /// `formAgain(tangent, values, size)` holds, `values` x at its DOFs in the same order.
+    void forEachElementProduct(
+        const Matrix& x,
+        const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+        const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
+            take);
     /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.
@@ -255,6 +277,10 @@ private:
     /// The factor of K, or of K - σ·M where K is not positive, σ below the lowest mode found
     /// where that is below 0, formed once; none where neither is.
     const StiffnessFactor& positiveFactor();
+    /// The factor of K that a step of inverse iteration or of correction from the shapes solves
+    /// by, the shapes and M·φ of unit modal mass in `given` and `givenMass`; none where a step
+    /// cannot be taken.
+    const StiffnessFactor* stepFrom(Matrix& given, Matrix& givenMass);
     /// The rigid-body motions Ψ of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹; `usable` where they
     /// are as many as the motions that only σ·M holds in the factor.
     struct RigidMotions {
@@ -289,6 +315,15 @@ private:
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 
+    /// The modes as judged, and what the judgement formed of them.
+    struct Judged {
+        Vector eigenvalues;
+        Matrix shapes, massProducts, stiffnessProducts, absoluteProducts, bordered;
+        std::vector<long double> exactProducts;
+        Vector stiffnessDiagonal;
+        double stiffnessNorm;
+    };
+
     AnalysisModel& theModel;
     EigenSOE& theSystem;
     bool generalized;
@@ -301,6 +336,8 @@ private:
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
     std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
     std::optional<double> provenShare;        ///< see `provenGap`, a share of `gapOf`
+    double closestShare = 0.0;                ///< see `uncertainMode`
+    bool withinDigits = false;                ///< see `uncertainMode`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// A part of the orthonormal basis of the constraints' forces, at the equations of the
     /// multipliers that share them: those of one rigid floor have none of the next floor's.

@@ -879,12 +879,15 @@ void ModeCheck::takeLowest(const Matrix& modes, const Matrix& modesMass,
 
 bool ModeCheck::refineByRitz() {
     Matrix given, givenMass;
-    if (!unitShapes(given, givenMass))
-        return false;
+    return unitShapes(given, givenMass) && takeRitzPairs(given, givenMass, nullptr, givenMass);
+}
+
+bool ModeCheck::takeRitzPairs(const Matrix& basis, const Matrix& basisMass,
+                              const Matrix* basisStiffness, const Matrix& givenMass) {
     std::vector<double> values;
     Matrix modesMass;
-    const Matrix modes = ritzPairs(given, givenMass, values, modesMass);
-    if (modes.noCols() != given.noCols())
+    const Matrix modes = ritzPairs(basis, basisMass, values, modesMass, basisStiffness);
+    if (modes.noCols() != basis.noCols())
         return false;
     takeLowest(modes, modesMass, values, givenMass);
     return true;

@@ -123,9 +123,6 @@ dict for {kind traits} $kinds {
         set quadratic [dict exists $traits extra]
         set standard [expr {$quadratic ? {} : ($brick ? $solidStandard : $planeStandard)}]
         foreach E {1e12 1e13 1e14} {
-            # Quadratic shapes on springs 2e12 times softer: their modes come out right, but the
-            # check cannot bound them to the digits given.
-            if {$E == 1e14 && $quadratic} continue
             foreach {system solver expected} [list ProfileSPD {} $generalized \
                                                    UmfPack {} $generalized \
                                                    ProfileSPD -fullGenLapack $generalized \
@@ -137,6 +134,25 @@ dict for {kind traits} $kinds {
                 foreach value [eigen {*}$solver 3] reference $expected {
                     near $value $reference 1e-6
                 }
+            }
+        }
+    }
+}
+
+# With unit masses on every DOF of its twenty nodes, the cube sways and rocks at (45 ∓ √1025)/4
+# and rises at 10. Inverse iteration by the factor of the elements' tangents converged to the
+# modes of those tangents, which hold its motion as one body to some ε·E: beside springs 2e13
+# times softer its sway was refused, and only the residual of K·φ formed again from the cube's
+# geometry, weighed by that factor, corrects it.
+scenario "a twenty-node cube far stiffer than its springs sways as one body in the standard problem" {
+    set sway [expr {(45 - sqrt(1025)) / 4}]
+    foreach kind {20NodeBrick 20_8_BrickUP} {
+        foreach count {1 2 3} {
+            solidOnSprings $kind 1e15
+            system ProfileSPD
+            foreach value [eigen -symmBandLapack -standard $count] \
+                reference [lrange [list $sway $sway 10.0] 0 $count-1] {
+                near $value $reference 1e-6
             }
         }
     }
@@ -225,6 +241,67 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
             }
         } else {
             contains $values $refusal
+        }
+    }
+}
+
+# A free mesh of 4 by 3 quads, bbarQuads and SSPquads of 2e7 to 5e7, three of its SSPquads of
+# 1.7e12 to 1.1e15, a truss along its top. Inverse iteration by the factor of the elements'
+# tangents converged to the modes of those tangents, whose stabilization lends the stiff quads'
+# motions as one body forces of some ε·E: its tenth mode stayed 1.17e-6 of itself from the
+# model's by its bound, step after step, and was refused under four of seven solutions, where
+# the residual of K·φ formed again from the quads' geometry, weighed by that factor, corrects it.
+scenario "a free mesh beside stabilized quads 5e7 times as stiff as the rest" {
+    # Tag, type, nodes, E, ν and density of each quad's material; a quad of 0.01 in plane stress
+    # has a density of its own after them, an SSPquad is 0.01 thick.
+    set quads {
+        1 quad 1 2 102 101 30232909.704760954 0.3 2.0 0.001
+        2 bbarQuad 2 3 103 102 33772887.81591762 0.3 0.002 -
+        3 bbarQuad 3 4 104 103 50078136.64412212 0.45 0.002 -
+        4 quad 4 5 105 104 47450377.983618885 0.0 2.0 2.5
+        5 quad 101 102 202 201 34146392.8655009 0.0 0.002 2.5
+        6 SSPquad 102 103 203 202 29655034.479003906 0.0 0.002 -
+        7 quad 103 104 204 203 18320158.959336724 0.0 0.0 0.001
+        8 SSPquad 104 105 205 204 970071649514152.0 0.45 0.0 -
+        9 quad 201 202 302 301 15792405.028150948 0.45 0.0 0.001
+        10 SSPquad 202 203 303 302 1098035099121540.2 0.2 0.0 -
+        11 quad 203 204 304 303 24209381.2672948 0.2 0.002 2.5
+        12 SSPquad 204 205 305 304 1712106912220.9016 0.3 0.0 -
+    }
+    # Of the mesh's K and M formed and solved in 60 digits, apart from this program: three
+    # rigid-body modes of 0, then these.
+    set expected {6286297.27708 10391085.9027 15064791.938 18029903.4167 26281054.1522
+                  29628155.9042 36420221.8597 36895403.5923 42588784.8441}
+    foreach {constraints numberer system solver} {
+        Transformation AMD BandGeneral {}
+        Plain RCM ProfileSPD -fullGenLapack
+        Lagrange AMD SparseGEN -genBandArpack
+        Transformation RCM SparseSYM {}
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        for {set j 0} {$j <= 3} {incr j} {
+            for {set i 0} {$i <= 4} {incr i} {
+                node [expr {100 * $j + $i + 1}] [expr {2.0 * $i}] [expr {1.0 * $j}]
+            }
+        }
+        uniaxialMaterial Elastic 1 1612244.1162557867
+        element truss 13 301 305 1.0 1
+        foreach {tag type a b c d E nu rho density} $quads {
+            nDMaterial ElasticIsotropic $tag $E $nu $rho
+            switch $type {
+                quad {element quad $tag $a $b $c $d 0.01 PlaneStress $tag 0.0 $density}
+                bbarQuad {element bbarQuad $tag $a $b $c $d $tag}
+                SSPquad {element SSPquad $tag $a $b $c $d $tag PlaneStress 0.01}
+            }
+        }
+        constraints $constraints
+        numberer $numberer
+        system $system
+        set values [eigen {*}$solver 12]
+        near [lrange $values 0 2] {0 0 0} 1e-9
+        foreach value [lrange $values 3 end] reference $expected {
+            near $value $reference 1e-6
         }
     }
 }

@@ -76,3 +76,24 @@ scenario "a free stiff plate has six modes of no stiffness" {
         }
     }
 }
+
+scenario "the lowest modes of a nine-node plate 1e12 to 3e13 times as stiff as its springs" {
+    # Inverse iteration by the factor of the elements' tangents converged to the modes of those
+    # tangents, which hold the plate's motions as one body to some ε·E: the sway came out
+    # 100.0001 with success, or was refused, and only the residual of K·φ formed again from the
+    # plate's geometry, weighed by that factor, corrects it.
+    set expected {100.0 200.0 400.0}
+    foreach {divisions E system solver count} {
+        1 1e15 ProfileSPD  {}             1
+        1 1e15 BandGeneral -genBandArpack 1
+        1 3e15 UmfPack     {}             1
+        2 3e14 ProfileSPD  -fullGenLapack 1
+        2 1e15 ProfileSPD  -fullGenLapack 3
+    } {
+        plateOnSprings ShellMITC9 $E $divisions
+        system $system
+        foreach value [eigen {*}$solver $count] reference [lrange $expected 0 $count-1] {
+            near $value $reference 1e-6
+        }
+    }
+}
