@@ -67,6 +67,17 @@ proc unitTruss {definition {mass {}}} {
     element truss 1 1 2 1.0 1
 }
 
+# A spring, element 1, from node 1, fixed, to node 2, both at x = 0, of the uniaxial material
+# `definition` (tag 1).
+proc groundSpring {definition} {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0
+    fix 1 1
+    uniaxialMaterial {*}$definition
+    element zeroLength 1 1 2 -mat 1 -dir 1
+}
+
 # A segment of length 2 between nodes 1 and 2, fixed at both ends, in the frame of 2D beams: the
 # slave, node 3, stands on it at x = 1 and is tied in x to node 5, which is fixed, by a spring of 10
 # (element 3). The contact, element 2, is of the material `definition` (tag 1); the `multiplier`

@@ -1,4 +1,5 @@
 package require check
+package require specimens
 
 # Two bars of stiffness E A / L = 100 side by side, of the materials 1 and 2, under a load of 10.
 proc twoBars {} {
@@ -95,12 +96,7 @@ scenario "a parameter tells the value of the quantity it names" {
 # A spring of ENT answered 0 where its modulus is 1000; the sweep of every word of every type is
 # in the gradient tables' directory.
 scenario "getParamValue tells a spring's modulus, and refuses a parameter of no one value" {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 0
-    fix 1 1
-    uniaxialMaterial ENT 1 1000.0
-    element zeroLength 1 1 2 -mat 1 -dir 1
+    groundSpring {ENT 1 1000.0}
     parameter 1 element 1 E
     near [getParamValue 1] 1000
     updateParameter 1 1500

@@ -1,15 +1,11 @@
+package require specimens
 package require statics
 
 # A spring of `material` (tag 1) between a fixed node and a free one, whose displacement follows
 # `path`, a point per unit of time, in steps of a tenth; the number of steps.
 proc drivenSpring {material path} {
     wipe
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 0
-    fix 1 1
-    uniaxialMaterial {*}$material
-    element zeroLength 1 1 2 -mat 1 -dir 1
+    groundSpring $material
     timeSeries Path 1 -dt 1 -values [list 0 {*}$path]
     pattern Plain 1 1 { sp 2 1 1.0 }
     defineStatics {LoadControl 0.1}
@@ -91,7 +87,7 @@ proc definitionOf {name} {
 # The fracture of a bar goes to standard output, which a run of its own shows.
 scenario "a fractured bar says so once in an analysis" {
     writeFile fracture.tcl [join [list \
-        [definitionOf defineStatics] [definitionOf drivenSpring] \
+        [definitionOf defineStatics] [definitionOf groundSpring] [definitionOf drivenSpring] \
         {set steps [drivenSpring {Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600} \
              [lrepeat 5 0.2 -0.2]]} \
         {analyze $steps}] \n]

@@ -5,6 +5,15 @@ package require specimens
 # free bodies, soft springs, masses far apart, stiff parts, DOFs without mass or a model without
 # any.
 
+# The banded standard solver's `numModes` modes, which must be the first of `lowest` to 1e-6.
+proc standardModesAre {numModes lowest} {
+    set found [eigen -symmBandLapack -standard $numModes]
+    holds {[llength $found] == $numModes}
+    foreach value $found expected [lrange $lowest 0 $numModes-1] {
+        near $value $expected 1e-6
+    }
+}
+
 # A portal 5 wide and 3 high on springs to its supports at nodes 11 and 12, soft across and in
 # rotation, masses of 10 along and across its four nodes and none in rotation.
 proc portalOnSprings {} {
@@ -300,12 +309,7 @@ scenario "the banded standard solver gives each lowest mode of bars grounded by 
 # 100 from the hub to nodes of their own.
 proc starOnPenalty {branches numberer} {
     wipe
-    model basic -ndm 1 -ndf 1
-    node 1 0.0
-    node 2 0.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 100.0
-    element zeroLength 1 1 2 -mat 1 -dir 1
+    groundSpring {Elastic 1 100.0}
     for {set branch 1} {$branch <= $branches} {incr branch} {
         node [expr {2 + $branch}] 0.0
         element zeroLength [expr {1 + $branch}] 2 [expr {2 + $branch}] -mat 1 -dir 1
@@ -330,11 +334,7 @@ scenario "the banded standard solver gives the modes of a star of springs beside
         foreach numberer {Plain RCM} {
             foreach numModes [list [expr {$numEquations - 1}] $numEquations] {
                 starOnPenalty $branches $numberer
-                set found [eigen -symmBandLapack -standard $numModes]
-                holds {[llength $found] == $numModes}
-                foreach value $found wanted [lrange $expected 0 $numModes-1] {
-                    near $value $wanted 1e-6
-                }
+                standardModesAre $numModes $expected
             }
         }
     }
@@ -460,11 +460,7 @@ scenario "the banded standard solver gives the lowest modes of a floor beside a 
         1e8 RCM 2  1e8 Plain 2  1e8 RCM 1  3e8 Plain 1  100 RCM 2
     } {
         floorOnSprings $stiffer $numberer
-        set found [eigen -symmBandLapack -standard $numModes]
-        holds {[llength $found] == $numModes}
-        foreach value $found expected [lrange $lowest 0 $numModes-1] {
-            near $value $expected 1e-6
-        }
+        standardModesAre $numModes $lowest
     }
 }
 
@@ -479,11 +475,7 @@ scenario "the banded standard solver gives the lowest mode of a floor whose mast
     } {
         foreach numModes {1 2 3} {
             floorOnSprings $stiffer $numberer $master
-            set found [eigen -symmBandLapack -standard $numModes]
-            holds {[llength $found] == $numModes}
-            foreach value $found expected [lrange $lowest 0 $numModes-1] {
-                near $value $expected 1e-6
-            }
+            standardModesAre $numModes $lowest
         }
     }
 }
@@ -624,11 +616,7 @@ scenario "the banded standard solver gives the lowest modes of a floor of 579 eq
     gridFloorOnSprings 7 1e6 {18.0 17.8}
     foreach {numberer numModes} {RCM 1  RCM 2  Plain 4} {
         numberer $numberer
-        set found [eigen -symmBandLapack -standard $numModes]
-        holds {[llength $found] == $numModes}
-        foreach value $found expected [lrange $lowest 0 $numModes-1] {
-            near $value $expected 1e-6
-        }
+        standardModesAre $numModes $lowest
     }
 }
 
