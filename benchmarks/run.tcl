@@ -151,15 +151,21 @@ proc chain {} {
 
 proc modes {} {
     puts "Twelve storeys of rigid floors, whose first two modes are 0.13 % apart, UmfPack"
-    # In instructions, which the load of a busy machine does not move: 1.6e8, of which the check
-    # takes some 5e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
-    # precision, and 9.8e8 where it multiplied the zeros of its profile too.
+    # In instructions, which the load of a busy machine does not move: 1.5e8, of which the check
+    # takes some 4e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
+    # precision, and 9.8e8 where it multiplied the zeros of its profile too; 1.63e8 in all where
+    # the check formed the elements' stiffnesses again.
     set two [instructionsOf tiedFloors {Transformation 2}]
-    show "two modes under Transformation, instructions" $two <= 2.2e8
+    show "two modes under Transformation, instructions" $two <= 1.6e8
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
     show "  two modes under Lagrange over them" [ratio $tied $two] <= 8
+
+    puts "A free beam of 400 elements whose every DOF has mass"
+    # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
+    # precision, of 1.31e8 in all; in double precision, its round-off bounded, 3e6.
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.25e8
 }
 
 proc saveRestore {} {

@@ -1,6 +1,7 @@
 #include "analysis/driver/EquationParts.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace velmora {
@@ -48,6 +49,51 @@ int EquationParts::number(std::vector<int>& partOf) {
         partOf[i] = rootsPart[root];
     }
     return count;
+}
+
+// Some 8e6 bytes: a copy of what is formed costs a few instructions an entry, and the check keeps
+// as many of its own where it forms them.
+constexpr std::size_t mostKeptEntries = 1000000;
+
+void FormedStiffnesses::reset(std::size_t numEntries, std::size_t numElements) {
+    keeping = numEntries <= mostKeptEntries;
+    used = 0;
+    sizes.clear();
+    if (!keeping)
+        return;
+    // Left unset: each entry is written before it is read.
+    if (capacity < numEntries) {
+        entries = std::make_unique_for_overwrite<double[]>(numEntries);
+        capacity = numEntries;
+    }
+    sizes.reserve(numElements);
+}
+
+void FormedStiffnesses::add(const Matrix& stiffness) {
+    const std::size_t count = stiffness.numEntries();
+    if (!keeping || used + count > capacity) {
+        keeping = false;
+        return;
+    }
+    std::copy_n(stiffness.data(), count, entries.get() + used);
+    used += count;
+    sizes.emplace_back(stiffness.noRows(), stiffness.noCols());
+}
+
+std::vector<Matrix> FormedStiffnesses::matrices(std::size_t numElements) {
+    std::vector<Matrix> result;
+    if (!keeping || sizes.size() != numElements)
+        return result;
+    result.reserve(numElements);
+    std::size_t first = 0;
+    for (const auto& [rows, columns] : sizes) {
+        if (rows > 0 && columns > 0)
+            result.emplace_back(entries.get() + first, rows, columns);
+        else
+            result.emplace_back();
+        first += static_cast<std::size_t>(rows) * columns;
+    }
+    return result;
 }
 
 } // namespace velmora

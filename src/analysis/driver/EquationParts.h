@@ -3,6 +3,9 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 
+#include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -20,6 +23,27 @@ public:
 
 private:
     std::vector<int> parent;
+};
+
+/// The elements' stiffnesses as the assembly for the modes formed them, one after another in the
+/// order of the model's elements: the check of the modes takes them where it would form them
+/// again, as an element whose equations a rigid floor transforms costs some 2e4 instructions to
+/// form, a quarter of the check of the building of 12 such floors.
+class FormedStiffnesses {
+public:
+    /// Forgets those kept, and keeps the next `numElements` where they hold no more than
+    /// `numEntries` in all.
+    void reset(std::size_t numEntries, std::size_t numElements);
+    void add(const Matrix& stiffness);
+    /// Each element's, borrowing the entries kept, where all `numElements` were kept since the
+    /// last `reset`; none otherwise.
+    std::vector<Matrix> matrices(std::size_t numElements);
+
+private:
+    std::unique_ptr<double[]> entries;
+    std::size_t capacity = 0, used = 0;
+    std::vector<std::pair<int, int>> sizes;
+    bool keeping = false;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include "analysis/numberer/DOF_Numberer.h"
 #include "core/Error.h"
 #include "core/EventPause.h"
+#include "core/graph/Graph.h"
 #include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -165,7 +166,12 @@ int IncrementalAnalysis::domainChanged() {
             return failSetUp(-3, "EigenSOE::setSize");
         theEigenSOE->setMultipliers(multiplierEquations(theAnalysisModel));
     }
-    theAnalysisModel.clearDOFGraph();
+    // The check of the modes orders K of the elements by the same graph, which took 1.5 % of eigen
+    // of the building of 12 rigid floors to form again: it is kept where it is small, some 1e7
+    // bytes at most, and freed before the system is factored otherwise.
+    constexpr int mostKeptEdges = 250000;
+    if (graph.getNumEdge() > mostKeptEdges)
+        theAnalysisModel.clearDOFGraph();
 
     if (theIntegrator->domainChanged() < 0)
         return failSetUp(-4, "Integrator::domainChanged");
@@ -345,6 +351,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     }
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
     modes.takeParts(stiffnessParts);
+    modes.takeStiffnesses(formedStiffnesses);
     if (!eatenRefusal.empty()) {
         modes.judgeByElements();
         bool judged = false;
@@ -433,6 +440,7 @@ bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, boo
         return false;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, true);
     modes.takeParts(stiffnessParts);
+    modes.takeStiffnesses(formedStiffnesses);
     if (!modes.takeRigidBodyModes(numModes))
         return false;
     eigenvalues = modes.getEigenvalues();
@@ -509,10 +517,15 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     theEigenSOE->expectStiffnessEntries(stiffnessEntries);
     stiffnessRoundOff.reset(theAnalysisModel.getNumEqn());
     stiffnessParts.reset(theAnalysisModel.getNumEqn());
+    formedStiffnesses.reset(stiffnessEntries,
+                            static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
+        formedStiffnesses.add(tangent);
+        // A penalty wraps no element: the cast, some 120 instructions, is of those alone.
         stiffnessRoundOff.addStiffness(tangent, element.getID(),
-                                       dynamic_cast<const PenaltyFE*>(&element) != nullptr);
+                                       !element.holdsElement() &&
+                                           dynamic_cast<const PenaltyFE*>(&element) != nullptr);
         stiffnessParts.add(tangent, element.getID());
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());

@@ -176,6 +176,8 @@ private:
     StiffnessRoundOff stiffnessRoundOff;
     /// The parts that the stiffnesses last assembled for the modes hold together.
     EquationParts stiffnessParts;
+    /// Those stiffnesses, for the check of the modes.
+    FormedStiffnesses formedStiffnesses;
     /// Whether the last refusal of `checkStiffnessKept` was of a mode that moves a stiffness that
     /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
     /// still holds: the modes are then judged by it before the refusal stands.

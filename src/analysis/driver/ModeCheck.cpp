@@ -162,6 +162,27 @@ bool agreesWithColumns(const std::vector<long double>& exact, const Matrix& tang
     return true;
 }
 
+/// Where the element forms K·u from its geometry, the columns of its K in extended precision,
+/// K·e_k, one after another in `columns`, where they are its tangent's to within the round-off of
+/// forming it; false otherwise. `units` holds the unit displacements, and is only read.
+bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long double>& units,
+                  std::vector<long double>& columns) {
+    const int size = element.getID().Size();
+    if (!element.holdsElement() || size <= 0 || tangent.noRows() != size ||
+        tangent.noCols() != size)
+        return false;
+    // The unit displacements stay from an element of the same size before.
+    const auto count = static_cast<std::size_t>(size) * size;
+    if (units.size() != count) {
+        units.assign(count, 0.0L);
+        for (int k = 0; k < size; ++k)
+            units[static_cast<std::size_t>(k) * size + k] = 1.0L;
+    }
+    columns.resize(count);
+    return element.multiplyStiffnessExactly(units, columns) &&
+           agreesWithColumns(columns, tangent, size);
+}
+
 /// The place of each of `n` equations in `order`, the equations one after another; none where
 /// `order` is not of them all.
 std::vector<int> placesOf(const ID& order, int n) {
@@ -1422,40 +1443,20 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     StiffnessFactor factor;
     // The profile of the rows, of the equations that an element or a node couples, and the work
     // of factoring within it.
-    const auto profileOf = [&](std::vector<int>& first) {
-        first.resize(n);
-        for (int i = 0; i < n; ++i)
-            first[i] = i;
-        const auto couple = [&](const ID& id) {
-            int lowest = n;
-            for (const int k : id)
-                if (counts(k))
-                    lowest = std::min(lowest, factor.rowOf(k));
-            for (const int k : id)
-                if (counts(k))
-                    first[factor.rowOf(k)] = std::min(first[factor.rowOf(k)], lowest);
-        };
-        for (FE_Element& element : theModel.getFEs())
-            couple(element.getID());
-        for (DOF_Group& group : theModel.getDOFs())
-            couple(group.getID());
-        double work = 0.0;
-        for (int i = 0; i < n; ++i)
-            for (int k = first[i]; k < i; ++k)
-                work += k - std::max(first[i], first[k]);
-        return work;
+    const auto profileOfRows = [&](std::vector<int>& first) {
+        return profileOf(factor.row, kept, first);
     };
     // Beyond its work in the numberer's order, in that of a reverse Cuthill-McKee numbering of
     // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
     // not.
     StiffnessFactor beyond;
     beyond.tooLarge = true;
-    if (!approximate && profileOf(factor.first) > mostWork) {
+    if (!approximate && profileOfRows(factor.first) > mostWork) {
         RCM numberer;
         factor.row = placesOf(numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex), n);
         if (factor.row.empty())
             return {};
-        if (profileOf(factor.first) > mostWork)
+        if (profileOfRows(factor.first) > mostWork)
             return beyond;
     }
     // The factor in double precision is sparse, its entries of K gathered equation by equation.
@@ -1519,17 +1520,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const int size = element.getID().Size();
-        const auto count = static_cast<std::size_t>(size) * size;
-        bool exact = false;
-        if (heldStill && element.holdsElement() && size > 0 && tangent.noRows() == size &&
-            tangent.noCols() == size) {
-            units.assign(count, 0.0L);
-            for (int k = 0; k < size; ++k)
-                units[static_cast<std::size_t>(k) * size + k] = 1.0L;
-            columns.resize(count);
-            exact = element.multiplyStiffnessExactly(units, columns) &&
-                    agreesWithColumns(columns, tangent, size);
-        }
+        const bool exact = heldStill && exactColumns(element, tangent, units, columns);
         add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
         const ID& id = element.getID();
         for (int i = 0;
@@ -1694,9 +1685,11 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
         const auto last = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i + 1]);
         std::sort(first, last, [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto entry = first; entry != last;) {
+            // From the first term, not from 0: each sum in quadruple precision costs some 100
+            // instructions, and most entries have one or two terms.
             const int column = entry->first;
-            Quad value = 0;
-            for (; entry != last && entry->first == column; ++entry)
+            Quad value = entry->second;
+            for (++entry; entry != last && entry->first == column; ++entry)
                 value += entry->second;
             if (!isZero(value)) {
                 factor.stiffness.push_back({column, static_cast<long double>(value)});
@@ -2138,6 +2131,7 @@ bool ModeCheck::countsGap(int mode) const {
 
 double ModeCheck::provenGap(int mode) {
     constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
+    constexpr double countMargin = 1e-3;
     const double gap = gapOf(mode);
     const double value = eigenvalues(mode);
     if (!countsGap(mode))
@@ -2147,6 +2141,14 @@ double ModeCheck::provenGap(int mode) {
         bool counted = false;
         for (const double share : shares) {
             const double shift = value + share * gap;
+            // A count in double precision first, whose round-off is bounded a thousandth of the
+            // gap above the shift: the one in quadruple precision only where that does not prove
+            // it.
+            if (const std::optional<int> inDouble = countInDouble(shift, countMargin * share * gap);
+                inDouble && *inDouble <= eigenvalues.Size()) {
+                provenShare = share;
+                return *provenShare * gap;
+            }
             const StiffnessFactor below = stiffnessFactor(false, shift, true);
             // Beyond its size at one shift, a count is so at the others: the building of 12 rigid
             // floors spent 5 % of eigen 1 on three more that were not formed.
@@ -2165,6 +2167,201 @@ double ModeCheck::provenGap(int mode) {
             provenShare = 1.0;
     }
     return *provenShare * gap;
+}
+
+namespace {
+
+/// γ of `terms` rounded operations, each of a unit of double precision: kε/(1 - kε).
+double roundOffOf(double terms) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    return terms * eps / (1.0 - terms * eps);
+}
+
+} // namespace
+
+double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
+                            std::vector<int>& first) const {
+    const int n = static_cast<int>(kept.size());
+    const auto rowOf = [&](int k) { return row.empty() ? k : row[k]; };
+    first.resize(n);
+    for (int i = 0; i < n; ++i)
+        first[i] = i;
+    const auto couple = [&](const ID& id) {
+        int lowest = n;
+        for (const int k : id)
+            if (k >= 0 && k < n && kept[k])
+                lowest = std::min(lowest, rowOf(k));
+        for (const int k : id)
+            if (k >= 0 && k < n && kept[k])
+                first[rowOf(k)] = std::min(first[rowOf(k)], lowest);
+    };
+    for (FE_Element& element : theModel.getFEs())
+        couple(element.getID());
+    for (DOF_Group& group : theModel.getDOFs())
+        couple(group.getID());
+    double work = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int k = first[i]; k < i; ++k)
+            work += k - std::max(first[i], first[k]);
+    return work;
+}
+
+// A count of the eigenvalues of K and M of the elements below a shift, by Sylvester's law of
+// inertia, from an L·D·Lᵀ factor of K - s·M in double precision whose round-off is bounded.
+//
+// The factor in quadruple precision counts beside a stiff part whose round-off in double would
+// swamp the soft modes, but its products cost some 250 instructions each, and the entries that
+// it sums as many: a free beam of 400 elements spent 14 % of eigen 10 on the one count that proves
+// the gap above its tenth mode, of a profile a few entries wide. In double precision the computed
+// factors are exactly those of K - s·M + E, E symmetric, |E| within γ of |L|·|D|·|Lᵀ| and of the
+// terms that the entries sum; where M is definite, by its Gershgorin discs no less than μ, each
+// eigenvalue of (K + E, M) is within ‖E‖/μ of that of (K, M) (Weyl). So where s lies that far above
+// the shift, the negative pivots count every eigenvalue below the shift at least; and where they
+// are no more than the modes found, none was missed there, as the count in quadruple precision
+// would tell.
+std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
+    const int n = shapes.noRows();
+    // The multipliers' constraints are held by a penalty in the factor in quadruple precision,
+    // whose round-off this bound does not weigh.
+    if (n == 0 || multipliers.Size() > 0 || !(margin > 0.0))
+        return std::nullopt;
+    // The shift of the factor, as it is rounded.
+    const double above = shift + margin;
+    const std::vector<bool> kept(n, true);
+    std::vector<int> row, first;
+    if (profileOf(row, kept, first) > largestCountWork) {
+        RCM numberer;
+        const ID order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
+        if (order.Size() != n)
+            return std::nullopt;
+        row.assign(n, -1);
+        for (int k = 0; k < n; ++k)
+            if (order(k) >= 0 && order(k) < n)
+                row[order(k)] = k;
+        if (std::count(row.begin(), row.end(), -1) > 0 ||
+            profileOf(row, kept, first) > largestCountWork)
+            return std::nullopt;
+    }
+    const auto rowOf = [&](int k) { return row.empty() ? k : row[k]; };
+    std::vector<std::size_t> start(n + 1, 0);
+    int widest = 0;
+    for (int i = 0; i < n; ++i) {
+        start[i + 1] = start[i] + static_cast<std::size_t>(i - first[i] + 1);
+        widest = std::max(widest, i - first[i] + 1);
+    }
+    std::vector<double> entries(start[n], 0.0);
+    const auto at = [&](int i, int k) -> double& { return entries[start[i] + (k - first[i])]; };
+    // Of each row, in the order of the factor, the sum of the magnitudes of the terms that its
+    // entries sum and how many matrices add to it: the round-off of the sums.
+    std::vector<double> termsOfRow(n, 0.0);
+    std::vector<int> addsToRow(n, 0);
+    // M's diagonal, the magnitudes of the terms that it sums and those beside it, for its
+    // Gershgorin discs.
+    std::vector<double> massDiagonal(n, generalized ? 0.0 : 1.0), massTerms(n, 0.0),
+        massBeside(n, 0.0);
+    const auto add = [&](const Matrix& matrix, const ID& id, double scale,
+                         const std::vector<long double>* extended, bool mass) {
+        const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
+            const int r = rowOf(id(i));
+            ++addsToRow[r];
+            for (int k = 0; k < size; ++k) {
+                if (id(k) < 0 || id(k) >= n)
+                    continue;
+                const double given =
+                    extended
+                        ? static_cast<double>((*extended)[static_cast<std::size_t>(k) * size + i])
+                        : matrix(i, k);
+                const double term = scale * given;
+                termsOfRow[r] += std::abs(term);
+                if (rowOf(id(k)) <= r)
+                    at(r, rowOf(id(k))) += term;
+                if (!mass)
+                    continue;
+                if (k == i) {
+                    massDiagonal[r] += given;
+                    massTerms[r] += std::abs(given);
+                } else
+                    massBeside[r] += std::abs(given);
+            }
+        }
+    };
+    // K as the factor in quadruple precision takes it: of the columns in extended precision where
+    // the model holds no rigid-body motion and the element forms them.
+    const bool heldStill = motionsStrainingNothing().motions.noCols() == 0;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::vector<long double> units, columns;
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const bool exact = heldStill && exactColumns(element, tangent, units, columns);
+        add(tangent, element.getID(), 1.0, exact ? &columns : nullptr, false);
+    }
+    if (generalized) {
+        for (FE_Element& element : theModel.getFEs())
+            add(massOf(element), element.getID(), -above, nullptr, true);
+        for (DOF_Group& group : theModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            add(group.getTangent(nullptr), group.getID(), -above, nullptr, true);
+        }
+    } else
+        for (int i = 0; i < n; ++i) {
+            at(i, i) -= above;
+            termsOfRow[i] += std::abs(above);
+            ++addsToRow[i];
+        }
+    double leastMass = std::numeric_limits<double>::infinity();
+    double sums = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double adds = addsToRow[i] + 3.0;
+        leastMass = std::min(leastMass, massDiagonal[i] - roundOffOf(adds) * massTerms[i] -
+                                            massBeside[i] * (1.0 + roundOffOf(adds)));
+        sums = std::max(sums, roundOffOf(adds) * termsOfRow[i]);
+    }
+    if (!(leastMass > 0.0))
+        return std::nullopt;
+    // L·D·Lᵀ by rows within the profile, L below the diagonal and D on it.
+    std::vector<double> scaled(n);
+    int negative = 0;
+    for (int i = 0; i < n; ++i) {
+        double* own = entries.data() + start[i];
+        for (int k = first[i]; k < i; ++k) {
+            const double* other = entries.data() + start[k];
+            double sum = own[k - first[i]];
+            for (int m = std::max(first[i], first[k]); m < k; ++m)
+                sum -= scaled[m] * other[m - first[k]];
+            scaled[k] = sum;
+            own[k - first[i]] = sum / other[k - first[k]];
+        }
+        double pivot = own[i - first[i]];
+        for (int m = first[i]; m < i; ++m)
+            pivot -= scaled[m] * own[m - first[i]];
+        if (!(pivot != 0.0) || !std::isfinite(pivot))
+            return std::nullopt;
+        own[i - first[i]] = pivot;
+        negative += pivot < 0.0 ? 1 : 0;
+    }
+    // The row sums of |L|·|D|·|Lᵀ|: |Lᵀ|·1, times |D|, then |L| of that.
+    std::vector<double> down(n, 1.0);
+    for (int i = 0; i < n; ++i)
+        for (int m = first[i]; m < i; ++m)
+            down[m] += std::abs(at(i, m));
+    for (int i = 0; i < n; ++i)
+        down[i] *= std::abs(at(i, i));
+    double factored = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double sum = down[i];
+        for (int m = first[i]; m < i; ++m)
+            sum += std::abs(at(i, m)) * down[m];
+        factored = std::max(factored, sum);
+    }
+    const double moved = (sums + 2.0 * roundOffOf(widest + 3.0) * factored) / leastMass;
+    if (!(moved <= 0.5 * (above - shift)))
+        return std::nullopt;
+    return negative;
 }
 
 double ModeCheck::zeroLevel(int mode) const {

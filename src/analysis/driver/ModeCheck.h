@@ -68,6 +68,9 @@ public:
     /// The parts that the elements' stiffnesses, as they were assembled for the modes, hold
     /// together, in place of forming those stiffnesses again; they outlive the check.
     void takeParts(EquationParts& assembled) { assembledParts = &assembled; }
+    /// The elements' stiffnesses as they were assembled for the modes, in place of forming them
+    /// again; they outlive the check.
+    void takeStiffnesses(FormedStiffnesses& formed) { formedStiffnesses = &formed; }
     /// Judges every mode by the K of the elements in extended precision and the bound of its
     /// residual that their factor in quadruple precision gives, refining each first, for a system
     /// whose assembled K lost a stiffness to round-off that the modes move: a mode that the
@@ -256,6 +259,16 @@ private:
     /// than some four digits of the terms that form it.
     StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt,
                                     bool counting = false, bool approximate = false);
+    /// The first column of each row of the profile of the equations that an element or a node
+    /// couples, those `kept`, in the order of `row` or their own where it is empty; and the work
+    /// of factoring within it.
+    double profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
+                     std::vector<int>& first) const;
+    /// How many eigenvalues of K and M of the elements lie below `shift` at most, by the pivots of
+    /// K - s·M factored in double precision, s `margin` above it, where the round-off of that
+    /// factor moves no eigenvalue further than `margin`; none where it may, where M is not
+    /// definite, or beside Lagrange multipliers.
+    std::optional<int> countInDouble(double shift, double margin);
     /// An entry of K, of equations `row` and `column`, `row` the larger.
     struct Triplet {
         int row, column;
@@ -354,6 +367,7 @@ private:
     bool byElements = false;         ///< see `judgeByElements`
     std::vector<int> partOfEquation; ///< see `equationParts`
     EquationParts* assembledParts = nullptr;
+    FormedStiffnesses* formedStiffnesses = nullptr;
     std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`

@@ -339,6 +339,10 @@ std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
 }
 
 const std::vector<Matrix>& ModeCheck::elementStiffnesses() {
+    if (!elementStiffness.empty())
+        return elementStiffness;
+    if (formedStiffnesses)
+        elementStiffness = formedStiffnesses->matrices(theModel.getNumFE_Elements());
     if (elementStiffness.empty())
         for (FE_Element& element : theModel.getFEs()) {
             elementStiffness.push_back(stiffnessOf(element));

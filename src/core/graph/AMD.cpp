@@ -6,6 +6,9 @@
 
 #include <suitesparse/amd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace velmora {
 
 AMD::AMD() : GraphNumberer(classTag) {
@@ -17,18 +20,24 @@ ID minimumDegreeOrder(Graph& graph) {
     if (order.Size() == 0)
         return order;
 
-    ID columnStart{0};
-    ID rows(0, 1); // the library refuses a null array, even for a graph without edges
-    for (const Vertex& vertex : graph.getVertices()) {
-        for (int neighbour : vertex.getAdjacency())
-            rows.append(graph.indexOf(neighbour));
-        columnStart.append(rows.Size());
+    // The adjacency by columns, sized before it is filled: grown entry by entry, it cost as much as
+    // the order itself.
+    const std::span<const Vertex> vertices = graph.getVertices();
+    std::vector<int> columnStart(vertices.size() + 1, 0);
+    for (std::size_t v = 0; v < vertices.size(); ++v)
+        columnStart[v + 1] = columnStart[v] + vertices[v].getAdjacency().Size();
+    // The library refuses a null array, even for a graph without edges.
+    std::vector<int> rows(std::max(columnStart.back(), 1));
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        int at = columnStart[v];
+        for (const int neighbour : vertices[v].getAdjacency())
+            rows[at++] = graph.indexOf(neighbour);
     }
     if (amd_order(order.Size(), columnStart.data(), rows.data(), order.data(), nullptr, nullptr) <
         AMD_OK)
         return ID();
     for (int& entry : order)
-        entry = graph.getVertices()[entry].getTag();
+        entry = vertices[entry].getTag();
     return order;
 }
 
