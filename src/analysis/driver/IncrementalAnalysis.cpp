@@ -2,6 +2,7 @@
 
 #include "analysis/algorithm/EquiSolnAlgo.h"
 #include "analysis/algorithm/SingularEquation.h"
+#include "analysis/driver/ConstraintForces.h"
 #include "analysis/driver/ModeCheck.h"
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/equations/EigenSOE.h"
@@ -1069,46 +1070,17 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
             group.addMtoTang(1.0);
             add(group.getTangent(nullptr), group.getID(), -eigenvalue, carried.unbalanced, nullptr);
         }
-    removeMultipliersForces(carried.unbalanced);
+    // A shape's multipliers are not the forces of its constraints, which they were left 0 of: a
+    // support that a multiplier held looked unbalanced by the force of the bar beside it, and the
+    // mode was refused as held by round-off. The constraints carry what lies along their forces,
+    // taken out of the force as one where their rows overlap: taken one row after another, a
+    // floor of four nodes tied to one by equalDOF kept a fifth of its sway's force at that node.
+    // What is left on a motion that a tie lets a stiff part carry, that part carries.
+    ConstraintForces constraints;
+    constraints.form(theAnalysisModel, multiplierEquations(theAnalysisModel), n);
+    constraints.remove(carried.unbalanced);
+    constraints.carryRoundOff(carried.roundOff);
     return carried;
-}
-
-// A shape's multipliers are not the forces of its constraints, which they were left 0 of: a
-// support that a multiplier held looked unbalanced by the force of the bar beside it, and the
-// mode was refused as held by round-off. Each constraint carries what lies along its row of C,
-// taken from the force one row after another: at once for a support or constraints apart, to
-// within what they share where their rows overlap.
-void IncrementalAnalysis::removeMultipliersForces(Vector& force) {
-    const int n = force.Size();
-    std::vector<bool> isMultiplier(n, false);
-    bool any = false;
-    for (const int equation : multiplierEquations(theAnalysisModel))
-        if (equation >= 0 && equation < n)
-            any = isMultiplier[equation] = true;
-    if (!any)
-        return;
-    for (FE_Element& element : theAnalysisModel.getFEs()) {
-        if (!dynamic_cast<const LagrangeFE*>(&element))
-            continue;
-        const Matrix& tangent = stiffnessOf(element);
-        const ID& id = element.getID();
-        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        for (int i = 0; i < size; ++i) {
-            if (id(i) < 0 || id(i) >= n || !isMultiplier[id(i)])
-                continue;
-            double along = 0.0, length = 0.0;
-            for (int k = 0; k < size; ++k)
-                if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)]) {
-                    along += tangent(i, k) * force(id(k));
-                    length += tangent(i, k) * tangent(i, k);
-                }
-            if (!(length > 0.0))
-                continue;
-            for (int k = 0; k < size; ++k)
-                if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)])
-                    force(id(k)) -= along / length * tangent(i, k);
-        }
-    }
 }
 
 } // namespace velmora

@@ -161,8 +161,6 @@ private:
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
                                                    bool generalized);
-    /// Takes from a force at the DOFs what the Lagrange multipliers' constraints carry of it.
-    void removeMultipliersForces(Vector& force);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 

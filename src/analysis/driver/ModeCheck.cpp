@@ -7,9 +7,7 @@
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 #include "core/graph/AMD.h"
-#include "core/graph/JoinedSets.h"
 #include "core/graph/RCM.h"
-#include "core/numeric/ColumnBasis.h"
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
@@ -305,7 +303,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
             return false;
         }
     }
-    formConstraintForces(multipliers);
+    constraintForces.form(theModel, multipliers, shapes.noRows());
     equationParts();
     separateZeroModes();
     double share = 0.0;
@@ -768,116 +766,6 @@ void ModeCheck::orthonormalize() {
     }
 }
 
-// The multipliers that share no equation apply independent forces, and the basis is that of each
-// set that shares them, their singular values judged against the largest of all: the forces of
-// 900 ties of a building's twelve floors made a dense basis of 2,772 equations whose
-// decomposition took 90 % of eigen.
-void ModeCheck::formConstraintForces(const ID& multipliers) {
-    constraintForces.clear();
-    if (multipliers.Size() == 0)
-        return;
-    const int n = shapes.noRows(), m = multipliers.Size();
-    std::vector<int> columnOf(n, -1);
-    for (int k = 0; k < m; ++k)
-        if (multipliers(k) >= 0 && multipliers(k) < n)
-            columnOf[multipliers(k)] = k;
-    const auto isMultiplier = [&](int equation) {
-        return equation >= 0 && equation < n && columnOf[equation] >= 0;
-    };
-    struct Entry {
-        int equation, column;
-        double value;
-    };
-    std::vector<Entry> entries;
-    for (FE_Element& element : theModel.getFEs()) {
-        const ID& id = element.getID();
-        if (std::none_of(id.begin(), id.end(), isMultiplier))
-            continue;
-        const Matrix& tangent = stiffnessOf(element);
-        for (int k = 0; k < id.Size(); ++k) {
-            if (!isMultiplier(id(k)))
-                continue;
-            for (int i = 0; i < id.Size(); ++i)
-                if (id(i) >= 0 && id(i) < n && tangent(i, k) != 0.0)
-                    entries.push_back({id(i), columnOf[id(k)], tangent(i, k)});
-        }
-    }
-    // The sets of multipliers that share equations, each by the first of its multipliers.
-    JoinedSets sets(m);
-    std::vector<int> ownerOf(n, -1);
-    for (const Entry& entry : entries) {
-        int& owner = ownerOf[entry.equation];
-        if (owner < 0)
-            owner = entry.column;
-        else
-            sets.join(entry.column, owner);
-    }
-    std::vector<int> placeOf(n, -1), columnPlace(m, -1);
-    // The sets numbered in the order of the first equations that they hold.
-    for (int equation = 0; equation < n; ++equation)
-        if (ownerOf[equation] >= 0)
-            sets.numberOf(ownerOf[equation]);
-    for (const Entry& entry : entries)
-        sets.numberOf(entry.column);
-    std::vector<std::vector<int>> equations(sets.count()), columns(sets.count());
-    for (int equation = 0; equation < n; ++equation)
-        if (ownerOf[equation] >= 0) {
-            std::vector<int>& own = equations[sets.numberOf(ownerOf[equation])];
-            placeOf[equation] = static_cast<int>(own.size());
-            own.push_back(equation);
-        }
-    for (const Entry& entry : entries)
-        if (columnPlace[entry.column] < 0) {
-            std::vector<int>& own = columns[sets.numberOf(entry.column)];
-            columnPlace[entry.column] = static_cast<int>(own.size());
-            own.push_back(entry.column);
-        }
-    std::vector<Matrix> forces;
-    for (std::size_t set = 0; set < equations.size(); ++set)
-        forces.emplace_back(static_cast<int>(equations[set].size()),
-                            static_cast<int>(columns[set].size()));
-    for (const Entry& entry : entries)
-        forces[sets.numberOf(entry.column)](placeOf[entry.equation], columnPlace[entry.column]) +=
-            entry.value;
-    std::vector<Vector> singular(forces.size());
-    double largest = 0.0;
-    for (std::size_t set = 0; set < forces.size(); ++set) {
-        ConstraintForces& part = constraintForces.emplace_back();
-        part.equations = std::move(equations[set]);
-        if (!leftSingularVectors(std::move(forces[set]), part.basis, singular[set])) {
-            constraintForces.clear();
-            return;
-        }
-        if (singular[set].Size() > 0)
-            largest = std::max(largest, singular[set](0));
-    }
-    const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
-    for (std::size_t set = 0; set < constraintForces.size(); ++set) {
-        Matrix& basis = constraintForces[set].basis;
-        const int rank =
-            static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
-                                           [roundOff](double s) { return s > roundOff; }));
-        Matrix kept(basis.noRows(), rank);
-        std::copy_n(basis.data(), kept.numEntries(), kept.data());
-        basis = std::move(kept);
-    }
-    std::erase_if(constraintForces,
-                  [](const ConstraintForces& part) { return part.basis.noCols() == 0; });
-}
-
-void ModeCheck::removeConstraintForces(Vector& force) const {
-    for (const ConstraintForces& part : constraintForces)
-        for (int c = 0; c < part.basis.noCols(); ++c) {
-            const double* column = part.basis.column(c);
-            const int size = static_cast<int>(part.equations.size());
-            double along = 0.0;
-            for (int k = 0; k < size; ++k)
-                along += column[k] * force(part.equations[k]);
-            for (int k = 0; k < size; ++k)
-                force(part.equations[k]) -= along * column[k];
-        }
-}
-
 // The magnitude of the lowest finite eigenvalue that is not 0 to within the others' round-off
 // (the highest where all are).
 double ModeCheck::lowestNonZeroMode() const {
@@ -1143,7 +1031,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         if (constrained) {
             for (int k = 0; k < n; ++k)
                 unconstrained(k) = static_cast<double>(residual[k]);
-            removeConstraintForces(unconstrained);
+            constraintForces.remove(unconstrained);
             for (int k = 0; k < n; ++k)
                 residual[k] = unconstrained(k);
             for (const int k : multipliers)
@@ -2425,8 +2313,8 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
         } else {
             std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
             std::copy_n(massProducts.column(j), n, mass.begin());
-            removeConstraintForces(stiffness);
-            removeConstraintForces(mass);
+            constraintForces.remove(stiffness);
+            constraintForces.remove(mass);
             for (int k = 0; k < n; ++k)
                 residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
             size = residual.Norm();

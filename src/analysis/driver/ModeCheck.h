@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/driver/ConstraintForces.h"
 #include "analysis/driver/EquationParts.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
@@ -115,12 +116,6 @@ private:
     /// where not, the first two modes that are not, and how far, as a share of their modal masses.
     bool areOrthonormal(int& first, int& second, double& skew) const;
     void orthonormalize();
-    /// An orthonormal basis of the forces that the Lagrange multipliers of `multipliers` apply,
-    /// the columns of A at their equations: the residual of a shape, whose multipliers are taken
-    /// as 0, is then that of the constrained problem, without those forces.
-    void formConstraintForces(const ID& multipliers);
-    /// Takes the constraints' forces out of a force.
-    void removeConstraintForces(Vector& force) const;
     /// The first mode whose residual is beyond round-off, or -1; its residual in `share`, and in
     /// `equation` where it is judged in a part of the model, the equation where it is largest
     /// (-1 otherwise). With `strict`, beyond the round-off of K·φ alone, else beyond what a
@@ -352,13 +347,9 @@ private:
     double closestShare = 0.0;                ///< see `uncertainMode`
     bool withinDigits = false;                ///< see `uncertainMode`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
-    /// A part of the orthonormal basis of the constraints' forces, at the equations of the
-    /// multipliers that share them: those of one rigid floor have none of the next floor's.
-    struct ConstraintForces {
-        std::vector<int> equations;
-        Matrix basis; ///< a row an equation
-    };
-    std::vector<ConstraintForces> constraintForces;
+    /// The forces of the multipliers' constraints: the residual of a shape, whose multipliers
+    /// are taken as 0, is that of the constrained problem without them.
+    ConstraintForces constraintForces;
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;

@@ -2284,3 +2284,82 @@ scenario "a floating body beside a soft chain gives its modes or is refused, und
         }
     }
 }
+
+# A floor of three columns whose tops a tie holds to one sway, node 11 retained: the middle column
+# stiff in bending, the beam beside it of area `area`.
+proc tiedFloorBesideStiffBeam {area} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x} {1 0.0 2 5.0 3 10.0} {
+        node $tag $x 0.0
+        node [expr {$tag + 10}] $x 3.0
+        fix $tag 1 1 1
+        mass [expr {$tag + 10}] 1.0 1.0 0.0
+    }
+    geomTransf Linear 1
+    foreach {tag i j A I} {1 1 11 0.02 2e-4  2 2 12 0.02 1e4  3 3 13 0.02 2e-4  4 11 12 0.02 2e-4
+        5 12 13 $area 2e-4} {
+        element elasticBeamColumn $tag $i $j [subst $A] 2e8 $I 1
+    }
+    equalDOF 11 12 1
+    equalDOF 11 13 1
+}
+
+# A body of six masses at node 99 that rigidLink holds to the tops of four columns, column 1
+# 1e9 times as stiff on a support, column 4 1e11 times on springs.
+proc linkedBodyOnStiffColumns {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y h} {1 0.0 0.0 3.0  2 4.0 0.0 4.0  3 4.1 4.0 3.0  4 0.1 4.0 2.0} {
+        node $tag $x $y 0.0
+        node [expr {$tag + 10}] $x $y $h
+    }
+    fix 1 1 1 1 1 1 1
+    fix 2 1 1 1 1 1 1
+    fix 3 1 1 1 1 1 1
+    node 24 0.1 4.0 0.0
+    fix 24 1 1 1 1 1 1
+    node 99 2.2 1.9 4.0
+    geomTransf Linear 1 1.0 0.0 0.0
+    foreach {tag E} {1 2e17 2 2e8 3 2e8 4 2e19} {
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 $E [expr {0.4 * $E}] 2e-4 3e-4 \
+            2e-4 1
+    }
+    foreach dof {1 2 3 4 5 6} {
+        uniaxialMaterial Elastic $dof [expr {1e3 * $dof}]
+    }
+    element zeroLength 24 24 4 -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+    mass 99 50 50 50 10 12 15
+    foreach tag {11 12 13 14} {
+        rigidLink beam 99 $tag
+    }
+}
+
+scenario "the multipliers' ties carry a force to the stiff parts that they tie the DOF to" {
+    # The ties' forces were taken out one row after another, which where the rows share a DOF
+    # leaves some of the force there: the floor's retained node kept a third of its sway's, and
+    # the body's nodes tied to the stiff columns a share 1.5e7 times the eigenvalue. Nor did the
+    # stiff parts that a tie joins the retained node to carry it: both were refused as held by
+    # round-off, where the 60-digit values below are the models'.
+    foreach {model count solvers expected} {
+        {tiedFloorBesideStiffBeam 1e11} 4 -fullGenLapack
+        {1333333.33333 1336093.33286 1341613.33333 74074088537.0}
+        {tiedFloorBesideStiffBeam 1e12} 4 -fullGenLapack
+        {1333333.33333 1336093.33286 1341613.33333 74074088537.0}
+        linkedBodyOnStiffColumns 6 -fullGenLapack
+        {9548706412.96 21919976227.0 767317064576.0 910558214866.0 2.59551764569e+13
+            2.10528955705e+15}
+        linkedBodyOnStiffColumns 2 {-fullGenLapack {}} {9548706412.96 21919976227.0}
+    } {
+        foreach solver $solvers {
+            foreach handler {Lagrange Transformation} {
+                {*}$model
+                constraints $handler
+                system UmfPack
+                foreach value [eigen {*}$solver $count] exact $expected {
+                    near $value $exact 1e-6
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+#include "analysis/driver/ConstraintForces.h"
+
+#include "analysis/driver/ModeCheck.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/FE_Element.h"
+#include "core/graph/JoinedSets.h"
+#include "core/numeric/ColumnBasis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace velmora {
+
+// The multipliers that share no equation apply independent forces, and the basis is that of each
+// set that shares them, their singular values judged against the largest of all: the forces of
+// 900 ties of a building's twelve floors made a dense basis of 2,772 equations whose
+// decomposition took 90 % of eigen.
+void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int numEquations) {
+    parts.clear();
+    if (multipliers.Size() == 0)
+        return;
+    const int n = numEquations, m = multipliers.Size();
+    std::vector<int> columnOf(n, -1);
+    for (int k = 0; k < m; ++k)
+        if (multipliers(k) >= 0 && multipliers(k) < n)
+            columnOf[multipliers(k)] = k;
+    const auto isMultiplier = [&](int equation) {
+        return equation >= 0 && equation < n && columnOf[equation] >= 0;
+    };
+    struct Entry {
+        int equation, column;
+        double value;
+    };
+    std::vector<Entry> entries;
+    for (FE_Element& element : model.getFEs()) {
+        const ID& id = element.getID();
+        if (std::none_of(id.begin(), id.end(), isMultiplier))
+            continue;
+        const Matrix& tangent = stiffnessOf(element);
+        for (int k = 0; k < id.Size(); ++k) {
+            if (!isMultiplier(id(k)))
+                continue;
+            for (int i = 0; i < id.Size(); ++i)
+                if (id(i) >= 0 && id(i) < n && tangent(i, k) != 0.0)
+                    entries.push_back({id(i), columnOf[id(k)], tangent(i, k)});
+        }
+    }
+    // The sets of multipliers that share equations, each by the first of its multipliers.
+    JoinedSets sets(m);
+    std::vector<int> ownerOf(n, -1);
+    for (const Entry& entry : entries) {
+        int& owner = ownerOf[entry.equation];
+        if (owner < 0)
+            owner = entry.column;
+        else
+            sets.join(entry.column, owner);
+    }
+    std::vector<int> placeOf(n, -1), columnPlace(m, -1);
+    // The sets numbered in the order of the first equations that they hold.
+    for (int equation = 0; equation < n; ++equation)
+        if (ownerOf[equation] >= 0)
+            sets.numberOf(ownerOf[equation]);
+    for (const Entry& entry : entries)
+        sets.numberOf(entry.column);
+    std::vector<std::vector<int>> equations(sets.count()), columns(sets.count());
+    for (int equation = 0; equation < n; ++equation)
+        if (ownerOf[equation] >= 0) {
+            std::vector<int>& own = equations[sets.numberOf(ownerOf[equation])];
+            placeOf[equation] = static_cast<int>(own.size());
+            own.push_back(equation);
+        }
+    for (const Entry& entry : entries)
+        if (columnPlace[entry.column] < 0) {
+            std::vector<int>& own = columns[sets.numberOf(entry.column)];
+            columnPlace[entry.column] = static_cast<int>(own.size());
+            own.push_back(entry.column);
+        }
+    std::vector<Matrix> forces;
+    for (std::size_t set = 0; set < equations.size(); ++set)
+        forces.emplace_back(static_cast<int>(equations[set].size()),
+                            static_cast<int>(columns[set].size()));
+    for (const Entry& entry : entries)
+        forces[sets.numberOf(entry.column)](placeOf[entry.equation], columnPlace[entry.column]) +=
+            entry.value;
+    std::vector<Vector> singular(forces.size());
+    double largest = 0.0;
+    for (std::size_t set = 0; set < forces.size(); ++set) {
+        Part& part = parts.emplace_back();
+        part.equations = std::move(equations[set]);
+        if (!leftSingularVectors(std::move(forces[set]), part.basis, singular[set])) {
+            parts.clear();
+            return;
+        }
+        if (singular[set].Size() > 0)
+            largest = std::max(largest, singular[set](0));
+    }
+    const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
+    for (std::size_t set = 0; set < parts.size(); ++set) {
+        Matrix& basis = parts[set].basis;
+        const int rank =
+            static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
+                                           [roundOff](double s) { return s > roundOff; }));
+        Matrix kept(basis.noRows(), rank);
+        std::copy_n(basis.data(), kept.numEntries(), kept.data());
+        basis = std::move(kept);
+    }
+    std::erase_if(parts, [](const Part& part) { return part.basis.noCols() == 0; });
+}
+
+void ConstraintForces::remove(Vector& force) const {
+    for (const Part& part : parts)
+        for (int c = 0; c < part.basis.noCols(); ++c) {
+            const double* column = part.basis.column(c);
+            const int size = static_cast<int>(part.equations.size());
+            double along = 0.0;
+            for (int k = 0; k < size; ++k)
+                along += column[k] * force(part.equations[k]);
+            for (int k = 0; k < size; ++k)
+                force(part.equations[k]) -= along * column[k];
+        }
+}
+
+// A force taken along the constraints is spread over the equations that they join: where a tie
+// holds a DOF to a stiff part, that part carries the force of the DOF as well, with its
+// round-off. A beam 1e12 times as stiff as its floor, its ends tied to the floor's other nodes
+// by equalDOF, carries the sway of every node, and the node retained without its round-off looked
+// held by round-off alone.
+void ConstraintForces::carryRoundOff(Vector& roundOff) const {
+    for (const Part& part : parts) {
+        const int size = static_cast<int>(part.equations.size());
+        const int columns = part.basis.noCols();
+        std::vector<int> carrying;
+        for (int k = 0; k < size; ++k)
+            if (roundOff(part.equations[k]) != 0.0)
+                carrying.push_back(k);
+        if (carrying.empty())
+            continue;
+        std::vector<double> spread(size, 0.0);
+        for (int j = 0; j < size; ++j)
+            for (const int k : carrying) {
+                double along = j == k ? 1.0 : 0.0;
+                for (int c = 0; c < columns; ++c)
+                    along -= part.basis(j, c) * part.basis(k, c);
+                spread[j] += std::abs(along) * roundOff(part.equations[k]);
+            }
+        for (int j = 0; j < size; ++j)
+            roundOff(part.equations[j]) = spread[j];
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+#include <vector>
+
+namespace velmora {
+
+class AnalysisModel;
+
+/// An orthonormal basis of the forces that the Lagrange multipliers apply, the columns of Cᵀ at
+/// the DOFs, a part for each set of multipliers that share equations: those of one rigid floor
+/// have none of the next floor's. Taking a force along it out leaves what the constrained model,
+/// its DOFs moving as the constraints let them, must balance: the force on the motions that
+/// constraints Transformation keeps.
+class ConstraintForces {
+public:
+    /// Of the multipliers at `multipliers`, of a system of `numEquations`; none where a
+    /// decomposition fails.
+    void form(AnalysisModel& model, const ID& multipliers, int numEquations);
+    bool empty() const { return parts.empty(); }
+    /// Takes the constraints' forces out of a force.
+    void remove(Vector& force) const;
+    /// The round-off that taking the constraints' forces out of a force carries over from the
+    /// round-off `roundOff` of its entries: Σ |P|·r over the equations that the constraints
+    /// join, P the projection that `remove` applies.
+    void carryRoundOff(Vector& roundOff) const;
+
+private:
+    struct Part {
+        std::vector<int> equations;
+        Matrix basis; ///< a row an equation
+    };
+    std::vector<Part> parts;
+};
+
+} // namespace velmora
