@@ -949,8 +949,20 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         held = &none;
     const StiffnessFactor& factor = *held;
     const bool constrained = !constraintForces.empty();
-    if (constrained && factor.empty())
-        return byElements ? 0 : -1;
+    // Beside Lagrange multipliers no other weight bounds a doubtful mode. Past the size that the
+    // check factors, a mode whose digits a solution may have moved is refused, as without them,
+    // but for a rigid-body motion: a mesh of 60 by 60 quads on supports that multipliers held,
+    // beside a zone 1e15 times as stiff, gave its first mode 0.1360295 for 0.1357716 with success.
+    if (constrained && factor.empty()) {
+        if (byElements)
+            return 0;
+        for (int j = 0; factor.tooLarge && j < numModes; ++j)
+            if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j)) {
+                bound = std::numeric_limits<double>::infinity();
+                return j;
+            }
+        return -1;
+    }
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
         for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)

@@ -227,14 +227,17 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
     # give them: the modes are refused, and never some other model's with success. The mesh of
     # 60 beside a zone 1e12 times as stiff is past what the factor in quadruple precision holds:
     # 0.1361037 came out with success; its factor in double precision converges to a quarter a
-    # step.
-    foreach {size E expected refusal} {
-        40 1e16 {0.3057052748 1.796449606 2.106022486}
+    # step. Held by Lagrange multipliers its K of the elements holds the supports' motions, and
+    # only the factor in quadruple precision bounds a mode: 0.1360295 came out with success.
+    foreach {size E constraints expected refusal} {
+        40 1e16 Plain {0.3057052748 1.796449606 2.106022486}
         "round-off has left mode *, most at node * DOF *"
-        60 1e15 {0.1357715709 0.7980669575 0.9360028694}
+        60 1e15 Plain {0.1357715709 0.7980669575 0.9360028694}
         "round-off may have left mode 1 *, of 7320 equations, is beyond the size*"
+        60 1e15 Lagrange {0.1357715709 0.7980669575 0.9360028694}
+        "round-off may have left mode 1 *, of 7564 equations, is beyond the size*"
     } {
-        meshWithStiffZone $size $E
+        meshWithStiffZone $size $E $constraints
         if {![catch {eigen 3} values]} {
             foreach value $values reference $expected {
                 near $value $reference 1e-6
