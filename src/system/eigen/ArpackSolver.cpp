@@ -1026,13 +1026,24 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
         lowest = std::min(lowest, value);
         farthest = std::max(farthest, std::abs(value - sigma));
     }
+    // The first step is the farthest mode found, and only where that is 0 some round-off of the
+    // highest mode: beside supports held by penalties of 1e100 that round-off is 1e88, and a
+    // shift so far below the modes left them no digit. Steps from the farthest mode go on until
+    // they reach as low as those from the round-off would.
     constexpr double roundOff = 1e-12;
-    double step = std::max({farthest, std::abs(sigma), roundOff * system.highestModeScale()});
+    const double roundOffStep = roundOff * system.highestModeScale();
+    double step = std::max(farthest, std::abs(sigma));
+    if (!(step > 0.0))
+        step = roundOffStep;
+    // Forty steps lower the shift by 1e24 times the first, after those that reach the round-off.
+    constexpr double growth = 4.0;
+    constexpr int mostExtraTrials = 200;
+    int mostTrials = 40;
+    if (step < roundOffStep && std::isfinite(roundOffStep))
+        mostTrials += static_cast<int>(std::min<double>(
+            mostExtraTrials, std::ceil(std::log(roundOffStep / step) / std::log(growth))));
     double below = sigma;
     bool noneBelow = false;
-    // Forty steps lower the shift by 1e24 times the farthest mode found.
-    constexpr double growth = 4.0;
-    constexpr int mostTrials = 40;
     for (int trial = 0; trial < mostTrials && !noneBelow; ++trial, step *= growth) {
         below = lowest - step;
         noneBelow = shifted.factor(system, all, below, ordered, mostWork) &&

@@ -801,8 +801,10 @@ proc leaningCantilever {} {
 
 scenario "the lowest modes of a tangent that is not definite come first, below 0" {
     # eigen 1 gave the mode nearest 0, 1, with success, where the model leans over with -3.
+    # Beside supports held by penalties of 1e100 the shift below the lowest mode was some
+    # round-off of the penalties, -1e88, and the modes were refused as moved by round-off.
     foreach solver {{} -genBandArpack -fullGenLapack} {
-        foreach handler {Transformation Plain Lagrange {Penalty 1e12 1e12}} {
+        foreach handler {Transformation Plain Lagrange {Penalty 1e12 1e12} {Penalty 1e100 1e100}} {
             foreach system {ProfileSPD UmfPack BandGeneral SparseSPD FullGeneral} {
                 leaningCantilever
                 wipeAnalysis
