@@ -196,20 +196,30 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
         rotation = std::move(t);
     }
 
-    // Condensation of the coordinates without mass.
+    // Condensation of the coordinates without mass. One that no stiffness holds either, as the
+    // free rotation of a node that no element joins, moves nothing and is moved by nothing: it
+    // stays 0 in every mode. Left in, it made K₀₀ singular, and the general solution of the
+    // singular pencil gave a cantilever's sway with its top held, 4 times the sway, with success.
     const int numWithout = n - numWithMass;
-    std::vector<int> withMass(numWithMass), without(numWithout);
+    std::vector<int> withMass(numWithMass), without;
     std::iota(withMass.begin(), withMass.end(), 0);
-    std::iota(without.begin(), without.end(), numWithMass);
+    for (int i = numWithMass; i < n; ++i) {
+        const std::span column(stiffness.column(i), n);
+        if (std::ranges::any_of(column, [](double k) { return k != 0.0; }))
+            without.push_back(i);
+    }
     Matrix condensed = block(stiffness, withMass, withMass);
-    Matrix recovery = block(stiffness, without, withMass);
-    if (numWithout > 0) {
-        const Matrix coupling = recovery;
-        if (!solveMassless(block(stiffness, without, without), recovery))
+    Matrix recovery(numWithout, numWithMass);
+    if (!without.empty()) {
+        const Matrix coupling = block(stiffness, without, withMass);
+        Matrix held = coupling;
+        if (!solveMassless(block(stiffness, without, without), held))
             return Outcome::General;
-        condensed.addMatrixTransposeProduct(1.0, coupling, recovery, -1.0);
+        condensed.addMatrixTransposeProduct(1.0, coupling, held, -1.0);
         symmetrize(condensed);
-        recovery *= -1.0;
+        for (std::size_t r = 0; r < without.size(); ++r)
+            for (int k = 0; k < numWithMass; ++k)
+                recovery(without[r] - numWithMass, k) = -held(static_cast<int>(r), k);
     }
     // A stiffness near the largest double overflows in the condensation.
     const auto finite = [](const Matrix& m) {

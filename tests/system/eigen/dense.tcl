@@ -795,3 +795,33 @@ scenario "a mode's shape is the model's where the modes beside it are near" {
     near [lindex [eigen -symmBandLapack -standard 4] 3] 0.910125837 1e-6
     holds {[turnBetween [entriesOf 4 $unknowns] $wanted $units] < 5e-7}
 }
+
+# A cantilever 3 high of EI 4e4 with a mass of 10 across at its top, its top rotation without
+# mass, beside a node that no element joins, held along and across but free to turn: that DOF
+# has neither stiffness nor mass, and the sway is 3 EI / (L³ m) = 444.4444.
+scenario "a DOF that nothing holds and nothing weighs leaves the modes of the rest" {
+    # Numbered first (Plain, AMD), it made the stiffness of the DOFs without mass singular, and
+    # the solution of the singular pencil gave 1777.778, the sway with the top held, with success.
+    foreach numberer {Plain RCM AMD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            foreach system {UmfPack ProfileSPD FullGeneral} {
+                wipe
+                model basic -ndm 2 -ndf 3
+                node 1 0 0
+                fix 1 1 1 0
+                node 2 0 0
+                node 3 0 3
+                fix 2 1 1 1
+                geomTransf Linear 1
+                element elasticBeamColumn 1 2 3 0.02 2e8 2e-4 1
+                mass 3 10 10 0
+                wipeAnalysis
+                numberer $numberer
+                system $system
+                near [eigen {*}$solver 1] [expr {3 * 2e8 * 2e-4 / 27 / 10}] 1e-6
+                holds {[lindex [nodeEigenvector 3 1] 0] != 0}
+                holds {[lindex [nodeEigenvector 1 1] 2] == 0}
+            }
+        }
+    }
+}
