@@ -477,17 +477,26 @@ void ModeCheck::zeroRigidMotions() {
 // K's round-off, some 20 units of ε of its largest row sum, reaches the nearest margin below the
 // highest mode: less moves no mode across it, and the solver's own count of the assembled K
 // holds. A count that finds no more below than were found costs one factor and says nothing
-// more; one that finds more is taken only where K is definite, as the rigid-body modes of a free
-// frame are 0 to within round-off and a count below the highest of them tells nothing, and where
-// the shapes' quotients of the factor's K are the eigenvalues to within a tenth of the margin.
+// more; one that finds more is taken only where K is definite or the highest mode is no round-off
+// of 0, as the rigid-body modes of a free frame are, below the highest of which a count tells
+// nothing, and where the shapes' quotients of the factor's K are the eigenvalues to within a tenth
+// of the margin. A solution about a shift below 0, as that of a model that K leaves singular, can
+// miss a copy of a mode that its search does not find: the search's steps gain (λ - σ) over the
+// next mode's, and a light mass's share of a random start is small. Of a frame on stiff beams
+// that holds three masses hung on bars, each free to swing, about -11842 the iteration gave two
+// of the three modes of 0, then 167.6527, 1156.113 and 24030.28 as the lowest five. There the
+// modes below the highest are counted as well, where no count proved the gap above it.
 bool ModeCheck::reportMissedMode(const char* caller) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
     constexpr double margins[] = {1e-5, 1e-4, 1e-3}, apart = 1e-6, keptShare = 0.1;
     numMissed = 0;
     double highest = 0.0;
-    for (const double value : eigenvalues)
-        if (std::isfinite(value))
-            highest = std::max(highest, value);
+    int highestMode = -1;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) > highest) {
+            highest = eigenvalues(j);
+            highestMode = j;
+        }
     // Of K - σ·M, the round-off of K moves an eigenvalue by as much over the mass of the lightest
     // DOF that it moves.
     double lightest = 1.0;
@@ -497,9 +506,14 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             if (mass > 0.0)
                 lightest = std::min(lightest, mass);
     }
-    if (!(highest > 0.0) ||
-        !(margins[0] * highest * lightest < assemblyUnits * eps * stiffnessNorm) ||
-        multipliers.Size() > 0)
+    if (!(highest > 0.0) || multipliers.Size() > 0)
+        return false;
+    const bool roundOffReaches =
+        margins[0] * highest * lightest < assemblyUnits * eps * stiffnessNorm;
+    const double shiftOfSolution = theSystem.getSolvedShift();
+    const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
+    // A count that proved the gap above the highest mode found no more below it than were found.
+    if (!roundOffReaches && (!(shiftOfSolution < 0.0) || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
     bool tooLarge = true;
@@ -519,13 +533,16 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             continue;
         if (below.negativePivots <= foundBelow)
             return false;
-        if (!deviation) {
+        // Where the assembled K's round-off reaches no margin, neither does that of the
+        // elements' tangents. Where K is not positive even below 0, as beside a mechanism whose
+        // pivots are round-off, the count's own factor gives the quotients.
+        if (roundOffReaches && !deviation) {
             const StiffnessFactor& factor = positiveFactor();
-            if (factor.empty() || factor.shift != 0.0)
+            if ((factor.empty() || factor.shift != 0.0) && !aboveZero())
                 return false;
-            deviation = quotientDeviation(factor);
+            deviation = quotientDeviation(factor.empty() ? below : factor);
         }
-        if (!(*deviation <= keptShare * margin * highest))
+        if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
             continue;
         numMissed = below.negativePivots - foundBelow;
         numBelow = below.negativePivots;
@@ -536,9 +553,12 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                generalized ? " of K and M" : " of K",
                ", of the elements summed in quadruple precision, ",
                below.negativePivots == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
-               foundBelow == 1 ? " was" : " were",
-               " found below it, which round-off of the assembled K beside a stiff part moved. "
-               "Keep a stiff part within some 1e8 times the stiffness beside it\n");
+               foundBelow == 1 ? " was" : " were", " found below it");
+        if (roundOffReaches)
+            report(", which round-off of the assembled K beside a stiff part moved. Keep a stiff "
+                   "part within some 1e8 times the stiffness beside it\n");
+        else
+            report(", by the solution about the shift ", shiftOfSolution, "\n");
         return true;
     }
     // Uncounted, a mode that round-off moved below the highest found would pass unseen. Those of
@@ -586,8 +606,9 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
         }
         if (generalized)
             length = dot(shapes, mode, massProducts, mode);
-        deviation =
-            std::max(deviation, std::abs(static_cast<double>(energy / length) - eigenvalues(mode)));
+        // A factor of K - σ·M gives λ - σ.
+        deviation = std::max(deviation, std::abs(static_cast<double>(energy / length) +
+                                                 factor.shift - eigenvalues(mode)));
     }
     return deviation;
 }
@@ -2047,6 +2068,7 @@ double ModeCheck::provenGap(int mode) {
             if (const std::optional<int> inDouble = countInDouble(shift, countMargin * share * gap);
                 inDouble && *inDouble <= eigenvalues.Size()) {
                 provenShare = share;
+                gapCounted = true;
                 return *provenShare * gap;
             }
             const StiffnessFactor below = stiffnessFactor(false, shift, true);
@@ -2059,6 +2081,7 @@ double ModeCheck::provenGap(int mode) {
             counted = true;
             if (below.negativePivots <= eigenvalues.Size()) {
                 provenShare = share;
+                gapCounted = true;
                 break;
             }
             provenShare = 0.0;

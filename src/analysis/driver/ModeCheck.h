@@ -344,6 +344,7 @@ private:
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
     std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
     std::optional<double> provenShare;        ///< see `provenGap`, a share of `gapOf`
+    bool gapCounted = false;                  ///< a count proved `provenShare`
     double closestShare = 0.0;                ///< see `uncertainMode`
     bool withinDigits = false;                ///< see `uncertainMode`
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;

@@ -76,6 +76,9 @@ public:
     virtual bool lowerShiftOfRefusedModes() { return false; }
     /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved.
     virtual void restoreShift() {}
+    /// The shift σ of A - σ·M about which the last solution sought the modes nearest it; 0 for a
+    /// system that takes none.
+    virtual double getSolvedShift() const { return 0.0; }
     /// Whether the system measures its vectors by M, which must then be positive semi-definite.
     virtual bool needsSemiDefiniteMass() const { return false; }
     /// The linear system that factors A, where the system keeps A there.

@@ -32,6 +32,7 @@ public:
     bool lowerSingularShift() override;
     bool lowerShiftOfRefusedModes() override;
     void restoreShift() override { shift = givenShift; }
+    double getSolvedShift() const override { return assembledShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
     bool needsSemiDefiniteMass() const override { return true; }
     bool multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) override;

@@ -47,6 +47,60 @@ scenario "every copy of a mode that many arms share is found, under every number
     }
 }
 
+# A two-storey frame on beams of E `beamE` holding three masses hung on bars, each free to swing
+# across its bar: three modes of 0 that are no rigid motion of a part. K is singular, and the
+# iteration seeks the modes about a shift below 0.
+proc hungMasses {beamE} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6} {
+        node $tag $x $y
+    }
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    foreach {tag i j E} [list 1 1 3 2e8 2 2 4 2e8 3 3 5 2e8 4 4 6 2e8 5 3 4 $beamE 6 5 6 $beamE] {
+        element elasticBeamColumn $tag $i $j 0.04 $E 2e-4 1
+    }
+    foreach n {3 4 5 6} {
+        mass $n 40 40 0
+    }
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 1 4e5
+    foreach {tag joint x y hung hx hy m} {7 3 0 3 11 0 4 0.3 8 4 5 3 12 5 4 6 9 5 0 6 13 2.5 7 0.4} {
+        node [expr {$tag + 24}] $x $y
+        equalDOF $joint [expr {$tag + 24}] 1 2
+        node $hung $hx $hy -mass $m $m
+        element truss $tag [expr {$tag + 24}] $hung 1.0 1
+    }
+}
+
+scenario "every mode of 0 of masses that swing free beside stiff beams is found" {
+    # Under Plain in UmfPack, beams of 2e15 gave two of the three modes of 0, then 167.6527, 1156.113
+    # and 24030.28 for the lowest five, with success; beams of 2e14 in FullGeneral two and 167.6525
+    # for the lowest three.
+    foreach beamE {2e14 2e15} {
+        hungMasses $beamE
+        constraints Transformation
+        set dense [eigen -fullGenLapack 6]
+        foreach numberer {Plain RCM} {
+            foreach system {UmfPack FullGeneral} {
+                foreach numModes {3 4 5} {
+                    hungMasses $beamE
+                    constraints Transformation
+                    numberer $numberer
+                    system $system
+                    set values [eigen $numModes]
+                    foreach value [lrange $values 0 2] {
+                        holds {abs($value) < 1e-8 * [lindex $dense 3]}
+                    }
+                    near [lrange $values 3 end] [lrange $dense 3 [expr {$numModes - 1}]] 1e-6
+                }
+            }
+        }
+    }
+}
+
 # A storey on four equal columns 3 high, 4 apart both ways: its two sways are one eigenvalue.
 proc storey {} {
     model basic -ndm 3 -ndf 6
