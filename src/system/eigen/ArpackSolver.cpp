@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -147,6 +148,59 @@ std::vector<int> narrowBandOrder(const std::vector<int>& equations, const std::v
     for (int k = 0; k < size; ++k)
         reordered[k] = equations[order[k]];
     return reordered;
+}
+
+/// The lowest Rayleigh-Ritz pair of a few vectors, of `stiffness` and `mass` their Gram
+/// matrices: its value, the combination of the vectors of unit modal mass that gives it, and the
+/// smallest eigenvalue of the mass Gram matrix over the directions kept, which divides the
+/// round-off of the value. Directions whose share of it is below `dependent` of the largest are
+/// left out: they hold round-off alone. Not formed where LAPACK fails or a value is not finite.
+struct LowestRitzPair {
+    bool formed = false;
+    double value = 0.0, smallestShare = 0.0;
+    std::vector<double> combination;
+};
+
+LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
+    constexpr double dependent = 1e-8;
+    int size = mass.noRows();
+    LowestRitzPair lowest;
+    Vector shares(size), work(std::max(1, 3 * size));
+    const int lwork = work.Size();
+    int info = 0;
+    dsyev_("V", "U", &size, mass.data(), &size, shares.data(), work.data(), &lwork, &info);
+    if (info != 0 || !shares.isFinite() || !(shares(size - 1) > 0.0))
+        return lowest;
+    // The directions kept, each scaled to unit modal mass.
+    int kept = 0;
+    for (int k = 0; k < size; ++k)
+        if (shares(k) > dependent * shares(size - 1)) {
+            const double scale = 1.0 / std::sqrt(shares(k));
+            for (int i = 0; i < size; ++i)
+                mass(i, kept) = mass(i, k) * scale;
+            lowest.smallestShare = kept == 0 ? shares(k) : lowest.smallestShare;
+            ++kept;
+        }
+    Matrix projected(kept, kept);
+    for (int a = 0; a < kept; ++a)
+        for (int b = 0; b < kept; ++b) {
+            double sum = 0.0;
+            for (int i = 0; i < size; ++i)
+                for (int j = 0; j < size; ++j)
+                    sum += mass(i, a) * stiffness(i, j) * mass(j, b);
+            projected(a, b) = sum;
+        }
+    Vector values(kept);
+    dsyev_("V", "U", &kept, projected.data(), &kept, values.data(), work.data(), &lwork, &info);
+    if (info != 0 || !values.isFinite())
+        return lowest;
+    lowest.value = values(0);
+    lowest.combination.assign(size, 0.0);
+    for (int i = 0; i < size; ++i)
+        for (int a = 0; a < kept; ++a)
+            lowest.combination[i] += mass(i, a) * projected(a, 0);
+    lowest.formed = true;
+    return lowest;
 }
 
 } // namespace
@@ -436,14 +490,24 @@ int ArpackSolver::findMissedModes() {
         return 0;
     constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
-    Vector x(n), ofMass(n), ofStiffness(n), load(n);
+    // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
+    // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed.
+    // Every entry is written before it is read, and none is filled first.
+    const auto space =
+        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n) * (2 * mostSteps + 1));
+    Matrix iterates(space.get(), n, mostSteps),
+        loads(space.get() + static_cast<std::size_t>(n) * mostSteps, n, mostSteps + 1),
+        stiffnessOfIterates;
+    std::vector<bool> stiffnessFormed(mostSteps);
+    std::vector<double> scales(mostSteps);
+    Vector x, load, ofMass(n), ofStiffness(n);
     // The operator's shift, of A - σ·M as the linear system holds it.
     const double shift = system.assembledShift;
     // The random start, uniform on [-1, 1), of a generator that mixes the bits of a counter
     // (splitmix64): some ten instructions a number, where LAPACK's took some 180.
     std::uint64_t state = 0x9e3779b97f4a7c15u;
-    const auto drawAtRandom = [&] {
-        for (double& value : x) {
+    const auto drawAtRandom = [&](Vector& into) {
+        for (double& value : into) {
             std::uint64_t z = state += 0x9e3779b97f4a7c15u;
             z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
             z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
@@ -462,17 +526,17 @@ int ArpackSolver::findMissedModes() {
         system.keepMassOf(eigenvectors, massOfModes);
         return true;
     };
-    // x - Φ·(M·Φ)ᵀ·x, twice; `removed` the sum of the two Φᵀ·M·x.
+    // v - Φ·(M·Φ)ᵀ·v, `passes` times; `removed` the sum of the Φᵀ·M·v.
     Vector along(numModes), removed(numModes);
-    const auto deflate = [&] {
+    const auto deflate = [&](Vector& v, int passes) {
         const int one = 1;
         const double unit = 1.0, none = 0.0, less = -1.0;
         removed.Zero();
-        for (int pass = 0; pass < 2; ++pass) {
-            dgemv_("T", &n, &numModes, &unit, massOfModes.data(), &n, x.data(), &one, &none,
+        for (int pass = 0; pass < passes; ++pass) {
+            dgemv_("T", &n, &numModes, &unit, massOfModes.data(), &n, v.data(), &one, &none,
                    along.data(), &one);
             dgemv_("N", &n, &numModes, &less, eigenvectors.data(), &n, along.data(), &one, &unit,
-                   x.data(), &one);
+                   v.data(), &one);
             removed += along;
         }
     };
@@ -482,28 +546,112 @@ int ArpackSolver::findMissedModes() {
     // which are 0 to that, none is missed.
     const double roundOff =
         1e2 * std::numeric_limits<double>::epsilon() * system.highestModeScale();
+    // Rayleigh-Ritz over the iterates of the steps so far finds a missed mode that the last
+    // quotient alone does not show, at no more solutions: where a copy of the mode just below the
+    // highest was missed, the quotient of the third step fell below the highest in 5 to 130 of
+    // 200 random starts of model spectra, the lowest Ritz value in 70 to 160. Of x_j = (A - σ·M)⁻¹
+    // ·M·x_{j-1} taken from the modes, (A - σ·M)·x_j is M·x_{j-1} to the modes' residuals, so that
+    // the Gram matrix of A - σ·M follows from the mass products; where its lowest value is not
+    // clearly above the highest mode, it is formed of K·x, and only a value below the highest by
+    // more than its round-off, which the iterates' dependence magnifies, is a missed mode's. That
+    // one becomes x, and the iteration goes on from it. Empty where a product fails.
+    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0;
+    // x_a·M·x_c of the kept iterates, a ≤ c: the Gram matrix of M, and x₁·M·x₀ at (1, 0).
+    Matrix ofMassProducts(mostSteps + 1, mostSteps + 1);
+    const auto ritzBelow = [&](int count) -> std::optional<bool> {
+        const Vector newest(loads.column(count), n);
+        for (int a = 1; a <= count; ++a)
+            ofMassProducts(a, count) = Vector(iterates.column(a - 1), n).dot(newest);
+        if (count == 1)
+            ofMassProducts(1, 0) = Vector(iterates.column(0), n).dot(Vector(loads.column(0), n));
+        if (count < 2)
+            return false;
+        Matrix mass(count, count), stiffness(count, count);
+        for (int b = 1; b <= count; ++b)
+            for (int a = 1; a <= b; ++a) {
+                mass(a - 1, b - 1) = mass(b - 1, a - 1) = ofMassProducts(a, b);
+                // Of unit mass x_b is scale_b·(A - σ·M)⁻¹·M·x_{b-1}: x_a·A·x_b is scale_b·x_a·M·
+                // x_{b-1}.
+                const double before = a < b    ? ofMassProducts(a, b - 1)
+                                      : b == 1 ? ofMassProducts(1, 0)
+                                               : ofMassProducts(b - 1, b);
+                stiffness(a - 1, b - 1) = stiffness(b - 1, a - 1) =
+                    scales[b - 1] * before + shift * mass(a - 1, b - 1);
+            }
+        const auto margin = [&](const LowestRitzPair& ritz) {
+            return count *
+                   (roundOff +
+                    1e2 * std::numeric_limits<double>::epsilon() * std::abs(ritz.value)) /
+                   ritz.smallestShare;
+        };
+        LowestRitzPair ritz = lowestRitzPair(stiffness, mass);
+        if (!ritz.formed || ritz.value > clearlyAbove + margin(ritz))
+            return false;
+        stiffnessOfIterates.resize(n, mostSteps);
+        for (int j = 0; j < count; ++j)
+            if (!stiffnessFormed[j]) {
+                Vector product(stiffnessOfIterates.column(j), n);
+                if (system.multiplyByK(Vector(iterates.column(j), n), product) < 0)
+                    return std::nullopt;
+                stiffnessFormed[j] = true;
+            }
+        for (int b = 0; b < count; ++b)
+            for (int a = 0; a <= b; ++a)
+                stiffness(a, b) = stiffness(b, a) =
+                    Vector(iterates.column(a), n).dot(Vector(stiffnessOfIterates.column(b), n));
+        ritz = lowestRitzPair(stiffness, mass);
+        if (!ritz.formed || !(ritz.value < threshold - margin(ritz)))
+            return false;
+        // x, M·x and K·x become the Ritz vector's, of unit modal mass.
+        Vector combined(n);
+        ofMass.Zero();
+        ofStiffness.Zero();
+        for (int j = 0; j < count; ++j) {
+            const double share = ritz.combination[j];
+            combined.addVector(1.0, Vector(iterates.column(j), n), share);
+            ofMass.addVector(1.0, Vector(loads.column(j + 1), n), share);
+            ofStiffness.addVector(1.0, Vector(stiffnessOfIterates.column(j), n), share);
+        }
+        x = combined;
+        quotient = ritz.value;
+        scale = 1.0;
+        return true;
+    };
     // Each missed copy is found in turn.
     for (int missed = 0; missed < numModes; ++missed) {
         const double highest = eigenvalues(numModes - 1);
-        const double threshold = thresholdBelow(roundOff);
+        threshold = thresholdBelow(roundOff);
         if (!anyFoundBelow(threshold))
             return 0;
-        drawAtRandom();
-        deflate();
+        clearlyAbove = threshold + clear * std::abs(highest) + roundOff;
+        // The start is taken from the modes once: its first solution is taken from them twice.
+        Vector& start = ofStiffness;
+        drawAtRandom(start);
+        deflate(start, 1);
+        std::fill(stiffnessFormed.begin(), stiffnessFormed.end(), false);
         double lastResidual = std::numeric_limits<double>::infinity();
-        double quotient = std::numeric_limits<double>::infinity(), scale = 1.0;
+        quotient = std::numeric_limits<double>::infinity();
+        scale = 1.0;
         bool found = false;
         for (int step = 0; step < (found ? mostStepsOnceMissed : mostSteps); ++step) {
-            // M·x of the step before, x since scaled to unit modal mass.
-            if (step > 0)
+            // The first steps keep their iterates, and each its M·x as the load of the next.
+            const bool kept = !found;
+            if (kept) {
+                x.setData(iterates.column(step), n);
+                load.setData(loads.column(step), n);
+            }
+            if (step == 0) {
+                if (system.multiplyByMass(start, load) < 0)
+                    return -1;
+            } else if (!kept) {
+                // M·x of the step before, x since scaled to unit modal mass.
                 load.addVector(0.0, ofMass, scale);
-            else if (system.multiplyByMass(x, load) < 0)
-                return -1;
+            }
             x = load;
             if (system.solveShifted(x) < 0)
                 return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
             const double solvedEnergy = x.dot(load);
-            deflate();
+            deflate(x, 2);
             if (system.multiplyByMass(x, ofMass) < 0)
                 return -1;
             const double modalMass = x.dot(ofMass);
@@ -517,7 +665,6 @@ int ArpackSolver::findMissedModes() {
             for (int mode = 0; mode < numModes; ++mode)
                 energy -= removed(mode) * removed(mode) * (eigenvalues(mode) - shift);
             double estimate = energy / modalMass + shift;
-            const double clearlyAbove = threshold + clear * std::abs(highest) + roundOff;
             const bool exact = found || !(estimate > clearlyAbove);
             if (exact) {
                 if (system.multiplyByK(x, ofStiffness) < 0)
@@ -528,6 +675,19 @@ int ArpackSolver::findMissedModes() {
             scale = 1.0 / std::sqrt(modalMass);
             x *= scale;
             found = found || quotient < threshold;
+            if (kept && !found) {
+                scales[step] = scale;
+                Vector(loads.column(step + 1), n).addVector(0.0, ofMass, scale);
+                if (exact) {
+                    stiffnessOfIterates.resize(n, mostSteps);
+                    Vector(stiffnessOfIterates.column(step), n).addVector(0.0, ofStiffness, scale);
+                    stiffnessFormed[step] = true;
+                }
+                const std::optional<bool> below = ritzBelow(step + 1);
+                if (!below)
+                    return -1;
+                found = *below;
+            }
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
                     break;
