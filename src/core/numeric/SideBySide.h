@@ -60,6 +60,20 @@ public:
         }
     }
 
+    /// Adds value·x of a row of the operands to `sums`.
+    template <int Width>
+    static void addTerms(double value, const double* __restrict from, double* __restrict sums) {
+#pragma GCC unroll 16
+        for (int j = 0; j < Width; ++j)
+            sums[j] += value * from[j];
+    }
+
+    /// Gives row i's sums to y, at the columns taken.
+    void give(const double* sums, int i, Matrix& y) const {
+        for (int j = 0; j < count; ++j)
+            y(i, first + j) = sums[j];
+    }
+
     /// Gives row i's sums and sizes to y and absolute, at the columns taken.
     void give(const double* sums, const double* sizesOf, int i, Matrix& y, Matrix& absolute) const {
         for (int j = 0; j < count; ++j) {
@@ -76,9 +90,27 @@ public:
         }
     }
 
-    /// Runs `pass.template operator()<Width>()` at the width taken.
+    /// Runs `pass.template operator()<Width>()` at the width taken, with `wide` compiled for the
+    /// processor's widest vectors where it has them: each column's sums are the same in either, as
+    /// each lane adds its terms alone, in their order, and no product is fused with its sum. A pass
+    /// whose sums stay in registers gains by them; one that adds each term to the row where it
+    /// falls took 1.7 times the instructions.
     template <class Pass>
-    void dispatch(Pass&& pass) const {
+    void dispatch(Pass&& pass, bool wide) const {
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+        if (wide && hasWideVectors)
+            return dispatchWide(pass);
+#endif
+        atWidth(pass);
+    }
+
+    int n = 0, first = 0, width = 4, count = 0;
+    std::vector<double> operands, products, sizes;
+
+private:
+    template <class Pass>
+    void atWidth(Pass& pass) const {
         switch (width) {
         case 4: pass.template operator()<4>(); break;
         case 8: pass.template operator()<8>(); break;
@@ -87,8 +119,12 @@ public:
         }
     }
 
-    int n = 0, first = 0, width = 4, count = 0;
-    std::vector<double> operands, products, sizes;
+#if defined(__x86_64__) && defined(__GNUC__)
+    template <class Pass>
+    [[gnu::flatten, gnu::target("avx2")]] void dispatchWide(Pass& pass) const {
+        atWidth(pass);
+    }
+#endif
 };
 
 } // namespace velmora

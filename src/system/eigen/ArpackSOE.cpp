@@ -263,28 +263,56 @@ void ArpackSOE::AddedMatrix::multiply(const double* x, double* y, double* absolu
     }
 }
 
+// A row's sums stay in registers for the columns taken, and eight read the values the fewest
+// times; one column or two take them alone, as a pass of four would add zeros, and so do the
+// columns of a lumped matrix without the sizes, a term a row.
+namespace {
+constexpr int widestSideBySide = 8, fewestSideBySide = 3;
+} // namespace
+
 void ArpackSOE::AddedMatrix::multiply(const Matrix& x, Matrix& y, Matrix& absolute) const {
-    // A row's sums stay in registers for the columns taken, and eight read the values the fewest
-    // times; one column or two take them alone, as a pass of four would add zeros.
-    constexpr int widest = 8, fewest = 3;
-    if (x.noCols() < fewest) {
+    if (x.noCols() < fewestSideBySide) {
         for (int k = 0; k < x.noCols(); ++k)
             multiply(x.column(k), y.column(k), absolute.column(k));
         return;
     }
+    multiplySideBySide<true>(x, y, absolute);
+}
+
+void ArpackSOE::AddedMatrix::multiply(const Matrix& x, Matrix& y) const {
+    if (x.noCols() < fewestSideBySide || diagonal) {
+        for (int k = 0; k < x.noCols(); ++k)
+            multiply(x.column(k), y.column(k));
+        return;
+    }
+    multiplySideBySide<false>(x, y, y);
+}
+
+template <bool withSizes>
+void ArpackSOE::AddedMatrix::multiplySideBySide(const Matrix& x, Matrix& y,
+                                                Matrix& absolute) const {
     SideBySide side;
     const int size = static_cast<int>(start.size()) - 1;
     for (int first = 0; first < x.noCols(); first += side.width) {
-        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widest), false);
-        side.dispatch([&]<int Width>() {
-            for (int row = 0; row < size; ++row) {
-                double sums[Width] = {}, sizes[Width] = {};
-                for (int place = start[row]; place < start[row + 1]; ++place)
-                    SideBySide::addTerms<Width>(values[place], side.operandsOf(columns[place]),
-                                                sums, sizes);
-                side.give(sums, sizes, row, y, absolute);
-            }
-        });
+        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widestSideBySide), false);
+        side.dispatch(
+            [&]<int Width>() {
+                for (int row = 0; row < size; ++row) {
+                    double sums[Width] = {}, sizes[Width] = {};
+                    for (int place = start[row]; place < start[row + 1]; ++place) {
+                        const double* operands = side.operandsOf(columns[place]);
+                        if constexpr (withSizes)
+                            SideBySide::addTerms<Width>(values[place], operands, sums, sizes);
+                        else
+                            SideBySide::addTerms<Width>(values[place], operands, sums);
+                    }
+                    if constexpr (withSizes)
+                        side.give(sums, sizes, row, y, absolute);
+                    else
+                        side.give(sums, row, y);
+                }
+            },
+            true);
     }
 }
 
@@ -386,8 +414,7 @@ bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
         return true;
     }
     M.makeRows(size);
-    for (int j = 0; j < x.noCols(); ++j)
-        M.multiply(x.column(j), product.column(j));
+    M.multiply(x, product);
     return true;
 }
 

@@ -78,6 +78,13 @@ private:
         void multiply(const double* x, double* y, double* absolute) const;
         /// The same for every column of x, a few side by side, each value read once for them.
         void multiply(const Matrix& x, Matrix& y, Matrix& absolute) const;
+        /// y = this·x for every column of x, a few side by side, as `multiply` of each.
+        void multiply(const Matrix& x, Matrix& y) const;
+
+    private:
+        /// The products of the columns side by side, with the sizes of their terms or without.
+        template <bool withSizes>
+        void multiplySideBySide(const Matrix& x, Matrix& y, Matrix& absolute) const;
     };
 
     bool checkLinked(const char* operation) const;

@@ -491,13 +491,14 @@ int ArpackSolver::findMissedModes() {
     constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
-    // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed.
-    // Every entry is written before it is read, and none is filled first.
+    // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ. Every entry is
+    // written before it is read, and none is filled first.
+    const auto place = [n](int column) { return static_cast<std::size_t>(n) * column; };
     const auto space =
-        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n) * (2 * mostSteps + 1));
+        std::make_unique_for_overwrite<double[]>(place(2 * mostSteps + 1 + numModes));
     Matrix iterates(space.get(), n, mostSteps),
-        loads(space.get() + static_cast<std::size_t>(n) * mostSteps, n, mostSteps + 1),
-        stiffnessOfIterates;
+        loads(space.get() + place(mostSteps), n, mostSteps + 1),
+        massOfModes(space.get() + place(2 * mostSteps + 1), n, numModes), stiffnessOfIterates;
     std::vector<bool> stiffnessFormed(mostSteps);
     std::vector<double> scales(mostSteps);
     Vector x, load, ofMass(n), ofStiffness(n);
@@ -516,13 +517,9 @@ int ArpackSolver::findMissedModes() {
             value = static_cast<double>(z >> 11) * 0x1p-52 - 1.0;
         }
     };
-    Matrix massOfModes(n, numModes);
     const auto takeMassOfModes = [&] {
-        for (int mode = 0; mode < numModes; ++mode) {
-            Vector product(massOfModes.column(mode), n);
-            if (system.multiplyByMass(Vector(eigenvectors.column(mode), n), product) < 0)
-                return false;
-        }
+        if (!system.multiplyByMass(eigenvectors, massOfModes))
+            return false;
         system.keepMassOf(eigenvectors, massOfModes);
         return true;
     };

@@ -86,27 +86,29 @@ bool CompressedSOE::multiplyStored(const Matrix& x, Matrix& y, Matrix& absolute)
     for (int first = 0; first < x.noCols(); first += side.width) {
         side.take(x, first, SideBySide::widthFor(x.noCols() - first, widest),
                   runs == Runs::Columns);
-        side.dispatch([&]<int Width>() {
-            for (int run = 0; run < numRuns; ++run) {
-                const int begin = A.start[run], end = A.start[run + 1];
-                if (runs == Runs::Columns) {
-                    double entry[Width];
-                    std::copy_n(side.operandsOf(run), Width, entry);
-                    for (int place = begin; place < end; ++place) {
-                        const std::size_t row = static_cast<std::size_t>(index[place]) * Width;
-                        SideBySide::addTerms<Width>(values[place], entry,
-                                                    side.products.data() + row,
-                                                    side.sizes.data() + row);
+        side.dispatch(
+            [&]<int Width>() {
+                for (int run = 0; run < numRuns; ++run) {
+                    const int begin = A.start[run], end = A.start[run + 1];
+                    if (runs == Runs::Columns) {
+                        double entry[Width];
+                        std::copy_n(side.operandsOf(run), Width, entry);
+                        for (int place = begin; place < end; ++place) {
+                            const std::size_t row = static_cast<std::size_t>(index[place]) * Width;
+                            SideBySide::addTerms<Width>(values[place], entry,
+                                                        side.products.data() + row,
+                                                        side.sizes.data() + row);
+                        }
+                    } else {
+                        double sums[Width] = {}, sizes[Width] = {};
+                        for (int place = begin; place < end; ++place)
+                            SideBySide::addTerms<Width>(values[place],
+                                                        side.operandsOf(index[place]), sums, sizes);
+                        side.give(sums, sizes, run, y, absolute);
                     }
-                } else {
-                    double sums[Width] = {}, sizes[Width] = {};
-                    for (int place = begin; place < end; ++place)
-                        SideBySide::addTerms<Width>(values[place], side.operandsOf(index[place]),
-                                                    sums, sizes);
-                    side.give(sums, sizes, run, y, absolute);
                 }
-            }
-        });
+            },
+            runs != Runs::Columns);
         if (runs == Runs::Columns)
             side.give(y, absolute);
     }

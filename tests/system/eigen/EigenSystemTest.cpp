@@ -99,32 +99,49 @@ TEST_F(EigenSystems, MultipliesByTheMassTheShapesItIsGivenAfterTheModes) {
 
 // The check's K·Φ and |K|·|Φ|, of K as the elements added it beside factors that keep no A, take a
 // few columns side by side: each is that column's alone, the last pass short of its width.
-TEST_F(EigenSystems, MultipliesByTheStiffnessEachColumnAsAlone) {
+TEST_F(EigenSystems, MultipliesByTheStiffnessAndTheMassEachColumnAsAlone) {
     linear->setSize(chain.graph());
     arpack.setLinearSOE(*linear);
     arpack.setSize(chain.graph());
     chain.addTo(arpack);
+    // A consistent mass of each spring, not lumped.
+    arpack.zeroM();
+    const Matrix springMass{{1.0 / 3, 1.0 / 6}, {1.0 / 6, 1.0 / 3}};
+    Matrix M(chainLength, chainLength);
+    for (int i = 0; i + 1 < chainLength; ++i) {
+        arpack.addM(springMass, ID{i, i + 1});
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b)
+                M(i + a, i + b) += springMass(a, b);
+    }
     const Matrix K = chain.dense();
     for (const int width : {1, 3, 6, 9}) {
-        Matrix x(chainLength, width), y(chainLength, width), absolute(chainLength, width);
+        Matrix x(chainLength, width), y(chainLength, width), absolute(chainLength, width),
+            ofMass(chainLength, width);
         for (int j = 0; j < width; ++j)
             for (int i = 0; i < chainLength; ++i)
                 x(i, j) = std::cos(3.0 * i + j) * (j + 1);
         ASSERT_TRUE(arpack.multiplyByStiffness(x, y, absolute));
+        ASSERT_TRUE(arpack.multiplyByMass(x, ofMass));
         for (int j = 0; j < width; ++j) {
             Matrix column(chainLength, 1), alone(chainLength, 1), sizes(chainLength, 1);
             std::copy_n(x.column(j), chainLength, column.data());
             ASSERT_TRUE(arpack.multiplyByStiffness(column, alone, sizes));
+            Matrix massAlone(chainLength, 1);
+            ASSERT_TRUE(arpack.multiplyByMass(column, massAlone));
             for (int i = 0; i < chainLength; ++i) {
-                double exact = 0.0, magnitude = 0.0;
+                double exact = 0.0, magnitude = 0.0, ofM = 0.0;
                 for (int k = 0; k < chainLength; ++k) {
                     exact += K(i, k) * x(k, j);
                     magnitude += std::abs(K(i, k) * x(k, j));
+                    ofM += M(i, k) * x(k, j);
                 }
                 EXPECT_EQ(y(i, j), alone(i, 0)) << i << " " << j << " of " << width;
                 EXPECT_EQ(absolute(i, j), sizes(i, 0)) << i << " " << j << " of " << width;
+                EXPECT_EQ(ofMass(i, j), massAlone(i, 0)) << i << " " << j << " of " << width;
                 EXPECT_NEAR(y(i, j), exact, 1e-12 * magnitude) << i << " " << j;
                 EXPECT_NEAR(absolute(i, j), magnitude, 1e-12 * magnitude) << i << " " << j;
+                EXPECT_NEAR(ofMass(i, j), ofM, 1e-12 * (j + 1)) << i << " " << j;
             }
         }
     }
