@@ -1172,10 +1172,15 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         }
         if (constrained && !supported[j])
             continue;
-        const bool zero = !supported[j]         ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
-                          : factor.shift == 0.0 ? size <= digitsGiven * gapOf(j)
-                                                : 2.0 * distance[j] >= size &&
-                                                      distance[j] <= digitsGiven * lowestApart;
+        // Of K itself, a mode is 0 only where its bound cannot tell it from 0 as well: a block of
+        // 1e8 on a bar of 1e-4 beside a tie's penalty of 1e14, whose round-off in a solution bent
+        // the bars of 100 beside the tie, came out 1.011487e-12 for 9.998970e-13 with success,
+        // 1e-10 of the next mode but its bound 1.2 % of itself.
+        const bool zero =
+            !supported[j] ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
+            : factor.shift == 0.0
+                ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
+                : 2.0 * distance[j] >= size && distance[j] <= digitsGiven * lowestApart;
         // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF
         // alone weighs it, which beside a stiff zone the soft parts carry, and what a solution
         // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its

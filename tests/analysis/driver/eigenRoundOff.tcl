@@ -1245,6 +1245,44 @@ scenario "a chain of bars from 1e-4 to 1e8 and masses from 1 to 1e8 gives its lo
     }
 }
 
+# A chain of bars from 1e-4 to 1e11 from a support, whose nodes beyond the bar of 1e-4 carry a
+# block of 1e8 and move as one on it, its last two nodes tied by equalDOF.
+proc blockOnSoftBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6 7 8 9 10 11 12} mass {0 1 1 1e4 100 0 1e4 0 0 1e8 1e4 1} {
+        node $tag [expr {$tag - 1}] -mass $mass
+    }
+    fix 1 1
+    foreach tag {1 2 3 4 5 6 7 8 9 10 11} E {1e8 1e11 1e5 1e11 1e8 100 100 1e-4 100 100 1e8} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 11 12 1
+}
+
+scenario "a block on a soft bar beside a tie's penalty of 1e14 has its lowest mode under every solver" {
+    # A solution's round-off on the tie's rows of 1e14, some 1e-2, bends the bars of 100 beside
+    # it in the block's mode, whose bar of 1e-4 carries 1e-4: 1.000093e-12 to 1.011487e-12 came
+    # out for 9.998970e-13 with success in 20 of 54 calls, the bound by K⁻¹ of the residual some
+    # 1 % of the mode but the mode taken for one of 0 beside the next, 1e10 times as large. The
+    # model's modes with the penalties as assembled, in 40 digits.
+    set reference {9.998969993e-13 9.98997991e-03}
+    foreach solver {{} -genBandArpack -fullGenLapack} {
+        foreach system {BandSPD ProfileSPD SparseSPD UmfPack BandGeneral FullGeneral} {
+            foreach numberer {Plain RCM AMD} {
+                blockOnSoftBar
+                constraints Penalty 1e8 1e14
+                numberer $numberer
+                system $system
+                foreach value [eigen {*}$solver 2] expected $reference {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
+
 # Two storeys of two bays on springs of 0.7 to 27 at their feet, a column 1.5e8 times as stiff as
 # the others and beams 2e7 and 1e8 times: the lowest modes sway the frame on the springs, the
 # stiff members moving as rigid bodies. With `tied`, the first floor's first two nodes move as one
