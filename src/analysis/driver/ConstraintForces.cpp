@@ -150,4 +150,22 @@ void ConstraintForces::carryRoundOff(Vector& roundOff) const {
     }
 }
 
+int ConstraintForces::count() const {
+    int columns = 0;
+    for (const Part& part : parts)
+        columns += part.basis.noCols();
+    return columns;
+}
+
+Matrix ConstraintForces::forces(int numEquations) const {
+    Matrix all(numEquations, count());
+    int column = 0;
+    for (const Part& part : parts)
+        for (int c = 0; c < part.basis.noCols(); ++c, ++column)
+            for (std::size_t k = 0; k < part.equations.size(); ++k)
+                if (part.equations[k] >= 0 && part.equations[k] < numEquations)
+                    all(part.equations[k], column) = part.basis(static_cast<int>(k), c);
+    return all;
+}
+
 } // namespace velmora

@@ -27,6 +27,10 @@ public:
     /// round-off `roundOff` of its entries: Σ |P|·r over the equations that the constraints
     /// join, P the projection that `remove` applies.
     void carryRoundOff(Vector& roundOff) const;
+    /// How many forces the basis holds.
+    int count() const;
+    /// Each force of the basis over the `numEquations` equations, a column each.
+    Matrix forces(int numEquations) const;
 
 private:
     struct Part {

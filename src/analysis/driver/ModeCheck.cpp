@@ -392,8 +392,8 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // Where no gap above the highest mode was proven, one more mode found gives it one; of the
     // lowest modes, more modes found give the refinement of a mode the shapes beside it: asked
     // for two, the floor beside a stiff beam left its first 1.6e-5 of itself uncertain, asked for
-    // three it gave them all. Beside Lagrange multipliers too, where no inverse iteration refines
-    // a mode: asked for one, a frame on turned springs tied by them gave 3.068565e-04 for
+    // three it gave them all. Beside Lagrange multipliers too, where inverse iteration cannot
+    // refine a mode: asked for one, a frame on turned springs tied by them gave 3.068565e-04 for
     // 3.068561e-04 with success.
     if (lowest) {
         numMissed = 1;
@@ -506,7 +506,11 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             if (mass > 0.0)
                 lightest = std::min(lightest, mass);
     }
-    if (!(highest > 0.0) || multipliers.Size() > 0)
+    // Beside Lagrange multipliers the count holds their constraints by a penalty, and may count
+    // more than the model's: only modes refined within the constraints are counted, as a solution
+    // refused for its digits was solved again for more. Refined from the second mode of a floor
+    // beside a beam 1e8 times as stiff, inverse iteration gave that mode with success.
+    if (!(highest > 0.0) || (multipliers.Size() > 0 && !refinedWithinConstraints))
         return false;
     const bool roundOffReaches =
         margins[0] * highest * lightest < assemblyUnits * eps * stiffnessNorm;
@@ -1834,13 +1838,86 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     return {static_cast<long double>(energy), where};
 }
 
-// Not beside Lagrange multipliers, whose constraints K + α·CᵀC holds only to 1/α, nor of the
-// highest modes, nor where K - σ·M would magnify rigid-body motions that are not all found.
+// The factor holds the Lagrange multipliers' constraints by a penalty, K + α·CᵀC, which holds
+// them only to 1/α: its solution is taken within the motions that they allow, Qᵀ·z = 0, by the
+// solutions K⁻¹·Q of their forces, formed once, and on those motions K + α·CᵀC is K. Beside a
+// rigid body held by rigidLink to a column 1e12 times as stiff on springs, whose stiffness the
+// assembled K had eaten, nothing refined the modes, and the first, 40.16920, was refused.
+std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long double>& force,
+                                                         std::vector<long double>* stiffness) {
+    if (stiffness)
+        *stiffness = force;
+    if (constraintForces.empty())
+        return solveByK(force);
+    // Each force of a constraint costs a solution.
+    constexpr int mostConstraints = 400;
+    const int n = shapes.noRows();
+    if (!constrainedSolutions) {
+        constrainedSolutions.emplace();
+        const int r = constraintForces.count();
+        if (r > mostConstraints || positiveFactor().empty() || positiveFactor().shift != 0.0)
+            return {};
+        ConstrainedSolutions solved{constraintForces.forces(n), {}, {}};
+        std::vector<long double> column(n);
+        for (int c = 0; c < r; ++c) {
+            std::copy_n(solved.forces.column(c), n, column.begin());
+            solved.solutions.push_back(solveByK(column));
+            if (solved.solutions.back().empty())
+                return {};
+        }
+        std::vector<long double> gram(static_cast<std::size_t>(r) * r);
+        for (int i = 0; i < r; ++i)
+            for (int c = 0; c < r; ++c) {
+                long double sum = 0.0L;
+                for (int k = 0; k < n; ++k)
+                    sum += solved.forces(k, i) * static_cast<long double>(solved.solutions[c][k]);
+                gram[static_cast<std::size_t>(i) * r + c] = sum;
+            }
+        solved.inverse = inverseOf(std::move(gram), r);
+        if (solved.inverse.empty())
+            return {};
+        constrainedSolutions = std::move(solved);
+    }
+    const ConstrainedSolutions& solved = *constrainedSolutions;
+    const int r = static_cast<int>(solved.solutions.size());
+    if (solved.inverse.empty() || positiveFactor().shift != 0.0)
+        return {};
+    std::vector<Quad> z = solveByK(force);
+    if (z.empty())
+        return z;
+    refinedWithinConstraints = true;
+    std::vector<long double> along(r, 0.0L);
+    for (int i = 0; i < r; ++i)
+        for (int k = 0; k < n; ++k)
+            along[i] += solved.forces(k, i) * static_cast<long double>(z[k]);
+    for (int c = 0; c < r; ++c) {
+        long double carried = 0.0L;
+        for (int i = 0; i < r; ++i)
+            carried += solved.inverse[static_cast<std::size_t>(c) * r + i] * along[i];
+        for (int k = 0; k < n; ++k)
+            z[k] -= Quad(carried) * solved.solutions[c][k];
+        if (stiffness)
+            for (int k = 0; k < n; ++k)
+                (*stiffness)[k] -= carried * solved.forces(k, c);
+    }
+    // A shape's multipliers are 0, and so is C·z.
+    for (const int k : multipliers)
+        if (k >= 0 && k < n) {
+            z[k] = 0;
+            if (stiffness)
+                (*stiffness)[k] = 0.0L;
+        }
+    return z;
+}
+
+// Not of the highest modes, nor where K - σ·M would magnify rigid-body motions that are not all
+// found; beside Lagrange multipliers, only where `solveConstrained` is.
 const ModeCheck::StiffnessFactor* ModeCheck::stepFrom(Matrix& given, Matrix& givenMass) {
-    if (!lowest || multipliers.Size() > 0)
+    if (!lowest)
         return nullptr;
     const StiffnessFactor& factor = positiveFactor();
     if (factor.empty() || (factor.shift != 0.0 && !rigidMotions().usable) ||
+        (multipliers.Size() > 0 && (factor.shift != 0.0 || constraintForces.empty())) ||
         !unitShapes(given, givenMass))
         return nullptr;
     return &factor;
@@ -1851,8 +1928,8 @@ const ModeCheck::StiffnessFactor* ModeCheck::stepFrom(Matrix& given, Matrix& giv
 // that of the first mode beyond those found, where the solution's factors in double precision
 // left the stiff parts' share of a soft mode to round-off. Beside K's rigid-body motions Ψ the
 // iteration is of K - σ·M on the shapes M-orthogonal to them, which it would magnify by 1/|σ|
-// otherwise, and the Ritz pairs of Ψ beside it. Not beside Lagrange multipliers, whose
-// constraints K + α·CᵀC holds only to 1/α.
+// otherwise, and the Ritz pairs of Ψ beside it. Beside Lagrange multipliers, within the motions
+// that their constraints allow.
 bool ModeCheck::refineByInverseIteration() {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     Matrix given, givenMass;
@@ -1885,14 +1962,15 @@ bool ModeCheck::refineByInverseIteration() {
     Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
     for (int i = 0; i < m; ++i)
         std::copy_n(rigidMotions().motions.column(i), n, basis.column(i));
+    std::vector<long double> stiffness;
     for (std::size_t j = 0; j < forces.size(); ++j) {
-        const std::vector<Quad> z = solveByK(forces[j]);
+        const std::vector<Quad> z = solveConstrained(forces[j], &stiffness);
         if (z.empty())
             return false;
         const int column = m + static_cast<int>(j);
         for (int k = 0; k < n; ++k) {
             basis(k, column) = static_cast<double>(z[k]);
-            basisStiffness(k, column) = static_cast<double>(forces[j][k]);
+            basisStiffness(k, column) = static_cast<double>(stiffness[k]);
         }
     }
     if (generalized)
@@ -1913,8 +1991,8 @@ bool ModeCheck::refineByInverseIteration() {
 // 1.17e-6 of itself refused it, step after step. The correction (K - σ·M)⁻¹·r of each shape, r
 // its residual of the elements' K·φ formed again from their geometry, takes out what the
 // tangents' round-off leaves of it, and the Ritz pairs over the shapes and their corrections, of
-// that K·φ, are the modes of the model within the span. Not beside Lagrange multipliers, as
-// inverse iteration.
+// that K·φ, are the modes of the model within the span. Beside Lagrange multipliers, as inverse
+// iteration.
 bool ModeCheck::refineByCorrection() {
     Matrix given, givenMass;
     const StiffnessFactor* const factor = stepFrom(given, givenMass);
@@ -1934,7 +2012,7 @@ bool ModeCheck::refineByCorrection() {
         // Along K's rigid-body motions (K - σ·M)⁻¹ would magnify the residual by 1/|σ|.
         if (factor->shift != 0.0)
             rigidMotions().deflate(residual);
-        std::vector<Quad> z = solveByK(residual);
+        std::vector<Quad> z = solveConstrained(residual);
         if (z.empty())
             return false;
         Quad largest = 0;

@@ -315,6 +315,12 @@ private:
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
     /// the one in quadruple precision, which then takes its place. None where neither is.
     std::vector<Quad> solveByK(const std::vector<long double>& force, long double* error = nullptr);
+    /// `solveByK` within the motions that the Lagrange multipliers' constraints allow: the
+    /// solution z of K·z + Q·ν = f, Qᵀ·z = 0, Q the constraints' forces, and f - Q·ν, what K·z is,
+    /// in `stiffness` where given. As `solveByK` without multipliers; none where the factor is of
+    /// K - σ·M or the constraints are too many.
+    std::vector<Quad> solveConstrained(const std::vector<long double>& force,
+                                       std::vector<long double>* stiffness = nullptr);
     /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, and the equation where the residual weighs most in
     /// it; infinite where it cannot be solved.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual);
@@ -347,6 +353,16 @@ private:
     bool gapCounted = false;                  ///< a count proved `provenShare`
     double closestShare = 0.0;                ///< see `uncertainMode`
     bool withinDigits = false;                ///< see `uncertainMode`
+    /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
+    /// empty where they cannot be formed.
+    struct ConstrainedSolutions {
+        Matrix forces;
+        std::vector<std::vector<Quad>> solutions;
+        std::vector<long double> inverse;
+    };
+    std::optional<ConstrainedSolutions> constrainedSolutions;
+    /// Whether `solveConstrained` gave a solution.
+    bool refinedWithinConstraints = false;
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// The forces of the multipliers' constraints: the residual of a shape, whose multipliers
     /// are taken as 0, is that of the constrained problem without them.

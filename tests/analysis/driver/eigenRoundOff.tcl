@@ -2347,30 +2347,34 @@ proc tiedFloorBesideStiffBeam {area} {
     equalDOF 11 13 1
 }
 
-# A body of six masses at node 99 that rigidLink holds to the tops of four columns, column 1
-# 1e9 times as stiff on a support, column 4 1e11 times on springs.
-proc linkedBodyOnStiffColumns {} {
+# A body of six masses at node 99 that rigidLink holds to the tops of four columns of `moduli`,
+# those of `onSprings` on springs, the others on supports.
+proc linkedBodyOnStiffColumns {{moduli {2e17 2e8 2e8 2e19}} {onSprings 4}} {
     wipe
     model basic -ndm 3 -ndf 6
     foreach {tag x y h} {1 0.0 0.0 3.0  2 4.0 0.0 4.0  3 4.1 4.0 3.0  4 0.1 4.0 2.0} {
         node $tag $x $y 0.0
         node [expr {$tag + 10}] $x $y $h
     }
-    fix 1 1 1 1 1 1 1
-    fix 2 1 1 1 1 1 1
-    fix 3 1 1 1 1 1 1
-    node 24 0.1 4.0 0.0
-    fix 24 1 1 1 1 1 1
-    node 99 2.2 1.9 4.0
-    geomTransf Linear 1 1.0 0.0 0.0
-    foreach {tag E} {1 2e17 2 2e8 3 2e8 4 2e19} {
-        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 $E [expr {0.4 * $E}] 2e-4 3e-4 \
-            2e-4 1
-    }
     foreach dof {1 2 3 4 5 6} {
         uniaxialMaterial Elastic $dof [expr {1e3 * $dof}]
     }
-    element zeroLength 24 24 4 -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+    foreach tag {1 2 3 4} {
+        if {$tag ni $onSprings} {
+            fix $tag 1 1 1 1 1 1
+            continue
+        }
+        set support [expr {$tag + 20}]
+        node $support {*}[lrange [nodeCoord $tag] 0 1] 0.0
+        fix $support 1 1 1 1 1 1
+        element zeroLength $support $support $tag -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+    }
+    node 99 2.2 1.9 4.0
+    geomTransf Linear 1 1.0 0.0 0.0
+    foreach tag {1 2 3 4} E $moduli {
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.04 $E [expr {0.4 * $E}] 2e-4 3e-4 \
+            2e-4 1
+    }
     mass 99 50 50 50 10 12 15
     foreach tag {11 12 13 14} {
         rigidLink beam 99 $tag
@@ -2401,6 +2405,23 @@ scenario "the multipliers' ties carry a force to the stiff parts that they tie t
                 foreach value [eigen {*}$solver $count] exact $expected {
                     near $value $exact 1e-6
                 }
+            }
+        }
+    }
+}
+
+scenario "beside Lagrange multipliers the modes are refined within the motions that they allow" {
+    # The body on springs beside a column 1e12 times as stiff, whose axial stiffness ate the
+    # springs' beside it: nothing refined a mode beside multipliers, whose factor of K held the
+    # constraints by a penalty, and every solver was refused ("round-off has eaten the stiffness at
+    # node 1 DOF 3") where the 60-digit values below are the model's.
+    foreach solver {{} -fullGenLapack -genBandArpack} {
+        foreach handler {Lagrange Transformation} {
+            linkedBodyOnStiffColumns {2e20 2e8 2e8 2e8} {1 2 3 4}
+            constraints $handler
+            system UmfPack
+            foreach value [eigen {*}$solver 2] exact {40.1749776592 50.6695240623} {
+                near $value $exact 1e-6
             }
         }
     }

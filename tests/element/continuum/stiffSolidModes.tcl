@@ -210,12 +210,14 @@ scenario "a zone of quads far stiffer than the mesh around it turns in it as one
     # 0.3057069 and 0.3060483 with success. Beside the penalties of 1e100 that hold the supports,
     # the factor was refused for the digits of its pivots against them: 1.226182 with success.
     # The mesh of 60 was past what the factor's profile held, its first mode 0.1357769 with
-    # success.
+    # success. Held by Lagrange multipliers, whose factor of K holds them by a penalty, nothing
+    # refined the modes, and the mesh of 40 was refused.
     foreach {size E constraints expected} {
         20 1e14 Plain {1.226180037 7.195620651 8.416809417}
         20 1e16 Plain {1.226180037 7.195620651 8.416809417}
         20 1e14 {Penalty 1e100 1e100} {1.226180037 7.195620651 8.416809417}
         40 1e14 Plain {0.3057052748 1.796449606 2.106022486}
+        40 1e14 Lagrange {0.3057052748 1.796449606 2.106022486}
         60 1e14 Plain {0.1357715709 0.7980669575 0.9360028694}
     } {
         meshWithStiffZone $size $E $constraints
