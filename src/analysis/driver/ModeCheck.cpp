@@ -412,6 +412,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
             "stiffness beside it, or its mass within as much of the mass beside it\n");
         return false;
     }
+    if (factorOfK && factorOfK->roundOffOutweighs) {
+        report("WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
+               theSystem.getClassType(), ", ", eigenvalues(mode),
+               ", short of the digits given, beside a part far stiffer than the modes, whose "
+               "round-off gives the model's rigid-body motions a stiffness that the check cannot "
+               "tell from the modes': it is not the model's to the digits given. Keep a stiff "
+               "part within some 1e8 times the stiffness beside it, or support the model\n");
+        return false;
+    }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
@@ -1190,8 +1199,11 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its
         // first mode 3.9e-5 off with success, its zone 1e11 times as stiff, before the factor
         // was sparse. A mode whose digits such a solution may have moved is refused there, but
-        // for a rigid-body motion.
-        if (factor.tooLarge && doubtful(j) && !supported[j] && !isRigidMotion(j)) {
+        // for a rigid-body motion; and so where the tangents' round-off left no σ that holds the
+        // rigid-body motions: a free beam beside one 1e11 times as stiff gave 2.493573 for
+        // 2.493553 with success.
+        if ((factor.tooLarge || factor.roundOffOutweighs) && doubtful(j) && !supported[j] &&
+            !isRigidMotion(j)) {
             refuse(j, std::numeric_limits<double>::infinity());
             continue;
         }
@@ -1321,6 +1333,12 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
+    if (factorOfK->empty() && !factorOfK->tooLarge)
+        if (const std::optional<double> shift = shiftAboveRoundOff()) {
+            if (*shift < 0.0)
+                factorOfK = stiffnessFactor(true, *shift);
+            factorOfK->roundOffOutweighs = factorOfK->empty();
+        }
     if (!factorOfK->empty() || !lowest)
         return *factorOfK;
     int first = -1;
@@ -1334,6 +1352,78 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         factorOfK->belowModes = !factorOfK->empty();
     }
     return *factorOfK;
+}
+
+// The tangents in double precision leave a rigid-body motion ψ a stiffness ψᵀK·ψ of their
+// round-off, of either sign, where the motion moves a stiff part far from where it turns: of a
+// free beam of 400 elements, one of them 1e8 times as stiff, the turn about its end kept -0.5,
+// some -4e-7 of its modal mass, where σ·M of 1e-26 of the largest diagonal was 8e-9 of it, and
+// K - σ·M had a negative pivot. σ is 1e3 times the largest eigenvalue of Ψᵀ·K·Ψ over ΨᵀMΨ, which
+// that round-off bounds, where it is below a hundredth of the lowest mode found that strains the
+// model, and 0 where it is not: no σ then both holds those motions and leaves the modes' weights
+// as they are. None where the model holds no such motion, or no mode found strains it, or where
+// that round-off is below 1e-10 of the lowest mode, as where no part is far stiffer than the
+// rest: the modes are weighed there as before, where the residual stands, and a factor for them
+// took a free beam of 400 equal elements two thirds more than its call.
+std::optional<double> ModeCheck::shiftAboveRoundOff() {
+    constexpr double margin = 1e3, belowModes = 1e-2, heldShare = 1e-10;
+    const RigidMotions& motions = motionsStrainingNothing();
+    const int n = shapes.noRows(), m = motions.motions.noCols();
+    if (m == 0 || motions.inverseGram.empty())
+        return std::nullopt;
+    double lowestStrained = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (const double value = eigenvalues(j); value > 0.0 && value < lowestStrained &&
+                                                 value != infiniteEigenvalue && !isRigidMotion(j))
+            lowestStrained = value;
+    if (!std::isfinite(lowestStrained))
+        return std::nullopt;
+    // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision.
+    std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
+    std::vector<double> along;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        along.assign(static_cast<std::size_t>(size) * m, 0.0);
+        for (int a = 0; a < size; ++a)
+            if (id(a) >= 0 && id(a) < n)
+                for (int l = 0; l < m; ++l)
+                    along[static_cast<std::size_t>(l) * size + a] = motions.motions(id(a), l);
+        for (int l = 0; l < m; ++l) {
+            const double* motion = along.data() + static_cast<std::size_t>(l) * size;
+            for (int a = 0; a < size; ++a) {
+                long double force = 0.0L;
+                for (int b = 0; b < size; ++b)
+                    if (const double entry = tangent(a, b); entry != 0.0 && motion[b] != 0.0)
+                        force += static_cast<long double>(entry) * motion[b];
+                if (force == 0.0L)
+                    continue;
+                for (int i = 0; i < m; ++i)
+                    held[static_cast<std::size_t>(i) * m + l] +=
+                        along[static_cast<std::size_t>(i) * size + a] * force;
+            }
+        }
+    }
+    // The largest row sum of (ΨᵀMΨ)⁻¹·ΨᵀKΨ bounds its eigenvalues.
+    long double largest = 0.0L;
+    for (int i = 0; i < m; ++i) {
+        long double row = 0.0L;
+        for (int l = 0; l < m; ++l) {
+            long double entry = 0.0L;
+            for (int q = 0; q < m; ++q)
+                entry += motions.inverseGram[static_cast<std::size_t>(i) * m + q] *
+                         held[static_cast<std::size_t>(q) * m + l];
+            row += std::abs(entry);
+        }
+        largest = std::max(largest, row);
+    }
+    const double roundOff = static_cast<double>(largest);
+    if (!(roundOff > heldShare * lowestStrained))
+        return std::nullopt;
+    return margin * roundOff <= belowModes * lowestStrained ? -margin * roundOff : 0.0;
 }
 
 // K of the elements summed in quadruple precision, and factored so, L·D·Lᵀ: its digits are those

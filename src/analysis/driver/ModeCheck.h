@@ -241,12 +241,20 @@ private:
         bool belowModes = false; ///< σ below the lowest mode found, K not positive
         bool tooLarge = false;   ///< none, as it would cost too much
         bool alone = false;      ///< `approximate`, the one in quadruple precision not formed
+        /// None, as the tangents' round-off gives the rigid-body motions a stiffness that no σ
+        /// outweighs without weighing the modes by σ too.
+        bool roundOffOutweighs = false;
         bool empty() const { return entries.empty() && pivots.empty(); }
         bool approximate() const { return !pivots.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
         Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
     };
+    /// σ below 0 far beyond the stiffness that the tangents' round-off leaves the rigid-body
+    /// motions, yet far nearer 0 than the lowest mode found that strains the model; 0 where no σ
+    /// is both, none where the model holds no such motion or no mode found strains it,
+    /// or that round-off is far below the modes.
+    std::optional<double> shiftAboveRoundOff();
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it

@@ -519,6 +519,46 @@ scenario "a free model has its rigid-body modes first, near 0, under every syste
     }
 }
 
+# A free beam of 400 elements 0.25 long, every DOF with mass, the 200th of modulus `stiff`.
+proc longFreeBeam {stiff} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    for {set i 0} {$i <= 400} {incr i} {
+        node [expr {$i + 1}] [expr {0.25 * $i}] 0.0 -mass 1.0 1.0 0.01
+    }
+    for {set i 1} {$i <= 400} {incr i} {
+        element elasticBeamColumn $i $i [expr {$i + 1}] 0.01 [expr {$i == 200 ? $stiff : 2e11}] \
+            1e-5 1
+    }
+}
+
+scenario "beside a member far stiffer than the rest a free beam's modes are its own, or refused" {
+    # Its tangent's round-off left the rigid-body motions a stiffness of either sign, beyond the
+    # shift that the check's factor took to hold them, and without that factor the modes passed:
+    # 83.97608 for 72.71184, 2.494312 for 2.493553. Beyond, no shift both holds the motions and
+    # leaves the modes as they are: 2.493573 passed for 2.493553. The values in 60 digits.
+    foreach {stiff expected} {
+        2e19 {2.49355262757 18.8272769045 72.7118439985 197.690223305}
+        2e20 {2.49355262771 18.8272769045 72.7118440018 197.690223305}
+    } {
+        foreach count {5 6 7} {
+            longFreeBeam $stiff
+            set values [eigen $count]
+            foreach value [lrange $values 0 2] {
+                holds {abs($value) < 1e-6}
+            }
+            foreach value [lrange $values 3 end] exact [lrange $expected 0 [expr {$count - 4}]] {
+                near $value $exact 1e-6
+            }
+        }
+    }
+    longFreeBeam 2e22
+    fails {eigen 5} "round-off may have left mode *, short of the digits given, beside a part far\
+        stiffer than the modes, whose round-off gives the model's rigid-body motions a stiffness\
+        that the check cannot tell from the modes'"
+}
+
 scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
     # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
     # A tie of 1e19 or 1e20 leaves the soft modes to the elements' K, which bounds the lowest
