@@ -1106,9 +1106,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             // stiff, it took a floor's first mode, its shape right to 6e-7, as turned by 0.1 toward
             // the second, 3.4e-4 above it. In M, s = (K - σ·M)⁻¹r weighs each c_i² by
             // ((λ_i - ρ)/(λ_i - σ))², no less than (δ/(ρ - σ + δ))² beyond δ, and near 1 of the
-            // stiff modes. Where no gap is proven, eigenvalues not found lie within a thousandth of
-            // it, as the others of a cluster whose first is the highest found: the shape may be any
-            // of their space's, and only its eigenvalue is judged.
+            // stiff modes. Where no gap is proven, eigenvalues not found lie within 1e-4 of it, as
+            // the others of a cluster whose first is the highest found: the shape may be any of
+            // their space's, and only its eigenvalue is judged.
             turn[j] = between > 0.0 ? static_cast<double>(energy * (shifted + between) /
                                                           (between * between) / modalMass)
                                     : 0.0;
@@ -2210,8 +2210,9 @@ double ModeCheck::gapOf(int mode) const {
 // a floor beside a beam 1e6 times as stiff 1.9e-6 off with success, the second 20 % above it.
 // Beside Lagrange multipliers the factor holds their constraints by a penalty, which leaves each
 // eigenvalue below the constrained one: where it counts no more below σ than were found, no more
-// of the model's lie there either. The count is tried a tenth as far at a time; where it is not
-// formed, as beyond its size, the gap stays.
+// of the model's lie there either. The count is tried a tenth as far at a time, down to a
+// thousandth, and then at 1e-4 of the mode; where it is not formed, as beyond its size, the gap
+// stays.
 bool ModeCheck::countsGap(int mode) const {
     constexpr double clusterShare = 1e-5;
     const double value = eigenvalues(mode);
@@ -2226,6 +2227,9 @@ bool ModeCheck::countsGap(int mode) const {
 double ModeCheck::provenGap(int mode) {
     constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
     constexpr double countMargin = 1e-3;
+    // The shapes of eigenvalues within this share of each other are given as one space: a shape
+    // is given to 1e-3 of it.
+    constexpr double shapesShare = 1e-4;
     const double gap = gapOf(mode);
     const double value = eigenvalues(mode);
     if (!countsGap(mode))
@@ -2258,6 +2262,22 @@ double ModeCheck::provenGap(int mode) {
                 break;
             }
             provenShare = 0.0;
+        }
+        // An eigenvalue not found within a thousandth of the mode may be another mode's, whose
+        // shape is not the mode's: asked for one mode of two portals whose stiffnesses differ by
+        // 5e-4, tied by a spring some 1e-5 of theirs, the solvers gave the first 8.969069 with its
+        // shape turned by 1e-3 to 1.8e-3 toward the second, 8.973558, with success, as if the
+        // two were one mode. Where the count proves none within 1e-4, that gap bounds the shape.
+        if (const double near = shapesShare * std::abs(value);
+            counted && *provenShare == 0.0 && near < shares[std::size(shares) - 1] * gap) {
+            const std::optional<int> inDouble = countInDouble(value + near, countMargin * near);
+            bool none = inDouble && *inDouble <= eigenvalues.Size();
+            if (!none) {
+                const StiffnessFactor below = stiffnessFactor(false, value + near, true);
+                none = !below.empty() && below.negativePivots <= eigenvalues.Size();
+            }
+            if (none)
+                provenShare = near / gap;
         }
         if (!counted)
             provenShare = 1.0;

@@ -825,3 +825,67 @@ scenario "a DOF that nothing holds and nothing weighs leaves the modes of the re
         }
     }
 }
+
+# Two portals 5 wide and 3 high on springs, each beam 1e9 times as stiff as its columns and held
+# level by equalDOF, the second 5e-4 softer in every stiffness, their tops tied by a spring some
+# 1e-5 of the springs': each mode comes twice, the two 5e-4 apart.
+proc twinPortals {handler numberer system} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach {first softer} {0 1.0 20 0.9995} {
+        foreach {tag x y} {1 0 0  2 5 0  3 0 3  4 5 3  11 0 0  12 5 0} {
+            node [expr {$first + $tag}] $x $y
+        }
+        fix [expr {$first + 11}] 1 1 1
+        fix [expr {$first + 12}] 1 1 1
+        foreach {base support springs} {1 11 {28 30 2.7}  2 12 {2.2 11 6}} {
+            set materials {}
+            foreach k $springs {
+                set material [expr {$first + 10 * $base + [llength $materials]}]
+                uniaxialMaterial Elastic $material [expr {$k * $softer}]
+                lappend materials $material
+            }
+            element zeroLength [expr {$first + $base}] [expr {$first + $support}] \
+                [expr {$first + $base}] -mat {*}$materials -dir 1 2 3
+        }
+        foreach {tag i j I} {3 1 3 2e-4  4 2 4 2e-4  5 3 4 2e5} {
+            element elasticBeamColumn [expr {$first + $tag}] [expr {$first + $i}] \
+                [expr {$first + $j}] 0.02 [expr {2e8 * $softer}] $I 1
+        }
+        foreach {node along across} {2 0.64 0.54  3 0.58 0.36  4 0.18 0.30} {
+            mass [expr {$first + $node}] $along $across 0
+        }
+        equalDOF [expr {$first + 3}] [expr {$first + 4}] 1
+    }
+    uniaxialMaterial Elastic 100 1.4e-4
+    element zeroLength 100 3 23 -mat 100 -dir 1
+    constraints {*}$handler
+    numberer $numberer
+    system $system
+}
+
+scenario "a lone mode's shape is its own where the next mode lies within a thousandth of it" {
+    # Asked for one mode of the twin portals, each solver gave under some systems and numberings
+    # the first 8.969069 with its shape turned in M by 1e-3 to 1.8e-3 toward the second, 8.973558,
+    # with success: the count beside it found the second within a thousandth and took the two for
+    # one mode, whose shape may be any of theirs. The first shape of four of the dense solver is
+    # the model's to 1e-12, and the first eigenvalue is 8.96906873852, both of a solution to 60
+    # digits.
+    set dofs {2 1 2 2 3 1 3 2 4 2 22 1 22 2 23 1 23 2 24 2}
+    set masses {0.64 0.54 0.76 0.36 0.30 0.64 0.54 0.76 0.36 0.30}
+    foreach {handler numberer system solver} {
+        Transformation Plain BandSPD {}
+        Transformation Plain UmfPack -fullGenLapack
+        Transformation RCM SProfileSPD {}
+        {Penalty 1e12 1e9} Plain BandSPD {}
+        {Penalty 1e12 1e9} AMD SProfileSPD -genBandArpack
+    } {
+        twinPortals $handler RCM FullGeneral
+        near [lrange [eigen -fullGenLapack 4] 0 1] {8.96906873852 8.97355828540} 1e-6
+        set wanted [entriesOf 1 $dofs]
+        twinPortals $handler $numberer $system
+        near [eigen {*}$solver 1] 8.96906873852 1e-6
+        holds {[turnBetween [entriesOf 1 $dofs] $wanted $masses] < 1e-8}
+    }
+}
