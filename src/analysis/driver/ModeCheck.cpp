@@ -421,6 +421,16 @@ bool ModeCheck::check(int numModes, const char* caller) {
                "part within some 1e8 times the stiffness beside it, or support the model\n");
         return false;
     }
+    if (factorOfK && factorOfK->empty() && !std::isfinite(bound)) {
+        report("WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
+               theSystem.getClassType(), ", ", eigenvalues(mode),
+               ", short of the digits given, beside a part far stiffer than the modes, and K of "
+               "the elements, summed in quadruple precision of their stiffness in extended "
+               "precision, is not positive to the digits that bound it: it is not the model's to "
+               "the digits given. Keep a stiff part within some 1e8 times the stiffness beside "
+               "it, or its mass within as much of the mass beside it\n");
+        return false;
+    }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
            theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
            share, " of |K·φ|, most");
@@ -997,6 +1007,31 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             }
         return -1;
     }
+    // Where K strains every motion, as the search for those that it leaves free tells, but no
+    // factor of it keeps its digits, the round-off of its stiff parts outweighs the soft ones
+    // beside them, and no inverse of K bounds a mode: the girder of a portal on springs of 0.0017
+    // to 0.18, 1e12 times as stiff as its columns, has the columns of its stiffness in extended
+    // precision some 1e-19 of it, 3e-3, off, which left K of the elements not positive, and the
+    // lowest three modes came out 0.01473210 0.02162990 0.03832431 for 0.001795384 0.02587499
+    // 0.04078155 with success, within the weight of each DOF's own stiffness. Not where a mode
+    // found is 0 to the digits of the highest, as of masses that swing free on their bars, nor
+    // where one lies below 0 and an element's own stiffness is not positive, as of a tangent past
+    // buckling: K need not be positive there.
+    double highestFound = 0.0;
+    for (const double value : eigenvalues)
+        if (value != infiniteEigenvalue && std::isfinite(value))
+            highestFound = std::max(highestFound, std::abs(value));
+    const bool unfactored =
+        factor.empty() && !factor.tooLarge && anyDoubtful &&
+        std::none_of(eigenvalues.begin(), eigenvalues.end(),
+                     [&](double value) {
+                         return std::abs(value) <=
+                                std::numeric_limits<double>::epsilon() * highestFound;
+                     }) &&
+        motionsStrainingNothing().motions.noCols() == 0 && motionsSought &&
+        (std::none_of(eigenvalues.begin(), eigenvalues.end(),
+                      [](double value) { return value < 0.0; }) ||
+         elementsSemiDefinite(std::vector<bool>(n, false)));
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
         for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
@@ -1201,9 +1236,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // was sparse. A mode whose digits such a solution may have moved is refused there, but
         // for a rigid-body motion; and so where the tangents' round-off left no σ that holds the
         // rigid-body motions: a free beam beside one 1e11 times as stiff gave 2.493573 for
-        // 2.493553 with success.
-        if ((factor.tooLarge || factor.roundOffOutweighs) && doubtful(j) && !supported[j] &&
-            !isRigidMotion(j)) {
+        // 2.493553 with success; and so where K has no factor that keeps its digits.
+        if ((factor.tooLarge || factor.roundOffOutweighs || unfactored) && doubtful(j) &&
+            !supported[j] && !isRigidMotion(j)) {
             refuse(j, std::numeric_limits<double>::infinity());
             continue;
         }

@@ -148,8 +148,12 @@ private:
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
     bool separateZeroModes();
     /// The rigid-body motions of the parts of the model that strain no element to within its own
-    /// round-off, a column each, or none.
+    /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
+    /// to a number of parts.
     Matrix unstrainedMotions();
+    /// Whether every element's stiffness is positive semi-definite to within its own round-off,
+    /// those on an equation of `ofMultiplier` aside, and so K.
+    bool elementsSemiDefinite(const std::vector<bool>& ofMultiplier);
     /// Makes the columns of `motions` M-orthonormal, M·x in `motionsMass`; false where M over
     /// them is singular to within its digits, as where one moves no mass.
     bool makeMassOrthonormal(Matrix& motions, Matrix& motionsMass);
@@ -386,6 +390,7 @@ private:
     FormedStiffnesses* formedStiffnesses = nullptr;
     std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
+    bool motionsSought = false;      ///< see `unstrainedMotions`
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,

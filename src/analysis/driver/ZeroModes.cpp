@@ -419,6 +419,7 @@ Matrix ModeCheck::unstrainedMotions() {
     if (parts * motions > mostMotions ||
         static_cast<double>(n) * parts * motions > mostMotionEntries)
         return Matrix();
+    motionsSought = true;
     // Each part's centre, that its rotations keep the scale of its translations.
     std::vector<double> centres(static_cast<std::size_t>(parts) * 3, 0.0);
     std::vector<int> counts(parts, 0);
@@ -742,11 +743,37 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
     const int r = zero.noCols();
     if (r < numModes)
         return false;
-    // K is the sum of the elements' stiffnesses, each over the equations it adds to: where each is
-    // positive semi-definite, so is K, and no eigenvalue lies below the 0 of a motion that
-    // strains none. A multiplier's element is not, but the motions are judged by it too, and on
-    // the motions that its constraint allows K is the others' sum.
+    // A multiplier's element is not semi-definite, but the motions are judged by it too, and on the
+    // motions that its constraint allows K is the others' sum.
+    if (!elementsSemiDefinite(ofMultiplier))
+        return false;
+    Matrix zeroMass;
+    if (!makeMassOrthonormal(zero, zeroMass))
+        return false;
+    const std::vector<long double> products = extendedProducts(zero);
+    std::vector<double> values(r);
+    for (int j = 0; j < r; ++j) {
+        long double energy = 0.0L;
+        for (int k = 0; k < n; ++k)
+            energy += products[static_cast<std::size_t>(j) * n + k] * zero(k, j);
+        values[j] = static_cast<double>(energy / dotOf(zero, j, zeroMass, j));
+    }
+    massProducts = Matrix(n, numModes);
+    takeLowest(zero, zeroMass, values, zeroMass);
+    // K is semi-definite, and a quotient within what round-off of K·φ leaves of 0 is 0: beside
+    // penalties of 1e100 a diaphragm's rigid-body motion came out -8e+78.
+    for (int j = 0; j < numModes; ++j)
+        if (std::abs(eigenvalues(j)) <= zeroLevel(j))
+            eigenvalues(j) = 0.0;
+    return true;
+}
+
+// K is the sum of the elements' stiffnesses, each over the equations it adds to: where each is
+// positive semi-definite, so is K, and no eigenvalue lies below the 0 of a motion that strains
+// none. A multiplier's element is not, and is left out.
+bool ModeCheck::elementsSemiDefinite(const std::vector<bool>& ofMultiplier) {
     constexpr long double eps = std::numeric_limits<double>::epsilon();
+    const int n = shapes.noRows();
     ElementEquations equations;
     bool semiDefinite = true;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
@@ -772,27 +799,7 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
         semiDefinite =
             semiDefinite && eigenvaluesOf(entries, vectors).front() >= -unstrainedUnits * eps;
     });
-    if (!semiDefinite)
-        return false;
-    Matrix zeroMass;
-    if (!makeMassOrthonormal(zero, zeroMass))
-        return false;
-    const std::vector<long double> products = extendedProducts(zero);
-    std::vector<double> values(r);
-    for (int j = 0; j < r; ++j) {
-        long double energy = 0.0L;
-        for (int k = 0; k < n; ++k)
-            energy += products[static_cast<std::size_t>(j) * n + k] * zero(k, j);
-        values[j] = static_cast<double>(energy / dotOf(zero, j, zeroMass, j));
-    }
-    massProducts = Matrix(n, numModes);
-    takeLowest(zero, zeroMass, values, zeroMass);
-    // K is semi-definite, and a quotient within what round-off of K·φ leaves of 0 is 0: beside
-    // penalties of 1e100 a diaphragm's rigid-body motion came out -8e+78.
-    for (int j = 0; j < numModes; ++j)
-        if (std::abs(eigenvalues(j)) <= zeroLevel(j))
-            eigenvalues(j) = 0.0;
-    return true;
+    return semiDefinite;
 }
 
 bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {

@@ -1323,6 +1323,59 @@ scenario "a block on a soft bar beside a tie's penalty of 1e14 has its lowest mo
     }
 }
 
+# A portal on springs of 0.0017 to 0.18 at its feet (nodes 11 and 12 fixed), whose girder, a
+# force-based beam of an aggregated section, bends with EI 3.4e16 over EA 3.4e10: 1e12 times its
+# columns. With `masses`, 10 across and along at its top nodes.
+proc portalOnSpringsStiffGirder {masses} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  11 0 0  12 5 0} {11 12} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4
+    }
+    set material 0
+    foreach {node along across turning} {1 0.0017 0.058 0.0044  2 0.0056 0.09 0.18} {
+        foreach stiffness [list $along $across $turning] {
+            uniaxialMaterial Elastic [incr material] $stiffness
+        }
+        element zeroLength 1$node 1$node $node -mat [expr {$material - 2}] \
+            [expr {$material - 1}] $material -dir 1 2 3
+    }
+    uniaxialMaterial Elastic 100 3.4e10
+    uniaxialMaterial Elastic 101 3.4e16
+    section Aggregator 1 100 P 101 Mz
+    element forceBeamColumn 3 3 4 4 1 1 -integration Legendre
+    if {$masses} {
+        mass 3 10 10 0
+        mass 4 10 10 0
+    }
+}
+
+scenario "a portal whose girder is 1e12 times as stiff as its columns gives its modes or refuses them" {
+    # The columns of the girder's stiffness in extended precision are some 1e-19 of it, 3e-3, off:
+    # K of the elements was not positive to the digits that bound a mode, and each mode was
+    # judged by the stiffness of its own DOFs alone, which passed the lowest of the standard
+    # problem at 0.0063 to 0.018 for 0.001795384, and of the generalized one at 3.5e-4 to 3.1e-3
+    # for 3.429364e-4, with success under every solver and system. The model's modes in 60
+    # digits.
+    foreach {masses solver expected} {
+        0 {-symmBandLapack -standard} {0.001795383807 0.02587499399 0.04078155346}
+        1 {} {0.000342936381324 0.00652066092906 0.0103021759548}
+        1 -genBandArpack {0.000342936381324 0.00652066092906 0.0103021759548}
+        1 -fullGenLapack {0.000342936381324 0.00652066092906 0.0103021759548}
+    } {
+        foreach handler {Transformation {Penalty 1e10 1e11}} {
+            foreach system {BandSPD UmfPack} {
+                foreach numberer {Plain RCM AMD} {
+                    portalOnSpringsStiffGirder $masses
+                    constraints {*}$handler
+                    numberer $numberer
+                    system $system
+                    rightOrRefused [list eigen {*}$solver 3] $expected \
+                        "*round-off may have left mode 1 of *, short of the digits given*"
+                }
+            }
+        }
+    }
+}
+
 # Two storeys of two bays on springs of 0.7 to 27 at their feet, a column 1.5e8 times as stiff as
 # the others and beams 2e7 and 1e8 times: the lowest modes sway the frame on the springs, the
 # stiff members moving as rigid bodies. With `tied`, the first floor's first two nodes move as one
