@@ -43,6 +43,10 @@ constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
 // them, 0.5 s. Capped at 1e6, a floor of 579 equations beside a beam 1e6 times as stiff went
 // uncounted, and its first mode came out 0.01750401 for 0.01750385 with success.
 constexpr double largestCountWork = 3e7;
+// Beyond, the products of the count by a sparse factor in a minimum degree order, some 1 s for
+// 6e7 of them: a mesh of 60 by 60 quads beside a zone 1e14 times as stiff takes 3.2e7, and its
+// modes are counted in 1.1 s.
+constexpr double largestSparseCountWork = 1e8;
 /// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
 /// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
 /// factorisation that keeps the equations in their order left 1e-8 to 1e-6, shapes 2e-6 off.
@@ -539,7 +543,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     if (!roundOffReaches && (!(shiftOfSolution < 0.0) || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
-    bool tooLarge = true;
+    bool tooLarge = false;
     for (const double margin : margins) {
         const double shift = highest * (1.0 - margin);
         int foundBelow = 0;
@@ -551,7 +555,10 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         if (onShift)
             continue;
         const StiffnessFactor below = stiffnessFactor(false, shift, true);
-        tooLarge = tooLarge && below.tooLarge;
+        // Beyond its size at one shift, a count is so at the others.
+        tooLarge = below.tooLarge;
+        if (tooLarge)
+            break;
         if (below.empty())
             continue;
         if (below.negativePivots <= foundBelow)
@@ -584,14 +591,18 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             report(", by the solution about the shift ", shiftOfSolution, "\n");
         return true;
     }
-    // Uncounted, a mode that round-off moved below the highest found would pass unseen. Those of
-    // the generalized problem pass uncounted beyond that size, as before it was counted at all.
-    if (tooLarge && !generalized) {
+    // Uncounted, a mode that round-off moved below the highest found would pass unseen: beside a
+    // space frame without mass of 8 by 8 by 8 bays, whose count in a minimum degree order would
+    // take 1.7e8 products, every generalized solver gave the second mode of a floor beside a beam
+    // 1e8 times as stiff for its first with success. Those of the generalized problem that only
+    // its solution about a shift below 0 leaves to a count pass uncounted beyond that size.
+    if (tooLarge && (roundOffReaches || !generalized)) {
         report("WARNING ", caller, "::eigen() - the lowest modes of ", theSystem.getClassType(),
                " were not counted: round-off of the assembled K beside a stiff part can move a "
-               "mode below the highest found, and the count by K of the elements summed in "
-               "quadruple precision would take more than ",
-               largestCountWork, " products for this model's ", shapes.noRows(),
+               "mode below the highest found, and the count by K ",
+               generalized ? "and M " : "",
+               "of the elements summed in quadruple precision would take more than ",
+               largestSparseCountWork, " products for this model's ", shapes.noRows(),
                " equations. Keep a stiff part within some 1e8 times the stiffness beside it\n");
         return true;
     }
@@ -1506,18 +1517,31 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // not.
     StiffnessFactor beyond;
     beyond.tooLarge = true;
+    // Beyond that too, a count is of a sparse factor, its equations in a minimum degree order: a
+    // floor of 22 by 22 bays on 529 columns beside a smaller one, 4,803 equations, took 5.8e7
+    // products within its profile in a reverse Cuthill-McKee order and takes 2e6 there, and while
+    // it went uncounted, every generalized solver gave the smaller floor's second mode for its
+    // first with success, beside a beam 1e8 times as stiff.
+    bool sparse = false;
     if (!approximate && profileOfRows(factor.first) > mostWork) {
         RCM numberer;
         factor.row = placesOf(numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex), n);
         if (factor.row.empty())
             return {};
-        if (profileOfRows(factor.first) > mostWork)
-            return beyond;
+        if (profileOfRows(factor.first) > mostWork) {
+            if (!counting || shifted)
+                return beyond;
+            sparse = true;
+            factor.row.clear();
+            factor.first.clear();
+        }
     }
-    // The factor in double precision is sparse, its entries of K gathered equation by equation.
+    // The factor in double precision is sparse, its entries of K gathered equation by equation,
+    // and so is a count beyond its profile's size.
+    const bool gathered = approximate || sparse;
     std::vector<Triplet> triplets;
-    std::vector<Quad> diagonal(approximate ? n : 0, Quad(0));
-    if (!approximate) {
+    std::vector<Quad> diagonal(gathered ? n : 0, Quad(0));
+    if (!gathered) {
         factor.start.resize(n + 1);
         factor.start[0] = 0;
         for (int i = 0; i < n; ++i)
@@ -1528,10 +1552,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // Of the entries of equations i and k, those that the factor keeps, below the diagonal, and
     // adding one.
     const auto keeps = [&](int i, int k) {
-        return approximate ? k <= i : factor.rowOf(k) <= factor.rowOf(i);
+        return gathered ? k <= i : factor.rowOf(k) <= factor.rowOf(i);
     };
     const auto accumulate = [&](int i, int k, Quad value) {
-        if (!approximate)
+        if (!gathered)
             factor.at(factor.rowOf(i), factor.rowOf(k)) += value;
         else {
             triplets.push_back({i, k, value});
@@ -1618,7 +1642,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         if (!generalized)
             for (int i = 0; i < n; ++i)
                 if (kept[i])
-                    factor.at(factor.rowOf(i), factor.rowOf(i)) -= factor.shift;
+                    accumulate(i, i, Quad(-factor.shift));
         if (generalized)
             forEachMass(
                 [&](const Matrix& mass, const ID& id) { add(mass, id, -factor.shift, nullptr); });
@@ -1626,7 +1650,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // A multiplier's own equation holds a unit, of which its diagonal had nothing.
     Quad unit = 0;
     for (int i = 0; i < n; ++i)
-        unit = std::max(unit, magnitude(approximate ? diagonal[i] : factor.at(i, i)));
+        unit = std::max(unit, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
     for (int i = 0; i < n; ++i) {
         if (kept[i])
             continue;
@@ -1643,6 +1667,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     }
     if (approximate)
         return approximateFactor(n, std::move(triplets), theModel.getDOFGraph());
+    if (sparse)
+        return sparseCount(n, std::move(triplets), theModel.getDOFGraph(), factor.shift);
     Quad largest = 0, stiffestElements = 0;
     for (int i = 0; i < n; ++i) {
         largest = std::max(largest, magnitude(factor.at(i, i)));
@@ -1696,31 +1722,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     return factor;
 }
 
-// K in extended precision, each row's entries up to the diagonal that are not 0, and its factor in
-// double precision: the factor rounds K, as the assembled one does, and loses the soft parts'
-// digits beside a stiff one, which the residuals of K in extended precision give back, step by
-// step, where the factor is of a K near enough to converge. Its products take a few instructions
-// each where those of quadruple precision take some 250, and a minimum degree order leaves it
-// few: the 12-storey building of rigid floors took 4.1e8 instructions for its factor in
-// quadruple precision, within a profile of 2.6e6 products. L·D·Lᵀ by rows, each row's pattern
-// that of the rows of its entries up the elimination tree (Liu).
-ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Triplet> triplets,
-                                                        Graph& graph) {
-    // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
-    // digits, enough for the residuals to refine.
-    constexpr double pivotShare = 1e-12;
-    // The products of the factor and its entries: 1e9 products take some 1 s, as long as the
-    // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
-    constexpr double largestWork = 1e9, largestSize = 3e7;
-    StiffnessFactor factor;
-    factor.row = placesOf(minimumDegreeOrder(graph), n);
-    if (factor.row.empty())
+// The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, each summed
+// in quadruple precision and sorted by column, those not 0, with the elimination tree and the
+// count of each column of L: a minimum degree order leaves a factor few products.
+ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets, Graph& graph) {
+    SparseRows rows;
+    rows.row = placesOf(minimumDegreeOrder(graph), n);
+    if (rows.row.empty())
         return {};
     // Each row's entries up to the diagonal, in the order of the factor, summed: placed row by
     // row, then each row's sorted by column.
     std::vector<std::size_t> placed(n + 1, 0);
     for (Triplet& entry : triplets) {
-        const int row = factor.row[entry.row], column = factor.row[entry.column];
+        const int row = rows.row[entry.row], column = rows.row[entry.column];
         entry.row = std::max(row, column);
         entry.column = std::min(row, column);
         ++placed[entry.row + 1];
@@ -1734,7 +1748,7 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
             byRow[next[entry.row]++] = {entry.column, entry.value};
     }
     triplets = {};
-    factor.rowStart.assign(n + 1, 0);
+    rows.start.assign(n + 1, 0);
     for (int i = 0; i < n; ++i) {
         const auto first = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i]);
         const auto last = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i + 1]);
@@ -1747,80 +1761,176 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
             for (++entry; entry != last && entry->first == column; ++entry)
                 value += entry->second;
             if (!isZero(value)) {
-                factor.stiffness.push_back({column, static_cast<long double>(value)});
-                ++factor.rowStart[i + 1];
+                rows.entries.emplace_back(column, value);
+                ++rows.start[i + 1];
             }
         }
     }
     for (int i = 0; i < n; ++i)
-        factor.rowStart[i + 1] += factor.rowStart[i];
+        rows.start[i + 1] += rows.start[i];
     // The elimination tree, and the entries of each column of L.
-    std::vector<int> parent(n, -1), flag(n), count(n, 0);
+    rows.parent.assign(n, -1);
+    rows.count.assign(n, 0);
+    std::vector<int> flag(n);
     for (int k = 0; k < n; ++k) {
         flag[k] = k;
-        for (std::size_t e = factor.rowStart[k]; e < factor.rowStart[k + 1]; ++e)
-            for (int i = factor.stiffness[e].column; flag[i] != k; i = parent[i]) {
-                if (parent[i] == -1)
-                    parent[i] = k;
-                ++count[i];
+        for (std::size_t e = rows.start[k]; e < rows.start[k + 1]; ++e)
+            for (int i = rows.entries[e].first; flag[i] != k; i = rows.parent[i]) {
+                if (rows.parent[i] == -1)
+                    rows.parent[i] = k;
+                ++rows.count[i];
                 flag[i] = k;
             }
     }
-    double work = 0.0, size = 0.0;
     for (int k = 0; k < n; ++k) {
-        work += static_cast<double>(count[k]) * count[k];
-        size += count[k];
+        rows.work += static_cast<double>(rows.count[k]) * rows.count[k];
+        rows.size += rows.count[k];
     }
-    if (work > largestWork || size > largestSize) {
-        StiffnessFactor beyond;
-        beyond.tooLarge = true;
-        return beyond;
-    }
-    factor.lowerStart.assign(n + 1, 0);
+    return rows;
+}
+
+namespace {
+
+// L·D·Lᵀ by rows, each row's pattern that of the rows of its entries up the elimination tree
+// (Liu), L by columns from `lowerStart`, each pivot taken by `accept(pivot, terms)`, `terms` the
+// sum of the magnitudes of those that form it: false where one is not.
+template <class Scalar, class Rows, class ValueOf, class Accept>
+bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::size_t>& lowerStart,
+                  std::vector<int>& lowerRow, std::vector<Scalar>& lower,
+                  std::vector<Scalar>& pivots, const Accept& accept) {
+    const int n = static_cast<int>(rows.parent.size());
+    const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
+    lowerStart.assign(n + 1, 0);
     for (int k = 0; k < n; ++k)
-        factor.lowerStart[k + 1] = factor.lowerStart[k] + count[k];
-    factor.lowerRow.resize(factor.lowerStart[n]);
-    factor.lower.resize(factor.lowerStart[n]);
-    factor.pivots.resize(n);
-    std::vector<double> y(n, 0.0);
-    std::vector<int> pattern(n);
-    std::fill(count.begin(), count.end(), 0);
+        lowerStart[k + 1] = lowerStart[k] + rows.count[k];
+    lowerRow.resize(lowerStart[n]);
+    lower.resize(lowerStart[n]);
+    pivots.resize(n);
+    std::vector<Scalar> y(n, Scalar(0));
+    std::vector<int> pattern(n), flag(n), count(n, 0);
     for (int k = 0; k < n; ++k) {
         // The pattern of row k of L, in the order that the rows above it are eliminated.
         int top = n;
         flag[k] = k;
-        for (std::size_t e = factor.rowStart[k]; e < factor.rowStart[k + 1]; ++e) {
-            int i = factor.stiffness[e].column;
-            y[i] += static_cast<double>(factor.stiffness[e].value);
+        for (std::size_t e = rows.start[k]; e < rows.start[k + 1]; ++e) {
+            int i = rows.entries[e].first;
+            y[i] += valueOf(e);
             int length = 0;
-            for (; flag[i] != k; i = parent[i]) {
+            for (; flag[i] != k; i = rows.parent[i]) {
                 pattern[length++] = i;
                 flag[i] = k;
             }
             while (length > 0)
                 pattern[--top] = pattern[--length];
         }
-        double pivot = y[k];
-        double terms = std::abs(pivot);
-        y[k] = 0.0;
+        Scalar pivot = y[k];
+        Scalar terms = magnitude(pivot);
+        y[k] = Scalar(0);
         for (; top < n; ++top) {
             const int i = pattern[top];
-            const double value = y[i];
-            y[i] = 0.0;
-            const std::size_t first = factor.lowerStart[i], last = first + count[i];
+            const Scalar value = y[i];
+            y[i] = Scalar(0);
+            const std::size_t first = lowerStart[i], last = first + count[i];
             for (std::size_t p = first; p < last; ++p)
-                y[factor.lowerRow[p]] -= factor.lower[p] * value;
-            const double entry = value / factor.pivots[i];
+                y[lowerRow[p]] -= lower[p] * value;
+            const Scalar entry = value / pivots[i];
             pivot -= entry * value;
-            terms += std::abs(entry * value);
-            factor.lowerRow[last] = k;
-            factor.lower[last] = entry;
+            terms += magnitude(entry * value);
+            lowerRow[last] = k;
+            lower[last] = entry;
             ++count[i];
         }
-        if (!(pivot > pivotShare * terms) || !std::isfinite(pivot))
-            return {};
-        factor.pivots[k] = pivot;
+        if (!accept(pivot, terms))
+            return false;
+        pivots[k] = pivot;
     }
+    return true;
+}
+
+} // namespace
+
+// K in extended precision, each row's entries up to the diagonal that are not 0, and its factor in
+// double precision: the factor rounds K, as the assembled one does, and loses the soft parts'
+// digits beside a stiff one, which the residuals of K in extended precision give back, step by
+// step, where the factor is of a K near enough to converge. Its products take a few instructions
+// each where those of quadruple precision take some 250, and a minimum degree order leaves it
+// few: the 12-storey building of rigid floors took 4.1e8 instructions for its factor in
+// quadruple precision, within a profile of 2.6e6 products.
+ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Triplet> triplets,
+                                                        Graph& graph) {
+    // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
+    // digits, enough for the residuals to refine.
+    constexpr double pivotShare = 1e-12;
+    // The products of the factor and its entries: 1e9 products take some 1 s, as long as the
+    // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
+    constexpr double largestWork = 1e9, largestSize = 3e7;
+    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    if (rows.row.empty())
+        return {};
+    if (rows.work > largestWork || rows.size > largestSize) {
+        StiffnessFactor beyond;
+        beyond.tooLarge = true;
+        return beyond;
+    }
+    StiffnessFactor factor;
+    factor.row = rows.row;
+    factor.rowStart = rows.start;
+    factor.stiffness.reserve(rows.entries.size());
+    for (const auto& [column, value] : rows.entries)
+        factor.stiffness.push_back({column, static_cast<long double>(value)});
+    const auto valueOf = [&factor](std::size_t e) {
+        return static_cast<double>(factor.stiffness[e].value);
+    };
+    const auto accept = [](double pivot, double terms) {
+        return pivot > pivotShare * terms && std::isfinite(pivot);
+    };
+    if (!factorByRows(rows, valueOf, factor.lowerStart, factor.lowerRow, factor.lower,
+                      factor.pivots, accept))
+        return {};
+    return factor;
+}
+
+// The count of the negative pivots of the entries `triplets` of K - σ·M, σ the `shift`, by a
+// sparse L·D·Lᵀ in quadruple precision in a minimum degree order, as the profile's count.
+ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> triplets,
+                                                  Graph& graph, double shift) {
+    constexpr double pivotShare = 1e-30; // as the profile's count
+    const double countUnits = std::ldexp(1e3, -112);
+    // Its entries 32 bytes each with their rows: 1e7 of them some 0.3 GB.
+    constexpr double largestSize = 1e7;
+    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    if (rows.row.empty())
+        return {};
+    StiffnessFactor factor;
+    if (rows.work > largestSparseCountWork || rows.size > largestSize) {
+        factor.tooLarge = true;
+        return factor;
+    }
+    const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+    Quad largest = 0;
+    for (int k = 0; k < n; ++k)
+        for (std::size_t e = rows.start[k]; e < rows.start[k + 1]; ++e)
+            if (rows.entries[e].first == k)
+                largest = std::max(largest, magnitude(rows.entries[e].second));
+    std::vector<std::size_t> lowerStart;
+    std::vector<int> lowerRow;
+    std::vector<Quad> lower, pivots;
+    const auto valueOf = [&rows](std::size_t e) { return rows.entries[e].second; };
+    // A pivot's sign is that of the round-off of the terms that elimination subtracted from the
+    // diagonal where it is not some 1e3 units of quadruple precision of them.
+    int negative = 0;
+    const auto accept = [&](Quad pivot, Quad terms) {
+        if (!(magnitude(pivot) > Quad(pivotShare) * largest &&
+              magnitude(pivot) > Quad(countUnits) * terms))
+            return false;
+        negative += pivot < 0 ? 1 : 0;
+        return true;
+    };
+    if (!factorByRows(rows, valueOf, lowerStart, lowerRow, lower, pivots, accept))
+        return {};
+    factor.shift = shift;
+    factor.negativePivots = negative;
+    factor.counted = true;
     return factor;
 }
 

@@ -248,7 +248,8 @@ private:
         /// None, as the tangents' round-off gives the rigid-body motions a stiffness that no σ
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
-        bool empty() const { return entries.empty() && pivots.empty(); }
+        bool counted = false; ///< its pivots counted alone, the factor not kept
+        bool empty() const { return entries.empty() && pivots.empty() && !counted; }
         bool approximate() const { return !pivots.empty(); }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
@@ -286,6 +287,23 @@ private:
     /// degree order of `graph`, that of the equations; none where a pivot keeps less than some
     /// four digits of the terms that form it, and none `tooLarge` where it would cost too much.
     static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph);
+    /// The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, summed,
+    /// those not 0 sorted by column, with the elimination tree and the entries of each column of
+    /// its L·D·Lᵀ factor, the products and the entries of which; no `row` where no order is formed.
+    struct SparseRows {
+        std::vector<int> row;
+        std::vector<std::size_t> start; ///< of each row's `entries`
+        std::vector<std::pair<int, Quad>> entries;
+        std::vector<int> parent, count;
+        double work = 0.0, size = 0.0;
+    };
+    static SparseRows sparseRows(int n, std::vector<Triplet> triplets, Graph& graph);
+    /// Of the entries `triplets` of K - σ·M, σ the `shift`, their negative pivots counted by a
+    /// sparse L·D·Lᵀ factor in quadruple precision in a minimum degree order of `graph`: none
+    /// where a pivot is round-off of the terms that it sums, none `tooLarge` where it would cost
+    /// too much.
+    static StiffnessFactor sparseCount(int n, std::vector<Triplet> triplets, Graph& graph,
+                                       double shift);
     /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just below the highest found than were found there,
     /// refuses the modes after a message that begins with `caller` and names the mode missed, and

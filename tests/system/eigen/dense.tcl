@@ -564,18 +564,22 @@ scenario "modes asked for beside multipliers are not read from a solution for mo
 
 # A floor of `bays` by `bays` bays of 5 on a column 3 high at every joint, each on springs to its
 # support, every joint tied to a master node at `master` by a rigid diaphragm; the beam between
-# nodes 10002 and 10003 `stiffer` times as stiff as the others.
-proc gridFloorOnSprings {bays stiffer master} {
-    wipe
-    model basic -ndm 3 -ndf 6
-    geomTransf Linear 1 1.0 0.0 0.0
-    geomTransf Linear 2 0.0 0.0 1.0
+# nodes 10002 and 10003 `stiffer` times as stiff as the others. Where `first` is given, the floor
+# is added to the model as it stands, its elements and materials tagged above `first`.
+proc gridFloorOnSprings {bays stiffer master {first 0}} {
+    if {$first == 0} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        geomTransf Linear 1 1.0 0.0 0.0
+        geomTransf Linear 2 0.0 0.0 1.0
+    }
     foreach k {0.017777777777777778 0.017777777777777778 2.6666666666666665
                0.05333333333333334 0.05333333333333334 0.005333333333333333} tag {1 2 3 4 5 6} {
-        uniaxialMaterial Elastic $tag $k
+        uniaxialMaterial Elastic [expr {$first + $tag}] $k
     }
+    set materials [lmap tag {1 2 3 4 5 6} {expr {$first + $tag}}]
     set joints {}
-    set element 0
+    set element $first
     for {set i 0} {$i <= $bays} {incr i} {
         for {set j 0} {$j <= $bays} {incr j} {
             set top [expr {10000 + 100 * $i + $j}]
@@ -585,7 +589,8 @@ proc gridFloorOnSprings {bays stiffer master} {
             node $bottom [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
             node $support [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
             fix $support 1 1 1 1 1 1
-            element zeroLength [incr element] $support $bottom -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+            element zeroLength [incr element] $support $bottom -mat {*}$materials \
+                -dir 1 2 3 4 5 6
             element elasticBeamColumn [incr element] $bottom $top 0.04 2e8 8e7 2e-4 2e-4 2e-4 1
             lappend joints $top
         }
@@ -620,35 +625,6 @@ scenario "the banded standard solver gives the lowest modes of a floor of 579 eq
     }
 }
 
-scenario "the banded standard solver refuses the lowest modes beside a stiff part beyond the size of their count" {
-    # Beyond the count's size the modes went uncounted, and came with success whatever round-off
-    # had moved. 100 joints on a circle, each joined to every other by a beam, one 1e8 times as
-    # stiff as the others: 594 equations, a factor of some 3.5e7 products.
-    wipe
-    model basic -ndm 3 -ndf 6
-    geomTransf Linear 1 0.0 0.0 1.0
-    set joints 100
-    for {set i 1} {$i <= $joints} {incr i} {
-        set angle [expr {6.283185307179586 * $i / $joints}]
-        node $i [expr {10.0 * cos($angle)}] [expr {10.0 * sin($angle)}] 0.0
-        mass $i 1.0 1.0 1.0 0.1 0.1 0.1
-    }
-    fix 1 1 1 1 1 1 1
-    set element 0
-    for {set i 1} {$i <= $joints} {incr i} {
-        for {set j [expr {$i + 1}]} {$j <= $joints} {incr j} {
-            set E [expr {[incr element] == 6 ? 2e16 : 2e8}]
-            element elasticBeamColumn $element $i $j 0.0004 $E [expr {0.4 * $E}] 2e-9 2e-9 2e-9 1
-        }
-    }
-    constraints Transformation
-    numberer RCM
-    system BandSPD
-    captureMessages {set refused [catch {eigen -symmBandLapack -standard 2} found]}
-    holds {$refused}
-    contains $found "*the lowest modes of SymBandEigenSOE were not counted*more than 3e+07\
-        products for this model's 594 equations*"
-}
 
 # A rigid body of six masses, tied by rigidLink beam to the tops of four columns of heights 4, 3,
 # 2 and 4, the first two on springs to their supports, the last two fixed at their feet, the
@@ -716,6 +692,55 @@ scenario "the generalized solvers give the lowest mode of a floor beside a rigid
             floorOnSprings 1e8 $numberer $master
             near [eigen {*}$solver 2] $lowest 1e-6
         }
+    }
+}
+
+# A space frame without mass of `bays` by `bays` by `bays` cubes of 4, its joints from node
+# 100000, fixed at its foot, added to the model as it stands: it adds no mode.
+proc masslessFrame {bays} {
+    set joints {}
+    for {set i 0} {$i <= $bays} {incr i} {
+        for {set j 0} {$j <= $bays} {incr j} {
+            for {set k 0} {$k <= $bays} {incr k} {
+                set joint [expr {100000 + 10000 * $i + 100 * $j + $k}]
+                node $joint [expr {100.0 + 4.0 * $i}] [expr {4.0 * $j}] [expr {4.0 * $k}]
+                if {$k == 0} {
+                    fix $joint 1 1 1 1 1 1
+                }
+                lappend joints [list $joint $i $j $k]
+            }
+        }
+    }
+    set element 1000
+    foreach spot $joints {
+        lassign $spot joint i j k
+        foreach step {10000 100 1} far [list $i $j $k] transformation {2 1 1} {
+            if {$far < $bays} {
+                element elasticBeamColumn [incr element] $joint [expr {$joint + $step}] \
+                    0.04 2e8 8e7 2e-4 2e-4 2e-4 $transformation
+            }
+        }
+    }
+}
+
+scenario "the generalized solvers give the lowest mode of a floor beside a rigid beam in a large model, or refuse it" {
+    # Beside a part whose count of the lowest modes took more products within its profile than
+    # the count's size, the modes went uncounted, and every generalized solver gave the floor's
+    # second mode, 0.001768224, for its first with success: beside a floor of 20 by 20 bays,
+    # which a minimum degree order counts, and beside a space frame without mass of 8 by 8 by 8
+    # bays, which no order counts within its size.
+    foreach solver {{} -fullGenLapack} {
+        floorOnSprings 1e8 RCM
+        gridFloorOnSprings 20 1 {50.5 50.3} 100
+        near [eigen {*}$solver 1] 0.00175381422 1e-6
+    }
+    foreach solver {{} -genBandArpack} {
+        floorOnSprings 1e8 RCM
+        masslessFrame 8
+        captureMessages {set refused [catch {eigen {*}$solver 1} found]}
+        holds {$refused}
+        contains $found "*the lowest modes of ArpackSOE were not counted*count by K and M of the\
+            elements*more than 1e+08 products for this model's 3927 equations*"
     }
 }
 
