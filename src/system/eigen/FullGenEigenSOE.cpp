@@ -382,10 +382,9 @@ struct Residuals {
 /// LU factors with partial pivoting, M-orthonormal after each step so that the shapes stay apart,
 /// then the Rayleigh-Ritz values and shapes of Z. Where σ meets a zero pivot it moves by `offset`,
 /// up to three times. The modes are kept as they were where that does not lower the excess of
-/// their residuals over round-off. Returns how far the shapes kept turned from the span of those
-/// given, the largest share of a shape's M-norm beyond it, 0 where none was kept.
-double iterate(const Pencil& pencil, double shift, double offset, int numSteps, int first, int last,
-               int firstAsked, int lastAsked, Vector& values, Matrix& vectors) {
+/// their residuals over round-off.
+void iterate(const Pencil& pencil, double shift, double offset, int numSteps, int first, int last,
+             int firstAsked, int lastAsked, Vector& values, Matrix& vectors) {
     const Matrix& K = pencil.K;
     const Matrix& M = pencil.M;
     const int n = K.noRows(), width = last - first;
@@ -411,20 +410,17 @@ double iterate(const Pencil& pencil, double shift, double offset, int numSteps, 
         }
     }
     if (!factored)
-        return 0.0;
+        return;
     // z solves (K - σ·M)·z = w, w = M·z of the step before: K·z = σ·M·z + w without the
     // round-off of forming K·z, which the stiffest parts make far larger than a soft mode.
-    const Matrix given = z;
-    Matrix w, givenMass;
+    Matrix w;
     for (int step = 0; step < numSteps; ++step) {
         w = M * z;
-        if (step == 0)
-            givenMass = w;
         z = w;
         int info = 0;
         dgetrs_("N", &n, &width, factors.data(), &n, pivots.data(), z.data(), &n, &info);
         if (info != 0 || !std::ranges::all_of(z, [](double e) { return std::isfinite(e); }))
-            return 0.0;
+            return;
         // Modified Gram-Schmidt twice in the inner product of M; W follows Z.
         Matrix mz = M * z;
         for (int j = 0; j < width; ++j) {
@@ -443,7 +439,7 @@ double iterate(const Pencil& pencil, double shift, double offset, int numSteps, 
             for (int k = 0; k < n; ++k)
                 own += mz(k, j) * z(k, j);
             if (!(own > 0.0) || !std::isfinite(own))
-                return 0.0;
+                return;
             const double scale = 1.0 / std::sqrt(own);
             for (int k = 0; k < n; ++k) {
                 z(k, j) *= scale;
@@ -470,36 +466,18 @@ double iterate(const Pencil& pencil, double shift, double offset, int numSteps, 
     dsygv_(&itype, "V", "L", &width, stiffness.data(), &width, mass.data(), &width, ritz.data(),
            work.data(), &lwork, &info);
     if (info != 0)
-        return 0.0;
+        return;
     const Matrix refined = z * stiffness;
     const Residuals after(pencil, refined, std::span(ritz.begin(), ritz.end()));
     const int a = firstAsked - first, b = lastAsked - first;
     if (!(after.worstExcess(a, b) <= before.worstExcess(a, b)))
-        return 0.0;
+        return;
     for (int j = 0; j < width; ++j)
         values(first + j) = ritz(j);
     std::copy_n(refined.data(), static_cast<std::size_t>(n) * width, vectors.column(first));
     // The other shapes lose what they held of these, which was their error: a check that makes
     // the shapes M-orthogonal in ascending order would otherwise move these by it.
     const Matrix mRefined = M * refined;
-    // What of each shape kept lies beyond the span of those given, M-orthogonal as they are.
-    Matrix held(width, width);
-    held.addMatrixTransposeProduct(0.0, givenMass, refined, 1.0);
-    std::vector<double> modalMasses(width, 0.0);
-    for (int i = 0; i < width; ++i)
-        for (int k = 0; k < n; ++k)
-            modalMasses[i] += givenMass(k, i) * given(k, i);
-    double turn = 0.0;
-    for (int j = 0; j < width; ++j) {
-        double own = 0.0, inSpan = 0.0;
-        for (int k = 0; k < n; ++k)
-            own += mRefined(k, j) * refined(k, j);
-        for (int i = 0; i < width; ++i)
-            if (modalMasses[i] > 0.0)
-                inSpan += held(i, j) * held(i, j) / modalMasses[i];
-        if (own > 0.0)
-            turn = std::max(turn, 1.0 - inSpan / own);
-    }
     for (int other = 0; other < vectors.noCols(); ++other) {
         if (other >= first && other < last)
             continue;
@@ -514,22 +492,6 @@ double iterate(const Pencil& pencil, double shift, double offset, int numSteps, 
                     vectors(k, other) -= along / own * refined(k, j);
         }
     }
-    return turn;
-}
-
-/// The largest |xᵢᵀ·M·xⱼ| / √(xᵢᵀ·M·xᵢ · xⱼᵀ·M·xⱼ), i ≠ j, of the columns [first, last) of `x`.
-double largestSkew(const Matrix& M, const Matrix& x, int first, int last) {
-    const int n = x.noRows(), width = last - first;
-    Matrix columns(n, width);
-    std::copy_n(x.column(first), static_cast<std::size_t>(n) * width, columns.data());
-    Matrix products(width, width);
-    products.addMatrixTripleProduct(0.0, columns, M, 1.0);
-    double largest = 0.0;
-    for (int j = 0; j < width; ++j)
-        for (int i = 0; i < j; ++i)
-            largest = std::max(largest, std::abs(products(i, j)) /
-                                            std::sqrt(std::abs(products(i, i) * products(j, j))));
-    return largest;
 }
 
 /// Refines the modes of a symmetric pencil that a dense solution leaves unbalanced beyond the
@@ -544,8 +506,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
                  Matrix& vectors) {
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
-    constexpr double farthestShare = 1e3, roundOffUnits = 1e2, orthonormalSkew = 1e-8;
-    constexpr double turnShare = 1e-2;
+    constexpr double farthestShare = 1e3;
     constexpr int numBlockSteps = 3, numClusterSteps = 3;
     const int width = values.Size();
     if (width == 0 || numAsked == 0)
@@ -592,52 +553,18 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     iterate(pencil, shift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
             std::min(last, lastAsked), values, vectors);
 
-    // Each group of modes asked for, at its mean; values within `together` of one another are
-    // one group whatever their size. False where a group's shapes turned beyond `turnShare` and
-    // the groups were left, where `stopOnTurn`.
-    const auto refineGroups = [&](double together, bool stopOnTurn) {
-        for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
-            end = start + 1;
-            while (end < lastAsked &&
-                   values(end) - values(end - 1) <=
-                       std::max(clusterShare * (std::abs(values(end)) + 1e-3 * span), together))
-                ++end;
-            if (!needed(start, end))
-                continue;
-            double mean = 0.0;
-            for (int j = start; j < end; ++j)
-                mean += values(j) / (end - start);
-            if (iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start,
-                        end, start, end, values, vectors) > turnShare &&
-                stopOnTurn)
-                return false;
-        }
-        return true;
-    };
-    const Vector blockValues = values;
-    const Matrix blockVectors = vectors;
-    if (refineGroups(0.0, true))
-        return;
-    // The rigid-body modes of a free body lie at the round-off of 0, apart by less than it: each
-    // iterated alone at its own eigenvalue, they turned into one another within their null space,
-    // and two of a free portal's three shapes came out 0.9998 apart from M-orthogonal, 197 of 66
-    // free portals' 198 all but dependent. Where a group turns so, the eigenvalues within the
-    // solution's round-off of one another are one group, as the block was; the groups apart
-    // stand only where that leaves the shapes asked for further from M-orthonormal.
-    values = blockValues;
-    vectors = blockVectors;
-    refineGroups(roundOffUnits * std::numeric_limits<double>::epsilon() * largest, false);
-    const double skew = largestSkew(pencil.M, vectors, firstAsked, lastAsked);
-    if (!(skew > orthonormalSkew))
-        return;
-    const Vector groupValues = values;
-    const Matrix groupVectors = vectors;
-    values = blockValues;
-    vectors = blockVectors;
-    refineGroups(0.0, false);
-    if (!(largestSkew(pencil.M, vectors, firstAsked, lastAsked) < skew)) {
-        values = groupValues;
-        vectors = groupVectors;
+    for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
+        end = start + 1;
+        while (end < lastAsked && values(end) - values(end - 1) <=
+                                      clusterShare * (std::abs(values(end)) + 1e-3 * span))
+            ++end;
+        if (!needed(start, end))
+            continue;
+        double mean = 0.0;
+        for (int j = start; j < end; ++j)
+            mean += values(j) / (end - start);
+        iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
+                end, values, vectors);
     }
 }
 

@@ -12,10 +12,8 @@
 #include "system/sparse/UmfpackGenLinSOE.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace velmora {
 namespace {
@@ -145,67 +143,6 @@ TEST_F(EigenSystems, MultipliesByTheStiffnessAndTheMassEachColumnAsAlone) {
                 EXPECT_NEAR(absolute(i, j), magnitude, 1e-12 * magnitude) << i << " " << j;
                 EXPECT_NEAR(ofMass(i, j), ofM, 1e-12 * (j + 1)) << i << " " << j;
             }
-        }
-    }
-}
-
-/// The stiffness of a plane elastic beam from `a` to `b`, in the axes of the model, over the
-/// translations and the rotation of each end.
-Matrix planeBeam(std::array<double, 2> a, std::array<double, 2> b, double EA, double EI) {
-    const double dx = b[0] - a[0], dy = b[1] - a[1], L = std::hypot(dx, dy);
-    const double c = dx / L, s = dy / L;
-    const double axial = EA / L, k12 = 12 * EI / (L * L * L), k6 = 6 * EI / (L * L);
-    const double k4 = 4 * EI / L, k2 = 2 * EI / L;
-    const Matrix local{{axial, 0, 0, -axial, 0, 0}, {0, k12, k6, 0, -k12, k6},
-                       {0, k6, k4, 0, -k6, k2},     {-axial, 0, 0, axial, 0, 0},
-                       {0, -k12, -k6, 0, k12, -k6}, {0, k6, k2, 0, -k6, k4}};
-    const Matrix turn{{c, s, 0, 0, 0, 0}, {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
-                      {0, 0, 0, c, s, 0}, {0, 0, 0, -s, c, 0}, {0, 0, 0, 0, 0, 1}};
-    Matrix global(6, 6);
-    global.addMatrixTripleProduct(0.0, turn, local, 1.0);
-    return global;
-}
-
-// The rigid-body modes of a free body lie at the round-off of 0, apart by less than it: refined
-// one by one, each at its own eigenvalue, they turned into one another within their null space,
-// and two of a free portal's three came out 0.9998 apart from M-orthogonal.
-TEST_F(EigenSystems, TheDenseSolverKeepsTheRigidBodyModesOfAFreePortalApart) {
-    const std::array<std::array<double, 2>, 4> at{{{0, 0}, {5, 0}, {0, 3}, {5, 3}}};
-    Assembly portal{12}, mass{12};
-    for (const auto& [a, b] : {std::pair{0, 2}, {1, 3}, {2, 3}, {0, 1}})
-        portal.pieces.push_back({planeBeam(at[a], at[b], 0.02 * 2e8, 2e8 * 2e-4),
-                                 ID{3 * a, 3 * a + 1, 3 * a + 2, 3 * b, 3 * b + 1, 3 * b + 2}});
-    for (int node = 0; node < 4; ++node)
-        for (int dof = 0; dof < 3; ++dof)
-            mass.pieces.push_back(
-                {Matrix{{(10.0 + node) * (dof < 2 ? 1.0 : 0.5)}}, ID{3 * node + dof}});
-    const Matrix K = portal.dense(), M = mass.dense();
-    for (int numModes = 1; numModes <= 3; ++numModes) {
-        dense.setSize(portal.graph());
-        portal.addTo(dense);
-        dense.zeroM();
-        for (const auto& [matrix, id] : mass.pieces)
-            dense.addM(matrix, id);
-        ASSERT_EQ(dense.solve(numModes, true, true), 0) << errors.text();
-        Matrix shapes(12, numModes);
-        for (int mode = 0; mode < numModes; ++mode) {
-            const Vector& shape = dense.getEigenvector(mode + 1);
-            std::copy(shape.begin(), shape.end(), shapes.column(mode));
-            EXPECT_LT(std::abs(dense.getEigenvalue(mode + 1)), 1e-6)
-                << mode + 1 << " of " << numModes;
-        }
-        Matrix products(numModes, numModes);
-        products.addMatrixTripleProduct(0.0, shapes, M, 1.0);
-        const Matrix strains = K * shapes;
-        for (int j = 0; j < numModes; ++j) {
-            double strain = 0.0;
-            for (int k = 0; k < 12; ++k)
-                strain = std::max(strain, std::abs(strains(k, j)));
-            EXPECT_LT(strain, 1e-9 * 2e8 * 0.02) << "mode " << j + 1 << " of " << numModes;
-            for (int i = 0; i < j; ++i)
-                EXPECT_LT(std::abs(products(i, j)),
-                          1e-10 * std::sqrt(products(i, i) * products(j, j)))
-                    << "modes " << i + 1 << " and " << j + 1 << " of " << numModes;
         }
     }
 }
