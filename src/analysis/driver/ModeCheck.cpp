@@ -507,8 +507,11 @@ void ModeCheck::zeroRigidMotions() {
 // miss a copy of a mode that its search does not find: the search's steps gain (λ - σ) over the
 // next mode's, and a light mass's share of a random start is small. Of a frame on stiff beams
 // that holds three masses hung on bars, each free to swing, about -11842 the iteration gave two
-// of the three modes of 0, then 167.6527, 1156.113 and 24030.28 as the lowest five. There the
-// modes below the highest are counted as well, where no count proved the gap above it.
+// of the three modes of 0, then 167.6527, 1156.113 and 24030.28 as the lowest five. So too where
+// the model is in parts that the elements do not join: the iteration sees one copy of a mode that
+// two parts share, as it saw the two modes of 10 of 401 masses each on its own spring, of 1 to 400
+// and one more of 10, and gave 11 as the eleventh. There the modes below the highest are counted
+// as well, where no count proved the gap above it.
 bool ModeCheck::reportMissedMode(const char* caller) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
     constexpr double margins[] = {1e-5, 1e-4, 1e-3}, apart = 1e-6, keptShare = 0.1;
@@ -540,7 +543,8 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
     // A count that proved the gap above the highest mode found no more below it than were found.
-    if (!roundOffReaches && (!(shiftOfSolution < 0.0) || gapCounted || !aboveZero()))
+    const bool mayMissCopy = multipliers.Size() == 0 && (shiftOfSolution < 0.0 || numParts > 1);
+    if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
     bool tooLarge = false;
@@ -554,6 +558,11 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         }
         if (onShift)
             continue;
+        // Where no round-off of K moved a mode, a count in double precision proves most.
+        if (const std::optional<int> inDouble =
+                roundOffReaches ? std::nullopt : countInDouble(shift, 0.5 * margin * highest);
+            inDouble && *inDouble <= foundBelow)
+            return false;
         const StiffnessFactor below = stiffnessFactor(false, shift, true);
         // Beyond its size at one shift, a count is so at the others.
         tooLarge = below.tooLarge;

@@ -30,8 +30,9 @@ proc looseMasses {count copy seed} {
 
 scenario "a copy of the mode just below the highest that the iteration missed is found" {
     # The iteration sees the two modes of 10 as one and gives 11 as the eleventh; the search for
-    # a missed copy, which the quotient of its last step alone did not show, gave it with success.
-    foreach seed {20 22} {
+    # a missed copy, which the quotient of its last step alone did not show, gave it with success,
+    # and in 45 of 120 orders and systems its three steps did not find it.
+    foreach seed {1 2 3 8 9 10 11 20 22} {
         foreach system {ProfileSPD UmfPack BandSPD} {
             looseMasses 400 10 $seed
             system $system
