@@ -1436,12 +1436,8 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
     // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision.
     std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
     std::vector<double> along;
-    const std::vector<Matrix>& tangents = elementStiffnesses();
-    std::size_t index = 0;
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = tangents[index++];
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
-        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         along.assign(static_cast<std::size_t>(size) * m, 0.0);
         for (int a = 0; a < size; ++a)
             if (id(a) >= 0 && id(a) < n)
@@ -1461,7 +1457,7 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
                         along[static_cast<std::size_t>(i) * size + a] * force;
             }
         }
-    }
+    });
     // The largest row sum of (ΨᵀMΨ)⁻¹·ΨᵀKΨ bounds its eigenvalues.
     long double largest = 0.0L;
     for (int i = 0; i < m; ++i) {
