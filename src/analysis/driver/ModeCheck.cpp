@@ -497,7 +497,7 @@ void ModeCheck::zeroRigidMotions() {
 // 0.01423137, above them. By Sylvester's law of inertia the negative pivots of K - σ·I of the
 // elements, summed in quadruple precision, are as many as the modes below σ: where more lie just
 // below the highest mode found than were found there, some were missed. Only where the assembled
-// K's round-off, some 20 units of ε of its largest row sum, reaches the nearest margin below the
+// K's round-off, some 20 units of ε of its largest row sum, reaches a margin of 1e-5 below the
 // highest mode: less moves no mode across it, and the solver's own count of the assembled K
 // holds. A count that finds no more below than were found costs one factor and says nothing
 // more; one that finds more is taken only where K is definite or the highest mode is no round-off
@@ -514,7 +514,10 @@ void ModeCheck::zeroRigidMotions() {
 // as well, where no count proved the gap above it.
 bool ModeCheck::reportMissedMode(const char* caller) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
-    constexpr double margins[] = {1e-5, 1e-4, 1e-3}, apart = 1e-6, keptShare = 0.1;
+    // The nearest margin is 1e-6: of two free chains 1e-5 apart in stiffness beside bars of 1e11,
+    // the dense solver refined its third mode into the fourth, 9.8e-6 above it, and gave that for
+    // the third with success, as the count at 1e-5 below it stood below the third as well.
+    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5, keptShare = 0.1;
     numMissed = 0;
     double highest = 0.0;
     int highestMode = -1;
@@ -538,8 +541,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // beside a beam 1e8 times as stiff, inverse iteration gave that mode with success.
     if (!(highest > 0.0) || (multipliers.Size() > 0 && !refinedWithinConstraints))
         return false;
-    const bool roundOffReaches =
-        margins[0] * highest * lightest < assemblyUnits * eps * stiffnessNorm;
+    const bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
     // A count that proved the gap above the highest mode found no more below it than were found.
@@ -552,6 +554,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         const double shift = highest * (1.0 - margin);
         int foundBelow = 0;
         bool onShift = false;
+        const double apart = std::min(1e-6, 0.1 * margin);
         for (const double value : eigenvalues) {
             foundBelow += value < shift ? 1 : 0;
             onShift = onShift || std::abs(value - shift) <= apart * highest;

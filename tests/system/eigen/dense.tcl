@@ -914,3 +914,46 @@ scenario "a lone mode's shape is its own where the next mode lies within a thous
         holds {[turnBetween [entriesOf 1 $dofs] $wanted $masses] < 1e-8}
     }
 }
+
+# Two free chains of bars of 100, 100, 100, 1e11 and 1e5 carrying masses of 100, 1e4, 10, 1, 1
+# and 1, the second `softer` times as stiff, their third nodes tied by a spring of 1.88e-5.
+proc twinChains {softer numberer system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {first scale} [list 0 1.0 100 $softer] {
+        foreach node {1 2 3 4 5 6} mass {100 1e4 10 1 1 1} {
+            node [expr {$first + $node}] $node -mass $mass
+        }
+        foreach bar {1 2 3 4 5} k {100 100 100 1e11 1e5} {
+            uniaxialMaterial Elastic [expr {$first + $bar}] [expr {$k * $scale}]
+            element truss [expr {$first + $bar}] [expr {$first + $bar}] [expr {$first + $bar + 1}] \
+                1.0 [expr {$first + $bar}]
+        }
+    }
+    uniaxialMaterial Elastic 1000 1.88e-5
+    element zeroLength 1000 3 103 -mat 1000 -dir 1
+    constraints Transformation
+    numberer $numberer
+    system $system
+}
+
+scenario "the lowest of two modes 1e-5 apart is not passed over for the other" {
+    # Asked for three modes of the twin chains 1e-5 apart in stiffness, the dense solver refined
+    # its third, whose value round-off beside the bars of 1e11 left some 1e-5 off, into the
+    # fourth, 1.009985, and gave it for the third with success under most systems and numberings:
+    # the count below it, at 1e-5 of it, stood just below the third as well. The eigenvalues and
+    # the third shape, that of the softer chain, are those of a solution to 60 digits.
+    set nodes {1 2 3 4 5 6 101 102 103 104 105 106}
+    set masses {100 1e4 10 1 1 1 100 1e4 10 1 1 1}
+    set wanted {2.47988393623e-6 -2.47368305706e-8 -3.09995634776e-8 -3.19681785685e-8
+        -3.19681785691e-8 -3.1968501443e-8 1.0 -0.0099849335365 -0.01150662365 -0.0118661642745
+        -0.0118661642748 -0.0118662841225}
+    foreach {numberer system} {
+        Plain FullGeneral  RCM FullGeneral  RCM BandGeneral  Plain UmfPack  RCM SparseGeneral
+    } {
+        twinChains 0.99999016 $numberer $system
+        near [eigen -fullGenLapack 3] {0 3.71798535521e-9 1.00997499528} 1e-6
+        set shape [lmap node $nodes {lindex [nodeEigenvector $node 3] 0}]
+        holds {[turnBetween $shape $wanted $masses] < 1e-8}
+    }
+}
