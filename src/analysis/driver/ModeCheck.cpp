@@ -1716,9 +1716,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
         if (counting) {
             // A pivot's sign is that of the round-off of the terms that elimination subtracted
-            // from the diagonal where it is not some 1e3 units of quadruple precision of them.
-            if (!(magnitude(pivot) > Quad(pivotShare) * largest &&
-                  magnitude(pivot) > Quad(countUnits) * terms))
+            // from the diagonal where it is not some 1e3 units of quadruple precision of them;
+            // whatever the largest diagonal, as those of bars of 1e30 beside a mass of 1e8 on a
+            // bar of 1e-4, whose count below the stiffer of two such chains was refused and the
+            // mode of the softer, 2.7e-5 below it, missed with success.
+            if (!(magnitude(pivot) > Quad(countUnits) * terms))
                 return {};
             factor.negativePivots += pivot < 0 ? 1 : 0;
         } else if (!(pivot > Quad(pivotShare) * digitsOf))

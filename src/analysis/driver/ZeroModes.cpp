@@ -890,7 +890,23 @@ void ModeCheck::takeLowest(const Matrix& modes, const Matrix& modesMass,
 
 bool ModeCheck::refineByRitz() {
     Matrix given, givenMass;
-    return unitShapes(given, givenMass) && takeRitzPairs(given, givenMass, nullptr, givenMass);
+    if (!unitShapes(given, givenMass))
+        return false;
+    // K·φ of the elements' geometry, as the quotients took it: beside bars of 1e30 the sums of
+    // their tangents' products, some ε of each term off, moved the Ritz values of a pair 2.7e-5
+    // apart by 1e-5 of themselves, 9.999874e-13 and 9.999815e-13 for 9.999710e-13 and
+    // 9.999980e-13, where the quotients were right.
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (bordered.noCols() > 0 || exactProducts.size() != static_cast<std::size_t>(n) * numModes)
+        return takeRitzPairs(given, givenMass, nullptr, givenMass);
+    Matrix stiffness(n, numModes);
+    for (int j = 0; j < numModes; ++j) {
+        const long double scale = 1.0L / std::sqrt(dotOf(shapes, j, massProducts, j));
+        for (int k = 0; k < n; ++k)
+            stiffness(k, j) =
+                static_cast<double>(exactProducts[static_cast<std::size_t>(j) * n + k] * scale);
+    }
+    return takeRitzPairs(given, givenMass, &stiffness, givenMass);
 }
 
 bool ModeCheck::takeRitzPairs(const Matrix& basis, const Matrix& basisMass,

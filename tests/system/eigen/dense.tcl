@@ -957,3 +957,52 @@ scenario "the lowest of two modes 1e-5 apart is not passed over for the other" {
         holds {[turnBetween $shape $wanted $masses] < 1e-8}
     }
 }
+
+# Two chains of bars of 1e30, 1e12, 100, 1e11, 1e12, 100, 1e-4, 100 and 1e12 from a support,
+# carrying masses of 1e4, 10, 1, 1, 1, 1e4, 1e8, 1 and 1, the second 0.999973 times as stiff.
+proc stiffChains {numberer system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {first scale} {0 1.0 100 0.999973} {
+        node [expr {$first + 1}] 0
+        fix [expr {$first + 1}] 1
+        foreach node {2 3 4 5 6 7 8 9 10} mass {1e4 10 1 1 1 1e4 1e8 1 1} \
+            k {1e30 1e12 100 1e11 1e12 100 1e-4 100 1e12} {
+            node [expr {$first + $node}] [expr {$node - 1}] -mass $mass
+            uniaxialMaterial Elastic [expr {$first + $node}] [expr {$k * $scale}]
+            element truss [expr {$first + $node}] [expr {$first + $node - 1}] \
+                [expr {$first + $node}] 1.0 [expr {$first + $node}]
+        }
+    }
+    constraints Transformation
+    numberer $numberer
+    system $system
+}
+
+scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
+    # The masses of 1e8 on their bars of 1e-4 give the two lowest modes, 2.7e-5 apart, far below
+    # the round-off of K. Asked for one, the solvers gave the stiffer chain's, 9.999980e-13, for
+    # the first with success: the count below it was refused, its pivots below 1e-30 of the bars
+    # of 1e30 though far above their own round-off. Asked for six, the default solver gave the
+    # two 9.999815e-13 and 9.999874e-13, the Ritz pairs of their shapes by the sums of the bars'
+    # tangents' products. The eigenvalues and the shape, the softer chain's masses of 1e8 and the
+    # two beyond them moving alone, are those of a solution to 80 digits.
+    set nodes {2 3 4 5 6 7 8 9 10 102 103 104 105 106 107 108 109 110}
+    set masses {1e4 10 1 1 1 1e4 1e8 1 1 1e4 10 1 1 1 1e4 1e8 1 1}
+    set wanted {0 0 0 0 0 0 0 0 0 9.99998e-35 9.99998e-17 9.99998e-7 9.99998e-7 9.99998e-7
+        1.999996e-6 1.0 1.0 1.0}
+    foreach {numberer system solver count} {
+        Plain UmfPack -fullGenLapack 1
+        Plain BandSPD -fullGenLapack 1
+        Plain SparseSYM {} 1
+        Plain SparseSYM -genBandArpack 1
+        Plain SparseSYM {} 6
+        Plain SparseSYM -genBandArpack 6
+    } {
+        stiffChains $numberer $system
+        set lowest [lrange {9.99970980059e-13 9.99997980004e-13} 0 [expr {$count - 1}]]
+        near [lrange [eigen {*}$solver $count] 0 1] $lowest 1e-6
+        set shape [lmap node $nodes {lindex [nodeEigenvector $node 1] 0}]
+        holds {[turnBetween $shape $wanted $masses] < 1e-8}
+    }
+}
