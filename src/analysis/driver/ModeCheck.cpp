@@ -266,12 +266,21 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
 bool ModeCheck::check(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
     eigenvalues.resize(numModes);
-    shapes.resize(n, numModes);
-    shapes.Zero();
+    // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
+    // array that each is written to before it is read.
+    if (n > 0 && numModes > 0) {
+        shapesArea =
+            std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n) * (numModes + 1));
+        shapes.setData(shapesArea.get(), n, numModes);
+    } else {
+        shapes.resize(n, numModes);
+    }
     for (int mode = 0; mode < numModes; ++mode) {
         eigenvalues(mode) = theSystem.getEigenvalue(mode + 1);
         const Vector& shape = theSystem.getEigenvector(mode + 1);
-        std::copy_n(shape.begin(), std::min(n, shape.Size()), shapes.column(mode));
+        const int given = std::clamp(shape.Size(), 0, n);
+        std::copy_n(shape.begin(), given, shapes.column(mode));
+        std::fill(shapes.column(mode) + given, shapes.column(mode) + n, 0.0);
     }
     // A mode is judged as a motion of the DOFs alone: the multipliers' forces would carry the
     // scale of K·φ, and their round-off its allowance, and a shape that the constraints do not
@@ -695,12 +704,18 @@ void ModeCheck::scaleToUnitModalMass() {
 
 void ModeCheck::formProducts(bool withMass) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    // A last column of ones gives the row sums of |K|; the products keep it past the modes'.
-    Matrix operands(n, numModes + 1);
-    std::copy_n(shapes.data(), shapes.numEntries(), operands.data());
+    // A last column of ones gives the row sums of |K|; the products keep it past the modes'. The
+    // operands and the products are written whole before they are read, and none is filled first.
+    const std::size_t columns = numModes + 1, count = static_cast<std::size_t>(n) * columns;
+    productsArea = std::make_unique_for_overwrite<double[]>(3 * count);
+    // Where the shapes are still those that `check` placed, the ones follow them in place.
+    const bool inPlace = shapes.data() == shapesArea.get();
+    Matrix operands(inPlace ? shapesArea.get() : productsArea.get(), n, static_cast<int>(columns));
+    if (!inPlace)
+        std::copy_n(shapes.data(), shapes.numEntries(), operands.data());
     std::fill_n(operands.column(numModes), n, 1.0);
-    stiffnessProducts.resize(n, numModes + 1);
-    absoluteProducts.resize(n, numModes + 1);
+    stiffnessProducts.setData(productsArea.get() + count, n, static_cast<int>(columns));
+    absoluteProducts.setData(productsArea.get() + 2 * count, n, static_cast<int>(columns));
     ElementEquations equations;
     if (!theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts)) {
         stiffnessProducts.Zero();
@@ -720,7 +735,8 @@ void ModeCheck::formProducts(bool withMass) {
         massProducts = shapes;
         return;
     }
-    massProducts = Matrix(n, numModes);
+    massArea = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n) * numModes);
+    massProducts.setData(massArea.get(), n, numModes);
     multiplyByMass(shapes, massProducts);
 }
 

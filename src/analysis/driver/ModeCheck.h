@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -393,6 +394,9 @@ private:
     std::optional<ConstrainedSolutions> constrainedSolutions;
     /// Whether `solveConstrained` gave a solution.
     bool refinedWithinConstraints = false;
+    /// The arrays of the shapes as `check` takes them, of the operands and products that
+    /// `formProducts` writes, and of M·φ.
+    std::unique_ptr<double[]> shapesArea, productsArea, massArea;
     Matrix shapes, stiffnessProducts, absoluteProducts, massProducts;
     /// The forces of the multipliers' constraints: the residual of a shape, whose multipliers
     /// are taken as 0, is that of the constrained problem without them.

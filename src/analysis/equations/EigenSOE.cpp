@@ -16,13 +16,17 @@ double EigenSolver::getEigenvalue(int mode) const {
     return eigenvalues(mode - 1);
 }
 
+// The shape is read where the solver keeps it, without a copy, until the next query or solution.
 const Vector& EigenSolver::getEigenvector(int mode) {
-    eigenV.resize(eigenvectors.noRows());
-    if (mode < 1 || mode > eigenvalues.Size()) {
-        reportMissingMode(mode, Query::Vector);
-        eigenV.Zero();
+    const int n = eigenvectors.noRows();
+    if (mode < 1 || mode > eigenvalues.Size() || n == 0) {
+        if (mode < 1 || mode > eigenvalues.Size())
+            reportMissingMode(mode, Query::Vector);
+        // Zeros of its own, the tie to the solver's shapes broken first.
+        eigenV.resize(0);
+        eigenV.resize(n);
     } else {
-        std::copy_n(eigenvectors.column(mode - 1), eigenV.Size(), eigenV.begin());
+        eigenV.setData(eigenvectors.column(mode - 1), n);
     }
     return eigenV;
 }

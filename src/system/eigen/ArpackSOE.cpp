@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace velmora {
@@ -199,12 +200,14 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
         ++start[entry.row + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());
     std::vector<int> next(start.begin(), start.end() - 1);
-    columns.resize(added.size());
-    values.resize(added.size());
+    // The entries are placed in their rows in arrays that each is written to before it is read,
+    // and none is filled first; the rows then keep the first of them.
+    const auto placedColumns = std::make_unique_for_overwrite<int[]>(added.size());
+    const auto placedValues = std::make_unique_for_overwrite<double[]>(added.size());
     for (const auto& [row, column, value] : added) {
         const int place = next[row]++;
-        columns[place] = column;
-        values[place] = value;
+        placedColumns[place] = column;
+        placedValues[place] = value;
     }
     // Sums the entries of each row that share a column, into the first of them.
     std::vector<int> placeOfColumn(size, -1);
@@ -212,20 +215,20 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
     for (int row = 0; row < size; ++row) {
         const int first = kept;
         for (int place = start[row]; place < start[row + 1]; ++place) {
-            const int column = columns[place];
+            const int column = placedColumns[place];
             if (placeOfColumn[column] >= first) {
-                values[placeOfColumn[column]] += values[place];
+                placedValues[placeOfColumn[column]] += placedValues[place];
                 continue;
             }
             placeOfColumn[column] = kept;
-            columns[kept] = column;
-            values[kept++] = values[place];
+            placedColumns[kept] = column;
+            placedValues[kept++] = placedValues[place];
         }
         start[row] = first;
     }
     start[size] = kept;
-    columns.resize(kept);
-    values.resize(kept);
+    columns.assign(placedColumns.get(), placedColumns.get() + kept);
+    values.assign(placedValues.get(), placedValues.get() + kept);
     diagonal = true;
     for (int row = 0; row < size && diagonal; ++row)
         diagonal = start[row + 1] == start[row] ||

@@ -67,6 +67,22 @@ TEST_F(EigenSystems, FindBothEndsOfTheSpectrumOfASpringChain) {
     }
 }
 
+// A shape is read where the solver keeps it: a mode asked for that is not there reads as zeros of
+// its own, and the shapes found stay as they were.
+TEST_F(EigenSystems, AMissingModeReadsAsZerosAndLeavesTheShapesFound) {
+    const int numModes = 3;
+    for (EigenSOE* system : std::initializer_list<EigenSOE*>{&arpack, &dense, &banded}) {
+        ASSERT_EQ(solve(*system, numModes, system != &banded, true), 0) << errors.text();
+        const Vector first = system->getEigenvector(1);
+        const Vector& missing = system->getEigenvector(numModes + 1);
+        EXPECT_EQ(missing.Size(), chainLength);
+        EXPECT_EQ(missing.Norm(), 0.0);
+        const Vector& again = system->getEigenvector(1);
+        EXPECT_TRUE(std::equal(again.begin(), again.end(), first.begin(), first.end()));
+        EXPECT_GT(first.Norm(), 0.0);
+    }
+}
+
 // The check of the modes multiplies their shapes by M after the search for missed modes has; a
 // product of other shapes of as many columns is of those shapes.
 TEST_F(EigenSystems, MultipliesByTheMassTheShapesItIsGivenAfterTheModes) {
