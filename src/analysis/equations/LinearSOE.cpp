@@ -103,13 +103,16 @@ int LinearSOE::addB(const Vector& v, const ID& id, double fact) {
 
 bool LinearSOE::multiplyColumns(const Matrix& x, Matrix& y, Matrix& absolute) const {
     const int n = x.noRows();
-    Vector column(n), product(n), terms(n);
+    // Each column is taken and written where it lies: `multiply` only reads x.
     for (int j = 0; j < x.noCols(); ++j) {
-        std::copy_n(x.column(j), n, column.begin());
+        Vector column, product, terms;
+        if (n > 0) {
+            column.setData(const_cast<double*>(x.column(j)), n);
+            product.setData(y.column(j), n);
+            terms.setData(absolute.column(j), n);
+        }
         if (!multiply(column, product, terms))
             return false;
-        std::copy_n(product.begin(), n, y.column(j));
-        std::copy_n(terms.begin(), n, absolute.column(j));
     }
     return true;
 }

@@ -240,9 +240,14 @@ void ArpackSOE::AddedMatrix::multiply(const double* x, double* y) const {
     const int size = static_cast<int>(start.size()) - 1;
     const int* first = start.data();
     if (diagonal) {
-        // The sum of one term, as the rows would take it.
-        for (int row = 0; row < size; ++row)
-            y[row] = first[row] < first[row + 1] ? 0.0 + values[first[row]] * x[row] : 0.0;
+        // The sum of one term, as the rows would take it; where every row has its term, the
+        // row's term is its place.
+        if (static_cast<int>(values.size()) == size)
+            for (int row = 0; row < size; ++row)
+                y[row] = 0.0 + values[row] * x[row];
+        else
+            for (int row = 0; row < size; ++row)
+                y[row] = first[row] < first[row + 1] ? 0.0 + values[first[row]] * x[row] : 0.0;
         return;
     }
     for (int row = 0; row < size; ++row) {
