@@ -1055,7 +1055,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     // 0.04078155 with success, within the weight of each DOF's own stiffness. Not where a mode
     // found is 0 to the digits of the highest, as of masses that swing free on their bars, nor
     // where one lies below 0 and an element's own stiffness is not positive, as of a tangent past
-    // buckling: K need not be positive there.
+    // buckling: K need not be positive there. Nor, beside such an element, where the modes are the
+    // highest: those below them may lie below 0, as the lowest of a frame past its buckling load
+    // under gravity, whose highest 28 modes of 30 beside penalties of 1e12 were refused.
     double highestFound = 0.0;
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue && std::isfinite(value))
@@ -1068,8 +1070,8 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
                                 std::numeric_limits<double>::epsilon() * highestFound;
                      }) &&
         motionsStrainingNothing().motions.noCols() == 0 && motionsSought &&
-        (std::none_of(eigenvalues.begin(), eigenvalues.end(),
-                      [](double value) { return value < 0.0; }) ||
+        ((lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(),
+                                 [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
     Vector massDiagonal(n);
     const auto addDiagonal = [&](const Matrix& mass, const ID& id) {

@@ -874,6 +874,44 @@ scenario "the lowest modes of a tangent that is not definite come first, below 0
     }
 }
 
+scenario "the highest modes of a tangent that is not definite are the model's beside penalties" {
+    # Beside penalties the check took K as one that must be positive wherever no mode found lay
+    # below 0, and refused every set of highest modes that left the ones below 0 out: the highest
+    # one and two of the generalized problem, and the highest 12 to 16 of the 18 of the standard
+    # one, whose K alone has the eigenvalues (10 ± √148)/2 and (24 ± √640)/2 of the two
+    # cantilevers, 20 of the spring, and 100 twice along the members.
+    foreach handler {{Penalty 1e12 1e12} {Penalty 1e100 1e100}} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            foreach system {BandGeneral UmfPack} {
+                leaningCantilever
+                wipeAnalysis
+                constraints {*}$handler
+                numberer RCM
+                system $system
+                near [eigen {*}$solver -findLargest 1] 2.0 1e-7
+                foreach value [eigen {*}$solver -findLargest 2] expected {1.0 2.0} {
+                    near $value $expected 1e-7
+                }
+            }
+        }
+    }
+    set highest [list [expr {(10 + sqrt(148.0)) / 2}] 20.0 [expr {(24 + sqrt(640.0)) / 2}] 100.0 100.0]
+    foreach numModes {12 14 16} {
+        leaningCantilever
+        wipeAnalysis
+        constraints Penalty 1e12 1e12
+        numberer RCM
+        system BandGeneral
+        set modes [eigen -symmBandLapack -standard -findLargest $numModes]
+        foreach value [lrange $modes 0 end-11] expected [lrange $highest end-[expr {$numModes - 12}] end] {
+            near $value $expected 1e-6
+        }
+        foreach value [lrange $modes end-10 end] {
+            near $value 1e12 1e-6
+        }
+    }
+}
+
 # Two storeys of one bay, 6 m by 3 m, standing on springs of 50 across, 2 upright and 0.1 in
 # rotation under each column; P-Delta columns, beams of I `beamI` that hold the floors flat, a
 # weight `load` at each joint. The frame rocks over on its soft upright springs: the tangent is
