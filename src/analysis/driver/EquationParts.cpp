@@ -1,6 +1,8 @@
 #include "analysis/driver/EquationParts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <numeric>
 
@@ -18,10 +20,19 @@ int rootOf(std::vector<int>& parent, int i) {
 void EquationParts::reset(int numEquations) {
     parent.resize(std::max(numEquations, 0));
     std::iota(parent.begin(), parent.end(), 0);
+    diagonalSums.assign(parent.size(), 0.0);
 }
 
 void EquationParts::add(const Matrix& stiffness, const ID& id) {
     const int n = numEquations();
+    const int size = std::min({id.Size(), stiffness.noRows(), stiffness.noCols()});
+    const int* equation = id.data();
+    const double* entries = stiffness.data();
+    const std::size_t step = static_cast<std::size_t>(stiffness.noRows()) + 1;
+    double* sums = diagonalSums.data();
+    for (int i = 0; i < size; ++i)
+        if (equation[i] >= 0 && equation[i] < n)
+            sums[equation[i]] += std::abs(entries[i * step]);
     bool stiff = false;
     for (int i = 0; i < stiffness.noRows() && !stiff; ++i)
         for (int j = 0; j < stiffness.noCols() && !stiff; ++j)

@@ -20,9 +20,16 @@ public:
     /// The part of each equation, numbered from 0 in the order of their first equations, and
     /// how many there are.
     int number(std::vector<int>& partOf);
+    /// Each equation's sum of |K_ii| over the diagonal entries that the elements added into it,
+    /// before the assembly summed them with the rest: where a stiff part's entries cancel in the
+    /// sum, as those of a bar of 1e8 whose two ends a tie makes one equation, the assembled K
+    /// keeps only some ε of this sum of the stiffness beside them. Of an element whose stiffness
+    /// is positive semi-definite, no entry of a row exceeds the larger of its two diagonals.
+    const std::vector<double>& diagonalShares() const { return diagonalSums; }
 
 private:
     std::vector<int> parent;
+    std::vector<double> diagonalSums;
 };
 
 /// The elements' stiffnesses as the assembly for the modes formed them, one after another in the

@@ -725,6 +725,15 @@ void ModeCheck::formProducts(bool withMass) {
         for (FE_Element& element : theModel.getFEs())
             addProducts(tangents[index++], element.getID(), operands, stiffnessProducts,
                         &absoluteProducts, equations);
+    } else if (assembledParts && assembledParts->numEquations() == n) {
+        // The assembled K is only as near the elements' as the round-off of the sums that formed
+        // it: where a stiff part's entries cancel in them, its |K| keeps none of that part, and
+        // the diagonals that the elements added hold it. A bar of 1e8 between two DOFs that a tie
+        // made one equation left a chain's soft bar of 1e-4 beside it 1.7e-5 off, and its first
+        // mode with it, within the round-off of a K of 200.
+        const std::vector<double>& shares = assembledParts->diagonalShares();
+        for (int i = 0; i < n; ++i)
+            absoluteProducts(i, numModes) = std::max(absoluteProducts(i, numModes), shares[i]);
     }
     stiffnessNorm = 0.0;
     for (int i = 0; i < n; ++i)
@@ -1265,11 +1274,17 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         // 1e8 on a bar of 1e-4 beside a tie's penalty of 1e14, whose round-off in a solution bent
         // the bars of 100 beside the tie, came out 1.011487e-12 for 9.998970e-13 with success,
         // 1e-10 of the next mode but its bound 1.2 % of itself.
-        const bool zero =
-            !supported[j] ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
-            : factor.shift == 0.0
-                ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
-                : 2.0 * distance[j] >= size && distance[j] <= digitsGiven * lowestApart;
+        // Where no mode is told apart from 0, no digits of one bound a zero mode's: it is 0 only
+        // within what a backward-stable solution leaves. Beside two free frames tied by a spring,
+        // whose every mode's bound was beyond itself, the first elastic mode, 5.651570e-06 for
+        // 5.657738e-06, its bound 3.3, would pass as a zero mode.
+        const bool zeroBeside = std::isfinite(lowestApart)
+                                    ? distance[j] <= digitsGiven * lowestApart
+                                    : size <= zeroLevel(j);
+        const bool zero = !supported[j] ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
+                          : factor.shift == 0.0
+                              ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
+                              : 2.0 * distance[j] >= size && zeroBeside;
         // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF
         // alone weighs it, which beside a stiff zone the soft parts carry, and what a solution
         // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its

@@ -42,6 +42,9 @@ constexpr double mixedShare = 1e-7;
 /// free bodies in space or 400 in a plane.
 constexpr int mostMotions = 1200;
 constexpr double mostMotionEntries = 1e7;
+/// The most candidates of a part made of bodies that elements of no length join, whose pencil
+/// costs their cube: beyond, the part's own rigid-body motions are its candidates.
+constexpr int mostBodyMotions = 60;
 /// The most zero modes ordered by what the shapes hold of them all at once, of their r by r
 /// product: beyond, the ones that the shapes hold most are found of the shapes' own Gram.
 constexpr int denseZeroModes = 64;
@@ -420,20 +423,129 @@ Matrix ModeCheck::unstrainedMotions() {
         static_cast<double>(n) * parts * motions > mostMotionEntries)
         return Matrix();
     motionsSought = true;
-    // Each part's centre, that its rotations keep the scale of its translations.
-    std::vector<double> centres(static_cast<std::size_t>(parts) * 3, 0.0);
-    std::vector<int> counts(parts, 0);
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    // The candidates are the rigid-body motions of each body of a part: of the equations that its
+    // elements of some length join, each node's together. An element whose nodes all lie at one
+    // point, as a spring between two frames, strains some of their motions apart and not others,
+    // which the pencil below tells: two free frames tied by a spring along x alone move apart in
+    // their other two motions, five motions that strain nothing where the part's own are three,
+    // and the first elastic mode mixed with the other two came out 7e-6 of itself low.
+    const auto samePlace = [&nodeOf](int a, int b) {
+        if (!nodeOf[a] || !nodeOf[b])
+            return false;
+        const Vector& x = nodeOf[a]->getCrds();
+        const Vector& y = nodeOf[b]->getCrds();
+        if (x.Size() != y.Size())
+            return false;
+        for (int d = 0; d < x.Size(); ++d)
+            if (x(d) != y(d))
+                return false;
+        return true;
+    };
+    // Most models have no element at one point, and their bodies are their parts.
+    std::vector<bool> atOnePoint;
+    atOnePoint.reserve(tangents.size());
+    bool anyAtOnePoint = false;
+    {
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index++];
+            const ID& id = element.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            int first = -1;
+            bool onePoint = element.holdsElement();
+            for (int k = 0; k < count && onePoint; ++k)
+                if (id(k) >= 0 && id(k) < n) {
+                    if (first < 0)
+                        first = id(k);
+                    else
+                        onePoint = samePlace(id(k), first);
+                }
+            onePoint = onePoint && first >= 0;
+            atOnePoint.push_back(onePoint);
+            anyAtOnePoint = anyAtOnePoint || onePoint;
+        }
+    }
+    std::vector<int> bodyOf(n);
+    std::iota(bodyOf.begin(), bodyOf.end(), 0);
+    const auto rootOf = [&bodyOf](int i) {
+        while (bodyOf[i] != i)
+            i = bodyOf[i] = bodyOf[bodyOf[i]];
+        return i;
+    };
+    const auto join = [&](int a, int b) { bodyOf[rootOf(a)] = rootOf(b); };
+    if (anyAtOnePoint) {
+        for (DOF_Group& group : theModel.getDOFs()) {
+            int first = -1;
+            for (int dof = 0; dof < group.getNumDOF(); ++dof)
+                if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n) {
+                    if (first >= 0)
+                        join(equation, first);
+                    first = equation;
+                }
+        }
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index];
+            if (atOnePoint[index++])
+                continue;
+            const ID& id = element.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            int first = -1;
+            for (int k = 0; k < count; ++k)
+                if (id(k) >= 0 && id(k) < n) {
+                    if (first >= 0)
+                        join(id(k), first);
+                    first = id(k);
+                }
+        }
+    }
+    // Bodies numbered part by part; a part of more than its share of candidates, or a body
+    // beyond its part, leaves the part one body.
+    std::vector<int> bodiesOfPart(parts, 0), bodyNumber(n, -1), partOfRoot(n, -1);
+    bool withinParts = anyAtOnePoint;
+    for (int i = 0; i < n && withinParts; ++i) {
+        const int root = rootOf(i);
+        if (partOfRoot[root] < 0) {
+            partOfRoot[root] = partOf[i];
+            ++bodiesOfPart[partOf[i]];
+        }
+        withinParts = withinParts && partOfRoot[root] == partOf[i];
+    }
+    int bodies = 0;
+    for (int p = 0; p < parts; ++p)
+        bodies += withinParts && bodiesOfPart[p] * motions <= mostBodyMotions ? bodiesOfPart[p] : 1;
+    if (bodies * motions > mostMotions ||
+        static_cast<double>(n) * bodies * motions > mostMotionEntries)
+        bodies = parts;
+    std::vector<int> body(n), partOfBody;
+    std::vector<int> wholePart(parts, -1);
+    for (int i = 0; i < n; ++i) {
+        const int p = partOf[i];
+        const bool split =
+            bodies > parts && withinParts && bodiesOfPart[p] * motions <= mostBodyMotions;
+        int& number = split ? bodyNumber[rootOf(i)] : wholePart[p];
+        if (number < 0) {
+            number = static_cast<int>(partOfBody.size());
+            partOfBody.push_back(p);
+        }
+        body[i] = number;
+    }
+    bodies = static_cast<int>(partOfBody.size());
+    // Each body's centre, that its rotations keep the scale of its translations.
+    std::vector<double> centres(static_cast<std::size_t>(bodies) * 3, 0.0);
+    std::vector<int> counts(bodies, 0);
     for (int i = 0; i < n; ++i)
         if (nodeOf[i]) {
             const Vector& x = nodeOf[i]->getCrds();
             for (int d = 0; d < x.Size(); ++d)
-                centres[partOf[i] * 3 + d] += x(d);
-            ++counts[partOf[i]];
+                centres[body[i] * 3 + d] += x(d);
+            ++counts[body[i]];
         }
-    for (int p = 0; p < parts; ++p)
+    for (int b = 0; b < bodies; ++b)
         for (int d = 0; d < 3; ++d)
-            centres[p * 3 + d] /= std::max(counts[p], 1);
-    Matrix candidates(n, parts * motions);
+            centres[b * 3 + d] /= std::max(counts[b], 1);
+    Matrix candidates(n, bodies * motions);
     for (int i = 0; i < n; ++i)
         if (nodeOf[i]) {
             const Vector& x = nodeOf[i]->getCrds();
@@ -441,8 +553,8 @@ Matrix ModeCheck::unstrainedMotions() {
             for (int d = 0; d < x.Size(); ++d)
                 at[d] = x(d);
             for (int motion = 0; motion < motions; ++motion)
-                candidates(i, partOf[i] * motions + motion) = rigidMotionAt(
-                    motion, at, &centres[partOf[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
+                candidates(i, body[i] * motions + motion) = rigidMotionAt(
+                    motion, at, &centres[body[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
         }
     // Of unit length, those that move anything, part by part.
     std::vector<std::vector<int>> ofPart(parts);
@@ -452,7 +564,7 @@ Matrix ModeCheck::unstrainedMotions() {
             continue;
         for (int i = 0; i < n; ++i)
             candidates(i, j) /= length;
-        ofPart[j / motions].push_back(j);
+        ofPart[partOfBody[j / motions]].push_back(j);
     }
     // A part's motions move no DOF of another, and strain no element of another, each of whose
     // equations the elements join into one part: the pencil below is of a block for each part,
@@ -479,7 +591,6 @@ Matrix ModeCheck::unstrainedMotions() {
     const std::vector<int>& local = equations.local;
     const std::vector<int>& equation = equations.equation;
     std::vector<long double> entries, motion, force;
-    const std::vector<Matrix>& tangents = elementStiffnesses();
     std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
@@ -551,8 +662,18 @@ Matrix ModeCheck::unstrainedMotions() {
         const std::vector<long double> values = eigenvaluesOf(strains[p], sizes[p], coefficients);
         if (values.empty())
             return Matrix();
+        // Of bodies that elements of no length join, the largest strain is theirs, and reducing
+        // the pencil leaves each of its eigenvalues some ε of extended precision of it: the three
+        // motions of two frames that their spring does not strain came out at 2.2e-21 to 6e-22
+        // beside 0.16, far above the round-off of the frames' own rigid-body motions.
+        constexpr long double pencilUnits = 1e2L;
+        const long double partLimit =
+            m > motions
+                ? std::max(limit, pencilUnits * std::numeric_limits<long double>::epsilon() *
+                                      values.back())
+                : limit;
         int partNull = 0;
-        while (partNull < m && values[partNull] <= limit)
+        while (partNull < m && values[partNull] <= partLimit)
             ++partNull;
         if (partNull == 0)
             continue;

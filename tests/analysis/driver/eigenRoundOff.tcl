@@ -703,21 +703,27 @@ proc freeRigidPortal {} {
     equalDOF 101 102 1
 }
 
-# A chain from a support of springs of 1e5 and 1e8 to a massless joint, node 3, tied by equalDOF
-# to another, node 4, whence springs of 1e8 and 100 reach unit masses at nodes 5 and 6. Its first
-# mode, 99.8998, moves the tied joints with node 5, as the spring of 1e5 lets them.
-proc tiedSoftChain {} {
+# Nodes 1 to `count` a unit apart along a line from a support at node 1, and trusses of unit area
+# between them: `bars` a list of their two nodes and stiffness each.
+proc trussChain {count bars} {
     wipe
     model basic -ndm 1 -ndf 1
-    for {set n 1} {$n <= 6} {incr n} {
+    for {set n 1} {$n <= $count} {incr n} {
         node $n [expr {$n - 1.0}]
     }
     fix 1 1
     set e 0
-    foreach {i j k} {1 2 1e5  2 3 1e8  4 5 1e8  5 6 100} {
+    foreach {i j k} $bars {
         uniaxialMaterial Elastic [incr e] $k
         element truss $e $i $j 1.0 $e
     }
+}
+
+# A chain from a support of springs of 1e5 and 1e8 to a massless joint, node 3, tied by equalDOF
+# to another, node 4, whence springs of 1e8 and 100 reach unit masses at nodes 5 and 6. Its first
+# mode, 99.8998, moves the tied joints with node 5, as the spring of 1e5 lets them.
+proc tiedSoftChain {} {
+    trussChain 6 {1 2 1e5  2 3 1e8  4 5 1e8  5 6 100}
     mass 5 1.0
     mass 6 1.0
     equalDOF 3 4 1
@@ -754,6 +760,74 @@ scenario "the round-off of penalties refuses the modes that it moves and no othe
                     }
                 }
             }
+        }
+    }
+}
+
+# A bar of 1e-4 from a support to node 2 (mass 100), a bar of 1e8 on to node 3 (mass 1) that
+# equalDOF ties to node 2, and a bar of 100 on to node 4 (mass 1).
+proc chainAcrossTiedBar {} {
+    trussChain 4 {1 2 1e-4  2 3 1e8  3 4 100}
+    mass 2 100.0
+    mass 3 1.0
+    mass 4 1.0
+    equalDOF 2 3 1
+}
+
+scenario "a stiff bar within one equation leaves the soft mode beside it its digits" {
+    # The tie makes both ends of the stiff bar one equation, and its entries cancel in the sum
+    # there: the assembled K kept the soft bar 1.7e-5 off, and every system gave 9.804088e-07 for
+    # 9.803922e-07 with success, balanced within the round-off of that K.
+    set k 1e-4
+    set b [expr {101.0 * 100.0 + $k + 100.0}]
+    set expected [expr {200.0 * $k / ($b + sqrt($b * $b - 404.0 * 100.0 * $k))}]
+    foreach system {SparseGeneral UmfPack FullGeneral BandGeneral ProfileSPD BandSPD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainAcrossTiedBar
+            constraints Transformation
+            system $system
+            near [lindex [eigen {*}$solver 1] 0] $expected 1e-7
+        }
+    }
+}
+
+# Two free frames of two storeys and one bay at one place, the second 1e-5 stiffer, tied along x
+# at their left first-floor joints by a spring of 1e-5: masses of 1e-7 on every DOF but the top
+# right joints', of 5. Five motions strain nothing: the frames' own, less their sway apart at the
+# spring.
+proc tiedFrames {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach {offset E} {0 2e8 100 200002000.0} {
+        foreach {n x y} {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6} {
+            set m [expr {$n == 6 ? 5.0 : 1e-7}]
+            node [expr {$offset + $n}] $x $y -mass $m $m [expr {0.05 * $m}]
+        }
+        foreach {e i j} {1 1 3  2 2 4  3 3 5  4 4 6  5 1 2  6 3 4  7 5 6} {
+            element elasticBeamColumn [expr {$offset + $e}] [expr {$offset + $i}] \
+                [expr {$offset + $j}] 0.02 $E 2e-4 1
+        }
+    }
+    uniaxialMaterial Elastic 1 1e-5
+    element zeroLength 201 3 103 -mat 1 -dir 1
+}
+
+scenario "two free frames tied by a weak spring have their five zero modes and the soft one" {
+    # The motions that strain nothing were sought of the whole model, which the spring joins:
+    # three, where the frames have five, and the two left mixed with the spring's mode; asked for
+    # 30 of 36 modes every solver was refused, and two such frames gave 5.657725e-06 for
+    # 5.6577376e-06 with success. The soft mode is 7.2395224e-04 (in 60 digits).
+    foreach system {ProfileSPD UmfPack BandGeneral} {
+        foreach {solver numModes} {{} 30 {} 8 -fullGenLapack 30} {
+            tiedFrames
+            constraints Plain
+            system $system
+            set values [eigen {*}$solver $numModes]
+            foreach value [lrange $values 0 4] {
+                holds {abs($value) < 1e-12}
+            }
+            near [lindex $values 5] 7.239522360868714e-04 1e-7
         }
     }
 }
