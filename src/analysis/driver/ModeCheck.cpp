@@ -451,9 +451,12 @@ bool ModeCheck::check(int numModes, const char* caller) {
     if (shapeTurn > 0.0)
         report(", which can turn its shape by ", shapeTurn,
                " toward the modes beside it: the shape is not the model's to the digits given");
-    else
+    else if (std::isfinite(bound))
         report(", which can move its eigenvalue by ", bound,
                " of itself: it is not the model's to the digits given");
+    else
+        report(", which no solution by K of the elements bounds: it is not the model's to the "
+               "digits given");
     report(". Keep a stiff part within some 1e8 times the stiffness beside it, or its mass within "
            "as much of the mass beside it\n");
     return false;

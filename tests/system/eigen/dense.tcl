@@ -1005,4 +1005,9 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
         set shape [lmap node $nodes {lindex [nodeEigenvector $node 1] 0}]
         holds {[turnBetween $shape $wanted $masses] < 1e-8}
     }
+    # Under a numbering that leaves the shapes no digits in the soft bars, no factor of K bounds
+    # the mode: the refusal says so, where it gave "by inf of itself".
+    stiffChains RCM UmfPack
+    fails {eigen 1} "mode 1 of ArpackSOE, 9.99971e-13, a residual"
+    fails {eigen 1} "which no solution by K of the elements bounds"
 }
