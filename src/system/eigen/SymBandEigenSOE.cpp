@@ -98,6 +98,51 @@ private:
         return countNegativePivots(lower, n, kd, rowScale);
     }
 
+    /// σ below the lowest eigenvalue of the band `upper`, as A was, by no more than some 1/16 of
+    /// that eigenvalue, where the count proves one below 0; none where it does not. Each σ is
+    /// one where the count finds none below it, the first Gershgorin's bound of A: beside
+    /// penalties of 1e100 that bound is their round-off, some -1e84, and the bisection goes by the
+    /// logarithm first.
+    std::optional<double> shiftBelowLowest(const std::vector<double>& upper) const {
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD;
+        const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
+        const std::optional<int> belowZero = countBelow(upper, 0.0);
+        if (!belowZero || *belowZero == 0)
+            return std::nullopt;
+        std::vector<double> beside(n, 0.0);
+        for (int j = 0; j < n; ++j)
+            for (int i = std::max(0, j - kd); i < j; ++i) {
+                const double entry = std::abs(upper[kd + i - j + j * ldab]);
+                beside[i] += entry;
+                beside[j] += entry;
+            }
+        double bound = 0.0;
+        for (int j = 0; j < n; ++j)
+            bound = std::min(bound, upper[kd + j * ldab] - beside[j]);
+        if (!(bound < 0.0) || !std::isfinite(bound))
+            return std::nullopt;
+        const auto noneBelow = [&](double size) {
+            const std::optional<int> count = countBelow(upper, -size);
+            return count && *count == 0;
+        };
+        // The lowest lies between -high, below which none does, and -low.
+        constexpr int logarithmicSteps = 12, linearSteps = 4;
+        double high = -bound, low = std::ldexp(high, -1000);
+        if (!noneBelow(high))
+            return std::nullopt;
+        if (noneBelow(low))
+            return -low;
+        for (int step = 0; step < logarithmicSteps && high > 2.0 * low; ++step) {
+            const double middle = std::sqrt(high) * std::sqrt(low);
+            (noneBelow(middle) ? high : low) = middle;
+        }
+        for (int step = 0; step < linearSteps; ++step) {
+            const double middle = low + (high - low) / 2.0;
+            (noneBelow(middle) ? high : low) = middle;
+        }
+        return -high;
+    }
+
     // The lowest modes of a positive definite A, however found, are those where no eigenvalue lies
     // below the highest of them but those found: the subspace iteration beside a penalty of 1e100
     // gave the highest modes below the penalty's as the lowest, each a mode of A, with a round-off
@@ -234,17 +279,34 @@ private:
             return false;
         dpbtrf_("U", &n, &kd, factor.data(), &ldab, &info);
         definite = info == 0;
-        if (!definite)
-            return false;
+        // Where A is not definite, as a tangent past buckling is not, and the count proves an
+        // eigenvalue below 0, the iteration is of A - σ·I, σ just below the lowest: beside
+        // penalties of 1e20 or 1e100 on the supports of a leaning portal dsbevx gave -31990 or
+        // -1.6e84 for -11291, which no check could mend.
+        double shift = 0.0;
+        if (!definite) {
+            const std::vector<double> original(theSOE->A.data(), theSOE->A.data() + ldab * n);
+            const std::optional<double> below = shiftBelowLowest(original);
+            if (!below)
+                return false;
+            shift = *below;
+            factor = original;
+            for (int j = 0; j < n; ++j)
+                factor[kd + static_cast<std::size_t>(j) * ldab] -= shift;
+            dpbtrf_("U", &n, &kd, factor.data(), &ldab, &info);
+            if (info != 0)
+                return false;
+        }
         std::vector<double> band(theSOE->A.data(), theSOE->A.data() + ldab * n);
         if (computeModes(band.data(), 1, whole ? n : numFound, numComputed) != 0)
             return false;
         eigenvectors.resize(n, numFound);
 
-        // The Ritz values of a positive definite A are positive.
+        // The Ritz values of a positive definite A - σ·I are positive.
         const auto accepted = [&](const Vector& values, int count) {
             for (int mode = 0; mode < count; ++mode)
-                if (!(values(mode) > 0.0 && std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
+                if (!(values(mode) - shift > 0.0 &&
+                      std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
                     return false;
             return true;
         };
@@ -255,11 +317,11 @@ private:
         const auto refine = [&](int count, int numShapes, Matrix& shapes, Vector& values) {
             shapes = eigenvectors;
             shapes.resize(n, numShapes);
-            if (iterate(factor, count, false, shapes, values) && accepted(values, count))
+            if (iterate(factor, shift, count, false, shapes, values) && accepted(values, count))
                 return true;
             shapes = eigenvectors;
             shapes.resize(n, numShapes);
-            return iterate(factor, count, true, shapes, values) && accepted(values, count);
+            return iterate(factor, shift, count, true, shapes, values) && accepted(values, count);
         };
         // Where the shapes span the whole spectrum, those of a penalty's modes among them, the
         // Ritz values of Y = A⁻¹·X that stand for the penalty's are its round-off: beside a
@@ -302,11 +364,11 @@ private:
         return true;
     }
 
-    /// Subspace iteration from `shapes` by the Cholesky factor of A, to their Ritz pairs, each
-    /// step by `ritzPairs` or, where `withinSpan`, by `ritzPairsWithinSpan`; false where a step
-    /// fails or leaves fewer than `numModes`.
-    bool iterate(const std::vector<double>& factor, int numModes, bool withinSpan, Matrix& shapes,
-                 Vector& values) const {
+    /// Subspace iteration from `shapes` by the Cholesky factor of A - σ·I, σ the `shift`, to the
+    /// Ritz pairs of A, each step by `ritzPairs` or, where `withinSpan`, by
+    /// `ritzPairsWithinSpan`; false where a step fails or leaves fewer than `numModes`.
+    bool iterate(const std::vector<double>& factor, double shift, int numModes, bool withinSpan,
+                 Matrix& shapes, Vector& values) const {
         constexpr int mostSteps = 100;
         constexpr double eps = std::numeric_limits<double>::epsilon();
         const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
@@ -322,11 +384,13 @@ private:
                              : ritzPairs(solutions, shapes, values, numModes)) ||
                 values.Size() < numModes)
                 return false;
+            for (int mode = 0; mode < values.Size(); ++mode)
+                values(mode) += shift;
             // The eigenvalues settle, or their changes stop shrinking at round-off.
             double change = 0.0;
             for (int mode = 0; mode < numModes; ++mode)
-                change =
-                    std::max(change, std::abs(values(mode) - last(mode)) / std::abs(values(mode)));
+                change = std::max(change, std::abs(values(mode) - last(mode)) /
+                                              std::abs(values(mode) - shift));
             last = values;
             if (!(change > 4 * eps && change < lastChange))
                 break;

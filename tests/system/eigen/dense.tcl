@@ -415,6 +415,51 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
     }
 }
 
+# A portal of three columns 3 high and two bays of 5, the first column pinned at its foot, whose
+# top leans on a spring of -65000 to a support: K is not definite, its lowest mode below 0.
+proc leaningPortal {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 5 0  3 10 0  101 0 3  102 5 3  103 10 3  95001 0 3} {
+        node $tag $x $y
+    }
+    fix 1 1 1 0
+    fix 2 1 1 1
+    fix 3 1 1 1
+    fix 95001 1 1 1
+    geomTransf Linear 1
+    foreach {tag i j I} {
+        1 1 101 1.3e-4  2 2 102 2e-4  3 3 103 3.4e-4  4 101 102 2e-4  5 102 103 3e-4
+    } {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 $I 1
+    }
+    uniaxialMaterial Elastic 1 -65000.0
+    element zeroLength 6 95001 101 -mat 1 -dir 1
+}
+
+scenario "the banded standard solver gives the lowest modes of a tangent that is not definite beside penalties" {
+    # A not definite had no Cholesky factor to refine dsbevx's modes by, whose round-off beside
+    # the supports' penalties of 1e20 and 1e100 is some 1e4 and 1e84: -70337, 1097 or -5.5e84
+    # for -11266.73, each refused as held by round-off. The lowest three in 40 digits, and the
+    # sway of the third column's top over the first's in each.
+    set lowest {-11266.73215521 27396.4604602 71589.48580365}
+    set sways {0.904960837116 1.04609387103 1.29132375041}
+    foreach handler {{Penalty 1e20 1e20} {Penalty 1e100 1e100}} {
+        foreach numberer {Plain RCM AMD} {
+            leaningPortal
+            constraints {*}$handler
+            numberer $numberer
+            system BandGeneral
+            set found [eigen -symmBandLapack -standard 3]
+            foreach value $found expected $lowest mode {1 2 3} sway $sways {
+                near $value $expected 1e-6
+                near [expr {[nodeEigenvector 103 $mode 1] / [nodeEigenvector 101 $mode 1]}] \
+                    $sway 2e-4
+            }
+        }
+    }
+}
+
 # A floor 6 by 4 on four columns 3 high, each on springs to its support, its four corners tied to
 # a master node at `master`, its centre (3, 2) by default, by a rigid diaphragm; the beam between
 # nodes 11 and 12 `stiffer` times as stiff as the others.
