@@ -551,8 +551,10 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // more than the model's: only modes refined within the constraints are counted, as a solution
     // refused for its digits was solved again for more. Refined from the second mode of a floor
     // beside a beam 1e8 times as stiff, inverse iteration gave that mode with success.
-    if (!(highest > 0.0) || (multipliers.Size() > 0 && !refinedWithinConstraints))
+    if (multipliers.Size() > 0 && !refinedWithinConstraints)
         return false;
+    if (highestMode < 0)
+        return reportMissedBelowZero(caller);
     const bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
@@ -598,16 +600,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         }
         if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
             continue;
-        numMissed = below.negativePivots - foundBelow;
-        numBelow = below.negativePivots;
-        missedBelow = shift;
-        report("WARNING ", caller, "::eigen() - mode ", foundBelow + 1, " of ",
-               theSystem.getClassType(), " was missed: ", below.negativePivots,
-               below.negativePivots == 1 ? " eigenvalue" : " eigenvalues",
-               generalized ? " of K and M" : " of K",
-               ", of the elements summed in quadruple precision, ",
-               below.negativePivots == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
-               foundBelow == 1 ? " was" : " were", " found below it");
+        reportMissedBelow(caller, foundBelow, below.negativePivots, shift);
         if (roundOffReaches)
             report(", which round-off of the assembled K beside a stiff part moved. Keep a stiff "
                    "part within some 1e8 times the stiffness beside it\n");
@@ -631,6 +624,70 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return true;
     }
     return false;
+}
+
+Vector ModeCheck::diagonalOfMass() {
+    const int n = shapes.noRows();
+    Vector diagonal(n);
+    const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
+        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n)
+                diagonal(id(i)) += mass(i, i);
+    };
+    if (!generalized)
+        std::fill(diagonal.begin(), diagonal.end(), 1.0);
+    else {
+        for (FE_Element& element : theModel.getFEs()) {
+            addDiagonal(massOf(element), element.getID());
+        }
+        for (DOF_Group& group : theModel.getDOFs()) {
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            addDiagonal(group.getTangent(nullptr), group.getID());
+        }
+    }
+    return diagonal;
+}
+
+void ModeCheck::reportMissedBelow(const char* caller, int foundBelow, int countedBelow,
+                                  double shift) {
+    numMissed = countedBelow - foundBelow;
+    numBelow = countedBelow;
+    missedBelow = shift;
+    report(
+        "WARNING ", caller, "::eigen() - mode ", foundBelow + 1, " of ", theSystem.getClassType(),
+        " was missed: ", countedBelow, countedBelow == 1 ? " eigenvalue" : " eigenvalues",
+        generalized ? " of K and M" : " of K", ", of the elements summed in quadruple precision, ",
+        countedBelow == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
+        foundBelow == 1 ? " was" : " were", " found below it");
+}
+
+// Where no mode found is above 0, the modes below the highest are counted just below it, and below
+// the round-off of 0 that a solution leaves it: after `remove element` had left a column free to
+// turn about its pinned foot beside one that leaned over on a spring of -44432, the solution about
+// a shift beside 0 gave the mode of 0, or -2.3e-96, for the lowest, -5912.917, with success.
+bool ModeCheck::reportMissedBelowZero(const char* caller) {
+    constexpr double margin = 1e-3, zeroUnits = 2.0;
+    int top = -1;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            (top < 0 || eigenvalues(j) > eigenvalues(top)))
+            top = j;
+    // The negative pivots count the eigenvalues below the shift only where M is positive
+    // semi-definite: of a chain of masses of -1 every eigenvalue is below 0, the lowest -368.6.
+    const Vector masses = diagonalOfMass();
+    if (top < 0 || std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
+        return false;
+    const double value = eigenvalues(top);
+    const double shift = value - std::max(margin * std::abs(value), zeroUnits * zeroLevel(top));
+    const int foundBelow = static_cast<int>(std::count_if(
+        eigenvalues.begin(), eigenvalues.end(), [&](double found) { return found < shift; }));
+    const StiffnessFactor below = stiffnessFactor(false, shift, true);
+    if (below.empty() || below.tooLarge || below.negativePivots <= foundBelow)
+        return false;
+    reportMissedBelow(caller, foundBelow, below.negativePivots, shift);
+    report(", by the solution about the shift ", theSystem.getSolvedShift(), "\n");
+    return true;
 }
 
 // How far the Rayleigh quotients of the shapes of the factor's K, φᵀL·D·Lᵀφ, are from the
@@ -1085,24 +1142,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         ((lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(),
                                  [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
-    Vector massDiagonal(n);
-    const auto addDiagonal = [&](const Matrix& mass, const ID& id) {
-        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
-            if (id(i) >= 0 && id(i) < n)
-                massDiagonal(id(i)) += mass(i, i);
-    };
-    if (!generalized)
-        std::fill(massDiagonal.begin(), massDiagonal.end(), 1.0);
-    else {
-        for (FE_Element& element : theModel.getFEs()) {
-            addDiagonal(massOf(element), element.getID());
-        }
-        for (DOF_Group& group : theModel.getDOFs()) {
-            group.zeroTangent();
-            group.addMtoTang(1.0);
-            addDiagonal(group.getTangent(nullptr), group.getID());
-        }
-    }
+    const Vector massDiagonal = diagonalOfMass();
     std::vector<double> distance(numModes, 0.0);
     // The squared sine of the angle in M between a shape and the space of its eigenvalue, or of
     // its cluster's, where K⁻¹ weighs the residual.

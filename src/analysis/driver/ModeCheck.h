@@ -310,6 +310,13 @@ private:
     /// refuses the modes after a message that begins with `caller` and names the mode missed, and
     /// keeps how many were; false otherwise.
     bool reportMissedMode(const char* caller);
+    /// Keeps how many modes the count found missed below `shift`, and begins the refusal that
+    /// names the first.
+    void reportMissedBelow(const char* caller, int foundBelow, int countedBelow, double shift);
+    /// The diagonal of M, of the elements and nodes; ones for the standard problem.
+    Vector diagonalOfMass();
+    /// `reportMissedMode` where no mode found is above 0.
+    bool reportMissedBelowZero(const char* caller);
     /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are
     /// from the eigenvalues.
     double quotientDeviation(const StiffnessFactor& factor) const;

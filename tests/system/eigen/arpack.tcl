@@ -912,6 +912,49 @@ scenario "the highest modes of a tangent that is not definite are the model's be
     }
 }
 
+# Two columns 3 high, 5 apart, the first fixed at its foot and leaning on a spring of -44432.5 at
+# its top, the second pinned at its foot, with masses across at their tops; the beam that joined
+# them removed. The second turns freely about its foot, a mode of 0, and the first leans over with
+# (3·EI/L³ - 44432.5) / 6.41, its top free to turn.
+proc columnsApart {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 5 0  101 0 3  102 5 3  95001 0 3} {
+        node $tag $x $y
+    }
+    fix 1 1 1 1
+    fix 2 1 1 0
+    fix 95001 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 101 0.02 2e8 2.93e-4 1
+    element elasticBeamColumn 2 2 102 0.02 2e8 1.68e-4 1
+    element elasticBeamColumn 3 101 102 0.02 2e8 8e-4 1
+    uniaxialMaterial Elastic 1 -44432.5
+    element zeroLength 4 95001 101 -mat 1 -dir 1
+    mass 101 6.41 0 0
+    mass 102 5.13 0 0
+    remove element 3
+}
+
+scenario "a mode below 0 beside a mode of 0 is the lowest" {
+    # The solution about a shift beside 0 gave the mode of 0, or -2.3e-96, for the lowest with
+    # success in 40 of these 90 calls; no mode found lay above 0, and none was counted below.
+    set lowest [expr {(3 * 2e8 * 2.93e-4 / 27.0 - 44432.5) / 6.41}]
+    foreach handler {Transformation Plain {Penalty 1e12 1e12}} {
+        foreach system {BandGeneral ProfileSPD FullGeneral SparseSPD UmfPack} {
+            foreach numberer {Plain RCM AMD} {
+                foreach solver {{} -genBandArpack} {
+                    columnsApart
+                    constraints {*}$handler
+                    numberer $numberer
+                    system $system
+                    near [eigen {*}$solver 1] $lowest 1e-6
+                }
+            }
+        }
+    }
+}
+
 # Two storeys of one bay, 6 m by 3 m, standing on springs of 50 across, 2 upright and 0.1 in
 # rotation under each column; P-Delta columns, beams of I `beamI` that hold the floors flat, a
 # weight `load` at each joint. The frame rocks over on its soft upright springs: the tangent is
