@@ -1097,8 +1097,18 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     // highest modes were refused for c of 1e-8, which moves their quotients by c². Where K has
     // more motions that strain nothing than those, as a mechanism's, the residual is weighed as
     // where no factor is held.
-    if (!held->empty() && held->shift != 0.0 && !rigidMotions().usable)
-        held = &none;
+    // Where the search found no such motion, as of a mass that swings free on a bar hung from a
+    // frame, the modes found at the round-off of 0, as many as the motions that only σ·M holds in
+    // the factor, stand for them: beside members 1e13 times as stiff as the springs under the
+    // frame, the second mode came out 5e-6 off, mixed with the third, and passed within the weight
+    // of each DOF's own stiffness.
+    std::optional<RigidMotions> zeroModes;
+    if (!held->empty() && held->shift != 0.0 && !rigidMotions().usable) {
+        zeroModes = foundZeroModes(held->tinyPivots);
+        if (!zeroModes)
+            held = &none;
+    }
+    const RigidMotions& deflation = zeroModes ? *zeroModes : rigidMotions();
     const StiffnessFactor& factor = *held;
     const bool constrained = !constraintForces.empty();
     // Beside Lagrange multipliers no other weight bounds a doubtful mode. Past the size that the
@@ -1213,7 +1223,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
                     residual[k] = 0.0L;
         }
         if (factor.shift != 0.0)
-            rigidMotions().deflate(residual);
+            deflation.deflate(residual);
         const auto [energy, where] = inverseEnergy(residual);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
@@ -1372,6 +1382,37 @@ const ModeCheck::RigidMotions& ModeCheck::rigidMotions() {
     rigid->usable =
         !factor.empty() && m >= factor.tinyPivots && (m == 0 || !rigid->inverseGram.empty());
     return *rigid;
+}
+
+std::optional<ModeCheck::RigidMotions> ModeCheck::foundZeroModes(int count) {
+    if (count <= 0 || motionsStrainingNothing().motions.noCols() > 0)
+        return std::nullopt;
+    // The `count` modes nearest 0, far nearer it than the others: the round-off that a
+    // solution leaves of 0 beside a stiff part may reach the modes above.
+    constexpr double apart = 1e-6;
+    const int numModes = eigenvalues.Size(), n = shapes.noRows(), m = count;
+    if (m >= numModes)
+        return std::nullopt;
+    std::vector<int> order(numModes);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return std::abs(eigenvalues(a)) < std::abs(eigenvalues(b)); });
+    const std::vector<int> zero(order.begin(), order.begin() + m);
+    if (!std::isfinite(eigenvalues(order[m])) ||
+        !(std::abs(eigenvalues(order[m - 1])) <= apart * std::abs(eigenvalues(order[m]))))
+        return std::nullopt;
+    RigidMotions found;
+    found.motions = Matrix(n, m);
+    found.mass = Matrix(n, m);
+    for (int i = 0; i < m; ++i) {
+        std::copy_n(shapes.column(zero[i]), n, found.motions.column(i));
+        std::copy_n(massProducts.column(zero[i]), n, found.mass.column(i));
+    }
+    found.inverseGram = inverseOf(gramOf(found.motions, found.mass), m);
+    if (found.inverseGram.empty())
+        return std::nullopt;
+    found.usable = true;
+    return found;
 }
 
 const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {

@@ -339,6 +339,9 @@ private:
     const RigidMotions& rigidMotions();
     /// The motions of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹, whatever the factor, formed once.
     const RigidMotions& motionsStrainingNothing();
+    /// The modes found at the round-off of 0, as motions, M·Ψ and (ΨᵀMΨ)⁻¹, where they are
+    /// `count` and the search found no motion that strains nothing; none otherwise.
+    std::optional<RigidMotions> foundZeroModes(int count);
     /// What of the modal mass of the shape of `mode` lies beyond those motions.
     double shareBeyondRigidMotions(int mode);
     /// Whether the shape of `mode` lies in the span of those motions but for round-off of its

@@ -2589,3 +2589,99 @@ scenario "beside Lagrange multipliers the modes are refined within the motions t
         }
     }
 }
+
+# A plane frame of four storeys, 5 wide, on springs of 0.035 to 6.3 under its columns, two of its
+# members some 1e13 times as stiff as the springs, its floors rigid links from each column to the
+# girder, and bars of two DOFs hung from the first three floors, the second a mass that swings
+# free on its bar.
+proc frameWithHungMasses {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {
+        1 0.0 0.0  2 5.0 0.0  101 0.0 3.0  102 5.0 3.0  201 0.0 6.0  202 5.0 6.0  301 0.0 9.0
+        302 5.0 9.0  401 0.0 12.0  402 5.0 12.0  50202 0.4 3.0  50205 4.6 3.0  50402 0.4 6.0
+        50405 4.6 6.0  50602 0.4 9.0  50605 4.6 9.0  50802 0.25 12.0  50805 4.75 12.0
+        90001 0.0 0.0  90002 5.0 0.0
+    } {
+        node $tag $x $y
+    }
+    fix 90001 1 1 1
+    fix 90002 1 1 1
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {81000 0.0 3.0  81001 0.0 2.0  81002 2.0 1.0  81010 0.0 6.0  81011 1.0 4.0
+        81020 0.0 9.0  81021 0.0 7.0  81022 2.0 7.0} {
+        node $tag $x $y
+    }
+    fix 81002 1 1
+    fix 81022 1 1
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach {tag k} {
+        1 0.035047647757547595  2 6.259335103752749  3 0.03571306084961464
+        4 0.04455994818172635  5 0.9715894438152881  6 1.3565103568220807
+        7 150555.60458929115  11 2974992.8215438677  12 9402043.981289688
+        13 13680426.664253954  14 2600.1554198952585  15 3223.774546205182
+    } {
+        uniaxialMaterial Elastic $tag $k
+    }
+    element zeroLength 1 90001 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 90002 2 -mat 4 5 6 -dir 1 2 3
+    foreach {tag i j A I options} {
+        3 1 101 500761.81811165914 5007.618181116592 {}
+        4 2 102 0.02 0.0002 {-mass 0.020032336557817318}
+        5 101 201 0.02 0.0002 {}
+        6 102 202 0.02 282.9105499358381 {-mass 0.4320703055738194 -cMass}
+        7 201 301 0.02 107.59087410124864 {-mass 2.397541675323971 -cMass}
+        8 202 302 0.02 0.0002 {-mass 0.12087532982959638}
+        9 301 401 0.02 0.0002 {}
+        10 302 402 0.02 0.0002 {-mass 0.013061089260984286}
+        11 50202 50205 0.02 0.0002 {-mass 0.35355328903766536 -cMass}
+        12 50402 50405 0.02 0.0002 {-mass 0.8143514088333563}
+        13 50602 50605 0.02 0.0002 {-mass 0.07251561725987996}
+        14 50802 50805 330931.8206646628 3309.318206646628 {-mass 1.2274641807796671}
+    } {
+        element elasticBeamColumn $tag $i $j $A 2e8 $I 1 {*}$options
+    }
+    foreach {tag i j material options} {
+        15 2 101 7 {}  16 102 201 7 {}  17 201 302 7 {-rho 0.6421666944286413}  18 301 402 7 {}
+        19 81000 81001 11 {-rho 0.24715423806806905 -cMass 1}  20 81001 81002 12 {}
+        21 81010 81011 13 {-rho 0.041429305664148285 -cMass 1}
+        22 81020 81021 14 {-rho 0.01969623296297174}  23 81021 81022 15 {}
+    } {
+        element truss $tag $i $j 1.0 $material {*}$options
+    }
+    mass 81001 4.49327299377681 1.283201679952791
+    mass 81011 0.121190461816154 0.060595230908077
+    mass 81021 1.3354514436670073 1.3354514436670073
+    foreach {retained constrained} {101 50202  102 50205  201 50402  202 50405  301 50602
+        302 50605  401 50802  402 50805} {
+        rigidLink beam $retained $constrained
+    }
+    equalDOF 101 102 1
+    equalDOF 301 302 1
+    equalDOF 401 402 1
+    equalDOF 101 81000 1 2
+    equalDOF 201 81010 1 2
+    equalDOF 301 81020 1 2
+}
+
+scenario "beside a mass that swings free the modes above 0 are weighed by K's factor" {
+    # The swing is no motion of a part, and K's factor, of K - σ·M, held it by σ alone: the
+    # residuals were weighed by each DOF's own stiffness, and the second mode, its shape mixed with
+    # the third's by 4e-4, came out 2.744620e-03 to 2.744652e-03 with success under the SPD
+    # systems and -fullGenLapack. The modes above 0 in 60 digits.
+    set exact {0.002744605913775898 0.0796502855186969 0.2924998805772111}
+    foreach system {BandSPD ProfileSPD UmfPack} {
+        foreach numberer {RCM Plain AMD} {
+            foreach solver {{} -fullGenLapack} {
+                frameWithHungMasses
+                constraints Transformation
+                numberer $numberer
+                system $system
+                foreach value [lrange [eigen {*}$solver 4] 1 end] expected $exact {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+}
