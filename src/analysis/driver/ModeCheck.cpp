@@ -199,11 +199,18 @@ std::vector<int> placesOf(const ID& order, int n) {
     return place;
 }
 
+// Where the squares overflow, as of M·φ beside a mass of 1e300, in extended precision: a norm of
+// infinity made every residual beside it nothing.
 double norm(const Matrix& columns, int j) {
     double sum = 0.0;
     for (int i = 0; i < columns.noRows(); ++i)
         sum += columns(i, j) * columns(i, j);
-    return std::sqrt(sum);
+    if (std::isfinite(sum))
+        return std::sqrt(sum);
+    long double extended = 0.0L;
+    for (int i = 0; i < columns.noRows(); ++i)
+        extended += static_cast<long double>(columns(i, j)) * columns(i, j);
+    return static_cast<double>(std::sqrt(extended));
 }
 
 double dot(const Matrix& a, int i, const Matrix& b, int j) {
@@ -368,32 +375,49 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // bounds refuse them for the rounding of the digits given alone: its solution may have missed
     // a mode of the model, and the corrections would give the modes found without it, as the
     // first and third of a plate on springs whose round-off the assembled K had eaten.
-    std::optional<Judged> passed;
+    const auto judged = [&] {
+        return Judged{eigenvalues,      shapes,   massProducts,  stiffnessProducts,
+                      absoluteProducts, bordered, exactProducts, stiffnessDiagonal,
+                      stiffnessNorm};
+    };
+    const auto restore = [&](Judged& kept) {
+        std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
+                 exactProducts, stiffnessDiagonal, stiffnessNorm) =
+            std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
+                     kept.absoluteProducts, kept.bordered, kept.exactProducts,
+                     kept.stiffnessDiagonal, kept.stiffnessNorm);
+    };
+    std::optional<Judged> passed, before;
     if (mode < 0 && closestShare > nearShare)
-        passed = Judged{eigenvalues,      shapes,   massProducts,  stiffnessProducts,
-                        absoluteProducts, bordered, exactProducts, stiffnessDiagonal,
-                        stiffnessNorm};
+        passed = judged();
     bool balanced = true;
-    for (int step = 0; step < correctionSteps &&
-                       (passed ? mode < 0 && closestShare > nearShare
-                               : mode >= 0 && (!byElements || withinDigits)) &&
-                       refineByCorrection();
+    for (int step = 0;
+         step < correctionSteps && (passed ? mode < 0 && closestShare > nearShare
+                                           : mode >= 0 && (!byElements || withinDigits));
          ++step) {
+        if (!passed)
+            before = judged();
+        if (!refineByCorrection())
+            break;
         refineEigenvalues();
-        if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0) {
-            if (!passed)
-                return reportUnbalanced(caller, unbalanced, share, place);
+        if (unbalancedMode(share, place, false) >= 0) {
+            // A correction that leaves a mode unbalanced tells nothing of the modes it started
+            // from, balanced but short of the digits: those stand, and are judged as they were.
+            // Beside a pair 4e-7 of itself apart whose second the shapes lacked, the Ritz pair
+            // of the pair's first came out of the corrections with a residual of 0.999 of its
+            // K·φ, and mode 2 of a floor on springs was refused as no mode where asked for three
+            // every solver gave the three.
+            if (!passed) {
+                restore(*before);
+                mode = uncertainMode(bound, share, equation);
+            }
             balanced = false;
             break;
         }
         mode = uncertainMode(bound, share, equation);
     }
     if (passed && (mode >= 0 || !balanced)) {
-        std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
-                 exactProducts, stiffnessDiagonal, stiffnessNorm) =
-            std::tie(passed->eigenvalues, passed->shapes, passed->massProducts,
-                     passed->stiffnessProducts, passed->absoluteProducts, passed->bordered,
-                     passed->exactProducts, passed->stiffnessDiagonal, passed->stiffnessNorm);
+        restore(*passed);
         mode = -1;
     }
     if (mode < 0)
@@ -2324,15 +2348,24 @@ bool ModeCheck::refineByInverseIteration() {
     Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
     for (int i = 0; i < m; ++i)
         std::copy_n(rigidMotions().motions.column(i), n, basis.column(i));
+    // Each step is scaled to a largest entry of 1, as its span is all that counts: beside a mass
+    // of 1e300 on springs of 100, the step of a shape of unit modal mass reached 3e148, its M·z
+    // overflowed, and the Ritz pairs came out NaN, which the refusal printed.
     std::vector<long double> stiffness;
     for (std::size_t j = 0; j < forces.size(); ++j) {
         const std::vector<Quad> z = solveConstrained(forces[j], &stiffness);
         if (z.empty())
             return false;
+        Quad largest = 0;
+        for (const Quad value : z)
+            largest = std::max(largest, value < 0 ? -value : value);
+        if (!(largest > 0) || !std::isfinite(static_cast<double>(largest)))
+            return false;
         const int column = m + static_cast<int>(j);
         for (int k = 0; k < n; ++k) {
-            basis(k, column) = static_cast<double>(z[k]);
-            basisStiffness(k, column) = static_cast<double>(stiffness[k]);
+            basis(k, column) = static_cast<double>(z[k] / largest);
+            basisStiffness(k, column) =
+                static_cast<double>(stiffness[k] / static_cast<long double>(largest));
         }
     }
     if (generalized)
@@ -2810,6 +2843,15 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
             }
             size = std::sqrt(size);
             massNorm = std::sqrt(massNorm);
+            if (!std::isfinite(size) || !std::isfinite(massNorm)) {
+                long double extended = 0.0L;
+                for (int k = 0; k < n; ++k) {
+                    const long double r = ofStiffness[k] - eigenvalues(j) * ofMass[k];
+                    extended += r * r;
+                }
+                size = static_cast<double>(std::sqrt(extended));
+                massNorm = norm(massProducts, j);
+            }
         } else {
             std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
             std::copy_n(massProducts.column(j), n, mass.begin());

@@ -1035,7 +1035,11 @@ bool ModeCheck::takeRitzPairs(const Matrix& basis, const Matrix& basisMass,
     std::vector<double> values;
     Matrix modesMass;
     const Matrix modes = ritzPairs(basis, basisMass, values, modesMass, basisStiffness);
-    if (modes.noCols() != basis.noCols())
+    // Pairs that overflowed are none.
+    if (modes.noCols() != basis.noCols() ||
+        !std::ranges::all_of(values, [](double value) { return std::isfinite(value); }) ||
+        !std::ranges::all_of(modes, [](double entry) { return std::isfinite(entry); }) ||
+        !std::ranges::all_of(modesMass, [](double entry) { return std::isfinite(entry); }))
         return false;
     takeLowest(modes, modesMass, values, givenMass);
     return true;

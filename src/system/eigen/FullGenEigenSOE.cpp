@@ -273,6 +273,72 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
     return Outcome::Solved;
 }
 
+/// The parts of the pencil that no entry of K or M joins, each a list of its equations in
+/// ascending order.
+std::vector<std::vector<int>> partsOf(const Matrix& K, const Matrix& M) {
+    const int n = K.noRows();
+    std::vector<int> root(n);
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
+    for (int j = 0; j < n; ++j)
+        for (int i = j + 1; i < n; ++i)
+            if (K(i, j) != 0.0 || K(j, i) != 0.0 || M(i, j) != 0.0 || M(j, i) != 0.0)
+                root[find(i)] = find(j);
+    std::vector<int> partOf(n, -1);
+    std::vector<std::vector<int>> parts;
+    for (int i = 0; i < n; ++i) {
+        int& part = partOf[find(i)];
+        if (part < 0) {
+            part = static_cast<int>(parts.size());
+            parts.emplace_back();
+        }
+        parts[part].push_back(i);
+    }
+    return parts;
+}
+
+/// The modes of K·x = λ·M·x as `solveSemiDefinite` gives them, of each part that no entry joins
+/// to the others on its own where one is far softer than another: the solution of the whole has
+/// each eigenvalue to round-off of the largest, and the soft part kept few digits of its modes.
+/// Beside a bar tied by a penalty of 1e12, a free bar of 100 that a removal had parted from it
+/// gave its motion of 0 mixed with its mode of 811 by 3e-8, where eigen -findLargest was refused.
+/// Where the parts are alike, the largest diagonal of K of each within a millionth of the others',
+/// or a part has no mass, or is not solved so, the whole is solved as before.
+Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
+    constexpr double alikeShare = 1e-6;
+    const std::vector<std::vector<int>> parts = partsOf(K, M);
+    double softest = std::numeric_limits<double>::infinity(), stiffest = 0.0;
+    for (const std::vector<int>& part : parts) {
+        double largest = 0.0;
+        for (const int i : part)
+            largest = std::max(largest, std::abs(K(i, i)));
+        softest = std::min(softest, largest);
+        stiffest = std::max(stiffest, largest);
+    }
+    if (parts.size() < 2 || !(softest < alikeShare * stiffest))
+        return solveSemiDefinite(std::move(K), std::move(M), values, vectors);
+    vectors.Zero();
+    int column = 0;
+    for (const std::vector<int>& part : parts) {
+        const int size = static_cast<int>(part.size());
+        Vector partValues(size);
+        Matrix partVectors(size, size);
+        if (solveSemiDefinite(block(K, part, part), block(M, part, part), partValues,
+                              partVectors) != Outcome::Solved)
+            return solveSemiDefinite(std::move(K), std::move(M), values, vectors);
+        for (int j = 0; j < size; ++j, ++column) {
+            values(column) = partValues(j);
+            for (int i = 0; i < size; ++i)
+                vectors(part[i], column) = partVectors(i, j);
+        }
+    }
+    return Outcome::Solved;
+}
+
 /// A basis of the vectors x with C·x = 0, one column for each unknown that the constraints leave
 /// free, as constraints Transformation keeps them: Gauss-Jordan elimination with complete pivoting
 /// takes an unknown for each independent constraint, x_p = -C_p⁻¹·C_f·x_f, and the columns are
@@ -725,7 +791,7 @@ private:
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
             const Outcome outcome =
                 bordered ? solveConstrained(values, vectors)
-                         : solveSemiDefinite(copyOf(theSOE->A), copyOf(theSOE->M), values, vectors);
+                         : solveInParts(copyOf(theSOE->A), copyOf(theSOE->M), values, vectors);
             if (outcome == Outcome::Solved) {
                 symmetric = true;
                 return 0;

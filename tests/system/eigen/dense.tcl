@@ -1056,3 +1056,131 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
     fails {eigen 1} "mode 1 of ArpackSOE, 9.99971e-13, a residual"
     fails {eigen 1} "which no solution by K of the elements bounds"
 }
+
+# A floor of 3 by 3 bays of 5 on columns of 3 on springs, without a diaphragm, a mass of 1 on
+# every DOF of its 16 joints, its edge beam from joint 10000 to 10100 1e8 times as stiff in
+# bending and torsion as the others.
+proc floorOfMasses {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1.0 0.0 0.0
+    geomTransf Linear 2 0.0 0.0 1.0
+    foreach k {0.017777777777777778 0.017777777777777778 2.6666666666666665
+               0.05333333333333334 0.05333333333333334 0.005333333333333333} tag {1 2 3 4 5 6} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    set joints {}
+    set element 0
+    foreach i {0 1 2 3} {
+        foreach j {0 1 2 3} {
+            set top [expr {10000 + 100 * $i + $j}]
+            node $top [expr {5.0 * $i}] [expr {5.0 * $j}] 3.0
+            node [expr {$top + 10000}] [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
+            node [expr {$top + 80000}] [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
+            fix [expr {$top + 80000}] 1 1 1 1 1 1
+            element zeroLength [incr element] [expr {$top + 80000}] [expr {$top + 10000}] \
+                -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+            element elasticBeamColumn [incr element] [expr {$top + 10000}] $top \
+                0.04 2e8 8e7 2e-4 2e-4 2e-4 1
+            mass $top 1.0 1.0 1.0 1.0 1.0 1.0
+            lappend joints $top
+        }
+    }
+    foreach top $joints {
+        foreach other [list [expr {$top + 100}] [expr {$top + 1}]] {
+            if {$other in $joints && ($other - $top == 100 || $other % 100 != 0)} {
+                set I [expr {$top == 10000 && $other == 10100 ? 2e4 : 2e-4}]
+                element elasticBeamColumn [incr element] $top $other 0.04 2e8 8e7 $I $I $I 2
+            }
+        }
+    }
+    constraints Transformation
+    numberer RCM
+    system BandSPD
+}
+
+scenario "the second mode of a floor, 4e-7 of itself from the third, is given, not refused as none" {
+    # The floor's second and third modes lie 4e-7 of themselves apart, and the shapes of two
+    # held the third: the Ritz pair of the second that the corrections by the residuals gave had a
+    # residual of 0.999 of its K·φ, and the dense solver's modes were refused as "not a mode of
+    # the model", where asked for three every solver gave them. The lowest three in 30 digits:
+    # 0.0175816763711 0.0177433576654 0.0177433647355.
+    foreach solver {-fullGenLapack {}} {
+        floorOfMasses
+        near [eigen {*}$solver 2] {0.0175816763711 0.0177433576654} 1e-6
+    }
+}
+
+scenario "a mass of 1e300 on springs gives its mode, and a refusal prints no NaN" {
+    # Two chains whose stiffnesses are 3e-5 apart, each with a mass of 1e300 at its end: inverse
+    # iteration from a shape of unit modal mass reached 3e148 at the mass, M·z overflowed, and
+    # both solvers refused the first mode for a residual of "-nan". Its eigenvalue, of a solution
+    # in 400 digits, is 3.333331111e-299.
+    foreach solver {-fullGenLapack {}} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach {first stiffer} {0 1.0  5000 1.000032514352297} {
+            foreach tag {1 2 3 4 5 6 7} {
+                node [expr {$first + $tag}] [expr {$tag - 1.0}]
+            }
+            fix [expr {$first + 1}] 1
+            foreach tag {1 2 3 4 5 6} E {1e12 1e8 100 100 1e8 100} {
+                set element [expr {$first + $tag}]
+                uniaxialMaterial Elastic $element [expr {$E * $stiffer}]
+                element truss $element $element [expr {$element + 1}] 1.0 $element
+            }
+            foreach tag {2 3 4 5 6 7} m {1 1e4 10 1e4 10 1e300} {
+                mass [expr {$first + $tag}] $m
+            }
+        }
+        numberer AMD
+        system SparseSYM
+        near [eigen {*}$solver 1] 3.333331111e-299 1e-6
+    }
+    # A chain whose stiffnesses spread from 100 to 1e11 beside such a mass, whose first mode no
+    # solution in double precision reaches: its first mode came out "-nan" with success.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6 7 8 9 10 11 12} {
+        node $tag [expr {$tag - 1.0}]
+    }
+    fix 1 1
+    foreach tag {1 2 3 4 5 6 7 8 9 10 11} E {1e8 100 100 1e5 1e5 100 1e5 1e8 1e11 1e11 1e8} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    foreach tag {2 3 4 5 6 7 8 9 10 11 12} m {100 1 1e8 1 1 1 1e4 1e4 1 1 1e300} {
+        mass $tag $m
+    }
+    system BandGeneral
+    holds {[catch {eigen -fullGenLapack 1} refusal] && ![regexp -nocase {\mnan\M} $refusal]}
+}
+
+scenario "each part of a model that nothing joins keeps the digits of its own modes" {
+    # Two bars of consistent mass that a removal left apart, one tied by a penalty of 1e12: the
+    # dense solution of the whole gave the free bar's motion of 0 mixed with its mode of 811 by
+    # 3e-8, and its modes were refused. The modes, of a solution in 60 digits: 0 0 810.859979566
+    # 39574.0815338 428480353961 2.51658088629e13.
+    foreach largest {-findLargest {}} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach tag {1 2 3 4 5 6} x {0.0 0.5 2.0 1.5 4.0 5.0} {
+            node $tag $x
+        }
+        foreach {tag i j E rho} {1 1 2 100.0 5.919641024298513  3 3 4 1e5 0.544504779259742
+                                 4 4 5 1e11 0  5 5 6 100.0 0.12516432201456779} {
+            uniaxialMaterial Elastic $tag $E
+            element truss $tag $i $j 1.0 $tag -rho $rho -cMass 1
+        }
+        mass 3 10.0
+        mass 6 10.0
+        equalDOF 5 6 1
+        constraints Penalty 1e10 1e12
+        numberer AMD
+        system UmfPack
+        set values [eigen -fullGenLapack {*}$largest 6]
+        holds {abs([lindex $values 0]) < 1e-9 && abs([lindex $values 1]) < 1e-9}
+        near [lrange $values 2 3] {810.859979566 39574.0815338} 1e-6
+        near [lrange $values 4 5] {428480353961 2.51658088629e13} 1e-6
+    }
+}
