@@ -607,11 +607,10 @@ scenario "modes asked for beside multipliers are not read from a solution for mo
     }
 }
 
-# A floor of `bays` by `bays` bays of 5 on a column 3 high at every joint, each on springs to its
-# support, every joint tied to a master node at `master` by a rigid diaphragm; the beam between
-# nodes 10002 and 10003 `stiffer` times as stiff as the others. Where `first` is given, the floor
-# is added to the model as it stands, its elements and materials tagged above `first`.
-proc gridFloorOnSprings {bays stiffer master {first 0}} {
+# The six springs under a column of a floor, materials `first` + 1 to 6, whose tags it returns,
+# in a model of 6 DOFs a node with transformations 1 (columns) and 2 (beams) made anew where
+# `first` is 0.
+proc springsUnderColumns {first} {
     if {$first == 0} {
         wipe
         model basic -ndm 3 -ndf 6
@@ -622,7 +621,15 @@ proc gridFloorOnSprings {bays stiffer master {first 0}} {
                0.05333333333333334 0.05333333333333334 0.005333333333333333} tag {1 2 3 4 5 6} {
         uniaxialMaterial Elastic [expr {$first + $tag}] $k
     }
-    set materials [lmap tag {1 2 3 4 5 6} {expr {$first + $tag}}]
+    lmap tag {1 2 3 4 5 6} {expr {$first + $tag}}
+}
+
+# A floor of `bays` by `bays` bays of 5 on a column 3 high at every joint, each on springs to its
+# support, every joint tied to a master node at `master` by a rigid diaphragm; the beam between
+# nodes 10002 and 10003 `stiffer` times as stiff as the others. Where `first` is given, the floor
+# is added to the model as it stands, its elements and materials tagged above `first`.
+proc gridFloorOnSprings {bays stiffer master {first 0}} {
+    set materials [springsUnderColumns $first]
     set joints {}
     set element $first
     for {set i 0} {$i <= $bays} {incr i} {
@@ -1061,14 +1068,7 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
 # every DOF of its 16 joints, its edge beam from joint 10000 to 10100 1e8 times as stiff in
 # bending and torsion as the others.
 proc floorOfMasses {} {
-    wipe
-    model basic -ndm 3 -ndf 6
-    geomTransf Linear 1 1.0 0.0 0.0
-    geomTransf Linear 2 0.0 0.0 1.0
-    foreach k {0.017777777777777778 0.017777777777777778 2.6666666666666665
-               0.05333333333333334 0.05333333333333334 0.005333333333333333} tag {1 2 3 4 5 6} {
-        uniaxialMaterial Elastic $tag $k
-    }
+    set materials [springsUnderColumns 0]
     set joints {}
     set element 0
     foreach i {0 1 2 3} {
@@ -1079,7 +1079,7 @@ proc floorOfMasses {} {
             node [expr {$top + 80000}] [expr {5.0 * $i}] [expr {5.0 * $j}] 0.0
             fix [expr {$top + 80000}] 1 1 1 1 1 1
             element zeroLength [incr element] [expr {$top + 80000}] [expr {$top + 10000}] \
-                -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6
+                -mat {*}$materials -dir 1 2 3 4 5 6
             element elasticBeamColumn [incr element] [expr {$top + 10000}] $top \
                 0.04 2e8 8e7 2e-4 2e-4 2e-4 1
             mass $top 1.0 1.0 1.0 1.0 1.0 1.0
