@@ -1651,6 +1651,16 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     for (const int k : multipliers)
         if (k >= 0 && k < n)
             kept[k] = false;
+    // So is an equation that nothing holds and nothing weighs, its row of |K|·1 and of M·1 0, as
+    // the rotation of a node whose element was removed: it has no mode, and its pivot of 0 left
+    // no factor, where the modes of the frame beside it, short of the digits without one, were
+    // refused, or passed unrefined.
+    const int sums = shapes.noCols();
+    if (static_cast<int>(rowMasses.size()) == n && absoluteProducts.noRows() == n &&
+        absoluteProducts.noCols() == sums + 1)
+        for (int k = 0; k < n; ++k)
+            if (absoluteProducts(k, sums) == 0.0 && rowMasses[k] == 0.0)
+                kept[k] = false;
     const auto counts = [&](int k) { return k >= 0 && k < n && kept[k]; };
     constexpr double shiftShare = 1e-26;
     // A pivot below 1e-22 of the largest diagonal is one of a motion that only σ·M holds.

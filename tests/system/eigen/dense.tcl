@@ -1184,3 +1184,16 @@ scenario "each part of a model that nothing joins keeps the digits of its own mo
         near [lrange $values 4 5] {428480353961 2.51658088629e13} 1e-6
     }
 }
+
+scenario "an equation that nothing holds and nothing weighs leaves the check its factor" {
+    # The rotations of a node that no element joins left the factor of K in quadruple precision
+    # a pivot of 0, and without it the floor's first mode, short of the digits, went unrefined:
+    # both solvers gave 1.760637e-02 for 0.0175816763711 with success. After a frame's member was
+    # removed so, its first seven modes were refused under every solver.
+    foreach solver {-fullGenLapack {}} {
+        floorOfMasses
+        node 77 20.0 20.0 3.0
+        fix 77 1 1 1 0 0 0
+        near [eigen {*}$solver 1] 0.0175816763711 1e-6
+    }
+}
