@@ -38,6 +38,8 @@ namespace {
 
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+// The constraints' forces that a solution within them takes, a solution by the factor of K each.
+constexpr int mostConstraints = 400;
 // The products of a count of the eigenvalues below a shift by the factor of K of the elements in
 // quadruple precision: a floor of 1,092 equations on 121 columns, some 100 to a row, takes 5e6 of
 // them, 0.5 s. Capped at 1e6, a floor of 579 equations beside a beam 1e6 times as stiff went
@@ -230,6 +232,64 @@ std::vector<long double> gramOf(const Matrix& x, const Matrix& xMass) {
                 gram[static_cast<std::size_t>(i) * m + j] +=
                     static_cast<long double>(x(k, i)) * xMass(k, j);
     return gram;
+}
+
+/// The negative eigenvalues of the symmetric matrix `a` of `m` rows, a row after another, by the
+/// inertia of its L·D·Lᵀ with the pivots of one row or two of Bunch and Parlett; none where a
+/// pivot is below `share` of its largest entry.
+std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long double share) {
+    // (1 + √17)/8, which bounds the growth of the entries.
+    constexpr long double alpha = 0.6403882032022076L;
+    const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
+    long double largest = 0.0L;
+    for (const long double entry : a)
+        largest = std::max(largest, std::abs(entry));
+    std::vector<int> left(m);
+    std::iota(left.begin(), left.end(), 0);
+    int negative = 0;
+    while (!left.empty()) {
+        int onDiagonal = left[0], first = left[0], second = left[0];
+        long double diagonal = -1.0L, across = 0.0L;
+        for (std::size_t p = 0; p < left.size(); ++p) {
+            const int i = left[p];
+            if (std::abs(a[at(i, i)]) > diagonal) {
+                diagonal = std::abs(a[at(i, i)]);
+                onDiagonal = i;
+            }
+            for (std::size_t q = p + 1; q < left.size(); ++q)
+                if (const int j = left[q]; std::abs(a[at(i, j)]) > across) {
+                    across = std::abs(a[at(i, j)]);
+                    first = i;
+                    second = j;
+                }
+        }
+        if (!(std::max(diagonal, across) > share * largest))
+            return std::nullopt;
+        if (diagonal >= alpha * across) {
+            const int p = onDiagonal;
+            const long double pivot = a[at(p, p)];
+            negative += pivot < 0.0L ? 1 : 0;
+            std::erase(left, p);
+            for (const int i : left)
+                for (const int j : left)
+                    a[at(i, j)] -= a[at(i, p)] * a[at(p, j)] / pivot;
+            continue;
+        }
+        // A block of two whose determinant is below 0 has an eigenvalue of each sign.
+        const long double aa = a[at(first, first)], ab = a[at(first, second)],
+                          bb = a[at(second, second)], determinant = aa * bb - ab * ab;
+        negative += determinant < 0.0L ? 1 : aa + bb < 0.0L ? 2 : 0;
+        std::erase(left, first);
+        std::erase(left, second);
+        for (const int i : left) {
+            const long double xi = a[at(i, first)], yi = a[at(i, second)];
+            const long double u = (bb * xi - ab * yi) / determinant,
+                              v = (aa * yi - ab * xi) / determinant;
+            for (const int j : left)
+                a[at(i, j)] -= u * a[at(first, j)] + v * a[at(second, j)];
+        }
+    }
+    return negative;
 }
 
 /// The inverse of a matrix of `m` rows, by Gauss-Jordan with the largest pivot of each column;
@@ -571,19 +631,25 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             if (mass > 0.0)
                 lightest = std::min(lightest, mass);
     }
-    // Beside Lagrange multipliers the count holds their constraints by a penalty, and may count
-    // more than the model's: only modes refined within the constraints are counted, as a solution
-    // refused for its digits was solved again for more. Refined from the second mode of a floor
-    // beside a beam 1e8 times as stiff, inverse iteration gave that mode with success.
-    if (multipliers.Size() > 0 && !refinedWithinConstraints)
+    // Beside Lagrange multipliers the count is taken within their constraints, or where it cannot
+    // be, only after refinement within them; below 0, only after that refinement.
+    if (multipliers.Size() > 0 && !refinedWithinConstraints &&
+        (highestMode < 0 || constraintForces.count() > mostConstraints))
         return false;
     if (highestMode < 0)
         return reportMissedBelowZero(caller);
     const bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
+    // A highest mode that K leaves singular below is counted below where it is more than this
+    // share of the level at which the solution's round-off leaves it no digits: the modes of 0
+    // that solutions gave came out at 1e-10 of that level at most, and a count below one of them
+    // is of round-off, as below the second of two found of three of masses hung on bars, 2.8e-21,
+    // which counted a third below it; the strained modes beside stiff parts that missed one of 0
+    // below, at a hundredth of it and more.
+    constexpr double countedZero = 1e-6;
     // A count that proved the gap above the highest mode found no more below it than were found.
-    const bool mayMissCopy = multipliers.Size() == 0 && (shiftOfSolution < 0.0 || numParts > 1);
+    const bool mayMissCopy = shiftOfSolution < 0.0 || numParts > 1;
     if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
@@ -613,18 +679,36 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             continue;
         if (below.negativePivots <= foundBelow)
             return false;
+        // Beside Lagrange multipliers the penalty's count is taken within their constraints;
+        // where it cannot be, only after refinement within them, as a solution refused for its
+        // digits was solved again for more.
+        int counted = below.negativePivots;
+        if (multipliers.Size() > 0) {
+            const std::optional<int> within = constrainedCount(below);
+            if (!within && !refinedWithinConstraints)
+                return false;
+            counted = within.value_or(counted);
+            if (counted <= foundBelow)
+                return false;
+        }
         // Where the assembled K's round-off reaches no margin, neither does that of the
         // elements' tangents. Where K is not positive even below 0, as beside a mechanism whose
-        // pivots are round-off, the count's own factor gives the quotients.
+        // pivots are round-off, the count's own factor gives the quotients. A count below a mode
+        // that is round-off of 0 tells nothing, but the quotient of its shape is then no
+        // eigenvalue of its own: asked for four modes of masses hung on bars from a frame of
+        // members 1e4 times as stiff as the rest, whose four lowest are 0, the iteration gave
+        // two of them, then 0.01283937 and 0.02329656, which the assembled K's round-off left
+        // within its digits of 0, with success.
         if (roundOffReaches && !deviation) {
             const StiffnessFactor& factor = positiveFactor();
-            if ((factor.empty() || factor.shift != 0.0) && !aboveZero())
+            if ((factor.empty() || factor.shift != 0.0) &&
+                !(highest > countedZero * zeroLevel(highestMode)))
                 return false;
             deviation = quotientDeviation(factor.empty() ? below : factor);
         }
         if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
             continue;
-        reportMissedBelow(caller, foundBelow, below.negativePivots, shift);
+        reportMissedBelow(caller, foundBelow, counted, shift);
         if (roundOffReaches)
             report(", which round-off of the assembled K beside a stiff part moved. Keep a stiff "
                    "part within some 1e8 times the stiffness beside it\n");
@@ -2245,8 +2329,6 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
         *stiffness = force;
     if (constraintForces.empty())
         return solveByK(force);
-    // Each force of a constraint costs a solution.
-    constexpr int mostConstraints = 400;
     const int n = shapes.noRows();
     if (!constrainedSolutions) {
         constrainedSolutions.emplace();
@@ -2304,6 +2386,54 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
                 (*stiffness)[k] = 0.0L;
         }
     return z;
+}
+
+// F = K + α·CᵀC - σ·M, the count's factor, holds the constraints by a penalty, which leaves
+// each eigenvalue below the constrained one: beside ties to columns 1e15 stiff, whose penalty is
+// of their size, F may count more below σ than the model has. The bordered matrix [F Q; Qᵀ 0],
+// Q the constraints' forces, is congruent to [K - σ·M Q; Qᵀ 0], whose negative eigenvalues are
+// those of K - σ·M within the motions that the constraints allow and one for each column of Q;
+// by its Schur complement of F they are F's and Q's columns less the negative eigenvalues of
+// QᵀF⁻¹Q. Those below σ within the constraints are so F's negative pivots less those of QᵀF⁻¹Q.
+// None where F is not kept, the solutions would cost more than the count, or QᵀF⁻¹Q is singular
+// to within its digits.
+std::optional<int> ModeCheck::constrainedCount(const StiffnessFactor& below) {
+    constexpr long double singularShare = 1e-14L;
+    const int n = shapes.noRows(), r = constraintForces.count();
+    if (below.empty() || below.counted || below.approximate() || r > mostConstraints)
+        return std::nullopt;
+    if (r == 0)
+        return below.negativePivots;
+    // Each solution costs two products an entry of the factor, which the count took once.
+    if (2.0 * r * static_cast<double>(below.entries.size()) > largestCountWork)
+        return std::nullopt;
+    const Matrix forces = constraintForces.forces(n);
+    std::vector<std::vector<int>> nonZero(r);
+    for (int c = 0; c < r; ++c)
+        for (int k = 0; k < n; ++k)
+            if (forces(k, c) != 0.0)
+                nonZero[c].push_back(k);
+    std::vector<long double> column(n), product(static_cast<std::size_t>(r) * r);
+    for (int c = 0; c < r; ++c) {
+        std::copy_n(forces.column(c), n, column.begin());
+        const std::vector<Quad> z = solve(below, column);
+        for (int i = 0; i < r; ++i) {
+            Quad sum = 0;
+            for (const int k : nonZero[i])
+                sum += Quad(forces(k, i)) * z[k];
+            product[static_cast<std::size_t>(i) * r + c] = static_cast<long double>(sum);
+        }
+    }
+    for (int i = 0; i < r; ++i)
+        for (int c = 0; c < i; ++c) {
+            long double& lower = product[static_cast<std::size_t>(i) * r + c];
+            long double& upper = product[static_cast<std::size_t>(c) * r + i];
+            lower = upper = 0.5L * (lower + upper);
+        }
+    const std::optional<int> relaxed = negativeEigenvalues(std::move(product), r, singularShare);
+    if (!relaxed)
+        return std::nullopt;
+    return below.negativePivots - *relaxed;
 }
 
 // Not of the highest modes, nor where K - σ·M would magnify rigid-body motions that are not all

@@ -362,6 +362,9 @@ private:
     /// K - σ·M or the constraints are too many.
     std::vector<Quad> solveConstrained(const std::vector<long double>& force,
                                        std::vector<long double>* stiffness = nullptr);
+    /// Of the count `below` of K + α·CᵀC - σ·M, the eigenvalues of K - σ·M below σ within the
+    /// motions that the Lagrange multipliers' constraints allow; none where it cannot be told.
+    std::optional<int> constrainedCount(const StiffnessFactor& below);
     /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, and the equation where the residual weighs most in
     /// it; infinite where it cannot be solved.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual);

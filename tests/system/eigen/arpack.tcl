@@ -47,17 +47,23 @@ scenario "every copy of a mode that many arms share is found, under every number
     }
 }
 
+# A new plane model of 3 DOFs a node, its nodes `coordinates` (tag, x, y), `supports` fixed.
+proc planeFrame {coordinates supports} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} $coordinates {
+        node $tag $x $y
+    }
+    foreach tag $supports {
+        fix $tag 1 1 1
+    }
+}
+
 # A two-storey frame on beams of E `beamE` holding three masses hung on bars, each free to swing
 # across its bar: three modes of 0 that are no rigid motion of a part. K is singular, and the
 # iteration seeks the modes about a shift below 0.
 proc hungMasses {beamE} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6} {
-        node $tag $x $y
-    }
-    fix 1 1 1 1
-    fix 2 1 1 1
+    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6} {1 2}
     geomTransf Linear 1
     foreach {tag i j E} [list 1 1 3 2e8 2 2 4 2e8 3 3 5 2e8 4 4 6 2e8 5 3 4 $beamE 6 5 6 $beamE] {
         element elasticBeamColumn $tag $i $j 0.04 $E 2e-4 1
@@ -75,29 +81,77 @@ proc hungMasses {beamE} {
     }
 }
 
+# Of the model that `build` makes, under each handler and numberer of `combinations`, in each
+# of `systems`, the lowest modes, as many as each of `counts`: the first `zeros` are 0 to within
+# 1e-8 of the lowest that is not, the rest those of the dense solution under Transformation.
+proc zeroModesFound {build zeros combinations systems counts} {
+    {*}$build
+    constraints Transformation
+    set dense [eigen -fullGenLapack [tcl::mathfunc::max {*}$counts]]
+    foreach {handler numberer} $combinations {
+        foreach system $systems {
+            foreach numModes $counts {
+                {*}$build
+                constraints {*}$handler
+                numberer $numberer
+                system $system
+                set values [eigen $numModes]
+                foreach value [lrange $values 0 [expr {$zeros - 1}]] {
+                    holds {abs($value) < 1e-8 * [lindex $dense $zeros]}
+                }
+                near [lrange $values $zeros end] [lrange $dense $zeros [expr {$numModes - 1}]] 1e-6
+            }
+        }
+    }
+}
+
 scenario "every mode of 0 of masses that swing free beside stiff beams is found" {
     # Under Plain in UmfPack, beams of 2e15 gave two of the three modes of 0, then 167.6527, 1156.113
     # and 24030.28 for the lowest five, with success; beams of 2e14 in FullGeneral two and 167.6525
-    # for the lowest three.
+    # for the lowest three. Under Lagrange, whose count held the ties by a penalty, beams of 2e15
+    # under Plain in UmfPack gave two and 167.6527 for the lowest three.
     foreach beamE {2e14 2e15} {
-        hungMasses $beamE
-        constraints Transformation
-        set dense [eigen -fullGenLapack 6]
-        foreach numberer {Plain RCM} {
-            foreach system {UmfPack FullGeneral} {
-                foreach numModes {3 4 5} {
-                    hungMasses $beamE
-                    constraints Transformation
-                    numberer $numberer
-                    system $system
-                    set values [eigen $numModes]
-                    foreach value [lrange $values 0 2] {
-                        holds {abs($value) < 1e-8 * [lindex $dense 3]}
-                    }
-                    near [lrange $values 3 end] [lrange $dense 3 [expr {$numModes - 1}]] 1e-6
-                }
-            }
-        }
+        zeroModesFound [list hungMasses $beamE] 3 \
+            {Transformation Plain Transformation RCM Lagrange Plain Lagrange RCM} \
+            {UmfPack FullGeneral} {3 4 5}
+    }
+}
+
+# A portal on soft springs, one column of E `columnE`, two masses hung on bars from its top joints
+# by ties, each free to swing across its bar: two modes of 0. Beside the stiff column the
+# assembled K's round-off leaves the first strained mode, some 0.039, within its digits of 0.
+proc hungPortal {columnE} {
+    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 11 0 0 12 5 0} {11 12}
+    foreach {tag k} {1 0.02 2 1.3 3 0.05} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    element zeroLength 1 11 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 12 2 -mat 1 2 3 -dir 1 2 3
+    geomTransf Linear 1
+    foreach {tag i j E} [list 3 1 3 $columnE 4 2 4 2e8 5 3 4 2e8] {
+        element elasticBeamColumn $tag $i $j 0.04 $E 2e-4 1
+    }
+    mass 3 0.5 0.5 0
+    mass 4 0.5 0.5 0
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 4 3e5
+    foreach {tag joint x y m} {6 3 0 3 0.26 7 4 5 3 0.13} {
+        node 2$tag $x $y
+        equalDOF $joint 2$tag 1 2
+        node 3$tag $x [expr {$y - 2}] -mass $m $m
+        element truss $tag 2$tag 3$tag 1.0 4
+    }
+}
+
+scenario "the modes of 0 of masses that swing beside a column far stiffer than its springs are found" {
+    # Under Lagrange, whose count held the ties by a penalty, eigen 2 gave one mode of 0 and then
+    # 0.03912012 with success, beside a column of 1e12 under every numbering; beside one of 1e15,
+    # under Transformation too, where the count below a mode within the round-off of 0 was not
+    # taken.
+    foreach columnE {1e12 1e15} {
+        zeroModesFound [list hungPortal $columnE] 2 \
+            {Transformation Plain Transformation RCM Transformation AMD Lagrange Plain Lagrange RCM
+                Lagrange AMD} {UmfPack FullGeneral} {2 3 4}
     }
 }
 
