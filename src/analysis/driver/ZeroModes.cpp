@@ -17,6 +17,7 @@
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
+#include "core/graph/JoinedSets.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 
@@ -466,21 +467,14 @@ Matrix ModeCheck::unstrainedMotions() {
             anyAtOnePoint = anyAtOnePoint || onePoint;
         }
     }
-    std::vector<int> bodyOf(n);
-    std::iota(bodyOf.begin(), bodyOf.end(), 0);
-    const auto rootOf = [&bodyOf](int i) {
-        while (bodyOf[i] != i)
-            i = bodyOf[i] = bodyOf[bodyOf[i]];
-        return i;
-    };
-    const auto join = [&](int a, int b) { bodyOf[rootOf(a)] = rootOf(b); };
+    JoinedSets bodyOf(n);
     if (anyAtOnePoint) {
         for (DOF_Group& group : theModel.getDOFs()) {
             int first = -1;
             for (int dof = 0; dof < group.getNumDOF(); ++dof)
                 if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n) {
                     if (first >= 0)
-                        join(equation, first);
+                        bodyOf.join(equation, first);
                     first = equation;
                 }
         }
@@ -495,7 +489,7 @@ Matrix ModeCheck::unstrainedMotions() {
             for (int k = 0; k < count; ++k)
                 if (id(k) >= 0 && id(k) < n) {
                     if (first >= 0)
-                        join(id(k), first);
+                        bodyOf.join(id(k), first);
                     first = id(k);
                 }
         }
@@ -505,7 +499,7 @@ Matrix ModeCheck::unstrainedMotions() {
     std::vector<int> bodiesOfPart(parts, 0), bodyNumber(n, -1), partOfRoot(n, -1);
     bool withinParts = anyAtOnePoint;
     for (int i = 0; i < n && withinParts; ++i) {
-        const int root = rootOf(i);
+        const int root = bodyOf.root(i);
         if (partOfRoot[root] < 0) {
             partOfRoot[root] = partOf[i];
             ++bodiesOfPart[partOf[i]];
@@ -524,7 +518,7 @@ Matrix ModeCheck::unstrainedMotions() {
         const int p = partOf[i];
         const bool split =
             bodies > parts && withinParts && bodiesOfPart[p] * motions <= mostBodyMotions;
-        int& number = split ? bodyNumber[rootOf(i)] : wholePart[p];
+        int& number = split ? bodyNumber[bodyOf.root(i)] : wholePart[p];
         if (number < 0) {
             number = static_cast<int>(partOfBody.size());
             partOfBody.push_back(p);

@@ -1,6 +1,7 @@
 #include "system/eigen/FullGenEigenSOE.h"
 
 #include "core/graph/Graph.h"
+#include "core/graph/JoinedSets.h"
 #include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
@@ -277,25 +278,16 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
 /// ascending order.
 std::vector<std::vector<int>> partsOf(const Matrix& K, const Matrix& M) {
     const int n = K.noRows();
-    std::vector<int> root(n);
-    std::iota(root.begin(), root.end(), 0);
-    const auto find = [&root](int i) {
-        while (root[i] != i)
-            i = root[i] = root[root[i]];
-        return i;
-    };
+    JoinedSets sets(n);
     for (int j = 0; j < n; ++j)
         for (int i = j + 1; i < n; ++i)
             if (K(i, j) != 0.0 || K(j, i) != 0.0 || M(i, j) != 0.0 || M(j, i) != 0.0)
-                root[find(i)] = find(j);
-    std::vector<int> partOf(n, -1);
+                sets.join(i, j);
     std::vector<std::vector<int>> parts;
     for (int i = 0; i < n; ++i) {
-        int& part = partOf[find(i)];
-        if (part < 0) {
-            part = static_cast<int>(parts.size());
+        const int part = sets.numberOf(i);
+        if (part == static_cast<int>(parts.size()))
             parts.emplace_back();
-        }
         parts[part].push_back(i);
     }
     return parts;
