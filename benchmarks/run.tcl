@@ -154,9 +154,10 @@ proc modes {} {
     # In instructions, which the load of a busy machine does not move: 1.5e8, of which the check
     # takes some 4e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
     # precision, and 9.8e8 where it multiplied the zeros of its profile too; 1.63e8 in all where
-    # the check formed the elements' stiffnesses again.
+    # the check formed the elements' stiffnesses again, 1.52e8 where it summed the strain of every
+    # element to find that no rigid-body motion is left free.
     set two [instructionsOf tiedFloors {Transformation 2}]
-    show "two modes under Transformation, instructions" $two <= 1.6e8
+    show "two modes under Transformation, instructions" $two <= 1.5e8
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -164,8 +165,10 @@ proc modes {} {
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
-    # precision, of 1.31e8 in all; in double precision, its round-off bounded, 3e6.
-    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.25e8
+    # precision, of 1.31e8 in all; in double precision, its round-off bounded, 3e6. The factors of
+    # K and of K - σ·M, which the round-off of its tangents leaves no positive one, took 1.9e7
+    # where they were formed to find that.
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.1e8
 }
 
 proc saveRestore {} {

@@ -71,6 +71,8 @@ bool isZero(__float128 value) {
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
 constexpr double rigidShare = 1e-12;
+/// The shift of K - σ·M where K holds rigid-body motions: σ·M some 1e-26 of K's largest diagonal.
+constexpr double shiftShare = 1e-26;
 /// The share of the highest eigenvalue found below which a mode's is 0.
 constexpr double zeroModeShare = 1e-6;
 /// How far the shapes may be from M-orthonormal.
@@ -744,7 +746,7 @@ Vector ModeCheck::diagonalOfMass() {
     };
     if (!generalized)
         std::fill(diagonal.begin(), diagonal.end(), 1.0);
-    else {
+    else if (!theSystem.diagonalOfMass(diagonal)) {
         for (FE_Element& element : theModel.getFEs()) {
             addDiagonal(massOf(element), element.getID());
         }
@@ -1610,12 +1612,20 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         return *factorOfK;
     // K is not positive where it holds rigid-body motions, whose pivots in double precision are
     // round-off.
-    if (motionsStrainingNothing().motions.noCols() == 0)
+    const RigidMotions& motions = motionsStrainingNothing();
+    const int numMotions = motions.motions.noCols();
+    if (numMotions == 0)
         factorOfK = stiffnessFactor(false, std::nullopt, false, true);
+    // Where K holds rigid-body motions, its factor and that of K - σ·M form only where the
+    // tangents' round-off leaves those motions a stiffness above 0, or above σ·M: a free beam of
+    // 400 elements took 1.9e7 instructions, a quarter of its eigen, to find that neither formed.
+    // Neither is tried where that round-off proves that it does not form.
+    unformableFactors(shiftShare, ownUnformable, shiftedUnformable);
     if (!factorOfK || factorOfK->empty())
         factorOfK = stiffnessFactor(false);
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
+    ownUnformable = shiftedUnformable = false;
     if (factorOfK->empty() && !factorOfK->tooLarge)
         if (const std::optional<double> shift = shiftAboveRoundOff()) {
             if (*shift < 0.0)
@@ -1746,7 +1756,6 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             if (absoluteProducts(k, sums) == 0.0 && rowMasses[k] == 0.0)
                 kept[k] = false;
     const auto counts = [&](int k) { return k >= 0 && k < n && kept[k]; };
-    constexpr double shiftShare = 1e-26;
     // A pivot below 1e-22 of the largest diagonal is one of a motion that only σ·M holds.
     constexpr double tinyShare = 1e-22;
     StiffnessFactor factor;
@@ -1779,6 +1788,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             factor.first.clear();
         }
     }
+    if (!counting && !approximate && !below && (shifted ? shiftedUnformable : ownUnformable))
+        return {};
     // The factor in double precision is sparse, its entries of K gathered equation by equation,
     // and so is a count beyond its profile's size.
     const bool gathered = approximate || sparse;
@@ -1806,27 +1817,41 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 diagonal[i] += value;
         }
     };
+    std::vector<int> held;
     const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
                          std::vector<std::vector<std::pair<int, double>>>* constraints,
                          const std::vector<long double>* extended = nullptr) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
+        // The entries that the factor counts, those of a multiplier's row aside.
+        held.clear();
+        bool ofMultiplier = false;
         for (int i = 0; i < size; ++i)
-            for (int k = 0; k < size; ++k) {
-                if (counts(id(i)) && counts(id(k))) {
-                    if (keeps(id(i), id(k)))
-                        accumulate(id(i), id(k),
-                                   extended
-                                       ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
-                                   : scale == 1 ? Quad(matrix(i, k))
-                                                : Quad(matrix(i, k)) * scale);
-                } else if (constraints && id(i) >= 0 && id(i) < n && !kept[id(i)] &&
-                           counts(id(k)) && matrix(i, k) != 0.0)
-                    (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
-            }
+            if (counts(id(i)))
+                held.push_back(i);
+            else
+                ofMultiplier = ofMultiplier || (id(i) >= 0 && id(i) < n);
+        for (const int i : held)
+            for (const int k : held)
+                if (keeps(id(i), id(k)))
+                    accumulate(id(i), id(k),
+                               extended ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
+                               : scale == 1 ? Quad(matrix(i, k))
+                                            : Quad(matrix(i, k)) * scale);
+        for (int i = 0; constraints && ofMultiplier && i < size; ++i)
+            if (id(i) >= 0 && id(i) < n && !kept[id(i)])
+                for (const int k : held)
+                    if (matrix(i, k) != 0.0)
+                        (*constraints)[id(i)].emplace_back(id(k), matrix(i, k));
     };
     std::vector<std::vector<std::pair<int, double>>> constraints(n);
     std::size_t index = 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
+    if (gathered) {
+        std::size_t expected = static_cast<std::size_t>(n);
+        for (const Matrix& tangent : tangents)
+            expected += static_cast<std::size_t>(tangent.noRows()) * (tangent.noRows() + 1) / 2;
+        triplets.reserve(expected);
+    }
     std::vector<long double> units, columns;
     // The diagonal of the elements' K alone, without the penalties'.
     std::vector<Quad> ownDiagonal(n, Quad(0));

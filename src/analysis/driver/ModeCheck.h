@@ -150,8 +150,9 @@ private:
     bool separateZeroModes();
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
-    /// to a number of parts.
-    Matrix unstrainedMotions();
+    /// to a number of parts. Sought once.
+    const Matrix& unstrainedMotions();
+    Matrix searchUnstrainedMotions();
     /// Whether every element's stiffness is positive semi-definite to within its own round-off,
     /// those on an equation of `ofMultiplier` aside, and so K.
     bool elementsSemiDefinite(const std::vector<bool>& ofMultiplier);
@@ -261,6 +262,13 @@ private:
     /// is both, none where the model holds no such motion or no mode found strains it,
     /// or that round-off is far below the modes.
     std::optional<double> shiftAboveRoundOff();
+    /// Where K holds rigid-body motions Ψ, whether a combination of them proves K, in `own`, or
+    /// K - σ·M, σ below 0 some `shiftShare` of K's largest diagonal over M's, in `shifted`, not
+    /// positive: ΨᵀKΨ of the tangents, of their round-off, has an eigenvalue below 0, or below
+    /// σ·ΨᵀMΨ, by more than the round-off of forming it, so that no factor of it forms.
+    void unformableFactors(double shiftShare, bool& own, bool& shifted);
+    /// Set by `positiveFactor` while it takes a factor, from `unformableFactors`.
+    bool ownUnformable = false, shiftedUnformable = false;
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
@@ -425,9 +433,10 @@ private:
     FormedStiffnesses* formedStiffnesses = nullptr;
     std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
-    bool motionsSought = false;      ///< see `unstrainedMotions`
-    int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
-    double missedBelow = 0.0;        ///< see `getMissedBelow`
+    bool motionsSought = false;         ///< see `unstrainedMotions`
+    std::optional<Matrix> foundMotions; ///< see `unstrainedMotions`, formed once
+    int numMissed = 0, numBelow = 0;    ///< see `getNumMissed`
+    double missedBelow = 0.0;           ///< see `getMissedBelow`
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,
     /// the sine of the angle that its residual can turn the shape by; 0 otherwise.
     double shapeTurn = 0.0;

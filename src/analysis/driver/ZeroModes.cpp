@@ -296,6 +296,19 @@ bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zer
     return inZeroModes == r;
 }
 
+/// A sum in twice double precision: `high` and the round-off that it left, `low`.
+struct TwiceDouble {
+    double high = 0.0, low = 0.0;
+    /// Adds a·b, whose round-off the fused product gives exactly.
+    void addProduct(double a, double b) {
+        const double product = a * b;
+        const double rest = std::fma(a, b, -product);
+        const double sum = high + product, part = sum - high;
+        low += (high - (sum - part)) + (product - part) + rest;
+        high = sum;
+    }
+};
+
 /// The displacement of DOF `dof` of a node at `x`, of `ndf` DOFs in `ndm` dimensions, under the
 /// rigid-body motion `motion`: translations along the axes first, then rotations about them
 /// through `centre`, in 2-D the rotation about z alone.
@@ -365,6 +378,129 @@ void ModeCheck::forEachElementStiffness(
     }
 }
 
+void ModeCheck::unformableFactors(double shiftShare, bool& own, bool& shifted) {
+    own = shifted = false;
+    const RigidMotions& rigidBody = motionsStrainingNothing();
+    const int n = shapes.noRows(), m = rigidBody.motions.noCols();
+    if (m == 0 || rigidBody.inverseGram.empty() || multipliers.Size() > 0)
+        return;
+    const Matrix& motions = rigidBody.motions;
+    // ΨᵀKΨ, each element's share summed in twice double precision, within (2·size + 4)² units
+    // of 2⁻¹⁰⁴ of |Ψ|ᵀ|K||Ψ|, and their sum in quadruple precision; and the diagonal of K. The
+    // round-off that the tangents leave the motions is some ε of the stiffness of their entries,
+    // which cancel: ε of them would bound it by far more than itself.
+    const double unit = std::ldexp(1.0, -104);
+    const auto at = [m](int i, int l) { return static_cast<std::size_t>(i) * m + l; };
+    std::vector<Quad> held(static_cast<std::size_t>(m) * m, Quad(0));
+    std::vector<double> error(held.size(), 0.0), sizeShare(held.size());
+    std::vector<TwiceDouble> ownShare(held.size());
+    std::vector<long double> diagonal(n, 0.0L);
+    std::vector<double> along;
+    // The sum of the elements' Frobenius norms bounds ‖K‖.
+    long double normOfK = 0.0L;
+    // The terms of all the elements, whose sum in quadruple precision rounds each share.
+    std::vector<double> terms(held.size(), 0.0);
+    int numElements = 0;
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+        const ID& id = element.getID();
+        long double squares = 0.0L;
+        for (int a = 0; a < size; ++a)
+            for (int b = 0; b < size; ++b)
+                squares += static_cast<long double>(tangent(a, b)) * tangent(a, b);
+        normOfK += std::sqrt(squares);
+        along.assign(static_cast<std::size_t>(size) * m, 0.0);
+        for (int a = 0; a < size; ++a)
+            if (id(a) >= 0 && id(a) < n) {
+                diagonal[id(a)] += tangent(a, a);
+                for (int l = 0; l < m; ++l)
+                    along[static_cast<std::size_t>(l) * size + a] = motions(id(a), l);
+            }
+        std::fill(ownShare.begin(), ownShare.end(), TwiceDouble{});
+        std::fill(sizeShare.begin(), sizeShare.end(), 0.0);
+        for (int l = 0; l < m; ++l) {
+            const double* motion = along.data() + static_cast<std::size_t>(l) * size;
+            for (int a = 0; a < size; ++a) {
+                TwiceDouble force;
+                double magnitude = 0.0;
+                for (int b = 0; b < size; ++b)
+                    if (const double entry = tangent(a, b); entry != 0.0 && motion[b] != 0.0) {
+                        force.addProduct(entry, motion[b]);
+                        magnitude += std::abs(entry * motion[b]);
+                    }
+                if (magnitude == 0.0)
+                    continue;
+                for (int i = 0; i < m; ++i)
+                    if (const double share = along[static_cast<std::size_t>(i) * size + a];
+                        share != 0.0) {
+                        ownShare[at(i, l)].addProduct(share, force.high);
+                        ownShare[at(i, l)].addProduct(share, force.low);
+                        sizeShare[at(i, l)] += std::abs(share) * magnitude;
+                    }
+            }
+        }
+        ++numElements;
+        for (std::size_t k = 0; k < held.size(); ++k) {
+            held[k] += Quad(ownShare[k].high) + Quad(ownShare[k].low);
+            terms[k] += sizeShare[k];
+            error[k] += static_cast<double>((2 * size + 4) * (2 * size + 4)) * unit * sizeShare[k];
+        }
+    });
+    for (std::size_t k = 0; k < held.size(); ++k)
+        error[k] += numElements * std::ldexp(1.0, -112) * terms[k];
+    Symmetric stiffness(m), mass(m), coefficients(m), lengths(m);
+    for (int i = 0; i < m; ++i)
+        for (int l = 0; l < m; ++l) {
+            stiffness(i, l) = static_cast<long double>(held[at(i, l)]);
+            for (int k = 0; k < n; ++k)
+                mass(i, l) += static_cast<long double>(motions(k, i)) * rigidBody.mass(k, l);
+            for (int k = 0; k < n; ++k)
+                lengths(i, l) += static_cast<long double>(motions(k, i)) * motions(k, l);
+        }
+    const std::vector<long double> values = eigenvaluesOf(stiffness, mass, coefficients);
+    if (values.empty())
+        return;
+    // The shift of K - σ·M is its share of the largest diagonal of K over the heaviest diagonal of
+    // a mass, which a node's alone bounds from below.
+    long double stiffest = 0.0L;
+    for (const long double entry : diagonal)
+        stiffest = std::max(stiffest, std::abs(entry));
+    double heaviest = generalized ? 0.0 : 1.0;
+    for (DOF_Group& group : theModel.getDOFs()) {
+        if (!generalized)
+            break;
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        const Matrix& groupMass = group.getTangent(nullptr);
+        const ID& id = group.getID();
+        for (int i = 0; i < std::min({id.Size(), groupMass.noRows(), groupMass.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n)
+                heaviest = std::max(heaviest, std::abs(groupMass(i, i)));
+    }
+    const long double largestShift = heaviest > 0.0 ? shiftShare * stiffest / heaviest
+                                                    : std::numeric_limits<long double>::infinity();
+    for (int c = 0; c < m; ++c) {
+        Quad sum = 0;
+        long double bound = 0.0L, modalMass = 0.0L, length = 0.0L;
+        for (int i = 0; i < m; ++i)
+            for (int l = 0; l < m; ++l) {
+                const Quad product = Quad(coefficients(i, c)) * Quad(coefficients(l, c));
+                sum += product * held[at(i, l)];
+                bound += std::abs(static_cast<long double>(product)) * 1.01L * error[at(i, l)];
+                modalMass += static_cast<long double>(product) * mass(i, l);
+                length += static_cast<long double>(product) * lengths(i, l);
+            }
+        // Twice the bound of the elements' round-off, and twice σ·M at most.
+        const long double energy = static_cast<long double>(sum);
+        // A factor in quadruple precision with no pivot below 0 is of K + E, E within some n²
+        // units of it of ‖K‖, under which that energy would be above 0.
+        bound =
+            2.0L * bound + std::abs(energy) * std::numeric_limits<long double>::epsilon() +
+            static_cast<long double>(n) * n * std::ldexp(1.0L, -108) * normOfK * std::abs(length);
+        own = own || energy + bound < 0.0L;
+        shifted = shifted || energy + bound + 2.0L * largestShift * std::abs(modalMass) < 0.0L;
+    }
+}
+
 const std::vector<int>& ModeCheck::equationParts() {
     const int n = shapes.noRows();
     if (static_cast<int>(partOfEquation.size()) == n)
@@ -395,7 +531,13 @@ const std::vector<int>& ModeCheck::equationParts() {
     return partOfEquation;
 }
 
-Matrix ModeCheck::unstrainedMotions() {
+const Matrix& ModeCheck::unstrainedMotions() {
+    if (!foundMotions || foundMotions->noRows() != shapes.noRows())
+        foundMotions = searchUnstrainedMotions();
+    return *foundMotions;
+}
+
+Matrix ModeCheck::searchUnstrainedMotions() {
     const int n = shapes.noRows();
     Domain* domain = theModel.getDomain();
     if (!domain)
@@ -585,15 +727,62 @@ Matrix ModeCheck::unstrainedMotions() {
     const std::vector<int>& local = equations.local;
     const std::vector<int>& equation = equations.equation;
     std::vector<long double> entries, motion, force;
+    const auto largestOf = [](const Matrix& tangent, int count) {
+        long double largest = 0.0L;
+        for (int a = 0; a < count; ++a)
+            for (int b = 0; b < count; ++b)
+                largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
+        return largest;
+    };
+    // The strain of the elements summed so far bounds that of them all from below, and each
+    // element adds to h no more than the motions' own sizes at its equations, each of which
+    // weighs no more than h of the motions themselves: h of them all is within 1 + k times that,
+    // k the most elements that share an equation, and the pencil of the strain so far over that
+    // bounds the lowest eigenvalue from below. A part whose bound stands far above round-off has
+    // no motion that strains nothing, and once every part has such a bound, the model has none:
+    // the first column of a building fixed at its foot strains every rigid-body motion of it,
+    // where the strains of all its elements took 5 % of its eigen.
+    std::vector<int> holding(n, 0);
     std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const ID& id = element.getID();
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        long double largest = 0.0L;
-        for (int a = 0; a < count; ++a)
-            for (int b = 0; b < count; ++b)
-                largest = std::max(largest, static_cast<long double>(std::abs(tangent(a, b))));
+        if (!(largestOf(tangent, count) > 0.0L))
+            continue;
+        equations.of(id, count, n);
+        for (const int k : equation)
+            ++holding[k];
+    }
+    const long double widest =
+        1.0L + (n > 0 ? *std::max_element(holding.begin(), holding.end()) : 0);
+    std::vector<Symmetric> widened = sizes;
+    for (Symmetric& size : widened)
+        for (long double& entry : size.entries)
+            entry *= widest;
+    // A part without candidates has no motion to strain.
+    std::vector<int> summed(parts, 0);
+    std::vector<bool> strained(parts, false);
+    int unproven = 0;
+    for (int p = 0; p < parts; ++p) {
+        strained[p] = ofPart[p].empty();
+        unproven += strained[p] ? 0 : 1;
+    }
+    constexpr long double strainedLevel = 1e-12L;
+    const auto proveStrained = [&](int p) {
+        Symmetric coefficients(widened[p].size);
+        const std::vector<long double> values = eigenvaluesOf(strains[p], widened[p], coefficients);
+        if (values.empty() || !(values[0] >= strainedLevel))
+            return;
+        strained[p] = true;
+        --unproven;
+    };
+    index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        const long double largest = largestOf(tangent, count);
         if (!(largest > 0.0L))
             continue;
         equations.of(id, count, n);
@@ -641,6 +830,16 @@ Matrix ModeCheck::unstrainedMotions() {
                 strain(i, j) = strain(j, i) = strainSum;
                 size(i, j) = size(j, i) = sizeSum;
             }
+        }
+        // Tried at the first element of a part, its second, fourth and so on. Not of a part of
+        // bodies that elements at one point join: the limit of its null motions is of its largest
+        // strain, which the elements so far do not bound.
+        if (const int numSummed = ++summed[part];
+            !strained[part] && static_cast<int>(ofPart[part].size()) <= motions &&
+            (numSummed & (numSummed - 1)) == 0) {
+            proveStrained(part);
+            if (unproven == 0)
+                return Matrix();
         }
     }
     constexpr long double eps = std::numeric_limits<double>::epsilon();

@@ -92,6 +92,9 @@ public:
     /// M·x for each column of `x`, where the system still holds M after a solution; false,
     /// changing nothing, where it does not.
     virtual bool multiplyByMass(const Matrix& /*x*/, Matrix& /*product*/) { return false; }
+    /// The diagonal of M, where the system still holds M after a solution; false, changing
+    /// nothing, where it does not.
+    virtual bool diagonalOfMass(Vector& /*diagonal*/) { return false; }
     /// A dense system that solves the same problem directly, where this one's `numModes` modes
     /// fail their check: an iteration can stall or miss a mode that a symmetric-definite solution
     /// of the whole pencil gives. Null for a system that is dense itself, a model too large for

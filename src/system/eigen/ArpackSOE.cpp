@@ -426,6 +426,13 @@ bool ArpackSOE::multiplyByMass(const Matrix& x, Matrix& product) {
     return true;
 }
 
+bool ArpackSOE::diagonalOfMass(Vector& diagonal) {
+    if (processes.getProcessID() >= 0 || diagonal.Size() != size)
+        return false;
+    diagonal = massDiagonal();
+    return true;
+}
+
 Vector ArpackSOE::massDiagonal() {
     M.makeRows(size);
     Vector diagonal(size);
