@@ -205,16 +205,21 @@ std::vector<int> placesOf(const ID& order, int n) {
 
 // Where the squares overflow, as of M·φ beside a mass of 1e300, in extended precision: a norm of
 // infinity made every residual beside it nothing.
-double norm(const Matrix& columns, int j) {
+template <typename Entry>
+double normOf(int n, const Entry& entry) {
     double sum = 0.0;
-    for (int i = 0; i < columns.noRows(); ++i)
-        sum += columns(i, j) * columns(i, j);
+    for (int i = 0; i < n; ++i)
+        sum += entry(i) * entry(i);
     if (std::isfinite(sum))
         return std::sqrt(sum);
     long double extended = 0.0L;
-    for (int i = 0; i < columns.noRows(); ++i)
-        extended += static_cast<long double>(columns(i, j)) * columns(i, j);
+    for (int i = 0; i < n; ++i)
+        extended += static_cast<long double>(entry(i)) * entry(i);
     return static_cast<double>(std::sqrt(extended));
+}
+
+double norm(const Matrix& columns, int j) {
+    return normOf(columns.noRows(), [&](int i) { return columns(i, j); });
 }
 
 double dot(const Matrix& a, int i, const Matrix& b, int j) {
@@ -3024,8 +3029,8 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
             constraintForces.remove(mass);
             for (int k = 0; k < n; ++k)
                 residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
-            size = residual.Norm();
-            massNorm = mass.Norm();
+            size = normOf(n, [&](int k) { return residual(k); });
+            massNorm = normOf(n, [&](int k) { return mass(k); });
         }
         // A zero mode is judged against the lowest mode that is not one.
         const double scale = std::max(norm(stiffnessProducts, j),

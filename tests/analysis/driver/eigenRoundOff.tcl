@@ -1165,6 +1165,43 @@ scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness th
         penalty of 1e+300, and mode 1 moves it"
 }
 
+# Two chains from a support, a bar to node 2 tied to node 3 and one on to node 4 of `mass`, of 100
+# and 99.8, their nodes 2 joined by a spring of 0.0135: the lowest mode is 49.9032607978911 over
+# the mass.
+proc tiedChainsBesideMass {mass} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 99.8
+    uniaxialMaterial Elastic 3 0.0135
+    foreach first {1 11} material {1 2} {
+        foreach tag {0 1 2 3} nodeMass [list 0 100.0 10.0 $mass] {
+            node [expr {$first + $tag}] $tag -mass $nodeMass
+        }
+        fix $first 1
+        element truss $first $first [expr {$first + 1}] 1.0 $material
+        element truss [expr {$first + 2}] [expr {$first + 2}] [expr {$first + 3}] 1.0 $material
+        equalDOF [expr {$first + 1}] [expr {$first + 2}] 1
+    }
+    element zeroLength 99 2 12 -mat 3 -dir 1
+}
+
+scenario "beside masses up to 1e300 the lowest mode is the model's, or refused naming it" {
+    # The norm of M·φ of a shape of a unit entry squared to inf, against which any residual
+    # passed: beside 1e300 the mass on its last bar alone came out 1e-298 for 4.99e-299 with
+    # success, beside 1e200 the second mode for the first, and under Transformation 4.990337e-299;
+    # the norms without the multipliers' forces did so beside Lagrange multipliers as well.
+    foreach mass {1e20 1e100 1e200 1e300} {
+        foreach handler {Lagrange Transformation} {
+            tiedChainsBesideMass $mass
+            constraints $handler
+            system BandGeneral
+            rightOrRefused {eigen 1} [list [expr {49.9032607978911 / $mass}]] \
+                "*mode 1 of *is not a mode of the model: its residual*"
+        }
+    }
+}
+
 scenario "a refusal under the single-precision system gives the reason alone as its result" {
     # The times that each of its solutions stamps on the console came into the result before it.
     chain 1e30
