@@ -443,16 +443,16 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // a mode of the model, and the corrections would give the modes found without it, as the
     // first and third of a plate on springs whose round-off the assembled K had eaten.
     const auto judged = [&] {
-        return Judged{eigenvalues,      shapes,   massProducts,  stiffnessProducts,
-                      absoluteProducts, bordered, exactProducts, stiffnessDiagonal,
-                      stiffnessNorm};
+        return Judged{eigenvalues,      shapes,       massProducts,  stiffnessProducts,
+                      absoluteProducts, bordered,     exactProducts, stiffnessDiagonal,
+                      stiffnessNorm,    assembledNorm};
     };
     const auto restore = [&](Judged& kept) {
         std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
-                 exactProducts, stiffnessDiagonal, stiffnessNorm) =
+                 exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm) =
             std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
-                     kept.stiffnessDiagonal, kept.stiffnessNorm);
+                     kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm);
     };
     std::optional<Judged> passed, before;
     if (mode < 0 && closestShare > nearShare)
@@ -892,7 +892,12 @@ void ModeCheck::formProducts(bool withMass) {
     stiffnessProducts.setData(productsArea.get() + count, n, static_cast<int>(columns));
     absoluteProducts.setData(productsArea.get() + 2 * count, n, static_cast<int>(columns));
     ElementEquations equations;
-    if (!theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts)) {
+    const bool assembled =
+        theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts);
+    assembledNorm = 0.0;
+    for (int i = 0; assembled && i < n; ++i)
+        assembledNorm = std::max(assembledNorm, absoluteProducts(i, numModes));
+    if (!assembled) {
         stiffnessProducts.Zero();
         absoluteProducts.Zero();
         const std::vector<Matrix>& tangents = elementStiffnesses();
@@ -913,6 +918,8 @@ void ModeCheck::formProducts(bool withMass) {
     stiffnessNorm = 0.0;
     for (int i = 0; i < n; ++i)
         stiffnessNorm = std::max(stiffnessNorm, absoluteProducts(i, numModes));
+    if (!assembled)
+        assembledNorm = stiffnessNorm;
     if (!withMass)
         return;
     if (!generalized) {
@@ -1049,15 +1056,29 @@ double ModeCheck::lowestNonZeroMode() const {
 
 // A solution some ε·‖K‖ off moves an eigenvalue by up to ε·‖K‖·‖φ‖² over the modal mass, which
 // beside a stiff part can reach the digits that eigen gives: 2.5e-6 of the first eigenvalue of a
-// frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|.
+// frame with columns 1e9 times as stiff as its beams, whose residual was below 1e-8 of |K·φ|. The
+// sums that formed the assembled K are some ε off row by row, each of the terms summed in its row,
+// the diagonals that the elements added with them: of |K| symmetric, they move it by up to ε
+// times the sum of each row's |K|·1 times φ_k², and ‖K‖ is that of the assembled K. Where a tie
+// makes a stiff bar one equation, its diagonals weigh only the modes that move that equation: a
+// frame's mode that hardly moved it was taken as moved by ε times the bar's stiffness, and refused.
 bool ModeCheck::mayHaveLostDigits(int j) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double digitsGiven = 1e-7;
     if (eigenvalues(j) == infiniteEigenvalue)
         return false;
+    const int n = shapes.noRows(), sums = shapes.noCols();
     const double size = norm(shapes, j);
-    const double bound =
-        backwardUnits * eps * stiffnessNorm * size * size / dot(shapes, j, massProducts, j);
+    double weighed = stiffnessNorm * size * size;
+    if (absoluteProducts.noRows() == n && absoluteProducts.noCols() == sums + 1) {
+        const double* rows = absoluteProducts.column(sums);
+        const double* shape = shapes.column(j);
+        double summed = 0.0;
+        for (int k = 0; k < n; ++k)
+            summed += rows[k] * shape[k] * shape[k];
+        weighed = std::max(assembledNorm * size * size, summed);
+    }
+    const double bound = backwardUnits * eps * weighed / dot(shapes, j, massProducts, j);
     return !(bound <= digitsGiven * std::abs(eigenvalues(j)));
 }
 

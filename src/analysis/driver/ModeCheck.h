@@ -387,7 +387,7 @@ private:
         Matrix shapes, massProducts, stiffnessProducts, absoluteProducts, bordered;
         std::vector<long double> exactProducts;
         Vector stiffnessDiagonal;
-        double stiffnessNorm;
+        double stiffnessNorm, assembledNorm;
     };
 
     AnalysisModel& theModel;
@@ -427,6 +427,7 @@ private:
     Matrix bordered;
     ID multipliers;                  ///< the equations of the Lagrange multipliers
     double stiffnessNorm = 0.0;      ///< the largest row sum of |K|
+    double assembledNorm = 0.0;      ///< that of the assembled K alone, where it was summed
     bool byElements = false;         ///< see `judgeByElements`
     std::vector<int> partOfEquation; ///< see `equationParts`
     EquationParts* assembledParts = nullptr;

@@ -791,6 +791,68 @@ scenario "a stiff bar within one equation leaves the soft mode beside it its dig
     }
 }
 
+# A frame of two storeys and three bays in kN and m hung on two quads, one of them pinned, with
+# rigid zones at the joints (`rigidLink beam`), its top floor tied along x (equalDOF): the
+# beams 16 and 17 within the zones of the top floor, 2e4 and 4900 in area, are within the one
+# equation of the tie along x.
+proc hungFrame {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 5 0  3 10 0  4 15 0  5 0 3  6 5 3  7 10 3  8 15 3  9 0 6  10 5 6
+        11 10 6  12 15 6  21 0.4 3  22 5 3  23 5.25 3  24 9.75 3  25 10 3  26 14.6 3
+        31 0.4 6  32 4.6 6  33 5.25 6  34 10 6  35 10 6  36 15 6} {
+        node $tag $x $y
+    }
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {41 0 4  42 1 4  43 0 5  44 1 5  45 0 6  46 1 6} {
+        node $tag $x $y
+    }
+    fix 42 1 1
+    nDMaterial ElasticIsotropic 1 34594904.709490515 0.0 2.0
+    element quad 18 41 42 44 43 1.0 PlaneStrain 1
+    element quad 19 43 44 46 45 0.2 PlaneStrain 1
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach {tag i j A I mass} {1 1 5 0.02 100 {}  2 2 6 0.02 2e-4 {0.01 -cMass}  3 3 7 0.02 1 {}
+        5 5 9 0.02 2e-4 {}  6 6 10 0.02 2e-4 0.9  7 7 11 0.02 3.9 {}  8 8 12 3000 30 0.02
+        9 1 2 0.02 2e-4 {0.6 -cMass}  10 2 3 0.02 2e-4 {}  11 3 4 200 2 0.8
+        12 21 22 0.02 2e-4 {}  13 23 24 0.02 2e-4 {0.03 -cMass}  14 25 26 0.02 2e-4 2
+        15 31 32 0.02 2e-4 0.13  16 33 34 2e4 200 {}  17 35 36 4900 50 {0.04 -cMass}} {
+        element elasticBeamColumn $tag $i $j $A 2e8 $I 1 {*}[expr {$mass eq "" ? "" : "-mass"}] {*}$mass
+    }
+    mass 5 10 10 0.5
+    mass 34 10 10 0.5
+    foreach {master slave} {6 22  7 24  7 25  8 26  10 32  10 33  11 34  11 35} {
+        rigidLink beam $master $slave
+    }
+    foreach node {10 11 12} {
+        equalDOF 9 $node 1
+    }
+    equalDOF 9 45 1 2
+}
+
+scenario "a stiff beam within one equation leaves the modes beside it that hardly move it" {
+    # The diagonals that the beam added into the tie's equation raised the largest row of |K|
+    # from 3.7e11 to 2.1e12, and a solution that far off, taken at every row, left mode 4,
+    # 88956.09, 2 % from those beside it, doubtful: SparseSYM and UmfPack refused it, as turned
+    # by 1.1e-3, where its shape hardly moves that equation. ProfileSPD, which the check did not
+    # take as doubtful, gives the same 40 modes.
+    hungFrame
+    constraints Transformation
+    numberer Plain
+    system ProfileSPD
+    set expected [eigen -findLargest 40]
+    foreach system {SparseSYM UmfPack} {
+        hungFrame
+        constraints Transformation
+        numberer Plain
+        system $system
+        foreach value [eigen -findLargest 40] want $expected {
+            near $value $want 1e-7
+        }
+    }
+}
+
 # Two free frames of two storeys and one bay at one place, the second 1e-5 stiffer, tied along x
 # at their left first-floor joints by a spring of 1e-5: masses of 1e-7 on every DOF but the top
 # right joints', of 5. Five motions strain nothing: the frames' own, less their sway apart at the
