@@ -1311,6 +1311,18 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         const bool deferred =
             !residual.empty() && value - factor.shift > 0.0 && !provenShare && countsGap(j);
         const double gap = deferred ? clusterWidth * std::abs(value) : provenGap(j);
+        // Of the highest modes, the lowest found has below it eigenvalues not found, and the gap
+        // to those found above bounds it only where the pivots of K - s·M, s below it, count no
+        // more above s than were found there; where they count more, only the residual's own
+        // length bounds it. The highest five modes of a free chain beside a bar 1e9 times as
+        // stiff gave the lowest 1.199943e-04 for 1.199999e-04 with success, its bound taken with
+        // the gap of 46 above it where 0 lies 1.2e-4 below.
+        const bool belowUnfound =
+            !lowest && numModes < n &&
+            std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                return std::isfinite(other) && other < value - clusterWidth * std::abs(value);
+            });
+        const double apartBelow = belowUnfound ? gapBelowHighest(j, gap) : gap;
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
         for (int k = 0; k < n; ++k) {
@@ -1334,7 +1346,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             }
         }
         const long double linear = std::sqrt(inertial / modalMass);
-        const long double quadratic = gap > 0.0 ? inertial / modalMass / gap : linear;
+        const long double quadratic = apartBelow > 0.0 ? inertial / modalMass / apartBelow : linear;
         distance[j] = static_cast<double>(std::min(linear, quadratic) + elastic / modalMass);
         residualShare[j] =
             static_cast<double>(std::sqrt(residualSquared / std::max(productSquared, 1e-300L)));
@@ -1367,7 +1379,9 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         const long double apart = std::sqrt(energy / lengthSquared);
         std::optional<double> stepShare;
         const auto boundWith = [&](double between) {
-            const long double nearest = energy * (shifted + between) / (between * lengthSquared);
+            const long double nearest =
+                between > 0.0 ? energy * (shifted + between) / (between * lengthSquared)
+                              : std::numeric_limits<long double>::infinity();
             distance[j] = static_cast<double>(shifted * std::min(apart, nearest));
             // Of the shares c_i of the eigenvectors in φ, M-orthonormal, those of eigenvalues at
             // least δ from ρ weigh in rᵀ(K - σ·M)⁻¹r by (λ_i - ρ)²/(λ_i - σ) each, no less than
@@ -1402,7 +1416,7 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
             const double widened = (shifted + between) / between;
             turn[j] = std::min(turn[j], *stepShare * widened * widened);
         };
-        boundWith(gap);
+        boundWith(apartBelow);
         if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))
             boundWith(provenGap(j));
         weighsMost[j] = where;
@@ -2676,6 +2690,29 @@ std::vector<long double> ModeCheck::modelProducts(const Matrix& x) {
                             forces[static_cast<std::size_t>(j) * size + i];
         });
     return products;
+}
+
+// Of the highest modes found, the lowest has below it eigenvalues not found: by Sylvester's law of
+// inertia, where the pivots of K - s·M, s a share of the gap `above` below the mode, count at least
+// as many eigenvalues below s as were not found, to within a margin that their round-off does not
+// move one by, none lies between, and the gap is proven; it is 0 where the count shows one there at
+// every share, and stays `above` where no count is formed, as beside Lagrange multipliers.
+double ModeCheck::gapBelowHighest(int mode, double above) {
+    constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
+    constexpr double countMargin = 1e-3;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    const double value = eigenvalues(mode);
+    bool formed = false;
+    for (const double share : shares) {
+        const double margin = countMargin * share * above;
+        const double at = value - share * above;
+        if (const std::optional<int> below = countInDouble(at - margin, margin)) {
+            formed = true;
+            if (*below >= n - numModes)
+                return share * above - margin;
+        }
+    }
+    return formed ? 0.0 : above;
 }
 
 // The gap to the modes found beside it, those of its own cluster aside. A cluster is of values

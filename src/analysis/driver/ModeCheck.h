@@ -286,6 +286,10 @@ private:
     /// factor moves no eigenvalue further than `margin`; none where it may, where M is not
     /// definite, or beside Lagrange multipliers.
     std::optional<int> countInDouble(double shift, double margin);
+    /// The gap below `mode`, the lowest of the highest modes found, that a count proves; 0 where
+    /// the count finds an eigenvalue not found within `above` of it, and `above` where none is
+    /// formed.
+    double gapBelowHighest(int mode, double above);
     /// An entry of K, of equations `row` and `column`, `row` the larger.
     struct Triplet {
         int row, column;

@@ -1197,3 +1197,43 @@ scenario "an equation that nothing holds and nothing weighs leaves the check its
         near [eigen {*}$solver 1] 0.0175816763711 1e-6
     }
 }
+
+# A free chain of bars 100 100 1e11 100 and 1e-4 with their consistent masses and a mass of 23.1
+# at node 2: its stiffness eigenvalues are 0, 1.19999892e-4, 46.24554, 163.8526, 439.9019, 2e11.
+proc freeChainBesideStiffBar {system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {tag x} {1 0.0 2 0.5 3 2.0 4 3.0 5 4.0 6 5.0} {
+        node $tag $x
+    }
+    foreach {tag i j k rho} {
+        1 1 2 100 9.07  2 2 3 100 1.85  3 3 4 1e11 0.62  4 4 5 100 0.0142
+        5 5 6 9.999999999999999e-05 0.0177
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1.0 $tag -rho $rho -cMass 1
+    }
+    mass 2 23.1
+    constraints Transformation
+    numberer Plain
+    system $system
+}
+
+scenario "the lowest of the highest modes is bounded by the gap below it that a count proves, or by its residual" {
+    # Asked for the highest five, the banded standard solver gave the lowest 1.199943e-04 with
+    # success, its bound taken with the gap of 46 to the mode above where 0 lies 1.2e-4 below.
+    foreach system {SparseGEN BandGeneral} {
+        freeChainBesideStiffBar $system
+        captureMessages {set refused [catch {eigen -symmBandLapack -standard -findLargest 5} found]}
+        if {$refused} {
+            contains $found "mode 1 of SymBandEigenSOE, 0.00011999"
+        } else {
+            near [lindex $found 0] 1.19999892e-4 1e-6
+        }
+        freeChainBesideStiffBar $system
+        set found [eigen -symmBandLapack -standard -findLargest 6]
+        near [lindex $found 1] 1.19999892e-4 1e-6
+        near [lindex $found 2] 46.2455404 1e-6
+    }
+}
+
