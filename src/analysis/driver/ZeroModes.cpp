@@ -692,6 +692,37 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 candidates(i, body[i] * motions + motion) = rigidMotionAt(
                     motion, at, &centres[body[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
         }
+    // An equation that no element stiffens, as a DOF across a bar that has only axial
+    // stiffness, moves alone and strains nothing: its own unit motion is one, whatever its part's
+    // rigid-body motions, which are taken without it. Beside a frame whose bars hang masses free to
+    // swing across them, the first mode of one such, 9.5e-216, was refused as if the stiff parts'
+    // round-off had left it so.
+    std::vector<int> loose;
+    {
+        std::vector<bool> stiffened(n, false);
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            for (int a = 0; a < count; ++a)
+                if (id(a) >= 0 && id(a) < n && !stiffened[id(a)])
+                    for (int b = 0; b < count && !stiffened[id(a)]; ++b)
+                        stiffened[id(a)] = tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
+        });
+        if (std::find(stiffened.begin(), stiffened.end(), false) != stiffened.end()) {
+            const Vector mass = diagonalOfMass();
+            for (int i = 0; i < n; ++i)
+                if (!stiffened[i] && mass(i) > 0.0) {
+                    loose.push_back(i);
+                    for (int j = 0; j < candidates.noCols(); ++j)
+                        candidates(i, j) = 0.0;
+                }
+        }
+    }
+    const auto looseAlone = [&] {
+        Matrix alone(loose.empty() ? 0 : n, static_cast<int>(loose.size()));
+        for (std::size_t c = 0; c < loose.size(); ++c)
+            alone(loose[c], static_cast<int>(c)) = 1.0;
+        return alone;
+    };
     // Of unit length, those that move anything, part by part.
     std::vector<std::vector<int>> ofPart(parts);
     for (int j = 0; j < candidates.noCols(); ++j) {
@@ -839,7 +870,7 @@ Matrix ModeCheck::searchUnstrainedMotions() {
             (numSummed & (numSummed - 1)) == 0) {
             proveStrained(part);
             if (unproven == 0)
-                return Matrix();
+                return looseAlone();
         }
     }
     constexpr long double eps = std::numeric_limits<double>::epsilon();
@@ -876,13 +907,15 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         nullOfPart.push_back(combine(basis, coefficients, partNull));
         null += partNull;
     }
-    if (null == 0)
+    if (null == 0 && loose.empty())
         return Matrix();
-    Matrix result(n, null);
+    Matrix result(n, null + static_cast<int>(loose.size()));
     int column = 0;
     for (const Matrix& motionsOfPart : nullOfPart)
         for (int j = 0; j < motionsOfPart.noCols(); ++j)
             std::copy_n(motionsOfPart.column(j), n, result.column(column++));
+    for (const int equation : loose)
+        result(equation, column++) = 1.0;
     return result;
 }
 

@@ -1237,3 +1237,59 @@ scenario "the lowest of the highest modes is bounded by the gap below it that a 
     }
 }
 
+# A space portal on springs whose corner carries, on equalDOF, a node with two bars that lie in
+# x-z down to a support, a mass across them free to swing: it moves alone and strains nothing.
+proc portalWithHungMass {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y z} {1 0 0 0  2 5 0 0  3 0 0 3  4 5 0 3  11 0 0 0  12 5 0 0} {
+        node $tag $x $y $z
+    }
+    fix 11 1 1 1 1 1 1
+    fix 12 1 1 1 1 1 1
+    set material 0
+    foreach {base springs} {1 {0.02 0.03 6.5 0.03 0.05 0.02}  2 {0.07 0.003 12.5 0.27 0.09 0.004}} {
+        set materials {}
+        foreach k $springs {
+            uniaxialMaterial Elastic [incr material] $k
+            lappend materials $material
+        }
+        element zeroLength $base [expr {10 + $base}] $base -mat {*}$materials -dir 1 2 3 4 5 6
+    }
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    element elasticBeamColumn 3 1 3 0.04 2e8 8e7 2e-4 1.9e-4 1.4e-4 1 -mass 0.47 -cMass
+    element elasticBeamColumn 4 2 4 0.04 2e8 8e7 2e-4 4.1e-4 8.6e-5 1
+    element elasticBeamColumn 5 3 4 0.04 2e8 8e7 2e-4 1.0e-4 2.3e-4 2 -mass 0.68 -cMass
+    model basic -ndm 3 -ndf 3
+    node 20 5 0 3
+    node 21 5.5 0 1
+    node 22 7 0 1
+    fix 22 1 1 1
+    uniaxialMaterial Elastic 20 44609.0
+    uniaxialMaterial Elastic 21 87215.0
+    element truss 6 20 21 1.0 20
+    element truss 7 21 22 1.0 21
+    mass 21 5.9 2.9 0
+    equalDOF 4 20 1 2 3
+    constraints Transformation
+}
+
+scenario "a mass across bars that stiffen it only along them is a mode of 0 that strains nothing" {
+    # Its mode of 0 was not among the motions that strain nothing: it came out 8.4e-30 to 2e-31,
+    # and -fullGenLapack 1 of the like beside a frame refused its 9.5e-216 as if the stiff
+    # parts' round-off had left it there.
+    foreach {numberer system solver} {
+        Plain SparseSPD {}  RCM SparseSPD {}  AMD ProfileSPD -genBandArpack  RCM FullGeneral {}
+        RCM SparseSPD -fullGenLapack
+    } {
+        portalWithHungMass
+        numberer $numberer
+        system $system
+        holds {[lindex [eigen {*}$solver 4] 0] == 0.0}
+        set across [lindex [nodeEigenvector 21 1] 1]
+        foreach entry [concat [nodeEigenvector 4 1] [nodeEigenvector 21 1]] {
+            holds {abs($entry) <= 1e-8 * abs($across) || $entry == $across}
+        }
+    }
+}
