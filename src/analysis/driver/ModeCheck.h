@@ -153,6 +153,9 @@ private:
     /// to a number of parts. Sought once.
     const Matrix& unstrainedMotions();
     Matrix searchUnstrainedMotions();
+    /// Whether no column of `motions` strains an element beyond the round-off of its energy:
+    /// |φₑᵀ·Kₑ·φₑ| within 1e-12 of Σ|Kₑ|·|φₑ|·|φₑ| in each.
+    bool strainsNoElement(const Matrix& motions);
     /// Whether every element's stiffness is positive semi-definite to within its own round-off,
     /// those on an equation of `ofMultiplier` aside, and so K.
     bool elementsSemiDefinite(const std::vector<bool>& ofMultiplier);

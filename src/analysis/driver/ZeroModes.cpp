@@ -896,15 +896,31 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 ? std::max(limit, pencilUnits * std::numeric_limits<long double>::epsilon() *
                                       values.back())
                 : limit;
-        int partNull = 0;
-        while (partNull < m && values[partNull] <= partLimit)
-            ++partNull;
+        const auto nullBelow = [&](long double level) {
+            int count = 0;
+            while (count < m && values[count] <= level)
+                ++count;
+            return count;
+        };
+        int partNull = nullBelow(partLimit);
         if (partNull == 0)
             continue;
         Matrix basis(n, m);
         for (int j = 0; j < m; ++j)
             std::copy_n(candidates.column(own[j]), n, basis.column(j));
-        nullOfPart.push_back(combine(basis, coefficients, partNull));
+        Matrix nullMotions = combine(basis, coefficients, partNull);
+        // Below the largest strain of the part a stiffness that its elements have strains a
+        // motion as little as round-off does a null one, and only its energy tells them apart: a
+        // node on a spring of 6e7, 0.0047 and 1888 in its three directions to a node that a
+        // penalty of 1e13 holds moved across the soft one as a null motion, and its mode of
+        // 5.05e-4 came out 0 with success.
+        if (partLimit > limit && !strainsNoElement(nullMotions)) {
+            partNull = nullBelow(limit);
+            if (partNull == 0)
+                continue;
+            nullMotions = combine(basis, coefficients, partNull);
+        }
+        nullOfPart.push_back(std::move(nullMotions));
         null += partNull;
     }
     if (null == 0 && loose.empty())
@@ -917,6 +933,35 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     for (const int equation : loose)
         result(equation, column++) = 1.0;
     return result;
+}
+
+bool ModeCheck::strainsNoElement(const Matrix& motions) {
+    constexpr long double energyLevel = 1e-12L;
+    const int n = motions.noRows();
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    ElementEquations equations;
+    const std::vector<int>& local = equations.local;
+    const std::vector<int>& equation = equations.equation;
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const int count = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
+        equations.of(element.getID(), count, n);
+        const int held = static_cast<int>(local.size());
+        for (int j = 0; j < motions.noCols(); ++j) {
+            long double energy = 0.0L, scale = 0.0L;
+            for (int a = 0; a < held; ++a)
+                for (int b = 0; b < held; ++b) {
+                    const long double term = static_cast<long double>(tangent(local[a], local[b])) *
+                                             motions(equation[a], j) * motions(equation[b], j);
+                    energy += term;
+                    scale += std::abs(term);
+                }
+            if (std::abs(energy) > energyLevel * scale)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool ModeCheck::separateZeroModes() {

@@ -2784,3 +2784,30 @@ scenario "beside a mass that swings free the modes above 0 are weighed by K's fa
         }
     }
 }
+
+scenario "a spring to a node that a penalty holds keeps the mode across its soft direction" {
+    # The spring is an element at one point, which parts the two nodes into bodies of their own:
+    # its soft direction, 1e-10 of its stiff one and far less of the penalty, strained their
+    # relative motion as little as round-off would a null one, and the mode across it, 0.0047/10,
+    # came out 0 with success under every system and solver.
+    foreach system {BandGeneral SparseSYM UmfPack FullGeneral ProfileSPD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            wipe
+            model basic -ndm 2 -ndf 3
+            node 1 0.0 0.0
+            node 2 0.0 0.0
+            fix 1 1 1 1
+            foreach {tag k} {1 6e7 2 0.0047 3 1888.0} {
+                uniaxialMaterial Elastic $tag $k
+            }
+            element zeroLength 1 1 2 -mat 1 2 3 -dir 1 2 3
+            mass 2 10.0 10.0 10.0
+            constraints Penalty 1e13 1e9
+            numberer AMD
+            system $system
+            foreach value [eigen {*}$solver 2] expected {4.7e-4 188.8} {
+                near $value $expected 1e-7
+            }
+        }
+    }
+}
