@@ -2420,16 +2420,8 @@ proc turnedSplitSpring {c} {
 # A portal fixed at node 1 and standing at node 2 on three springs of one direction each, turned a
 # quarter by the direction cosine `c`.
 proc portalOnTurnedSprings {c} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} {1 0.0 0.0 2 6.0 0.0 3 0.0 3.5 4 6.0 3.5 5 6.0 0.0} {
-        node $tag $x $y
-    }
-    fix 1 1 1 1
-    fix 5 1 1 1
-    geomTransf Linear 1
-    foreach {tag i j} {1 1 3 2 2 4 3 3 4} {
-        element elasticBeamColumn $tag $i $j 0.02 2e8 2e-4 1
+    planeFrame {1 0.0 0.0 2 6.0 0.0 3 0.0 3.5 4 6.0 3.5 5 6.0 0.0} {1 5} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  3 3 4 0.02 2e8 2e-4
     }
     mass 3 2.0 2.0 0.0
     mass 4 8.0 8.0 0.0

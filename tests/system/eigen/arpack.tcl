@@ -1,5 +1,6 @@
 package require check
 package require statics
+package require specimens
 
 # The default eigen solver: the lowest modes of models whose lowest eigenvalues come in pairs, and
 # the masses it cannot take.
@@ -47,27 +48,13 @@ scenario "every copy of a mode that many arms share is found, under every number
     }
 }
 
-# A new plane model of 3 DOFs a node, its nodes `coordinates` (tag, x, y), `supports` fixed.
-proc planeFrame {coordinates supports} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} $coordinates {
-        node $tag $x $y
-    }
-    foreach tag $supports {
-        fix $tag 1 1 1
-    }
-}
-
 # A two-storey frame on beams of E `beamE` holding three masses hung on bars, each free to swing
 # across its bar: three modes of 0 that are no rigid motion of a part. K is singular, and the
 # iteration seeks the modes about a shift below 0.
 proc hungMasses {beamE} {
-    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6} {1 2}
-    geomTransf Linear 1
-    foreach {tag i j E} [list 1 1 3 2e8 2 2 4 2e8 3 3 5 2e8 4 4 6 2e8 5 3 4 $beamE 6 5 6 $beamE] {
-        element elasticBeamColumn $tag $i $j 0.04 $E 2e-4 1
-    }
+    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6} {1 2} [list 1 1 3 0.04 2e8 2e-4 \
+        2 2 4 0.04 2e8 2e-4  3 3 5 0.04 2e8 2e-4  4 4 6 0.04 2e8 2e-4 \
+        5 3 4 0.04 $beamE 2e-4  6 5 6 0.04 $beamE 2e-4]
     foreach n {3 4 5 6} {
         mass $n 40 40 0
     }
@@ -121,13 +108,12 @@ scenario "every mode of 0 of masses that swing free beside stiff beams is found"
 # by ties, each free to swing across its bar: two modes of 0. Beside the stiff column the
 # assembled K's round-off leaves the first strained mode, some 0.039, within its digits of 0.
 proc hungPortal {columnE} {
-    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 11 0 0 12 5 0} {11 12}
+    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 11 0 0 12 5 0} {11 12} {}
     foreach {tag k} {1 0.02 2 1.3 3 0.05} {
         uniaxialMaterial Elastic $tag $k
     }
     element zeroLength 1 11 1 -mat 1 2 3 -dir 1 2 3
     element zeroLength 2 12 2 -mat 1 2 3 -dir 1 2 3
-    geomTransf Linear 1
     foreach {tag i j E} [list 3 1 3 $columnE 4 2 4 2e8 5 3 4 2e8] {
         element elasticBeamColumn $tag $i $j 0.04 $E 2e-4 1
     }
@@ -971,18 +957,11 @@ scenario "the highest modes of a tangent that is not definite are the model's be
 # them removed. The second turns freely about its foot, a mode of 0, and the first leans over with
 # (3·EI/L³ - 44432.5) / 6.41, its top free to turn.
 proc columnsApart {} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} {1 0 0  2 5 0  101 0 3  102 5 3  95001 0 3} {
-        node $tag $x $y
+    planeFrame {1 0 0  2 5 0  101 0 3  102 5 3  95001 0 3} {1} {
+        1 1 101 0.02 2e8 2.93e-4  2 2 102 0.02 2e8 1.68e-4  3 101 102 0.02 2e8 8e-4
     }
-    fix 1 1 1 1
     fix 2 1 1 0
     fix 95001 1 1 1
-    geomTransf Linear 1
-    element elasticBeamColumn 1 1 101 0.02 2e8 2.93e-4 1
-    element elasticBeamColumn 2 2 102 0.02 2e8 1.68e-4 1
-    element elasticBeamColumn 3 101 102 0.02 2e8 8e-4 1
     uniaxialMaterial Elastic 1 -44432.5
     element zeroLength 4 95001 101 -mat 1 -dir 1
     mass 101 6.41 0 0
