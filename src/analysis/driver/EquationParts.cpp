@@ -4,23 +4,13 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
-#include <numeric>
 
 namespace velmora {
-namespace {
-
-int rootOf(std::vector<int>& parent, int i) {
-    while (parent[i] != i)
-        i = parent[i] = parent[parent[i]];
-    return i;
-}
-
-} // namespace
 
 void EquationParts::reset(int numEquations) {
-    parent.resize(std::max(numEquations, 0));
-    std::iota(parent.begin(), parent.end(), 0);
-    diagonalSums.assign(parent.size(), 0.0);
+    const int n = std::max(numEquations, 0);
+    sets = JoinedSets(n);
+    diagonalSums.assign(n, 0.0);
 }
 
 void EquationParts::add(const Matrix& stiffness, const ID& id) {
@@ -42,24 +32,18 @@ void EquationParts::add(const Matrix& stiffness, const ID& id) {
         if (id(k) < 0 || id(k) >= n)
             continue;
         if (first < 0)
-            first = rootOf(parent, id(k));
+            first = id(k);
         else
-            parent[rootOf(parent, id(k))] = first = rootOf(parent, first);
+            sets.join(first, id(k));
     }
 }
 
 int EquationParts::number(std::vector<int>& partOf) {
     const int n = numEquations();
-    std::vector<int> rootsPart(n, -1);
-    partOf.assign(n, -1);
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        const int root = rootOf(parent, i);
-        if (rootsPart[root] < 0)
-            rootsPart[root] = count++;
-        partOf[i] = rootsPart[root];
-    }
-    return count;
+    partOf.resize(n);
+    for (int i = 0; i < n; ++i)
+        partOf[i] = sets.numberOf(i);
+    return sets.count();
 }
 
 // Some 8e6 bytes: a copy of what is formed costs a few instructions an entry, and the check keeps

@@ -2,6 +2,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/graph/JoinedSets.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,7 +16,7 @@ namespace velmora {
 class EquationParts {
 public:
     void reset(int numEquations);
-    int numEquations() const { return static_cast<int>(parent.size()); }
+    int numEquations() const { return static_cast<int>(diagonalSums.size()); }
     void add(const Matrix& stiffness, const ID& id);
     /// The part of each equation, numbered from 0 in the order of their first equations, and
     /// how many there are.
@@ -28,7 +29,7 @@ public:
     const std::vector<double>& diagonalShares() const { return diagonalSums; }
 
 private:
-    std::vector<int> parent;
+    JoinedSets sets{0};
     std::vector<double> diagonalSums;
 };
 
