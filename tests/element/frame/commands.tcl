@@ -49,14 +49,27 @@ scenario "each form places its sections" {
     }
 }
 
-scenario "options follow the rule, and the force-based beam keeps its mass lumped" {
-    foreach {type divisor} {dispBeamColumn 3.0 forceBeamColumn 2.0} {
+scenario "options follow the rule, and a beam without a consistent mass says it keeps it lumped" {
+    set lumped "WARNING -cMass ignored: the element has no consistent mass, its mass is lumped"
+    foreach {type divisor} {
+        dispBeamColumn 3.0 forceBeamColumn 2.0 elasticForceBeamColumn 2.0
+        dispBeamColumnWithSensitivity 2.0
+    } {
         bay
-        element $type 1 1 2 1 Legendre 11 2 -cMass unknown -mass 6
+        set messages [captureMessages {
+            element $type 1 1 2 1 Legendre 11 2 -cMass unknown -mass 6
+        }]
+        if {$type eq "dispBeamColumn"} {
+            holds {![string match "*-cMass*" $messages]}
+        } else {
+            contains $messages "$lumped\n$type element: 1"
+        }
         fix 1 1 1 1
         fix 2 0 1 1
         near [eigen -fullGenLapack 1] [expr {0.1 / (60 / $divisor)}] 1e-6
     }
+    bay
+    silent {element forceBeamColumn 1 1 2 1 Legendre 11 2 -cMass -lMass -mass 6}
 }
 
 scenario "a command that fails adds nothing" {

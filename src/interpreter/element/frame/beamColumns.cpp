@@ -37,12 +37,22 @@ std::unique_ptr<Element> makeCBDI(const BeamColumnWords& words) {
                                                    words.iteration, shearInterpolation);
 }
 
+/// Only the displacement-based beam-columns have a consistent mass; the others lump theirs.
+bool takesConsistentMass(Maker maker) {
+    return maker == make<DispBeamColumn2d> || maker == make<DispBeamColumn3d>;
+}
+
 template <Maker inPlane, Maker inSpace>
 void TclModelBuilder_addForceBeamColumn(Arguments& args) {
     const BeamColumnWords words(args);
-    addElement(args, args.ndm() == 2 ? inPlane(words) : inSpace(words),
-               "WARNING could not add element to the domain\n", args[1], " element: ", words.tag,
-               "\n");
+    const Maker maker = args.ndm() == 2 ? inPlane : inSpace;
+    addElement(args, maker(words), "WARNING could not add element to the domain\n", args[1],
+               " element: ", words.tag, "\n");
+    // The option is taken, as scripts written for either kind of beam give it, but a mass other
+    // than the one asked for would change every mode without a word.
+    if (words.member.cMass != 0 && !takesConsistentMass(maker))
+        report("WARNING -cMass ignored: the element has no consistent mass, its mass is lumped\n",
+               args[1], " element: ", words.tag, "\n");
 }
 
 /// Its grammar is its own: the shear distribution C1 follows the transformation.
