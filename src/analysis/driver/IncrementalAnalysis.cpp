@@ -748,12 +748,17 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         reportPlaceOf(theAnalysisModel, loss->equation);
         if (loss->eaten) {
             reportBeside(loss->ratio, stiffnessRoundOff.diagonalAt(loss->equation));
-            report(", and mode ", mode, " moves it: its eigenvalue ", eigenvalue,
-                   " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a "
-                   "stiff part within some 1e12 times the stiffness beside it\n");
+            // The value is the solver's and no result: said as the mode's own eigenvalue, the 5e-13
+            // of a chain beside a bar of 1e300 read as the model's, 4.999999e-13.
+            report(", and mode ", mode, " moves it: the solver's eigenvalue of mode ", mode, ", ",
+                   eigenvalue,
+                   ", is not the model's to the digits given. Tie such nodes with equalDOF or "
+                   "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside "
+                   "it\n");
         } else if (loss->held)
-            report(", by a force that stands for ", ShareOf{loss->share, "its eigenvalue"}, " ",
-                   eigenvalue, ", which is not the model's. ",
+            report(", by a force that stands for ", ShareOf{loss->share, "the solver's eigenvalue"},
+                   " of mode ", mode, ", ", eigenvalue,
+                   ", which is not the model's to the digits given. ",
                    byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
                                  "penalties smaller\n"
                                : "Tie such nodes with equalDOF or rigidLink, or keep a stiff part "

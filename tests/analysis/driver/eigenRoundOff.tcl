@@ -1748,9 +1748,17 @@ scenario "a refusal names each place of the DOF and what holds it as it is" {
         system $system
         fails {eigen -fullGenLapack 3} "*round-off of the stiff parts, which have eaten the\
             stiffness beside them, leaves mode 1 unbalanced at node 5 DOF 1, by a force that\
-            stands for all of its eigenvalue -*, which is not the model's. Tie such nodes with\
-            equalDOF or rigidLink*"
+            stands for all of the solver's eigenvalue of mode 1, -*, which is not the model's to\
+            the digits given. Tie such nodes with equalDOF or rigidLink*"
     }
+    # A bar of 1e300 beside bars of 1e5 and 1e8 leaves them round-off in any double solve. The
+    # value refused was said as "its eigenvalue 5e-13 is not the model's", which read as the
+    # model's own, 4.999999e-13, given to fewer digits.
+    freeChain {1e100 1e8 1e5 1e300 1e8 1e-4 100} {0 1e4 1 1e4 100 0 1e8 1e8} {}
+    fix 1 1
+    fails {eigen -fullGenLapack 1} "*round-off has eaten the stiffness at node 5 DOF 1, beside a\
+        stiffness or penalty 1e+292 times larger, and mode 1 moves it: the solver's eigenvalue of\
+        mode 1, *, is not the model's to the digits given.*"
 }
 
 scenario "the rigid-body modes of a free chain are 0 beside the soft modes above them" {
