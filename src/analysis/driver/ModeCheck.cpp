@@ -1419,6 +1419,18 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
         boundWith(apartBelow);
         if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))
             boundWith(provenGap(j));
+        // The residual is taken without the motions that σ·M alone holds, whose share c of the
+        // modal mass strains nothing: it lowers the quotient by c of itself, which the residual
+        // no longer tells, and no further than 0, their eigenvalue. Of the highest modes, where
+        // those motions are not found, the lowest of a free chain's three beside a massless end
+        // held by a bar 7e10 times as stiff came out 1.422874e-03 for 1.423084e-03 with success,
+        // 1.5e-4 of its modal mass a translation.
+        if (factor.shift != 0.0 && !zeroModes)
+            if (const double beyond = shareBeyond(deflation, j); beyond < 1.0) {
+                const double lowered = std::abs(value) * (1.0 - beyond) / beyond;
+                distance[j] =
+                    std::max(distance[j], std::min(distance[j] + lowered, std::abs(value)));
+            }
         weighsMost[j] = where;
         supported[j] = true;
     }
@@ -1585,7 +1597,10 @@ const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {
 // φᵀMφ - (ΨᵀMφ)ᵀ(ΨᵀMΨ)⁻¹(ΨᵀMφ), what of the shape's modal mass lies beyond the motions that
 // strain no element, against φᵀMφ; 1 where there are none.
 double ModeCheck::shareBeyondRigidMotions(int mode) {
-    const RigidMotions& motions = motionsStrainingNothing();
+    return shareBeyond(motionsStrainingNothing(), mode);
+}
+
+double ModeCheck::shareBeyond(const RigidMotions& motions, int mode) const {
     const int n = shapes.noRows(), m = motions.motions.noCols();
     long double modalMass = 0.0L;
     for (int k = 0; k < n; ++k)
@@ -1624,10 +1639,10 @@ bool ModeCheck::isRigidMotion(const Vector& shape) {
 }
 
 // f - M·Ψ·(ΨᵀMΨ)⁻¹·Ψᵀf, Ψᵀ of which is 0.
-void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
+std::vector<long double> ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
     const int n = motions.noRows(), m = motions.noCols();
     if (inverseGram.empty())
-        return;
+        return {};
     std::vector<long double> along(m, 0.0L), share(m, 0.0L);
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
@@ -1638,6 +1653,27 @@ void ModeCheck::RigidMotions::deflate(std::vector<long double>& force) const {
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
             force[k] -= mass(k, i) * share[i];
+    return share;
+}
+
+// x - Ψ·(ΨᵀMΨ)⁻¹·ΨᵀMx, and M·x as well: the share that `deflate` takes from M·x along M·Ψ is
+// that of x along Ψ.
+void ModeCheck::RigidMotions::project(Matrix& x, Matrix& xMass) const {
+    const int n = motions.noRows(), m = motions.noCols();
+    std::vector<long double> force(n);
+    for (int j = 0; j < x.noCols(); ++j) {
+        std::copy_n(xMass.column(j), n, force.begin());
+        const std::vector<long double> share = deflate(force);
+        if (share.empty())
+            return;
+        for (int k = 0; k < n; ++k) {
+            long double shape = x(k, j);
+            for (int i = 0; i < m; ++i)
+                shape -= motions(k, i) * share[i];
+            x(k, j) = static_cast<double>(shape);
+            xMass(k, j) = static_cast<double>(force[k]);
+        }
+    }
 }
 
 // Where K is not positive, as the tangent of a frame that leans past its buckling load under

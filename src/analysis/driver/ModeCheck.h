@@ -348,8 +348,12 @@ private:
         Matrix motions, mass;
         std::vector<long double> inverseGram; ///< a row after another
         bool usable = false;
-        /// Takes from a force its share along M·Ψ, so that Ψᵀ of it is 0.
-        void deflate(std::vector<long double>& force) const;
+        /// Takes from a force its share along M·Ψ, so that Ψᵀ of it is 0; that share, none where
+        /// there are no motions.
+        std::vector<long double> deflate(std::vector<long double>& force) const;
+        /// Takes from each column of `x` its share along Ψ, so that Ψᵀ·M of it is 0, and from
+        /// M·x, `xMass`, the same along M·Ψ.
+        void project(Matrix& x, Matrix& xMass) const;
     };
     const RigidMotions& rigidMotions();
     /// The motions of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹, whatever the factor, formed once.
@@ -359,6 +363,8 @@ private:
     std::optional<RigidMotions> foundZeroModes(int count);
     /// What of the modal mass of the shape of `mode` lies beyond those motions.
     double shareBeyondRigidMotions(int mode);
+    /// What of the modal mass of the shape of `mode` lies beyond `motions`.
+    double shareBeyond(const RigidMotions& motions, int mode) const;
     /// Whether the shape of `mode` lies in the span of those motions but for round-off of its
     /// modal mass: an eigenvector of 0.
     bool isRigidMotion(int mode);

@@ -1284,6 +1284,17 @@ bool ModeCheck::refineByRitz() {
     Matrix given, givenMass;
     if (!unitShapes(given, givenMass))
         return false;
+    // Of the highest modes, the motions that strain nothing are not found, and no mode but theirs
+    // holds a share of them: each shape is taken M-orthogonal to them, which raises its quotient
+    // by what that share lowered it; not where a mode found is mostly such a motion, whose span
+    // with the others holds it.
+    if (!lowest) {
+        bool rigid = false;
+        for (int j = 0; j < shapes.noCols() && !rigid; ++j)
+            rigid = shareBeyondRigidMotions(j) < 0.5;
+        if (!rigid)
+            motionsStrainingNothing().project(given, givenMass);
+    }
     // K·φ of the elements' geometry, as the quotients took it: beside bars of 1e30 the sums of
     // their tangents' products, some ε of each term off, moved the Ritz values of a pair 2.7e-5
     // apart by 1e-5 of themselves, 9.999874e-13 and 9.999815e-13 for 9.999710e-13 and

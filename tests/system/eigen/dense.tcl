@@ -1237,6 +1237,51 @@ scenario "the lowest of the highest modes is bounded by the gap below it that a 
     }
 }
 
+# That chain with a node of 0.01 tied to its free end.
+proc tiedChainBesideStiffBar {handler system} {
+    freeChainBesideStiffBar $system
+    node 7 5.0
+    mass 7 0.01
+    equalDOF 6 7 1
+    constraints $handler
+}
+
+# A free chain of four bars whose last, 7e10 times as stiff as the others, ends at a node of no
+# mass.
+proc chainWithMasslessEnd {system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {tag x} {1 0.0 2 0.5 3 1.5 4 2.0 5 2.5} {
+        node $tag $x
+    }
+    foreach {tag k rho} {1 0.00517876 0.8347  2 0.0239955 0.324  3 0.000204525 3.6532  4 7.49323e10 0.0} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag -rho $rho -cMass 1
+    }
+    constraints Transformation
+    numberer Plain
+    system $system
+}
+
+scenario "of the highest modes, a shape is taken without its share of the motions that strain nothing" {
+    # Their rigid-body motion not found, the shapes that -fullGenLapack gave held some 1e-4 of it
+    # in their modal mass, which lowered the lowest quotient as much, and passed.
+    foreach {handler system solver} {
+        Transformation BandGeneral -fullGenLapack  Lagrange UmfPack -fullGenLapack
+        Lagrange SparseGEN {}
+    } {
+        tiedChainBesideStiffBar $handler $system
+        near [lindex [eigen {*}$solver -findLargest 5] 0] 6.29381432954e-3 1e-6
+    }
+    foreach {system solver} {BandGeneral -fullGenLapack  SparseGEN {}  UmfPack -genBandArpack} {
+        chainWithMasslessEnd $system
+        set found [eigen {*}$solver -findLargest 3]
+        foreach value $found expected {1.42308409371e-3 0.0598023386715 0.309588957843} {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 # A space portal on springs whose corner carries, on equalDOF, a node with two bars that lie in
 # x-z down to a support, a mass across them free to swing: it moves alone and strains nothing.
 proc portalWithHungMass {} {
