@@ -2240,7 +2240,6 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 // sparse L·D·Lᵀ in quadruple precision in a minimum degree order, as the profile's count.
 ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> triplets,
                                                   Graph& graph, double shift) {
-    constexpr double pivotShare = 1e-30; // as the profile's count
     const double countUnits = std::ldexp(1e3, -112);
     // Its entries 32 bytes each with their rows: 1e7 of them some 0.3 GB.
     constexpr double largestSize = 1e7;
@@ -2253,21 +2252,19 @@ ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> tr
         return factor;
     }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
-    Quad largest = 0;
-    for (int k = 0; k < n; ++k)
-        for (std::size_t e = rows.start[k]; e < rows.start[k + 1]; ++e)
-            if (rows.entries[e].first == k)
-                largest = std::max(largest, magnitude(rows.entries[e].second));
     std::vector<std::size_t> lowerStart;
     std::vector<int> lowerRow;
     std::vector<Quad> lower, pivots;
     const auto valueOf = [&rows](std::size_t e) { return rows.entries[e].second; };
     // A pivot's sign is that of the round-off of the terms that elimination subtracted from the
-    // diagonal where it is not some 1e3 units of quadruple precision of them.
+    // diagonal where it is not some 1e3 units of quadruple precision of them, as the profile's
+    // count takes it, whatever the largest diagonal: beside a lattice of 12,100 bars, twin chains
+    // of bars from 1e30 to 1e-4 with masses of 1e8 gave the stiffer chain's first mode,
+    // 9.999980e-13, for 9.999710e-13 with success under SparseSYM, its count refused for pivots
+    // below 1e-30 of the bars of 1e30.
     int negative = 0;
     const auto accept = [&](Quad pivot, Quad terms) {
-        if (!(magnitude(pivot) > Quad(pivotShare) * largest &&
-              magnitude(pivot) > Quad(countUnits) * terms))
+        if (!(magnitude(pivot) > Quad(countUnits) * terms))
             return false;
         negative += pivot < 0 ? 1 : 0;
         return true;

@@ -1064,6 +1064,36 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
     fails {eigen 1} "which no solution by K of the elements bounds"
 }
 
+# Beside the twin chains, a lattice of 110 by 110 nodes of mass 1 along x joined by bars of 100
+# to their neighbours, one node fixed: its profile is wider than a count within it would take.
+proc stiffChainsBesideLattice {system} {
+    stiffChains Plain $system
+    uniaxialMaterial Elastic 9999 100.0
+    set width 110
+    for {set node 0} {$node < $width * $width} {incr node} {
+        node [expr {10000 + $node}] [expr {100.0 + $node}] -mass 1.0
+    }
+    fix 10000 1
+    set element 10000
+    for {set node 0} {$node < $width * $width} {incr node} {
+        set tag [expr {10000 + $node}]
+        if {($node + 1) % $width != 0} {
+            element truss [incr element] $tag [expr {$tag + 1}] 1.0 9999
+        }
+        if {$node + $width < $width * $width} {
+            element truss [incr element] $tag [expr {$tag + $width}] 1.0 9999
+        }
+    }
+}
+
+scenario "beyond the profile's size, the count beside bars of 1e30 still finds the softer chain's mode" {
+    # The sparse count refused its pivots below 1e-30 of the bars of 1e30, and SparseSYM gave the
+    # stiffer chain's first mode, 9.999980e-13, for the first with success, and so did
+    # -genBandArpack.
+    stiffChainsBesideLattice SparseSYM
+    near [eigen 1] 9.99970980059e-13 1e-6
+}
+
 # A floor of 3 by 3 bays of 5 on columns of 3 on springs, without a diaphragm, a mass of 1 on
 # every DOF of its 16 joints, its edge beam from joint 10000 to 10100 1e8 times as stiff in
 # bending and torsion as the others.
