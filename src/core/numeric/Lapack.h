@@ -33,6 +33,8 @@ void dgecon_(const char* norm, const int* n, const double* a, const int* lda, co
 void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t = 1);
 void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
              double* b, const int* ldb, int* info, std::size_t = 1);
+void dpocon_(const char* uplo, const int* n, const double* a, const int* lda, const double* anorm,
+             double* rcond, double* work, int* iwork, int* info, std::size_t = 1);
 
 void dgbtrf_(const int* m, const int* n, const int* kl, const int* ku, double* ab, const int* ldab,
              int* ipiv, int* info);

@@ -81,6 +81,18 @@ void symmetrize(Matrix& m) {
             m(i, j) = m(j, i) = 0.5 * (m(i, j) + m(j, i));
 }
 
+/// The largest sum of the magnitudes of a column.
+double oneNorm(const Matrix& m) {
+    double largest = 0.0;
+    for (int j = 0; j < m.noCols(); ++j) {
+        double sum = 0.0;
+        for (int i = 0; i < m.noRows(); ++i)
+            sum += std::abs(m(i, j));
+        largest = std::max(largest, sum);
+    }
+    return largest;
+}
+
 /// X = K₀₀⁻¹·B, by Cholesky where K₀₀ is positive definite and by LU otherwise; false where K₀₀
 /// is singular to round-off, as the stiffness of DOFs without mass that move freely is.
 bool solveMassless(Matrix K00, Matrix& B) {
@@ -94,13 +106,7 @@ bool solveMassless(Matrix K00, Matrix& B) {
         dpotrs_("L", &n, &numColumns, cholesky.data(), &n, B.data(), &n, &info);
         return info == 0;
     }
-    double norm = 0.0;
-    for (int j = 0; j < n; ++j) {
-        double sum = 0.0;
-        for (int i = 0; i < n; ++i)
-            sum += std::abs(K00(i, j));
-        norm = std::max(norm, sum);
-    }
+    const double norm = oneNorm(K00);
     std::vector<int> pivots(n), iwork(n);
     dgetrf_(&n, &n, K00.data(), &n, pivots.data(), &info);
     if (info != 0)
@@ -434,6 +440,31 @@ struct Residuals {
     }
 };
 
+/// The first `width` columns of `m`.
+Matrix leadingColumns(const Matrix& m, int width) {
+    Matrix leading(m.noRows(), width);
+    std::copy_n(m.data(), static_cast<std::size_t>(m.noRows()) * width, leading.data());
+    return leading;
+}
+
+/// Whether the symmetric K has a Cholesky factor whose solutions keep some digits: the reciprocal
+/// of its condition number, as estimated, is above 1e3·ε.
+bool factorKeepsDigits(const Matrix& K) {
+    constexpr double leastReciprocal = 1e3 * std::numeric_limits<double>::epsilon();
+    const int n = K.noRows();
+    const double norm = oneNorm(K);
+    Matrix factor = K;
+    int info = 0;
+    dpotrf_("L", &n, factor.data(), &n, &info);
+    if (info != 0)
+        return false;
+    double reciprocal = 0.0;
+    Vector work(3 * n);
+    std::vector<int> iwork(n);
+    dpocon_("L", &n, factor.data(), &n, &norm, &reciprocal, work.data(), iwork.data(), &info);
+    return info == 0 && reciprocal > leastReciprocal;
+}
+
 /// One refinement of the columns [first, last) of `values` and `vectors`, the modes asked for
 /// among them [firstAsked, lastAsked): `numSteps` of subspace iteration at the shift σ,
 /// (K - σ·M)·Z = M·X by the
@@ -442,10 +473,13 @@ struct Residuals {
 /// up to three times. The modes are kept as they were where that does not lower the excess of
 /// their residuals over round-off.
 void iterate(const Pencil& pencil, double shift, double offset, int numSteps, int first, int last,
-             int firstAsked, int lastAsked, Vector& values, Matrix& vectors) {
+             int firstAsked, int lastAsked, Vector& values, Matrix& vectors,
+             bool keepLeading = false) {
+    constexpr double lostShare = 1e-24;
     const Matrix& K = pencil.K;
     const Matrix& M = pencil.M;
-    const int n = K.noRows(), width = last - first;
+    const int n = K.noRows();
+    int width = last - first;
     Vector ownValues(width);
     Matrix z(n, width);
     for (int j = 0; j < width; ++j)
@@ -479,9 +513,28 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
         dgetrs_("N", &n, &width, factors.data(), &n, pivots.data(), z.data(), &n, &info);
         if (info != 0 || !std::ranges::all_of(z, [](double e) { return std::isfinite(e); }))
             return;
+        // Each column scaled by a power of 2 to a largest entry near 1 before M·Z is formed, and
+        // W with it: beside a mass of 1e300, a step from a shape of unit modal mass reached
+        // 3e148, and its modal mass overflowed.
+        for (int j = 0; j < width; ++j) {
+            double largest = 0.0;
+            for (int k = 0; k < n; ++k)
+                largest = std::max(largest, std::abs(z(k, j)));
+            if (!(largest > 0.0))
+                return;
+            int exponent = 0;
+            std::frexp(largest, &exponent);
+            for (int k = 0; k < n; ++k) {
+                z(k, j) = std::ldexp(z(k, j), -exponent);
+                w(k, j) = std::ldexp(w(k, j), -exponent);
+            }
+        }
         // Modified Gram-Schmidt twice in the inner product of M; W follows Z.
         Matrix mz = M * z;
         for (int j = 0; j < width; ++j) {
+            double unreduced = 0.0;
+            for (int k = 0; k < n; ++k)
+                unreduced += mz(k, j) * z(k, j);
             for (int pass = 0; pass < 2; ++pass)
                 for (int i = 0; i < j; ++i) {
                     double along = 0.0;
@@ -496,6 +549,13 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
             double own = 0.0;
             for (int k = 0; k < n; ++k)
                 own += mz(k, j) * z(k, j);
+            if (keepLeading && j > std::max(firstAsked - first, 0) &&
+                !(own > lostShare * unreduced)) {
+                width = j;
+                z = leadingColumns(z, width);
+                w = leadingColumns(w, width);
+                break;
+            }
             if (!(own > 0.0) || !std::isfinite(own))
                 return;
             const double scale = 1.0 / std::sqrt(own);
@@ -527,7 +587,8 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
         return;
     const Matrix refined = z * stiffness;
     const Residuals after(pencil, refined, std::span(ritz.begin(), ritz.end()));
-    const int a = firstAsked - first, b = lastAsked - first;
+    last = first + width;
+    const int a = firstAsked - first, b = std::min(lastAsked, last) - first;
     if (!(after.worstExcess(a, b) <= before.worstExcess(a, b)))
         return;
     for (int j = 0; j < width; ++j)
@@ -565,6 +626,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
     constexpr double farthestShare = 1e3;
+    constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon();
     constexpr int numBlockSteps = 3, numClusterSteps = 3;
     const int width = values.Size();
     if (width == 0 || numAsked == 0)
@@ -608,8 +670,15 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     else
         while (first < width - 1 && std::abs(values(first) - shift) > reach)
             ++first;
-    iterate(pencil, shift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
-            std::min(last, lastAsked), values, vectors);
+    // The lowest asked for at the round-off of the largest has a value of neither size nor sign,
+    // and a shift by it leaves the Ritz values a round-off of that size: beside masses of 1e300 a
+    // pair at 3.33e-299 came out -3.76e-37 twice, the shift -3.6e-5, its shapes a mixture of the
+    // two. Where K is positive definite no mode lies below 0, the nearest shift to them, if its
+    // factor keeps the digits of its solutions.
+    const bool atRoundOff = low && std::abs(values(end)) <= roundOffShare * largest;
+    const double blockShift = atRoundOff && factorKeepsDigits(pencil.K) ? 0.0 : shift;
+    iterate(pencil, blockShift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
+            std::min(last, lastAsked), values, vectors, blockShift == 0.0);
 
     for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
         end = start + 1;

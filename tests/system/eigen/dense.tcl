@@ -1141,7 +1141,34 @@ scenario "the second mode of a floor, 4e-7 of itself from the third, is given, n
     }
 }
 
-scenario "a mass of 1e300 on springs gives its mode, and a refusal prints no NaN" {
+# Chains of bars from 100 to 1e11 under masses from 1 to 1e8 and a mass of 1e300 at the end, one
+# for each pair of the first node's tag less one and the factor on its stiffnesses; a second one
+# is joined at its node 6 to the first's by a spring of `joint`.
+proc heavyChains {copies {joint 0.0}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {first stiffer} $copies {
+        foreach tag {1 2 3 4 5 6 7 8 9 10 11 12} {
+            node [expr {$first + $tag}] [expr {$tag - 1.0}]
+        }
+        fix [expr {$first + 1}] 1
+        foreach tag {1 2 3 4 5 6 7 8 9 10 11} E {1e8 100 100 1e5 1e5 100 1e5 1e8 1e11 1e11 1e8} {
+            set element [expr {$first + $tag}]
+            uniaxialMaterial Elastic $element [expr {$E * $stiffer}]
+            element truss $element $element [expr {$element + 1}] 1.0 $element
+        }
+        foreach tag {2 3 4 5 6 7 8 9 10 11 12} m {100 1 1e8 1 1 1 1e4 1e4 1 1 1e300} {
+            mass [expr {$first + $tag}] $m
+        }
+    }
+    if {$joint > 0.0} {
+        uniaxialMaterial Elastic 10000 $joint
+        element zeroLength 10000 6 5006 -mat 10000 -dir 1
+    }
+    system BandGeneral
+}
+
+scenario "masses of 1e300 on springs give their modes, of a near pair too, and no NaN" {
     # Two chains whose stiffnesses are 3e-5 apart, each with a mass of 1e300 at its end: inverse
     # iteration from a shape of unit modal mass reached 3e148 at the mass, M·z overflowed, and
     # both solvers refused the first mode for a residual of "-nan". Its eigenvalue, of a solution
@@ -1167,23 +1194,20 @@ scenario "a mass of 1e300 on springs gives its mode, and a refusal prints no NaN
         system SparseSYM
         near [eigen {*}$solver 1] 3.333331111e-299 1e-6
     }
-    # A chain whose stiffnesses spread from 100 to 1e11 beside such a mass, whose first mode no
-    # solution in double precision reaches: its first mode came out "-nan" with success.
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach tag {1 2 3 4 5 6 7 8 9 10 11 12} {
-        node $tag [expr {$tag - 1.0}]
-    }
-    fix 1 1
-    foreach tag {1 2 3 4 5 6 7 8 9 10 11} E {1e8 100 100 1e5 1e5 100 1e5 1e8 1e11 1e11 1e8} {
-        uniaxialMaterial Elastic $tag $E
-        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-    }
-    foreach tag {2 3 4 5 6 7 8 9 10 11 12} m {100 1 1e8 1 1 1 1e4 1e4 1 1 1e300} {
-        mass $tag $m
-    }
-    system BandGeneral
-    holds {[catch {eigen -fullGenLapack 1} refusal] && ![regexp -nocase {\mnan\M} $refusal]}
+    # A chain whose stiffnesses spread from 100 to 1e11 beside such a mass: its first mode came
+    # out "-nan" with success, then was refused as no mode. Its eigenvalue lies at the round-off
+    # of the largest, the dense solution's -3.6e-5, and so did the shift that refined it.
+    heavyChains {0 1.0}
+    near [eigen -fullGenLapack 1] 3.33000000111e-299 1e-6
+    # Two such chains 1e-4 apart, joined by a spring of 1.3e-4: the pair came out -3.76e-37 twice
+    # with success, then was refused as no mode. The shapes are judged at the masses of 1e300.
+    set pair {0 1.0  5000 0.9999007720545674}
+    heavyChains $pair 1.328246900017681e-4
+    near [eigen 2] {3.32967536992e-299 3.33000600985e-299} 1e-6
+    heavyChains $pair 1.328246900017681e-4
+    near [eigen -fullGenLapack 2] {3.32967536992e-299 3.33000600985e-299} 1e-6
+    holds {[turnBetween [entriesOf 1 {12 1 5012 1}] {0.0178598704582 1.0} {1 1}] < 1e-6}
+    holds {[turnBetween [entriesOf 2 {12 1 5012 1}] {1.0 -0.0178598704582} {1 1}] < 1e-6}
 }
 
 scenario "each part of a model that nothing joins keeps the digits of its own modes" {
