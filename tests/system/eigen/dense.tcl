@@ -1210,6 +1210,44 @@ scenario "masses of 1e300 on springs give their modes, of a near pair too, and n
     holds {[turnBetween [entriesOf 2 {12 1 5012 1}] {1.0 -0.0178598704582} {1 1}] < 1e-6}
 }
 
+scenario "two chains beside masses of 1e300 give their near pair under ties of either kind" {
+    # Chains of bars 1.8e-3 apart in stiffness, each with a tie across its stiff bar and a mass of
+    # 1e300 at its end, joined by a soft spring: the refinement's steps of unit modal mass reached
+    # 1e149 at the masses, M·Z overflowed and the steps were dropped, and the dense solution's
+    # first mode, the second chain's end swinging alone at 9.9824e-299, was refused for a
+    # residual of 0.5, under Lagrange by both solvers. The pair, of a solution in 700 digits:
+    set pair {3.32761303809597e-299 3.3334874816458e-299}
+    foreach handler {Lagrange Transformation} {
+        foreach {solver numModes} {-fullGenLapack 2  {} 1} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach {first E} {0 100.0  5000 99.82399757479166} {
+                foreach tag {1 2 3 4 5} {
+                    node [expr {$first + $tag}] [expr {$tag - 1.0}]
+                }
+                fix [expr {$first + 1}] 1
+                foreach tag {1 2 3 4} stiffer {1 1 1e6 1} {
+                    set element [expr {$first + $tag}]
+                    uniaxialMaterial Elastic $element [expr {$E * $stiffer}]
+                    element truss $element $element [expr {$element + 1}] 1.0 $element
+                }
+                foreach tag {2 3 4 5} m {100 1 10 1e300} {
+                    mass [expr {$first + $tag}] $m
+                }
+                equalDOF [expr {$first + 3}] [expr {$first + 4}] 1
+            }
+            uniaxialMaterial Elastic 9 0.013529468523023426
+            element zeroLength 9 2 5002 -mat 9 -dir 1
+            constraints $handler
+            numberer AMD
+            system BandGeneral
+            foreach value [eigen {*}$solver $numModes] expected [lrange $pair 0 $numModes-1] {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
+
 scenario "each part of a model that nothing joins keeps the digits of its own modes" {
     # Two bars of consistent mass that a removal left apart, one tied by a penalty of 1e12: the
     # dense solution of the whole gave the free bar's motion of 0 mixed with its mode of 811 by
