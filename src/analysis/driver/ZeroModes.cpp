@@ -247,6 +247,27 @@ void heldMost(const std::vector<long double>& along, int r, int numModes, Symmet
     }
 }
 
+/// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
+/// bar's, k·v·vᵀ to 1e3 units of ε of its largest diagonal: it strains its nodes' motions along
+/// the bar alone.
+bool isBar(const Matrix& tangent, int count) {
+    constexpr double barUnits = 1e3;
+    int pivot = -1;
+    for (int a = 0; a < count; ++a)
+        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
+        return false;
+    const double largest = tangent(pivot, pivot);
+    const double allowed = barUnits * std::numeric_limits<double>::epsilon() * largest;
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
+            if (!(std::abs(tangent(a, b) - tangent(a, pivot) * tangent(pivot, b) / largest) <=
+                  allowed))
+                return false;
+    return true;
+}
+
 /// A product of two columns, as that of a shape and M·φ; K·φ is what needs extended precision.
 long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
     const double* x = a.column(i);
@@ -585,7 +606,11 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 return false;
         return true;
     };
-    // Most models have no element at one point, and their bodies are their parts.
+    // So does a bar, which strains its nodes apart along it alone: two masses hung on collinear
+    // bars and bars that join a frame to a support, one of them free to swing, moved in three
+    // motions that strain nothing, where the rigid-body motions of the whole held one of them,
+    // and the modes of 0 of the other two, 6e-42 and 5e-39, were refused as modes short of the
+    // digits given. Most models have neither, and their bodies are their parts.
     std::vector<bool> atOnePoint;
     atOnePoint.reserve(tangents.size());
     bool anyAtOnePoint = false;
@@ -604,7 +629,8 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                     else
                         onePoint = samePlace(id(k), first);
                 }
-            onePoint = onePoint && first >= 0;
+            onePoint = (onePoint && first >= 0) ||
+                       (element.holdsElement() && count > 0 && isBar(tangent, count));
             atOnePoint.push_back(onePoint);
             anyAtOnePoint = anyAtOnePoint || onePoint;
         }
@@ -656,10 +682,13 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         bodies = parts;
     std::vector<int> body(n), partOfBody;
     std::vector<int> wholePart(parts, -1);
+    // The parts whose candidates are the motions of more than one body.
+    std::vector<bool> ofBodies(parts, false);
     for (int i = 0; i < n; ++i) {
         const int p = partOf[i];
         const bool split =
             bodies > parts && withinParts && bodiesOfPart[p] * motions <= mostBodyMotions;
+        ofBodies[p] = split && bodiesOfPart[p] > 1;
         int& number = split ? bodyNumber[bodyOf.root(i)] : wholePart[p];
         if (number < 0) {
             number = static_cast<int>(partOfBody.size());
@@ -863,11 +892,10 @@ Matrix ModeCheck::searchUnstrainedMotions() {
             }
         }
         // Tried at the first element of a part, its second, fourth and so on. Not of a part of
-        // bodies that elements at one point join: the limit of its null motions is of its largest
-        // strain, which the elements so far do not bound.
+        // bodies that elements at one point or bars join: the limit of its null motions is of its
+        // largest strain, which the elements so far do not bound.
         if (const int numSummed = ++summed[part];
-            !strained[part] && static_cast<int>(ofPart[part].size()) <= motions &&
-            (numSummed & (numSummed - 1)) == 0) {
+            !strained[part] && !ofBodies[part] && (numSummed & (numSummed - 1)) == 0) {
             proveStrained(part);
             if (unproven == 0)
                 return looseAlone();
@@ -886,13 +914,15 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         const std::vector<long double> values = eigenvaluesOf(strains[p], sizes[p], coefficients);
         if (values.empty())
             return Matrix();
-        // Of bodies that elements of no length join, the largest strain is theirs, and reducing
-        // the pencil leaves each of its eigenvalues some ε of extended precision of it: the three
-        // motions of two frames that their spring does not strain came out at 2.2e-21 to 6e-22
-        // beside 0.16, far above the round-off of the frames' own rigid-body motions.
+        // Of bodies that elements of no length or bars join, the largest strain is theirs, and
+        // reducing the pencil leaves each of its eigenvalues some ε of extended precision of it:
+        // the three motions of two frames that their spring does not strain came out at 2.2e-21
+        // to 6e-22 beside 0.16, far above the round-off of the frames' own rigid-body motions, and
+        // of the two nodes of a free bar in space, as many candidates as a body has motions, one
+        // of the five at 2.9e-20 beside 3.06.
         constexpr long double pencilUnits = 1e2L;
         const long double partLimit =
-            m > motions
+            ofBodies[p]
                 ? std::max(limit, pencilUnits * std::numeric_limits<long double>::epsilon() *
                                       values.back())
                 : limit;
@@ -937,7 +967,19 @@ Matrix ModeCheck::searchUnstrainedMotions() {
 
 bool ModeCheck::strainsNoElement(const Matrix& motions) {
     constexpr long double energyLevel = 1e-12L;
+    constexpr long double eps = std::numeric_limits<double>::epsilon();
     const int n = motions.noRows();
+    // A motion that strains an element by no more than 1e3 units of ε of the motion's own largest
+    // entry strains it by round-off alone, whatever the element's own terms: of a frame turning
+    // about the node that two collinear bars hold, the bars kept 1e-20 of the turn, and their
+    // energy, all of their terms, took the turn for a strained one.
+    std::vector<long double> roundOffMotion(motions.noCols(), 0.0L);
+    for (int j = 0; j < motions.noCols(); ++j) {
+        long double largest = 0.0L;
+        for (int k = 0; k < n; ++k)
+            largest = std::max(largest, static_cast<long double>(std::abs(motions(k, j))));
+        roundOffMotion[j] = unstrainedUnits * eps * largest;
+    }
     const std::vector<Matrix>& tangents = elementStiffnesses();
     ElementEquations equations;
     const std::vector<int>& local = equations.local;
@@ -948,6 +990,11 @@ bool ModeCheck::strainsNoElement(const Matrix& motions) {
         const int count = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
         equations.of(element.getID(), count, n);
         const int held = static_cast<int>(local.size());
+        long double stiffest = 0.0L;
+        for (int a = 0; a < held; ++a)
+            for (int b = 0; b < held; ++b)
+                stiffest = std::max(
+                    stiffest, static_cast<long double>(std::abs(tangent(local[a], local[b]))));
         for (int j = 0; j < motions.noCols(); ++j) {
             long double energy = 0.0L, scale = 0.0L;
             for (int a = 0; a < held; ++a)
@@ -957,7 +1004,8 @@ bool ModeCheck::strainsNoElement(const Matrix& motions) {
                     energy += term;
                     scale += std::abs(term);
                 }
-            if (std::abs(energy) > energyLevel * scale)
+            const long double roundOff = held * stiffest * roundOffMotion[j] * roundOffMotion[j];
+            if (std::abs(energy) > energyLevel * scale && std::abs(energy) > roundOff)
                 return false;
         }
     }

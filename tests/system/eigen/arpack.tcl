@@ -141,6 +141,51 @@ scenario "the modes of 0 of masses that swing beside a column far stiffer than i
     }
 }
 
+# A closed portal braced by a bar of mass, its beam on rigid zones at the top joints, held by bars
+# alone: at one top joint by two bars in line to a support, whose middle node swings across them,
+# at the other by a bar to a node that a bar across it holds to a support, which lets the portal
+# turn about the first joint as that node swings. Three motions strain nothing, each of a mass.
+proc portalOnBars {} {
+    planeFrame {1 0 0  2 5 0  3 0 3  4 5 3  5 0.25 3  6 4.75 3} {} {
+        1 1 3 0.02 2e8 2e-4  2 2 4 0.02 2e8 2e-4  4 1 2 0.02 2e8 2e-4
+    }
+    element elasticBeamColumn 3 5 6 0.02 2e8 2e-4 1 -mass 0.3
+    rigidLink beam 3 5
+    rigidLink beam 4 6
+    uniaxialMaterial Elastic 9 4.7e5
+    element truss 9 1 4 1.0 9 -rho 0.25
+    foreach node {1 2 3 4} {
+        mass $node 1.0 1.0 0.0
+    }
+    model basic -ndm 2 -ndf 2
+    foreach {joint tag x y} {4 10 5 3  3 20 0 3} {
+        node $tag $x $y
+        equalDOF $joint $tag 1 2
+    }
+    foreach {tag x y mx my} {11 6 2 1.3 0.6  12 7 1 0 0  21 1 1 0.3 0.1  22 2 1 0 0} {
+        node $tag $x $y -mass $mx $my
+    }
+    fix 12 1 1
+    fix 22 1 1
+    foreach {tag i j E} {5 10 11 3000.0  6 11 12 1900.0  7 20 21 1e7  8 21 22 3e7} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 1.0 $tag
+    }
+}
+
+scenario "motions that bars leave free across frames and supports are modes of 0" {
+    # The motions that strain nothing were sought among the rigid-body motions of the whole, which
+    # held one of the three, and eigen 1 under SparseSPD was refused for a residual "which no
+    # solution by K of the elements bounds"; found among those of each node that bars alone hold,
+    # a turn about a joint that bars in line hold, which moves those bars by round-off alone, was
+    # taken for a strained one, and eigen 9 under RCM refused as of rigid-body motions that the
+    # check could not tell from the modes.
+    zeroModesFound portalOnBars 3 {Transformation Plain Transformation RCM} \
+        {SparseSPD UmfPack ProfileSPD} {1 4 6 9}
+    # Of a solution in 60 digits.
+    near [lrange [eigen 6] 3 end] {203.9553830802 4586.700435099 58269.66044639} 1e-6
+}
+
 # A storey on four equal columns 3 high, 4 apart both ways: its two sways are one eigenvalue.
 proc storey {} {
     model basic -ndm 3 -ndf 6
