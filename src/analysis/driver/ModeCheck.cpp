@@ -1852,8 +1852,18 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // first with success, beside a beam 1e8 times as stiff.
     bool sparse = false;
     if (!approximate && profileOfRows(factor.first) > mostWork) {
+        // From the first equation, and from the one that numbering ends at, far from it, as a
+        // numbering of the nodes from a corner starts: under AMD's numbering the first equation
+        // lay amid a free building of 2,340 equations, whose profile from there, 6.8e7 products,
+        // was beyond the factor's, and its mode 7 was refused where RCM's and the plain
+        // numbering gave it, 2.9e7 products from the far one.
         RCM numberer;
-        factor.row = placesOf(numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex), n);
+        Graph& graph = theModel.getDOFGraph();
+        const ID first = numberer.number(graph, GraphNumberer::noVertex);
+        ID starts(2);
+        starts(0) = GraphNumberer::noVertex;
+        starts(1) = first.Size() > 0 ? first(0) : GraphNumberer::noVertex;
+        factor.row = placesOf(numberer.number(graph, starts), n);
         if (factor.row.empty())
             return {};
         if (profileOfRows(factor.first) > mostWork) {
