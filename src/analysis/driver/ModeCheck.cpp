@@ -392,11 +392,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
     }
     constraintForces.form(theModel, multipliers, shapes.noRows());
     equationParts();
-    separateZeroModes();
+    // The shapes' sizes, summed once for each judgement below that weighs by them until the
+    // shapes change, and again where the zero modes were separated.
+    std::vector<ModeSize> sizes = sizesOfModes();
+    if (separateZeroModes(sizes))
+        sizes = sizesOfModes();
     double share = 0.0;
     int place = -1;
     const bool refined =
-        byElements || unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits();
+        byElements || unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits(sizes);
     if (refined)
         refineEigenvalues();
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
@@ -404,8 +408,9 @@ bool ModeCheck::check(int numModes, const char* caller) {
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
         return reportUnbalanced(caller, mode, share, place);
     // Only where the lowest modes were asked for is a count below the highest the modes' own.
+    // Refined, the shapes may have changed since their sizes were summed.
     const auto noneMissed = [&] {
-        zeroRigidMotions();
+        zeroRigidMotions(refined ? nullptr : &sizes);
         return !lowest || !reportMissedMode(caller);
     };
     if (!refined)
@@ -556,13 +561,14 @@ bool ModeCheck::check(int numModes, const char* caller) {
 // A shape that strains no element is an eigenvector of 0, whatever round-off of the stiff parts
 // its quotient keeps: beside diaphragm penalties of 1e100 a free frame's rigid-body motion came
 // out 1.06e+64 with success. Such modes come first, as their shapes stand.
-void ModeCheck::zeroRigidMotions() {
+void ModeCheck::zeroRigidMotions(const std::vector<ModeSize>* sizes) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     std::vector<int> zero, others;
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const bool rigid = value != 0.0 && std::isfinite(value) &&
-                           std::abs(value) <= zeroLevel(j) && isRigidMotion(j);
+                           std::abs(value) <= (sizes ? zeroLevel((*sizes)[j]) : zeroLevel(j)) &&
+                           isRigidMotion(j);
         if (rigid)
             eigenvalues(j) = 0.0;
         (eigenvalues(j) == 0.0 || rigid ? zero : others).push_back(j);
@@ -1063,30 +1069,61 @@ double ModeCheck::lowestNonZeroMode() const {
 // makes a stiff bar one equation, its diagonals weigh only the modes that move that equation: a
 // frame's mode that hardly moved it was taken as moved by ε times the bar's stiffness, and refused.
 bool ModeCheck::mayHaveLostDigits(int j) const {
+    return eigenvalues(j) != infiniteEigenvalue && mayHaveLostDigits(j, sizeOf(j, true));
+}
+
+bool ModeCheck::mayHaveLostDigits(int j, const ModeSize& size) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double digitsGiven = 1e-7;
     if (eigenvalues(j) == infiniteEigenvalue)
         return false;
-    const int n = shapes.noRows(), sums = shapes.noCols();
-    const double size = norm(shapes, j);
-    double weighed = stiffnessNorm * size * size;
-    if (absoluteProducts.noRows() == n && absoluteProducts.noCols() == sums + 1) {
-        const double* rows = absoluteProducts.column(sums);
-        const double* shape = shapes.column(j);
-        double summed = 0.0;
-        for (int k = 0; k < n; ++k)
-            summed += rows[k] * shape[k] * shape[k];
-        weighed = std::max(assembledNorm * size * size, summed);
-    }
-    const double bound = backwardUnits * eps * weighed / dot(shapes, j, massProducts, j);
+    const double weighed =
+        size.rowsWeighed ? std::max(assembledNorm * size.length * size.length, size.weighedRows)
+                         : stiffnessNorm * size.length * size.length;
+    const double bound = backwardUnits * eps * weighed / size.modalMass;
     return !(bound <= digitsGiven * std::abs(eigenvalues(j)));
 }
 
-bool ModeCheck::mayHaveLostDigits() const {
+bool ModeCheck::mayHaveLostDigits(const std::vector<ModeSize>& sizes) const {
     for (int j = 0; j < shapes.noCols(); ++j)
-        if (mayHaveLostDigits(j))
+        if (mayHaveLostDigits(j, sizes[j]))
             return true;
     return false;
+}
+
+// Each sum in its own order, as each was formed alone.
+ModeCheck::ModeSize ModeCheck::sizeOf(int mode, bool withRows) const {
+    const int n = shapes.noRows(), sums = shapes.noCols();
+    const double* shape = shapes.column(mode);
+    const double* mass = massProducts.column(mode);
+    ModeSize size;
+    size.rowsWeighed =
+        withRows && absoluteProducts.noRows() == n && absoluteProducts.noCols() == sums + 1;
+    double squares = 0.0, modalMass = 0.0, weighed = 0.0;
+    if (size.rowsWeighed) {
+        const double* rows = absoluteProducts.column(sums);
+        for (int k = 0; k < n; ++k) {
+            squares += shape[k] * shape[k];
+            modalMass += shape[k] * mass[k];
+            weighed += rows[k] * shape[k] * shape[k];
+        }
+    } else {
+        for (int k = 0; k < n; ++k) {
+            squares += shape[k] * shape[k];
+            modalMass += shape[k] * mass[k];
+        }
+    }
+    size.length = std::isfinite(squares) ? std::sqrt(squares) : norm(shapes, mode);
+    size.modalMass = modalMass;
+    size.weighedRows = weighed;
+    return size;
+}
+
+std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
+    std::vector<ModeSize> sizes(shapes.noCols());
+    for (int j = 0; j < shapes.noCols(); ++j)
+        sizes[j] = sizeOf(j, true);
+    return sizes;
 }
 
 // Where a part of the model is far stiffer than the modes, the factors of K - σ·M keep fewer
@@ -3057,10 +3094,12 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
 }
 
 double ModeCheck::zeroLevel(int mode) const {
+    return zeroLevel(sizeOf(mode, false));
+}
+
+double ModeCheck::zeroLevel(const ModeSize& size) const {
     constexpr double eps = std::numeric_limits<double>::epsilon();
-    const double length = norm(shapes, mode);
-    return backwardUnits * eps * stiffnessNorm * length * length /
-           dot(shapes, mode, massProducts, mode);
+    return backwardUnits * eps * stiffnessNorm * size.length * size.length / size.modalMass;
 }
 
 int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
@@ -3103,15 +3142,25 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
         double size = 0.0, massNorm = 0.0;
+        // The norms of K·φ and |K|·|φ|, where they are summed with the others.
+        std::optional<double> stiffnessLength, absoluteLength;
         if (constraintForces.empty()) {
             // The sums of the norms below, in their order, in one pass.
             const double* ofStiffness = stiffnessProducts.column(j);
             const double* ofMass = massProducts.column(j);
+            const double* ofSizes = absoluteProducts.column(j);
+            double stiffnessSquares = 0.0, absoluteSquares = 0.0;
             for (int k = 0; k < n; ++k) {
                 const double r = ofStiffness[k] - eigenvalues(j) * ofMass[k];
                 size += r * r;
                 massNorm += ofMass[k] * ofMass[k];
+                stiffnessSquares += ofStiffness[k] * ofStiffness[k];
+                absoluteSquares += ofSizes[k] * ofSizes[k];
             }
+            if (std::isfinite(stiffnessSquares))
+                stiffnessLength = std::sqrt(stiffnessSquares);
+            if (std::isfinite(absoluteSquares))
+                absoluteLength = std::sqrt(absoluteSquares);
             size = std::sqrt(size);
             massNorm = std::sqrt(massNorm);
             if (!std::isfinite(size) || !std::isfinite(massNorm)) {
@@ -3134,9 +3183,11 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
             massNorm = normOf(n, [&](int k) { return mass(k); });
         }
         // A zero mode is judged against the lowest mode that is not one.
-        const double scale = std::max(norm(stiffnessProducts, j),
-                                      std::max(std::abs(eigenvalues(j)), reference) * massNorm);
-        const double roundOff = roundOffUnits * eps * norm(absoluteProducts, j);
+        const double scale =
+            std::max(stiffnessLength ? *stiffnessLength : norm(stiffnessProducts, j),
+                     std::max(std::abs(eigenvalues(j)), reference) * massNorm);
+        const double roundOff =
+            roundOffUnits * eps * (absoluteLength ? *absoluteLength : norm(absoluteProducts, j));
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
         if (size > largestResidual * scale + std::max(roundOff, backward)) {

@@ -107,6 +107,14 @@ public:
     double shareBeyondRigidMotions(const Vector& shape);
 
 private:
+    /// Of a mode's shape: its length ‖φ‖, its modal mass φᵀ·M·φ, and where `rowsWeighed`, the
+    /// rows' |K|·1 weighed by φ².
+    struct ModeSize {
+        double length = 0.0;
+        double modalMass = 0.0;
+        double weighedRows = 0.0;
+        bool rowsWeighed = false;
+    };
     /// K·φ, |K|·|φ| and the row sums of |K|, then M·φ unless `withMass` is false.
     void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
@@ -124,14 +132,16 @@ private:
     /// judged on its own too, against its own K.
     int unbalancedMode(double& share, int& equation, bool strict) const;
     /// Gives 0 to each mode whose shape strains no element and whose eigenvalue is round-off of
-    /// 0, those first where they were not.
-    void zeroRigidMotions();
+    /// 0, those first where they were not. `sizes`, where given, are those of the shapes as they
+    /// stand.
+    void zeroRigidMotions(const std::vector<ModeSize>* sizes);
     /// The magnitude of the lowest finite eigenvalue that is not a zero mode.
     double lowestNonZeroMode() const;
     /// Whether a solution of K some ε·‖K‖ off may have moved the eigenvalue of `mode` in the
     /// digits given.
     bool mayHaveLostDigits(int mode) const;
-    bool mayHaveLostDigits() const;
+    bool mayHaveLostDigits(int mode, const ModeSize& size) const;
+    bool mayHaveLostDigits(const std::vector<ModeSize>& sizes) const;
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
     /// `exactProducts` with the diagonal of K: each element's K·φ is of its stiffness formed again
     /// from its geometry where it can, as a beam's, and of its tangent otherwise.
@@ -147,7 +157,8 @@ private:
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
-    bool separateZeroModes();
+    /// `modeSizes` are those of the shapes as they stand.
+    bool separateZeroModes(const std::vector<ModeSize>& modeSizes);
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
     /// to a number of parts. Sought once.
@@ -212,6 +223,12 @@ private:
     /// What a backward-stable solution leaves of the eigenvalue of `mode`, of a shape that it
     /// holds 0: ε·‖K‖·‖φ‖² over the modal mass, in units of a backward-stable solution.
     double zeroLevel(int mode) const;
+    double zeroLevel(const ModeSize& size) const;
+    /// What `zeroLevel` and `mayHaveLostDigits` weigh a mode by, summed in one pass over its
+    /// shape; the rows only `withRows`, and where their |K|·1 are formed.
+    ModeSize sizeOf(int mode, bool withRows) const;
+    /// `sizeOf` of every mode, with the rows.
+    std::vector<ModeSize> sizesOfModes() const;
     /// The distance from the eigenvalue of `mode` to the nearest found beside it, those of its own
     /// cluster aside; the eigenvalue's own size where none is.
     double gapOf(int mode) const;

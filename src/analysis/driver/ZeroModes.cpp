@@ -1012,7 +1012,7 @@ bool ModeCheck::strainsNoElement(const Matrix& motions) {
     return true;
 }
 
-bool ModeCheck::separateZeroModes() {
+bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (!lowest)
         return false;
@@ -1020,7 +1020,7 @@ bool ModeCheck::separateZeroModes() {
     for (int j = 0; j < numModes; ++j) {
         if (eigenvalues(j) == infiniteEigenvalue || !(dotOf(shapes, j, massProducts, j) > 0.0L))
             return false;
-        nearZero = nearZero || std::abs(eigenvalues(j)) <= zeroLevel(j);
+        nearZero = nearZero || std::abs(eigenvalues(j)) <= zeroLevel(modeSizes[j]);
     }
     if (!nearZero)
         return false;
