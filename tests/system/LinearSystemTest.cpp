@@ -359,6 +359,29 @@ TEST_P(LinearSystem, MultipliesColumnsAsItMultipliesEachAlone) {
     }
 }
 
+// Solved in its own place, a right-hand side comes out as `solve` gives it, and b and x stay.
+TEST_P(LinearSystem, SolvesInPlaceAsItSolvesForB) {
+    const Assembly problem = GetParam().general ? meshes(5, 0.3) : meshes(5);
+    const int n = problem.size;
+    system->setSize(problem.graph());
+    problem.addTo(*system, 1.0);
+    Vector load(n), solved(n);
+    for (int i = 0; i < n; ++i)
+        load(i) = std::cos(2.0 * i);
+    ASSERT_EQ(system->setB(load), 0);
+    ASSERT_EQ(system->solve(), 0) << errors.text();
+    const Vector x = system->getX();
+    for (const double factor : {1.0, -2.0}) {
+        solved = load * factor;
+        ASSERT_EQ(system->solveInPlace(solved), 0) << errors.text();
+        EXPECT_EQ(solved, x * factor);
+        EXPECT_EQ(system->getB(), load);
+        EXPECT_EQ(system->getX(), x);
+    }
+    Vector tooShort(n - 1);
+    EXPECT_LT(system->solveInPlace(tooShort), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinearSystem, testing::ValuesIn(systems),
                          [](const auto& row) { return row.param.name; });
 

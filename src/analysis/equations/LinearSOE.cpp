@@ -139,6 +139,16 @@ int LinearSOE::solve() {
                : theSolver->judgeGrowth(getClassType(), B, X, diagonal);
 }
 
+int LinearSOE::solveInPlace(Vector& x) {
+    if (const int ready = readyToSolve(x.Size(), 1); ready <= 0)
+        return ready;
+    if (roundOffPivotsTaken)
+        return theSolver->substituteInPlace(x);
+    const Vector load = x;
+    const int result = theSolver->substituteInPlace(x);
+    return result < 0 ? result : theSolver->judgeGrowth(getClassType(), load, x, diagonal);
+}
+
 int LinearSOE::judgeLostStiffness() {
     if (!theSolver || roundOffPivotsTaken)
         return 0;
@@ -177,16 +187,21 @@ int LinearSOE::judgeStirred() {
     return theSolver->judgeGrowth(getClassType(), load, solution, diagonal);
 }
 
-int LinearSOE::solve(Matrix& vectors) {
-    if (vectors.noRows() != getNumEqn())
-        return fail(-1, "WARNING ", getClassType(), "::solve() - ", vectors.noRows(), " rows for ",
-                    getNumEqn(), " equations\n");
+int LinearSOE::readyToSolve(int rows, int columns) {
+    if (rows != getNumEqn())
+        return fail(-1, "WARNING ", getClassType(), "::solve() - ", rows, " rows for ", getNumEqn(),
+                    " equations\n");
     if (!theSolver)
         return -1;
-    if (getNumEqn() == 0 || vectors.noCols() == 0)
+    if (getNumEqn() == 0 || columns == 0)
         return 0;
-    if (const int result = prepareFactors(); result < 0)
-        return result;
+    const int result = prepareFactors();
+    return result < 0 ? result : 1;
+}
+
+int LinearSOE::solve(Matrix& vectors) {
+    if (const int ready = readyToSolve(vectors.noRows(), vectors.noCols()); ready <= 0)
+        return ready;
     if (roundOffPivotsTaken)
         return theSolver->substitute(vectors);
     // Each column is judged against its own right-hand side.
@@ -335,6 +350,11 @@ void LinearSOESolver::nameZeroPivotMode(std::span<const double> diagonal) {
         }
     if (equation >= 0 && std::isfinite(largest))
         singularEquation = equation;
+}
+
+int LinearSOESolver::substituteInPlace(Vector& x) {
+    rightHandSide = x;
+    return substitute(rightHandSide, x);
 }
 
 int LinearSOESolver::substitute(Matrix& vectors) {

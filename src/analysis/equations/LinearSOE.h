@@ -70,6 +70,8 @@ public:
 
     /// Factors A unless that has been done since it was assembled, and solves for x.
     int solve();
+    /// `solve` for the right-hand side x, which its solution replaces. b and x stay as they are.
+    int solveInPlace(Vector& x);
     /// Factors A in the same way, and judges it by the growth of a solution for a load that stirs
     /// every unknown: 0 where it grew no more than a matrix regular beyond round-off allows, or
     /// where the growth is not judged; negative, after the solver's message, otherwise. b and x
@@ -174,6 +176,10 @@ private:
     /// Factors A unless that is done; its result, or 0. Factors with a pivot near round-off are
     /// judged as `judgeRegularity` judges them.
     int prepareFactors();
+    /// Before a solution of `columns` right-hand sides of `rows` rows: 1 where the factors are
+    /// ready for it, else what the solution returns, after a message where the rows are not the
+    /// equations.
+    int readyToSolve(int rows, int columns);
     /// Judges the factors by the growth of a solution for a load that stirs every unknown.
     int judgeStirred();
 

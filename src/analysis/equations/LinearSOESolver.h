@@ -75,6 +75,10 @@ public:
     virtual int setSize() { return 0; }
     virtual int factor() = 0;
     virtual int substitute(const Vector& b, Vector& x) = 0;
+    /// `substitute` of x in its own place: x, the right-hand side, becomes the solution, as
+    /// `substitute` gives it. This one substitutes from a copy; a solver whose substitution works
+    /// in place takes none.
+    virtual int substituteInPlace(Vector& x);
     /// Called once A is factored, when its factors are to serve many right-hand sides in turn, as
     /// in an eigen iteration; a solver may lay them out anew for that.
     virtual void prepareForManySubstitutions() {}
@@ -187,7 +191,8 @@ protected:
     bool pivotsNearRoundOff = false;
 
 private:
-    Vector solution; ///< of one column of several
+    Vector solution;      ///< of one column of several
+    Vector rightHandSide; ///< of a solution in place
 };
 
 /// The base of the solvers of one kind of system.

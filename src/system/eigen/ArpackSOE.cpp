@@ -348,10 +348,10 @@ int ArpackSOE::multiplyByK(const Vector& x, Vector& y) {
 int ArpackSOE::solveShifted(Vector& y) {
     if (!theSOE)
         return -1;
-    if (processes.isCooperating())
-        theSOE->zeroB();
-    else if (theSOE->setB(y) < 0)
-        return -1;
+    // Alone, y is solved in its own place.
+    if (!processes.isCooperating())
+        return theSOE->solveInPlace(y) < 0 || !y.isFinite() ? -1 : 0;
+    theSOE->zeroB();
     if (theSOE->solve() < 0 || !theSOE->getX().isFinite())
         return -1;
     y = theSOE->getX();

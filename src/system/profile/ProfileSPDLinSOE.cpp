@@ -30,6 +30,10 @@ bool ProfileSPDLinDirectSolver::symmetricPivots(std::vector<double>& pivots) con
 
 int ProfileSPDLinDirectSolver::substitute(const Vector& b, Vector& x) {
     x = b;
+    return substituteInPlace(x);
+}
+
+int ProfileSPDLinDirectSolver::substituteInPlace(Vector& x) {
     factors.reduceAndScale(x.data(), x.Size());
     factors.backSubstitute(x.data(), x.Size());
     return 0;

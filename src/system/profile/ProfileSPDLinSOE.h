@@ -30,6 +30,7 @@ public:
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    int substituteInPlace(Vector& x) override;
     double getDeterminant() const override { return factors.determinant(); }
     bool symmetricPivots(std::vector<double>& pivots) const override;
 
