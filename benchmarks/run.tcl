@@ -151,13 +151,14 @@ proc chain {} {
 
 proc modes {} {
     puts "Twelve storeys of rigid floors, whose first two modes are 0.13 % apart, UmfPack"
-    # In instructions, which the load of a busy machine does not move: 1.5e8, of which the check
-    # takes some 4e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
+    # In instructions, which the load of a busy machine does not move: 1.4e8, of which the check
+    # takes some 2.3e7. Its factor of K, which weighs the modes' residuals, took 6e8 in quadruple
     # precision, and 9.8e8 where it multiplied the zeros of its profile too; 1.63e8 in all where
     # the check formed the elements' stiffnesses again, 1.52e8 where it summed the strain of every
-    # element to find that no rigid-body motion is left free.
+    # element to find that no rigid-body motion is left free, 1.43e8 where it ordered and factored
+    # K again beside the solver's factors of it.
     set two [instructionsOf tiedFloors {Transformation 2}]
-    show "two modes under Transformation, instructions" $two <= 1.5e8
+    show "two modes under Transformation, instructions" $two <= 1.4e8
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5

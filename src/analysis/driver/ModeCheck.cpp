@@ -1240,6 +1240,20 @@ void ModeCheck::forEachElementProduct(
 // within what a solution some ε·‖K‖ off may leave, and its residual tells so. A DOF without mass
 // takes its residual as a force on its own stiffness, whose energy moves the quotient.
 int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
+    const bool failedBefore = systemFactorsFailed;
+    const double givenBound = bound, givenShare = share;
+    const int givenEquation = equation;
+    const int mode = judgeUncertainty(bound, share, equation);
+    if (systemFactorsFailed == failedBefore)
+        return mode;
+    // The eigen system's factors failed on the way: judged again as without them.
+    bound = givenBound;
+    share = givenShare;
+    equation = givenEquation;
+    return judgeUncertainty(bound, share, equation);
+}
+
+int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
     // Of a shape, the square of the sine of its angle to its eigenvector's space: some 1e-3 of
     // its largest entry.
@@ -1727,7 +1741,12 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     // round-off.
     const RigidMotions& motions = motionsStrainingNothing();
     const int numMotions = motions.motions.noCols();
-    if (numMotions == 0)
+    // The eigen system's factors of the assembled K spare the order and the factor of the
+    // elements' K in double precision: the 12-storey building of rigid floors took 5.5e6
+    // instructions for them, 6 % of its eigen.
+    if (numMotions == 0 && !systemFactorsFailed && theSystem.holdsFactorsOfStiffness())
+        factorOfK = stiffnessFactor(false, std::nullopt, false, true, true);
+    if (numMotions == 0 && (!factorOfK || factorOfK->empty()))
         factorOfK = stiffnessFactor(false, std::nullopt, false, true);
     // Where K holds rigid-body motions, its factor and that of K - σ·M form only where the
     // tangents' round-off leaves those motions a stiffness above 0, or above σ·M: a free beam of
@@ -1837,7 +1856,8 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
 // rigid-body motion of K, and far below any stiffness that the factor tells apart from them. Its
 // eigenvalues are λ - σ, and the residual of a shape is that of K.
 ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optional<double> below,
-                                                      bool counting, bool approximate) {
+                                                      bool counting, bool approximate,
+                                                      bool bySystem) {
     // The products of the factor, some 350 instructions each in quadruple precision: a plane
     // frame of 3,906 equations, some 60 to a row, takes 6.5e6 of them, a mesh of 40 by 40 quads,
     // 3,280 equations some 80 to a row, 2e7, half a second. Beyond, a residual is weighed by the
@@ -1917,7 +1937,9 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // and so is a count beyond its profile's size.
     const bool gathered = approximate || sparse;
     std::vector<Triplet> triplets;
-    std::vector<Quad> diagonal(gathered ? n : 0, Quad(0));
+    // The diagonal, of which a multiplier's unit is the largest, summed only where one is.
+    const bool unitsWanted = std::find(kept.begin(), kept.end(), false) != kept.end();
+    std::vector<Quad> diagonal(gathered && unitsWanted ? n : 0, Quad(0));
     if (!gathered) {
         factor.start.resize(n + 1);
         factor.start[0] = 0;
@@ -1936,7 +1958,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             factor.at(factor.rowOf(i), factor.rowOf(k)) += value;
         else {
             triplets.push_back({i, k, value});
-            if (k == i)
+            if (k == i && unitsWanted)
                 diagonal[i] += value;
         }
     };
@@ -2040,7 +2062,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     }
     // A multiplier's own equation holds a unit, of which its diagonal had nothing.
     Quad unit = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; unitsWanted && i < n; ++i)
         unit = std::max(unit, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
     for (int i = 0; i < n; ++i) {
         if (kept[i])
@@ -2057,7 +2079,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                     accumulate(row, column, unit * a * b / length);
     }
     if (approximate)
-        return approximateFactor(n, std::move(triplets), theModel.getDOFGraph());
+        return approximateFactor(n, std::move(triplets), theModel.getDOFGraph(),
+                                 bySystem ? &theSystem : nullptr);
     if (sparse)
         return sparseCount(n, std::move(triplets), theModel.getDOFGraph(), factor.shift);
     Quad largest = 0, stiffestElements = 0;
@@ -2118,34 +2141,48 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
 // The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, each summed
 // in quadruple precision and sorted by column, those not 0, with the elimination tree and the
 // count of each column of L: a minimum degree order leaves a factor few products.
-ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets, Graph& graph) {
+ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets, Graph& graph,
+                                            bool ordered) {
     SparseRows rows;
-    rows.row = placesOf(minimumDegreeOrder(graph), n);
-    if (rows.row.empty())
-        return {};
-    // Each row's entries up to the diagonal, in the order of the factor, summed: placed row by
-    // row, then each row's sorted by column.
-    std::vector<std::size_t> placed(n + 1, 0);
+    if (ordered) {
+        rows.row = placesOf(minimumDegreeOrder(graph), n);
+        if (rows.row.empty())
+            return {};
+    } else {
+        rows.row.resize(n);
+        std::iota(rows.row.begin(), rows.row.end(), 0);
+    }
+    // Each row's entries up to the diagonal, in the order of the factor, summed: placed column by
+    // column, then row by row, so that each row's are in the order of their columns, and the
+    // terms of an entry in the order they came in.
+    std::vector<std::size_t> placed(n + 1, 0), byColumn(n + 1, 0);
     for (Triplet& entry : triplets) {
         const int row = rows.row[entry.row], column = rows.row[entry.column];
         entry.row = std::max(row, column);
         entry.column = std::min(row, column);
         ++placed[entry.row + 1];
+        ++byColumn[entry.column + 1];
     }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         placed[i + 1] += placed[i];
+        byColumn[i + 1] += byColumn[i];
+    }
     std::vector<std::pair<int, Quad>> byRow(triplets.size());
     {
+        std::vector<int> ofColumns(triplets.size());
+        for (int index = 0; const Triplet& entry : triplets)
+            ofColumns[byColumn[entry.column]++] = index++;
         std::vector<std::size_t> next(placed.begin(), placed.end() - 1);
-        for (const Triplet& entry : triplets)
+        for (const int index : ofColumns) {
+            const Triplet& entry = triplets[static_cast<std::size_t>(index)];
             byRow[next[entry.row]++] = {entry.column, entry.value};
+        }
     }
     triplets = {};
     rows.start.assign(n + 1, 0);
     for (int i = 0; i < n; ++i) {
         const auto first = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i]);
         const auto last = byRow.begin() + static_cast<std::ptrdiff_t>(placed[i + 1]);
-        std::sort(first, last, [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto entry = first; entry != last;) {
             // From the first term, not from 0: each sum in quadruple precision costs some 100
             // instructions, and most entries have one or two terms.
@@ -2161,6 +2198,8 @@ ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets
     }
     for (int i = 0; i < n; ++i)
         rows.start[i + 1] += rows.start[i];
+    if (!ordered)
+        return rows;
     // The elimination tree, and the entries of each column of L.
     rows.parent.assign(n, -1);
     rows.count.assign(n, 0);
@@ -2250,17 +2289,17 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
 // few: the 12-storey building of rigid floors took 4.1e8 instructions for its factor in
 // quadruple precision, within a profile of 2.6e6 products.
 ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Triplet> triplets,
-                                                        Graph& graph) {
+                                                        Graph& graph, EigenSOE* system) {
     // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
     // digits, enough for the residuals to refine.
     constexpr double pivotShare = 1e-12;
     // The products of the factor and its entries: 1e9 products take some 1 s, as long as the
     // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
     constexpr double largestWork = 1e9, largestSize = 3e7;
-    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    const SparseRows rows = sparseRows(n, std::move(triplets), graph, !system);
     if (rows.row.empty())
         return {};
-    if (rows.work > largestWork || rows.size > largestSize) {
+    if (!system && (rows.work > largestWork || rows.size > largestSize)) {
         StiffnessFactor beyond;
         beyond.tooLarge = true;
         return beyond;
@@ -2271,6 +2310,9 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
     factor.stiffness.reserve(rows.entries.size());
     for (const auto& [column, value] : rows.entries)
         factor.stiffness.push_back({column, static_cast<long double>(value)});
+    factor.system = system;
+    if (system)
+        return factor;
     const auto valueOf = [&factor](std::size_t e) {
         return static_cast<double>(factor.stiffness[e].value);
     };
@@ -2351,17 +2393,24 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
         for (int step = 0; step < steps; ++step) {
             for (int i = 0; i < n; ++i)
                 d[i] = static_cast<double>(s[i]);
-            for (int j = 0; j < n; ++j)
-                if (const double value = d[j]; value != 0.0)
+            if (factor.system) {
+                Vector solution(d.data(), n);
+                if (!factor.system->solveByStiffness(solution))
+                    return {};
+            } else {
+                for (int j = 0; j < n; ++j)
+                    if (const double value = d[j]; value != 0.0)
+                        for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1];
+                             ++p)
+                            d[factor.lowerRow[p]] -= factor.lower[p] * value;
+                for (int i = 0; i < n; ++i)
+                    d[i] /= factor.pivots[i];
+                for (int j = n - 1; j >= 0; --j) {
+                    double value = d[j];
                     for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
-                        d[factor.lowerRow[p]] -= factor.lower[p] * value;
-            for (int i = 0; i < n; ++i)
-                d[i] /= factor.pivots[i];
-            for (int j = n - 1; j >= 0; --j) {
-                double value = d[j];
-                for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
-                    value -= factor.lower[p] * d[factor.lowerRow[p]];
-                d[j] = value;
+                        value -= factor.lower[p] * d[factor.lowerRow[p]];
+                    d[j] = value;
+                }
             }
             // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
             long double correction = 0.0L, energy = 0.0L;
@@ -2424,6 +2473,14 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
     if (factor.empty())
         return {};
     std::vector<Quad> z = solve(factor, force, error);
+    // The assembled K may be too far from the elements' for its factors to converge, as beside a
+    // part far stiffer than the rest, whose tangents lend its rigid-body motions a stiffness of
+    // their round-off: the check's own factor then, as without them.
+    if (z.empty() && factor.system) {
+        systemFactorsFailed = true;
+        factorOfK.reset();
+        return solveByK(force, error);
+    }
     if (!z.empty() || !factor.approximate() || factor.alone)
         return z;
     StiffnessFactor exact = stiffnessFactor(false);

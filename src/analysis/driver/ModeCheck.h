@@ -154,6 +154,8 @@ private:
     /// `withinDigits`, whether every mode that it refuses lies within 1e-6 of itself of an
     /// eigenvalue, refused only for the rounding of the digits given.
     int uncertainMode(double& bound, double& share, int& equation);
+    /// `uncertainMode` by the factor that `positiveFactor` holds as it goes.
+    int judgeUncertainty(double& bound, double& share, int& equation);
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
@@ -271,8 +273,11 @@ private:
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
         bool counted = false; ///< its pivots counted alone, the factor not kept
-        bool empty() const { return entries.empty() && pivots.empty() && !counted; }
-        bool approximate() const { return !pivots.empty(); }
+        /// `approximate`, the factor that of the eigen system, of the assembled K, in place of
+        /// L·D·Lᵀ: its equations in their order.
+        EigenSOE* system = nullptr;
+        bool empty() const { return entries.empty() && pivots.empty() && !counted && !system; }
+        bool approximate() const { return !pivots.empty() || system; }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
         Quad at(int i, int k) const { return entries[start[i] + (k - first[i])]; }
@@ -293,9 +298,12 @@ private:
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
     /// sums. Where `approximate`, of K alone in double precision: none where a pivot keeps less
-    /// than some four digits of the terms that form it.
+    /// than some four digits of the terms that form it; and where `bySystem` too, the eigen
+    /// system's own factors of the assembled K, which the residuals of K refine as they refine
+    /// that factor.
     StiffnessFactor stiffnessFactor(bool shifted, std::optional<double> below = std::nullopt,
-                                    bool counting = false, bool approximate = false);
+                                    bool counting = false, bool approximate = false,
+                                    bool bySystem = false);
     /// The first column of each row of the profile of the equations that an element or a node
     /// couples, those `kept`, in the order of `row` or their own where it is empty; and the work
     /// of factoring within it.
@@ -319,10 +327,14 @@ private:
     /// and its L·D·Lᵀ factor in double precision, `approximate`, the equations in a minimum
     /// degree order of `graph`, that of the equations; none where a pivot keeps less than some
     /// four digits of the terms that form it, and none `tooLarge` where it would cost too much.
-    static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph);
+    /// Where `system` is given, K alone, the equations in their order, and the factors those of
+    /// `system`.
+    static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph,
+                                             EigenSOE* system = nullptr);
     /// The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, summed,
     /// those not 0 sorted by column, with the elimination tree and the entries of each column of
     /// its L·D·Lᵀ factor, the products and the entries of which; no `row` where no order is formed.
+    /// Unless `ordered`, the equations in their own order, without the tree.
     struct SparseRows {
         std::vector<int> row;
         std::vector<std::size_t> start; ///< of each row's `entries`
@@ -330,7 +342,8 @@ private:
         std::vector<int> parent, count;
         double work = 0.0, size = 0.0;
     };
-    static SparseRows sparseRows(int n, std::vector<Triplet> triplets, Graph& graph);
+    static SparseRows sparseRows(int n, std::vector<Triplet> triplets, Graph& graph,
+                                 bool ordered = true);
     /// Of the entries `triplets` of K - σ·M, σ the `shift`, their negative pivots counted by a
     /// sparse L·D·Lᵀ factor in quadruple precision in a minimum degree order of `graph`: none
     /// where a pivot is round-off of the terms that it sums, none `tooLarge` where it would cost
@@ -392,7 +405,9 @@ private:
                                    const std::vector<long double>& force,
                                    long double* error = nullptr);
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
-    /// the one in quadruple precision, which then takes its place. None where neither is.
+    /// the one in quadruple precision, which then takes its place. None where neither is. Where
+    /// the eigen system's factors do not converge, `positiveFactor` is formed again without them,
+    /// as `systemFactorsFailed` tells.
     std::vector<Quad> solveByK(const std::vector<long double>& force, long double* error = nullptr);
     /// `solveByK` within the motions that the Lagrange multipliers' constraints allow: the
     /// solution z of K·z + Q·ν = f, Qᵀ·z = 0, Q the constraints' forces, and f - Q·ν, what K·z is,
@@ -429,6 +444,7 @@ private:
     Vector stiffnessDiagonal;
     std::vector<Matrix> elementStiffness;     ///< see `elementStiffnesses`
     std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
+    bool systemFactorsFailed = false;         ///< see `solveByK`
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
     std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
     std::optional<double> provenShare;        ///< see `provenGap`, a share of `gapOf`

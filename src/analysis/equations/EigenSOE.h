@@ -95,6 +95,12 @@ public:
     /// The diagonal of M, where the system still holds M after a solution; false, changing
     /// nothing, where it does not.
     virtual bool diagonalOfMass(Vector& /*diagonal*/) { return false; }
+    /// Whether the system still holds the factors of K alone after a solution, unshifted and
+    /// without multipliers, as of the K that the elements added: an L·D·Lᵀ of a K positive to
+    /// within its digits, each pivot some 1e-12 of its diagonal or more.
+    virtual bool holdsFactorsOfStiffness() const { return false; }
+    /// x = K⁻¹·x by those factors, in double precision; false where the system holds none.
+    virtual bool solveByStiffness(Vector& /*x*/) { return false; }
     /// A dense system that solves the same problem directly, where this one's `numModes` modes
     /// fail their check: an iteration can stall or miss a mode that a symmetric-definite solution
     /// of the whole pencil gives. Null for a system that is dense itself, a model too large for

@@ -217,6 +217,16 @@ int LinearSOE::solve(Matrix& vectors) {
     return 0;
 }
 
+bool LinearSOE::solveByFactors(Vector& x) {
+    if (!holdsFactors() || x.Size() != getNumEqn() || prepareFactors() < 0)
+        return false;
+    solutionWork.resize(x.Size());
+    if (theSolver->substitute(x, solutionWork) < 0 || !solutionWork.isFinite())
+        return false;
+    x = solutionWork;
+    return true;
+}
+
 int LinearSOE::prepareFactors() {
     if (!factored) {
         readDiagonal(diagonal);

@@ -113,6 +113,14 @@ public:
         roundOffPivotsRaised = raised;
     }
     double getDeterminant() const { return theSolver ? theSolver->getDeterminant() : 0.0; }
+    /// Whether A as it is assembled now is factored, its factors regular, no pivot of them
+    /// round-off.
+    bool holdsFactors() const {
+        return factored && factorResult >= 0 && theSolver &&
+               theSolver->getSingularity() == Singularity::None;
+    }
+    /// x = A⁻¹·x by those factors, unjudged; false where A holds none.
+    bool solveByFactors(Vector& x);
     /// The solver's `symmetricPivots` of A as it is assembled now; false where A has not been
     /// factored since, or its factorisation failed.
     bool symmetricPivots(std::vector<double>& pivots) const {
@@ -187,6 +195,7 @@ private:
     std::unique_ptr<LinearSOESolver> theSolver;
     Vector B;
     Vector X;
+    Vector solutionWork; ///< of `solveByFactors`
     bool factored = false;
     bool manySolutions = false;
     bool roundOffPivotsTaken = false;

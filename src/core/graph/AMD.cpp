@@ -28,10 +28,16 @@ ID minimumDegreeOrder(Graph& graph) {
         columnStart[v + 1] = columnStart[v] + vertices[v].getAdjacency().Size();
     // The library refuses a null array, even for a graph without edges.
     std::vector<int> rows(std::max(columnStart.back(), 1));
+    // The vertices are sorted by tag: where the first is 0 and the last n - 1, each tag is its
+    // place, as of a graph of the equations.
+    const bool tagsArePlaces = vertices.front().getTag() == 0 &&
+                               vertices.back().getTag() == static_cast<int>(vertices.size()) - 1;
     for (std::size_t v = 0; v < vertices.size(); ++v) {
         int at = columnStart[v];
         for (const int neighbour : vertices[v].getAdjacency())
-            rows[at++] = graph.indexOf(neighbour);
+            rows[at++] = tagsArePlaces && neighbour >= 0 && neighbour < order.Size()
+                             ? neighbour
+                             : graph.indexOf(neighbour);
     }
     if (amd_order(order.Size(), columnStart.data(), rows.data(), order.data(), nullptr, nullptr) <
         AMD_OK)

@@ -49,7 +49,7 @@ const Matrix& BasicSystemFrame::getTangentStiff() const {
 
 bool BasicSystemFrame::multiplyStiffnessExactly(std::span<const long double> displacements,
                                                 std::span<long double> forces) const {
-    const BasicVector q = basicForces();
+    const BasicVector q = crdTransf->multipliesWithBasicForces() ? basicForces() : BasicVector(0);
     return crdTransf->multiplyStiffnessExactly(basicStiffness(), q, displacements, forces);
 }
 

@@ -69,6 +69,9 @@ public:
                                           std::span<long double> /*forces*/) const {
         return false;
     }
+    /// Whether `multiplyStiffnessExactly` reads the basic forces, which cost an element a state
+    /// determination to give.
+    virtual bool multipliesWithBasicForces() const { return true; }
     /// Turns a matrix from the initial local axes to the global ones; offsets are not applied.
     virtual const Matrix& getGlobalMatrixFromLocal(const Matrix& local) const = 0;
 

@@ -22,6 +22,7 @@ public:
                                   std::span<long double> forces) const override {
         return this->multiplyLinearStiffnessExactly(kb, displacements, forces, q(0));
     }
+    bool multipliesWithBasicForces() const override { return true; }
 
 protected:
     using SmallDisp::SmallDisp;

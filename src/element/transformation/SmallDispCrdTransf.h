@@ -32,6 +32,7 @@ public:
                                   std::span<long double> forces) const override {
         return multiplyLinearStiffnessExactly(kb, displacements, forces);
     }
+    bool multipliesWithBasicForces() const override { return false; }
 
     const Vector& getPointGlobalCoordFromLocal(const Vector& local) const override;
     const Vector& getPointGlobalDisplFromBasic(double xi, const Vector& fromChord) const override;

@@ -358,6 +358,33 @@ int ArpackSOE::solveShifted(Vector& y) {
     return 0;
 }
 
+// A - σ·M of the iteration is K itself where σ is 0 and no multiplier borders it. Of a positive
+// K, the terms that form a pivot of L·D·Lᵀ sum to twice its diagonal at most: one that keeps less
+// than 1e-12 of them is round-off, as the soft chain's beside bars of 1e30.
+bool ArpackSOE::holdsFactorsOfStiffness() const {
+    constexpr double pivotShare = 2e-12;
+    if (!factorsAreOfStiffness())
+        return false;
+    std::vector<double> pivots;
+    if (!theSOE->symmetricPivots(pivots) || static_cast<int>(pivots.size()) != size)
+        return false;
+    for (int equation = 0; equation < size; ++equation)
+        if (const double diagonal = theSOE->diagonalOf(equation);
+            !(diagonal > 0.0 && pivots[equation] > pivotShare * diagonal &&
+              std::isfinite(pivots[equation])))
+            return false;
+    return true;
+}
+
+bool ArpackSOE::factorsAreOfStiffness() const {
+    return theSOE && processes.getProcessID() < 0 && assembledShift == 0.0 && multipliers.empty() &&
+           theSOE->getNumEqn() == size && theSOE->holdsFactors();
+}
+
+bool ArpackSOE::solveByStiffness(Vector& x) {
+    return factorsAreOfStiffness() && x.Size() == size && theSOE->solveByFactors(x);
+}
+
 bool ArpackSOE::lowerSingularShift() {
     const LinearSOESolver* solver = theSOE ? theSOE->getSolver() : nullptr;
     // Where the factors took a pivot of round-off, the iteration went on, and failed otherwise.

@@ -34,6 +34,8 @@ public:
     void restoreShift() override { shift = givenShift; }
     double getSolvedShift() const override { return assembledShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
+    bool holdsFactorsOfStiffness() const override;
+    bool solveByStiffness(Vector& x) override;
     bool needsSemiDefiniteMass() const override { return true; }
     bool multiplyByStiffness(const Matrix& x, Matrix& product, Matrix& absolute) override;
     bool multiplyByMass(const Matrix& x, Matrix& product) override;
@@ -111,6 +113,8 @@ private:
     std::vector<bool> equationsWithMass() const;
     /// y = (A - σ·M)⁻¹·y
     int solveShifted(Vector& y);
+    /// Whether the linear system holds the factors of A, and A is K alone.
+    bool factorsAreOfStiffness() const;
     /// An upper bound on the rank of M, and so on the number of modes.
     int numEquationsWithMass() const;
     /// The Lagrange multipliers whose constraints tie DOFs with mass alone: each takes one of

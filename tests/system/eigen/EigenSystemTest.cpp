@@ -177,6 +177,32 @@ TEST_F(EigenSystems, LanczosFindsTheModesNearestItsShift) {
     EXPECT_NEAR(shifted.getEigenvalue(2), chainEigenvalue(6), 1e-10);
 }
 
+// The check of the modes weighs their residuals by K⁻¹ of the factors that the iteration left,
+// where those are of K alone: not of K - σ·M, nor of an A assembled again and not yet factored.
+TEST_F(EigenSystems, SolvesByTheFactorsOfKAloneAfterTheModes) {
+    linear = std::make_unique<UmfpackGenLinSOE>();
+    ASSERT_EQ(solve(arpack, 3, true, true), 0) << errors.text();
+    ASSERT_TRUE(arpack.holdsFactorsOfStiffness());
+    Vector load(chainLength), x(chainLength);
+    for (int i = 0; i < chainLength; ++i)
+        load(i) = std::cos(3.0 * i);
+    x = load;
+    ASSERT_TRUE(arpack.solveByStiffness(x));
+    EXPECT_TRUE(near(chain.dense() * x, load, 1e-11));
+    Vector wrongSize(chainLength + 1);
+    EXPECT_FALSE(arpack.solveByStiffness(wrongSize));
+    arpack.zeroA();
+    EXPECT_FALSE(arpack.holdsFactorsOfStiffness());
+    ArpackSOE shifted(0.5);
+    ASSERT_EQ(solve(shifted, 3, true, true), 0) << errors.text();
+    EXPECT_FALSE(shifted.holdsFactorsOfStiffness());
+    EXPECT_FALSE(shifted.solveByStiffness(x));
+    for (EigenSOE* system : std::initializer_list<EigenSOE*>{&dense, &banded}) {
+        ASSERT_EQ(solve(*system, 3, system != &banded, true), 0) << errors.text();
+        EXPECT_FALSE(system->holdsFactorsOfStiffness());
+    }
+}
+
 TEST_F(EigenSystems, LanczosFailsOnASystemThatCannotSolve) {
     chain.pieces.erase(chain.pieces.begin());
     EXPECT_LT(solve(arpack, 2, true, true), 0);

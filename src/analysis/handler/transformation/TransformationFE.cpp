@@ -88,19 +88,40 @@ bool TransformationFE::multiplyStiffnessExactly(std::span<const long double> dis
     if (size == 0 || displacements.size() % size != 0 || forces.size() != displacements.size())
         return false;
     const std::size_t count = displacements.size() / size;
-    std::vector<long double> own(count * numDOF, 0.0L), ownForces(count * numDOF);
+    // Made once, as the element writes each of its forces; a term of a displacement of 0 adds
+    // nothing to a sum, as the columns of unit displacements that the check of the modes
+    // multiplies are.
+    static std::vector<long double> own, ownForces;
+    own.resize(count * numDOF);
+    ownForces.resize(count * numDOF);
     const std::vector<Entry>& entries = entriesOfT();
-    for (std::size_t set = 0; set < count; ++set)
+    for (std::size_t set = 0; set < count; ++set) {
+        long double* into = own.data() + set * numDOF;
+        std::fill_n(into, numDOF, 0.0L);
         for (const Entry& entry : entries)
-            own[set * numDOF + entry.elementDof] +=
-                static_cast<long double>(entry.value) * displacements[set * size + entry.unknown];
+            if (const long double displacement = displacements[set * size + entry.unknown];
+                displacement != 0.0L)
+                into[entry.elementDof] += static_cast<long double>(entry.value) * displacement;
+    }
     if (!multiplyElementStiffnessExactly(own, ownForces))
         return false;
-    std::fill(forces.begin(), forces.end(), 0.0L);
-    for (std::size_t set = 0; set < count; ++set)
-        for (const Entry& entry : entries)
-            forces[set * size + entry.unknown] +=
-                static_cast<long double>(entry.value) * ownForces[set * numDOF + entry.elementDof];
+    // Each unknown's force, summed over its entries, which come one unknown after another.
+    for (std::size_t set = 0; set < count; ++set) {
+        long double* into = forces.data() + set * size;
+        const long double* from = ownForces.data() + set * numDOF;
+        std::size_t next = 0;
+        for (std::size_t e = 0; e < entries.size();) {
+            const auto unknown = static_cast<std::size_t>(entries[e].unknown);
+            std::fill(into + next, into + unknown, 0.0L);
+            long double force = 0.0L;
+            for (; e < entries.size() && static_cast<std::size_t>(entries[e].unknown) == unknown;
+                 ++e)
+                force += static_cast<long double>(entries[e].value) * from[entries[e].elementDof];
+            into[unknown] = force;
+            next = unknown + 1;
+        }
+        std::fill(into + next, into + size, 0.0L);
+    }
     return true;
 }
 

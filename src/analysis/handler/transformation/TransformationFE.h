@@ -27,7 +27,8 @@ private:
         double value;
     };
 
-    /// The entries of T that are not zero; valid until the next call on any such wrapper.
+    /// The entries of T that are not zero, an unknown's after another in the order of the
+    /// unknowns; valid until the next call on any such wrapper.
     const std::vector<Entry>& entriesOfT() const;
 
     const Vector& toElementDOFs(const Vector& x) override;
