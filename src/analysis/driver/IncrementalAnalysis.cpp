@@ -359,7 +359,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         {
             HeldMessages dropped;
             judged = modes.check(numModes, name) &&
-                     (!findSmallest || checkNoModeHidden(modes.getShapes(), generalized));
+                     (!findSmallest ||
+                      checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized));
         }
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the
@@ -385,7 +386,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             }
             refusal.release();
         }
-        if (findSmallest && !checkNoModeHidden(modes.getShapes(), generalized))
+        if (findSmallest &&
+            !checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized))
             return modelRefused;
     }
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
@@ -839,7 +841,8 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
 // M-orthonormal of eigenvalues Λ and C = Φᵀ·M·U, (Uᵀ·K·U - Cᵀ·Λ·C) / (Uᵀ·M·U - Cᵀ·C) is its
 // Rayleigh quotient orthogonal to Φ, and a quotient below the highest λ found, beyond its
 // round-off, leaves a mode below it that was not found.
-bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generalized) {
+bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes,
+                                            bool generalized) {
     if (!stiffnessRoundOff.stiffnessEaten() || shapes.noCols() == 0)
         return true;
     constexpr double eps = std::numeric_limits<double>::epsilon();
@@ -924,11 +927,21 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
     // and whether a Lagrange multiplier's constraint forbids u, C·u not 0: the multiplier then
     // carries the force that uᵀ·K·u leaves out, and the quotient bounds no mode of the model, as
     // that of a bar of 1e11 from a support that a multiplier held, moved with it.
-    std::vector<double> energy(numGroups), inertia(numGroups);
+    // The shapes' own modal masses as well: a system may scale them to a largest entry of 1, and a
+    // share of u along one is then φᵀ·M·u over the root of its modal mass. Taken as unit modal
+    // masses, the dense solver's shapes of a frame under penalties of 1e12 left half of a tied
+    // node's mass outside the 30 lowest of its 31 modes, and a mode was reported hidden below the
+    // highest of them.
+    std::vector<double> energy(numGroups), inertia(numGroups), modalMass(numModes, 0.0);
     std::vector<bool> forbidden(numGroups, false);
     Matrix along(numModes, numGroups);
     const auto addMass = [&](const Matrix& m, const ID& id) {
         const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+        for (int k = 0; k < size; ++k)
+            for (int i = 0; i < size; ++i)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && m(i, k) != 0.0)
+                    for (int mode = 0; mode < numModes; ++mode)
+                        modalMass[mode] += shapes(id(i), mode) * m(i, k) * shapes(id(k), mode);
         for (int k = 0; k < size; ++k) {
             const int g = id(k) >= 0 && id(k) < n ? groupOf[id(k)] : -1;
             if (g < 0)
@@ -979,31 +992,51 @@ bool IncrementalAnalysis::checkNoModeHidden(const Matrix& shapes, bool generaliz
             addMass(dofs.getTangent(nullptr), dofs.getID());
         }
     else
-        for (int equation = 0; equation < n; ++equation)
+        for (int equation = 0; equation < n; ++equation) {
+            for (int mode = 0; mode < numModes; ++mode)
+                modalMass[mode] += shapes(equation, mode) * shapes(equation, mode);
             if (const int g = groupOf[equation]; g >= 0) {
                 inertia[g] += 1.0;
                 for (int mode = 0; mode < numModes; ++mode)
                     along(mode, g) += shapes(equation, mode);
             }
+        }
 
-    double highest = 0.0;
-    for (int mode = 1; mode <= numModes; ++mode)
-        highest = std::max(highest, theEigenSOE->getEigenvalue(mode));
+    // Each motion is judged by the shapes' eigenvalues as the check gave them, with their modal
+    // masses, and where the system gives shapes of unit modal mass by its own eigenvalues as well:
+    // beside the dense solver's, the quotients of the shapes refined came out 4.9e-9 where it gave
+    // 6.0e-9, and the motion of a heavy node tied to its neighbour looked outside the modes found.
+    const bool solverValues = theEigenSOE->givesUnitModalMass();
+    const auto hidden = [&](int g, bool given, double& highest, double& left, double& outside) {
+        highest = 0.0;
+        for (int mode = 0; mode < numModes; ++mode)
+            highest =
+                std::max(highest, given ? theEigenSOE->getEigenvalue(mode + 1) : eigenvalues(mode));
+        left = energy[g];
+        outside = inertia[g];
+        double roundOff = std::abs(energy[g]);
+        for (int mode = 0; mode < numModes; ++mode) {
+            const double modal = given ? 1.0 : modalMass[mode];
+            if (!(modal > 0.0))
+                continue;
+            const double eigenvalue =
+                given ? theEigenSOE->getEigenvalue(mode + 1) : eigenvalues(mode);
+            const double square = along(mode, g) * along(mode, g) / modal;
+            left -= square * eigenvalue;
+            roundOff += square * std::abs(eigenvalue);
+            outside -= square;
+        }
+        if (!(outside > margin * inertia[g]))
+            return false;
+        const double quotient = (left + roundOffUnits * eps * roundOff) / outside;
+        return quotient < highest - margin * std::abs(highest);
+    };
     for (int g = 0; g < numGroups; ++g) {
         if (forbidden[g])
             continue;
-        double left = energy[g], outside = inertia[g], roundOff = std::abs(energy[g]);
-        for (int mode = 0; mode < numModes; ++mode) {
-            const double eigenvalue = theEigenSOE->getEigenvalue(mode + 1);
-            const double share = along(mode, g);
-            left -= share * share * eigenvalue;
-            roundOff += share * share * std::abs(eigenvalue);
-            outside -= share * share;
-        }
-        if (!(outside > margin * inertia[g]))
-            continue;
-        const double quotient = (left + roundOffUnits * eps * roundOff) / outside;
-        if (!(quotient < highest - margin * std::abs(highest)))
+        double highest = 0.0, left = 0.0, outside = 0.0;
+        if (!hidden(g, false, highest, left, outside) &&
+            !(solverValues && hidden(g, true, highest, left, outside)))
             continue;
         const bool byPenalties = stiffnessRoundOff.heldByPenalties(firstOf[g]);
         report("WARNING ", name, "::eigen() - round-off of the ",

@@ -2862,3 +2862,75 @@ scenario "a free building beside stiff members gives its modes under every numbe
         near [lindex $values 6] 55.358960878 1e-6
     }
 }
+
+# A chain of `n` masses on springs of `soft` along x from a support, each node tied along x by
+# equalDOF to a twin node from which a mass hangs on a vertical bar, free to swing along x: the
+# bar below the i-th node of the chain is `stiff` times 1 + `spread`·i. Masses of `mass` on every
+# DOF that moves.
+proc hungChain {n soft stiff mass {spread 0.0}} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0
+    fix 1 1 1
+    uniaxialMaterial Elastic 1 $soft
+    for {set i 2} {$i <= $n + 1} {incr i} {
+        set x [expr {$i - 1.0}]
+        node $i $x 0.0 -mass $mass $mass
+        fix $i 0 1
+        element truss $i [expr {$i - 1}] $i 1.0 1
+        node [expr {100 + $i}] $x 0.0
+        fix [expr {100 + $i}] 0 1
+        equalDOF $i [expr {100 + $i}] 1
+        node [expr {200 + $i}] $x -2.0 -mass $mass $mass
+        uniaxialMaterial Elastic $i [expr {$stiff * (1.0 + $spread * $i)}]
+        element truss [expr {200 + $i}] [expr {100 + $i}] [expr {200 + $i}] 1.0 $i
+    }
+}
+
+# The modes of the hung chain under constraints Penalty of `penalty`, lowest first: the n swings
+# of 0, the chain's own, 4 (soft/mass) sin²((2j - 1) π / (4n + 2)), and those of the bars, each of
+# EA/L in series with the penalty that holds the twin node above it.
+proc hungChainModes {n soft stiff mass spread penalty} {
+    set pi [expr {acos(-1.0)}]
+    set modes [lrepeat $n 0.0]
+    for {set j 1} {$j <= $n} {incr j} {
+        lappend modes [expr {4.0 * $soft / $mass * sin((2 * $j - 1) * $pi / (4 * $n + 2)) ** 2}]
+    }
+    for {set i 2} {$i <= $n + 1} {incr i} {
+        set bar [expr {$stiff * (1.0 + $spread * $i) / 2.0}]
+        lappend modes [expr {$bar * $penalty / ($bar + $penalty) / $mass}]
+    }
+    return [lsort -real $modes]
+}
+
+# Each value against the expected one: 0 to within `zero`, else to `tolerance` of itself, the
+# seven digits that eigen gives.
+proc modesAgree {values expected {tolerance 1e-6} {zero 1e-12}} {
+    holds {[llength $values] == [llength $expected]}
+    foreach value $values want $expected {
+        if {$want == 0.0} {
+            holds {abs($value) < $zero}
+        } else {
+            near $value $want $tolerance
+        }
+    }
+}
+
+scenario "the dense solver's shapes beside penalties that ate the springs hide no mode" {
+    # The search for a mode hidden below the highest found took each shape's share of a tied
+    # node's motion as of unit modal mass, where the dense solver scales its shapes to a largest
+    # entry of 1: beside penalties of 1e12 on springs of 1e-3, half the node's mass looked outside
+    # the modes found, and every call was refused as hiding a mode below the highest.
+    set expected [hungChainModes 2 1e-3 1e4 0.1 0.0 1e12]
+    foreach system {ProfileSPD UmfPack BandGeneral} {
+        foreach numberer {Plain RCM} {
+            foreach numModes {4 5} {
+                hungChain 2 1e-3 1e4 0.1
+                constraints Penalty 1e12 1e12
+                numberer $numberer
+                system $system
+                modesAgree [eigen -fullGenLapack $numModes] [lrange $expected 0 $numModes-1]
+            }
+        }
+    }
+}
