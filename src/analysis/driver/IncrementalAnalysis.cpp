@@ -355,10 +355,11 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     modes.takeStiffnesses(formedStiffnesses);
     if (!eatenRefusal.empty()) {
         modes.judgeByElements();
-        bool judged = false;
+        bool judged = false, modesPassed = false;
         {
             HeldMessages dropped;
-            judged = modes.check(numModes, name) &&
+            modesPassed = modes.check(numModes, name);
+            judged = modesPassed &&
                      (!findSmallest ||
                       checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized));
         }
@@ -372,7 +373,10 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                     return 0;
             }
             theErrorStream << eatenRefusal;
-            return modelRefused;
+            // Where the check refused the solution's modes themselves, as the highest of 30 of 31
+            // that an iteration left a residual of 1.4e-8 of their K·φ beside penalties of 1e12,
+            // another solution may give them.
+            return modesPassed ? modelRefused : modesRefused;
         }
     } else {
         {

@@ -2934,3 +2934,21 @@ scenario "the dense solver's shapes beside penalties that ate the springs hide n
         }
     }
 }
+
+scenario "modes that the iteration left unbalanced beside eaten springs come from a dense solution" {
+    # Bars as stiff as the penalties of 1e12, 1e-6 apart, whose springs of 1e-2 the ties ate: the
+    # Lanczos iteration left the highest of 27 to 29 modes of 30 a residual of up to 5e-7 of their
+    # K·φ, and every call was refused as eaten, where the dense solution gives them all.
+    set expected [hungChainModes 10 1e-2 1e12 0.07 1e-6 1e12]
+    foreach system {ProfileSPD UmfPack SparseSYM BandGeneral} {
+        foreach solver {{} -genBandArpack} {
+            foreach numModes {27 29} {
+                hungChain 10 1e-2 1e12 0.07 1e-6
+                constraints Penalty 1e12 1e12
+                numberer RCM
+                system $system
+                modesAgree [eigen {*}$solver $numModes] [lrange $expected 0 $numModes-1]
+            }
+        }
+    }
+}
