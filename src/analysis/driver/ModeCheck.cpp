@@ -432,21 +432,6 @@ bool ModeCheck::check(int numModes, const char* caller) {
             return reportUnbalanced(caller, unbalanced, share, place);
         mode = uncertainMode(bound, share, equation);
     }
-    // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
-    // in quadruple precision gives them.
-    for (int step = 0; step < inverseSteps && mode >= 0 && refineByInverseIteration(); ++step) {
-        refineEigenvalues();
-        if (const int unbalanced = unbalancedMode(share, place, false); unbalanced >= 0)
-            return reportUnbalanced(caller, unbalanced, share, place);
-        mode = uncertainMode(bound, share, equation);
-    }
-    // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
-    // the corrections by its residual of the model's K·φ take out what the tangents' round-off
-    // left of it. Modes that passed before stay as they were where the corrections leave one
-    // uncertain. Where the assembled K lost a stiffness that the modes move, only where the
-    // bounds refuse them for the rounding of the digits given alone: its solution may have missed
-    // a mode of the model, and the corrections would give the modes found without it, as the
-    // first and third of a plate on springs whose round-off the assembled K had eaten.
     const auto judged = [&] {
         return Judged{eigenvalues,      shapes,       massProducts,  stiffnessProducts,
                       absoluteProducts, bordered,     exactProducts, stiffnessDiagonal,
@@ -459,6 +444,31 @@ bool ModeCheck::check(int numModes, const char* caller) {
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
                      kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm);
     };
+    // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
+    // in quadruple precision gives them. A step that leaves a mode unbalanced tells nothing of the
+    // modes it started from, balanced but short of the digits: those stand, and are judged as
+    // they were. Beside a pair 1.4e-6 of itself apart under penalties of 1e12, the Ritz pairs of a
+    // step left the second of the pair, asked for twelve modes, a residual of 1.1e-5 of its K·φ,
+    // and the call was refused as no mode of the model, where asked for 30 the check gave them.
+    for (int step = 0; step < inverseSteps && mode >= 0; ++step) {
+        Judged start = judged();
+        if (!refineByInverseIteration())
+            break;
+        refineEigenvalues();
+        if (unbalancedMode(share, place, false) >= 0) {
+            restore(start);
+            mode = uncertainMode(bound, share, equation);
+            break;
+        }
+        mode = uncertainMode(bound, share, equation);
+    }
+    // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
+    // the corrections by its residual of the model's K·φ take out what the tangents' round-off
+    // left of it. Modes that passed before stay as they were where the corrections leave one
+    // uncertain. Where the assembled K lost a stiffness that the modes move, only where the
+    // bounds refuse them for the rounding of the digits given alone: its solution may have missed
+    // a mode of the model, and the corrections would give the modes found without it, as the
+    // first and third of a plate on springs whose round-off the assembled K had eaten.
     std::optional<Judged> passed, before;
     if (mode < 0 && closestShare > nearShare)
         passed = judged();

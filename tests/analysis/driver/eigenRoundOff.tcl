@@ -2952,3 +2952,57 @@ scenario "modes that the iteration left unbalanced beside eaten springs come fro
         }
     }
 }
+
+# Two free frames of three storeys and one bay at one place, the second 1.44e-6 softer, tied along
+# x at their second-floor left joints by a spring of 1.4e-5, each top floor tied along x: heavy
+# masses at three joints of each, of 1e-7 to 2e-4 elsewhere.
+proc nearFramesTiedBySpring {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach {offset first E} {0 0 2e8  5000 10 199999711.75223404} {
+        foreach {n x y} {1 0 0  2 5 0  101 0 3  102 5 3  201 0 6  202 5 6  301 0 9  302 5 9} {
+            node [expr {$offset + $n}] $x $y
+        }
+        foreach {e i j} {1 1 101  2 2 102  3 101 201  4 102 202  5 201 301  6 202 302  7 1 2
+            8 101 102  9 201 202  10 301 302} {
+            element elasticBeamColumn [expr {$first + $e}] [expr {$offset + $i}] \
+                [expr {$offset + $j}] 0.02 $E 0.0002 1
+        }
+    }
+    uniaxialMaterial Elastic 1 1.3711517218033806e-05
+    element zeroLength 21 201 5201 -mat 1 -dir 1
+    foreach offset {0 5000} {
+        foreach {n mx my} {
+            1 0.15122427615675843 0.1550528510308919  2 1.8960358107467855e-07 1.004202792614299e-07
+            101 2.6529727854528074e-07 2.2121480300433026e-07
+            102 2.1584898300377916e-06 2.111940927856906e-06
+            201 4.839958625507198 3.77633590903458  202 1.1893294007118565e-07 6.099660429301753e-08
+            301 0.00018592726011871981 0.00016624914024982227
+            302 4.038046805062992e-07 2.1188041049875078e-07
+        } {
+            mass [expr {$offset + $n}] $mx $my [expr {0.05 * $mx}]
+        }
+    }
+    foreach offset {0 5000} {
+        equalDOF [expr {$offset + 301}] [expr {$offset + 302}] 1
+    }
+}
+
+scenario "a step of inverse iteration that unbalances a close pair leaves the modes it started from" {
+    # Under penalties of 1e12 the Ritz pairs of a step left the second of a pair 1.4e-6 of itself
+    # apart a residual of 1.1e-5 of its K·φ, and asked for twelve modes every solver was refused
+    # naming it as no mode of the model, where asked for 30 they gave all twelve. The modes in 60
+    # digits.
+    set expected {0 0 0 0 0 5.6577375766700358e-6 359560.518837732 359561.03705106002
+        4479646.396995411 4479652.8532450471 8471319.4898544241 8471331.6990666089}
+    foreach system {ProfileSPD UmfPack BandGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            nearFramesTiedBySpring
+            constraints Penalty 1e12 1e12
+            numberer Plain
+            system $system
+            modesAgree [eigen {*}$solver 12] $expected
+        }
+    }
+}
