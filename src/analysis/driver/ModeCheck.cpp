@@ -339,6 +339,7 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
 
 bool ModeCheck::check(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
+    belowHighest.reset();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
     // array that each is written to before it is read.
@@ -2669,6 +2670,8 @@ const ModeCheck::StiffnessFactor* ModeCheck::stepFrom(Matrix& given, Matrix& giv
 // otherwise, and the Ritz pairs of Ψ beside it. Beside Lagrange multipliers, within the motions
 // that their constraints allow.
 bool ModeCheck::refineByInverseIteration() {
+    if (!lowest)
+        return refineHighestByInverseIteration();
     const int n = shapes.noRows(), numModes = shapes.noCols();
     Matrix given, givenMass;
     const StiffnessFactor* const held = stepFrom(given, givenMass);
@@ -2729,6 +2732,71 @@ bool ModeCheck::refineByInverseIteration() {
     for (int j = m; j < columns; ++j)
         for (int k = 0; k < n; ++k)
             basisStiffness(k, j) += factor.shift * basisMass(k, j);
+    return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+}
+
+// Of the highest modes, a step of inverse iteration about σ, between the lowest found and the
+// shift below which the count proved every eigenvalue not found, a tenth of the way from it to the
+// mode, magnifies each mode found near the lowest against those below by ten times at least; the
+// Ritz pairs of those steps and the other shapes are the modes. Beside a frame hung on quads whose
+// beams within one equation are 2e4 in area, the residual of the lowest of its highest 40 modes
+// left its bound 1.9e-6 of itself by the gap that the count proves below. The modes far above
+// keep their shapes, whose steps would keep fewer of their digits. Not beside Lagrange
+// multipliers, whose constraints the factor holds by a penalty.
+bool ModeCheck::refineHighestByInverseIteration() {
+    constexpr double nearShare = 0.1;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    Matrix given, givenMass;
+    if (!belowHighest || !belowHighest->proven || multipliers.Size() > 0 ||
+        exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
+        !unitShapes(given, givenMass))
+        return false;
+    double lowestFound = std::numeric_limits<double>::infinity();
+    for (const double value : eigenvalues)
+        lowestFound = std::min(lowestFound, value);
+    const double proven = lowestFound - belowHighest->shift;
+    if (!(proven > 0.0))
+        return false;
+    const double shift = lowestFound - nearShare * proven;
+    const StiffnessFactor factor = stiffnessFactor(false, shift, true);
+    if (factor.empty() || factor.counted)
+        return false;
+    Matrix basis(n, numModes), basisMass(n, numModes), basisStiffness(n, numModes);
+    std::vector<long double> force(n);
+    std::vector<bool> stepped(numModes, false);
+    for (int j = 0; j < numModes; ++j) {
+        if (!(eigenvalues(j) <= lowestFound + proven)) {
+            const long double scale =
+                1.0L / std::sqrt(static_cast<long double>(dot(shapes, j, massProducts, j)));
+            for (int k = 0; k < n; ++k) {
+                basis(k, j) = given(k, j);
+                basisStiffness(k, j) =
+                    static_cast<double>(exactProducts[static_cast<std::size_t>(j) * n + k] * scale);
+            }
+            continue;
+        }
+        stepped[j] = true;
+        std::copy_n(givenMass.column(j), n, force.begin());
+        // Scaled to a largest entry of 1, as its span is all that counts.
+        const std::vector<Quad> z = solve(factor, force);
+        Quad largest = 0;
+        for (const Quad entry : z)
+            largest = std::max(largest, entry < 0 ? -entry : entry);
+        if (!(largest > 0) || !std::isfinite(static_cast<double>(largest)))
+            return false;
+        for (int k = 0; k < n; ++k) {
+            basis(k, j) = static_cast<double>(z[k] / largest);
+            basisStiffness(k, j) = static_cast<double>(force[k] / largest);
+        }
+    }
+    if (generalized)
+        multiplyByMass(basis, basisMass);
+    else
+        basisMass = basis;
+    // K·z = f + σ·M·z of (K - σ·M)·z = f.
+    for (int j = 0; j < numModes; ++j)
+        for (int k = 0; stepped[j] && k < n; ++k)
+            basisStiffness(k, j) += shift * basisMass(k, j);
     return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
 }
 
@@ -2841,25 +2909,114 @@ std::vector<long double> ModeCheck::modelProducts(const Matrix& x) {
 
 // Of the highest modes found, the lowest has below it eigenvalues not found: by Sylvester's law of
 // inertia, where the pivots of K - s·M, s a share of the gap `above` below the mode, count at least
-// as many eigenvalues below s as were not found, to within a margin that their round-off does not
-// move one by, none lies between, and the gap is proven; it is 0 where the count shows one there at
-// every share, and stays `above` where no count is formed, as beside Lagrange multipliers.
+// as many eigenvalues below s as were not found, none lies between, and the gap is proven; it is 0
+// where the count shows one there at every share, and stays `above` where no count is formed. The
+// count in double precision, where its round-off moves no eigenvalue past its margin; else that of
+// the factor in quadruple precision, within the constraints of the Lagrange multipliers: a chain
+// whose joint to a bar 1e10 times as stiff has no mass gave its highest mode 7.272492e-02 for
+// 7.272500e-02 with success under -fullGenLapack, with or without multipliers, its bound taken
+// with a gap of its own size where the next lies 5.6 % below. The shift that proves it is kept,
+// for the steps of inverse iteration about it.
 double ModeCheck::gapBelowHighest(int mode, double above) {
     constexpr double shares[] = {1.0, 0.1, 0.01, 1e-3};
     constexpr double countMargin = 1e-3;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     const double value = eigenvalues(mode);
-    bool formed = false;
+    if (belowHighest)
+        return !belowHighest->proven ? belowHighest->gap
+                                     : std::max(value - belowHighest->shift, 0.0);
+    // Of a gap far wider than the mode, the shares of the mode itself: below 0 a count tells
+    // nothing of the eigenvalues between.
+    const double span = value > 0.0 ? std::min(above, value) : above;
+    bool formed = false, uncounted = false;
+    std::optional<int> eigenvaluesOfModel;
     for (const double share : shares) {
-        const double margin = countMargin * share * above;
-        const double at = value - share * above;
+        const double margin = countMargin * share * span;
+        const double at = value - share * span;
         if (const std::optional<int> below = countInDouble(at - margin, margin)) {
             formed = true;
-            if (*below >= n - numModes)
-                return share * above - margin;
+            if (*below >= n - numModes) {
+                belowHighest = {at + margin, 0.0, true};
+                return share * span - margin;
+            }
+            continue;
+        }
+        if (!uncounted && !eigenvaluesOfModel) {
+            eigenvaluesOfModel = finiteEigenvalues();
+            uncounted = *eigenvaluesOfModel < 0;
+        }
+        if (uncounted)
+            continue;
+        const StiffnessFactor counted = stiffnessFactor(false, at, true);
+        // Beyond its size at one shift, a count is so at the others.
+        uncounted = counted.tooLarge;
+        std::optional<int> below;
+        if (!counted.empty())
+            below = multipliers.Size() == 0 ? std::optional<int>(counted.negativePivots)
+                                            : constrainedCount(counted);
+        if (!below)
+            continue;
+        formed = true;
+        if (*below >= *eigenvaluesOfModel - numModes) {
+            belowHighest = {at, 0.0, true};
+            return share * span;
         }
     }
+    // Unproven, the gap is 0 where a count was formed, else `above`, whatever the mode's value.
+    belowHighest = {0.0, formed ? 0.0 : above, false};
     return formed ? 0.0 : above;
+}
+
+// Of the pencil within the multipliers' constraints, the eigenvalues are as many as its motions,
+// less those that move no mass: the DOFs less the constraints, less the DOFs of no mass but as
+// many as the constraints' forces span among them, at most. Where a DOF has none, K over it is to
+// be positive semi-definite, or an eigenvalue at infinity may count below a shift as the finite
+// ones do: the elements' stiffnesses each so.
+int ModeCheck::finiteEigenvalues() {
+    constexpr long double independentShare = 1e-12L;
+    const int n = shapes.noRows();
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            ofMultiplier[k] = true;
+    const Vector massDiagonal = diagonalOfMass();
+    std::vector<int> massless;
+    for (int k = 0; k < n; ++k)
+        if (!ofMultiplier[k] && !(massDiagonal(k) > 0.0))
+            massless.push_back(k);
+    if (!massless.empty() && !elementsSemiDefinite(ofMultiplier))
+        return -1;
+    const int constraints = multipliers.Size() == 0 ? 0 : constraintForces.count();
+    // The rank of the forces over the DOFs of no mass, by Gram-Schmidt: a force that round-off
+    // leaves apart from the others counts, which counts the eigenvalues no fewer.
+    int spanned = 0;
+    if (constraints > 0 && !massless.empty()) {
+        const Matrix forces = constraintForces.forces(n);
+        std::vector<std::vector<long double>> kept;
+        for (int c = 0; c < constraints; ++c) {
+            std::vector<long double> force;
+            for (const int k : massless)
+                force.push_back(forces(k, c));
+            for (const std::vector<long double>& other : kept) {
+                long double along = 0.0L;
+                for (std::size_t i = 0; i < force.size(); ++i)
+                    along += force[i] * other[i];
+                for (std::size_t i = 0; i < force.size(); ++i)
+                    force[i] -= along * other[i];
+            }
+            long double length = 0.0L;
+            for (const long double entry : force)
+                length += entry * entry;
+            length = std::sqrt(length);
+            if (!(length > independentShare))
+                continue;
+            for (long double& entry : force)
+                entry /= length;
+            kept.push_back(std::move(force));
+        }
+        spanned = static_cast<int>(kept.size());
+    }
+    return n - multipliers.Size() - constraints - static_cast<int>(massless.size()) + spanned;
 }
 
 // The gap to the modes found beside it, those of its own cluster aside. A cluster is of values

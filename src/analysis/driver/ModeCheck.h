@@ -314,10 +314,26 @@ private:
     /// factor moves no eigenvalue further than `margin`; none where it may, where M is not
     /// definite, or beside Lagrange multipliers.
     std::optional<int> countInDouble(double shift, double margin);
-    /// The gap below `mode`, the lowest of the highest modes found, that a count proves; 0 where
-    /// the count finds an eigenvalue not found within `above` of it, and `above` where none is
-    /// formed.
+    /// The gap below `mode`, the lowest of the highest modes found, that a count in double
+    /// precision or in quadruple precision proves; 0 where the count finds an eigenvalue not found
+    /// within `above` of it, and `above` where none is formed.
     double gapBelowHighest(int mode, double above);
+    /// Of `gapBelowHighest`, formed once: the shift below the lowest of the highest modes found
+    /// above which the count proved no eigenvalue but those found, where `proven`; else the gap
+    /// that it gave, 0 or the one to the modes found.
+    struct GapBelow {
+        double shift = 0.0, gap = 0.0;
+        bool proven = false;
+    };
+    std::optional<GapBelow> belowHighest;
+    /// How many finite eigenvalues K and M of the elements have at most, within the constraints
+    /// of the Lagrange multipliers; -1 where a DOF has no mass and K may not be positive
+    /// semi-definite over it.
+    int finiteEigenvalues();
+    /// Of the highest modes, where a count proved the shift below them, the Ritz pairs over a
+    /// step of inverse iteration from each shape near the lowest, about a shift between it and
+    /// that one, and the other shapes; false where left as they were.
+    bool refineHighestByInverseIteration();
     /// An entry of K, of equations `row` and `column`, `row` the larger.
     struct Triplet {
         int row, column;

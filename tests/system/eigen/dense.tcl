@@ -1374,6 +1374,46 @@ scenario "of the highest modes, a shape is taken without its share of the motion
     }
 }
 
+# A chain fixed at node 1 whose second bar, 7e9 times as stiff as the others, joins a node of no
+# mass to the rest, its last node tied to one of 0.0843 under `handler`: its modes are
+# 6.0575e-05, 0.0686427 and 0.0727250.
+proc tiedChainWithMasslessJoint {handler system} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {tag x} {1 0.0 2 1.0 3 2.5 4 4.5 5 6.0 6 6.0} {
+        node $tag $x
+    }
+    fix 1 1
+    foreach {tag k rho} {1 0.00202981 0.0  2 1.47228e10 0.0  3 0.000131621 0.0449  4 0.00875696 0.0136} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag -rho $rho -cMass 1
+    }
+    mass 4 0.9166
+    mass 6 0.0843
+    equalDOF 5 6 1
+    constraints $handler
+    numberer Plain
+    system $system
+}
+
+scenario "the highest mode of a model with a massless DOF is bounded by the gap that a count proves below it" {
+    # No count in double precision forms where a DOF has no mass, and the highest mode,
+    # 7.272492e-02 for 7.272500e-02, was bounded by a gap of its own size where the next lies
+    # 5.6 % below, and passed. A count in quadruple precision proves that gap; within it, a step of
+    # inverse iteration gives the mode, and beside Lagrange multipliers it is refused.
+    foreach system {BandGeneral UmfPack} {
+        tiedChainWithMasslessJoint Transformation $system
+        near [eigen -fullGenLapack -findLargest 1] 0.0727249979 1e-6
+        tiedChainWithMasslessJoint Lagrange $system
+        captureMessages {set refused [catch {eigen -fullGenLapack -findLargest 1} found]}
+        if {$refused} {
+            contains $found "mode 1 moves it"
+        } else {
+            near $found 0.0727249979 1e-6
+        }
+    }
+}
+
 # A space portal on springs whose corner carries, on equalDOF, a node with two bars that lie in
 # x-z down to a support, a mass across them free to swing: it moves alone and strains nothing.
 proc portalWithHungMass {} {
