@@ -1908,9 +1908,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     const auto profileOfRows = [&](std::vector<int>& first) {
         return profileOf(factor.row, kept, first);
     };
-    // Beyond its work in the numberer's order, in that of a reverse Cuthill-McKee numbering of
-    // the equations, whose profile is narrow where a numbering for a sparse solver, as AMD's, is
-    // not.
+    // Beyond its work in the numberer's order, in the narrowest of orders of the nodes and of the
+    // equations that the model gives whatever its numbering: see `narrowestOrder`.
     StiffnessFactor beyond;
     beyond.tooLarge = true;
     // Beyond that too, a count is of a sparse factor, its equations in a minimum degree order: a
@@ -1920,21 +1919,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // first with success, beside a beam 1e8 times as stiff.
     bool sparse = false;
     if (!approximate && profileOfRows(factor.first) > mostWork) {
-        // From the first equation, and from the one that numbering ends at, far from it, as a
-        // numbering of the nodes from a corner starts: under AMD's numbering the first equation
-        // lay amid a free building of 2,340 equations, whose profile from there, 6.8e7 products,
-        // was beyond the factor's, and its mode 7 was refused where RCM's and the plain
-        // numbering gave it, 2.9e7 products from the far one.
-        RCM numberer;
-        Graph& graph = theModel.getDOFGraph();
-        const ID first = numberer.number(graph, GraphNumberer::noVertex);
-        ID starts(2);
-        starts(0) = GraphNumberer::noVertex;
-        starts(1) = first.Size() > 0 ? first(0) : GraphNumberer::noVertex;
-        factor.row = placesOf(numberer.number(graph, starts), n);
-        if (factor.row.empty())
-            return {};
-        if (profileOfRows(factor.first) > mostWork) {
+        if (narrowestOrder(kept, mostWork, factor.row, factor.first) > mostWork) {
             if (!counting || shifted)
                 return beyond;
             sparse = true;
@@ -3159,6 +3144,64 @@ double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>
     return work;
 }
 
+// The numberer orders the equations for the solver: AMD's, for a sparse one, is wide in a profile,
+// and a reverse Cuthill-McKee order of the equations in their numbering starts where that
+// numbering does, or at the far end from there, and breaks its ties by it. Under AMD's numbering
+// a free building of 7 by 3 bays and 11 storeys, 2,304 equations, took 3.02e7 products from the
+// far end, beyond the factor's size, and its mode 7 was refused where under RCM, 2.86e7 in its
+// order of the nodes, and the plain numbering it was given. The nodes' order and their graph are
+// the model's whatever the numbering, and the verdict with them.
+double ModeCheck::narrowestOrder(const std::vector<bool>& kept, double most, std::vector<int>& row,
+                                 std::vector<int>& first) {
+    const int n = static_cast<int>(kept.size());
+    double least = profileOf(row, kept, first);
+    if (least <= most)
+        return least;
+    std::vector<int> narrowest = row, candidateFirst;
+    const auto weigh = [&](std::vector<int> places) {
+        if (places.empty())
+            return;
+        const double work = profileOf(places, kept, candidateFirst);
+        if (work < least) {
+            least = work;
+            narrowest = std::move(places);
+        }
+    };
+    // The equations' own, from the first and from the far end of the model.
+    RCM numberer;
+    Graph& equations = theModel.getDOFGraph();
+    const ID fromFirstEquation = numberer.number(equations, GraphNumberer::noVertex);
+    weigh(placesOf(fromFirstEquation, n));
+    if (fromFirstEquation.Size() > 0)
+        weigh(placesOf(numberer.number(equations, fromFirstEquation(0)), n));
+    // The equations of the nodes in an order of the nodes, each once, as a numberer hands them out.
+    const auto ofNodes = [&](const ID& nodes) {
+        std::vector<int> places(n, -1);
+        int next = 0;
+        for (const int tag : nodes)
+            if (DOF_Group* group = theModel.getDOF_Group(tag))
+                for (const int k : group->getID())
+                    if (k >= 0 && k < n && places[k] < 0)
+                        places[k] = next++;
+        return next == n ? places : std::vector<int>{};
+    };
+    ID plain(theModel.getNumDOF_Groups());
+    int count = 0;
+    for (DOF_Group& group : theModel.getDOFs())
+        plain(count++) = group.getTag();
+    weigh(ofNodes(plain));
+    if (count > 0) {
+        Graph& nodes = theModel.getGroupGraph();
+        const ID fromFirst = numberer.number(nodes, GraphNumberer::noVertex);
+        weigh(ofNodes(fromFirst));
+        if (fromFirst.Size() > 0)
+            weigh(ofNodes(numberer.number(nodes, fromFirst(0))));
+        theModel.clearDOFGroupGraph();
+    }
+    row = std::move(narrowest);
+    return profileOf(row, kept, first);
+}
+
 // A count of the eigenvalues of K and M of the elements below a shift, by Sylvester's law of
 // inertia, from an L·D·Lᵀ factor of K - s·M in double precision whose round-off is bounded.
 //
@@ -3183,16 +3226,7 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
     const std::vector<bool> kept(n, true);
     std::vector<int> row, first;
     if (profileOf(row, kept, first) > largestCountWork) {
-        RCM numberer;
-        const ID order = numberer.number(theModel.getDOFGraph(), GraphNumberer::noVertex);
-        if (order.Size() != n)
-            return std::nullopt;
-        row.assign(n, -1);
-        for (int k = 0; k < n; ++k)
-            if (order(k) >= 0 && order(k) < n)
-                row[order(k)] = k;
-        if (std::count(row.begin(), row.end(), -1) > 0 ||
-            profileOf(row, kept, first) > largestCountWork)
+        if (narrowestOrder(kept, largestCountWork, row, first) > largestCountWork)
             return std::nullopt;
     }
     const auto rowOf = [&](int k) { return row.empty() ? k : row[k]; };

@@ -309,6 +309,13 @@ private:
     /// of factoring within it.
     double profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
                      std::vector<int>& first) const;
+    /// The narrowest of the orders of the equations that `profileOf` weighs: the numberer's, and
+    /// where that costs more than `most`, reverse Cuthill-McKee orders of the equations and of the
+    /// nodes, the latter from the first node and from the far end of the model, and the nodes'
+    /// own order. Leaves it in `row`, the places of the equations or empty for their own, and its
+    /// profile in `first`, and gives its work.
+    double narrowestOrder(const std::vector<bool>& kept, double most, std::vector<int>& row,
+                          std::vector<int>& first);
     /// How many eigenvalues of K and M of the elements lie below `shift` at most, by the pivots of
     /// K - s·M factored in double precision, s `margin` above it, where the round-off of that
     /// factor moves no eigenvalue further than `margin`; none where it may, where M is not

@@ -2812,29 +2812,29 @@ scenario "a spring to a node that a penalty holds keeps the mode across its soft
     }
 }
 
-# A free space frame of 5 by 4 bays of 5 and 4 and twelve storeys of 3, 2,340 equations, every DOF
+# A free space frame of `bays` by `across` bays of 5 and 4 and `storeys` storeys of 3, every DOF
 # with mass, every seventh member 7340 times as stiff as the others.
-proc freeBuilding {} {
+proc freeBuilding {bays across storeys} {
     wipe
     model basic -ndm 3 -ndf 6
     geomTransf Linear 1 1 0 0
     geomTransf Linear 2 0 0 1
     set tag {{s i j} {expr {1000 * $s + 10 * $i + $j + 1}}}
-    for {set s 0} {$s <= 12} {incr s} {
-        for {set i 0} {$i <= 5} {incr i} {
-            for {set j 0} {$j <= 4} {incr j} {
+    for {set s 0} {$s <= $storeys} {incr s} {
+        for {set i 0} {$i <= $bays} {incr i} {
+            for {set j 0} {$j <= $across} {incr j} {
                 node [apply $tag $s $i $j] [expr {5.0 * $i}] [expr {4.0 * $j}] [expr {3.0 * $s}] \
                     -mass 10 10 10 0.5 0.5 0.5
             }
         }
     }
     set e 0
-    for {set s 0} {$s <= 12} {incr s} {
-        for {set i 0} {$i <= 5} {incr i} {
-            for {set j 0} {$j <= 4} {incr j} {
+    for {set s 0} {$s <= $storeys} {incr s} {
+        for {set i 0} {$i <= $bays} {incr i} {
+            for {set j 0} {$j <= $across} {incr j} {
                 set n [apply $tag $s $i $j]
-                foreach {far towards transf} [list [expr {$s < 12}] 1000 1 [expr {$i < 5}] 10 2 \
-                                                  [expr {$j < 4}] 1 2] {
+                foreach {far towards transf} [list [expr {$s < $storeys}] 1000 1 \
+                                                  [expr {$i < $bays}] 10 2 [expr {$j < $across}] 1 2] {
                     if {!$far} continue
                     set E [expr {[incr e] % 7 == 0 ? 2e8 * 7340 : 2e8}]
                     element elasticBeamColumn $e $n [expr {$n + $towards}] 0.04 $E \
@@ -2848,18 +2848,27 @@ proc freeBuilding {} {
 scenario "a free building beside stiff members gives its modes under every numberer" {
     # Mode 7 of a double-precision solve of the pencil; the rest are its rigid-body motions. The
     # factor that bounds the modes was ordered from the first equation, which AMD's numbering put
-    # amid the building, and mode 7 was refused as beyond the size that the check factors.
-    freeBuilding
-    foreach numberer {RCM AMD} {
-        wipeAnalysis
-        constraints Transformation
-        numberer $numberer
-        system UmfPack
-        set values [eigen 7]
-        foreach value [lrange $values 0 5] {
-            holds {abs($value) < 1e-6}
+    # amid the building of 2,340 equations, and mode 7 was refused as beyond the size that the
+    # check factors. The building of 2,304 was beyond it from either end of the equations' reverse
+    # Cuthill-McKee order in AMD's numbering, where the plain numbering and RCM gave its mode 7.
+    foreach {building numberers systems seventh} {
+        {5 4 12} {RCM AMD} UmfPack 55.358960878
+        {7 3 11} {Plain RCM AMD} {UmfPack BandGeneral} 92.70998
+    } {
+        freeBuilding {*}$building
+        foreach numberer $numberers {
+            foreach system $systems {
+                wipeAnalysis
+                constraints Transformation
+                numberer $numberer
+                system $system
+                set values [eigen 7]
+                foreach value [lrange $values 0 5] {
+                    holds {abs($value) < 1e-6}
+                }
+                near [lindex $values 6] $seventh 1e-6
+            }
         }
-        near [lindex $values 6] 55.358960878 1e-6
     }
 }
 
