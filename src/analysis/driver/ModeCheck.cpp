@@ -45,6 +45,8 @@ constexpr int mostConstraints = 400;
 // them, 0.5 s. Capped at 1e6, a floor of 579 equations beside a beam 1e6 times as stiff went
 // uncounted, and its first mode came out 0.01750401 for 0.01750385 with success.
 constexpr double largestCountWork = 3e7;
+// The entries of L⁻¹Q that the count beside Lagrange multipliers keeps at once, 64 MB of them.
+constexpr double mostReducedEntries = 4e6;
 // Beyond, the products of the count by a sparse factor in a minimum degree order, some 1 s for
 // 6e7 of them: a mesh of 60 by 60 quads beside a zone 1e14 times as stiff takes 3.2e7, and its
 // modes are counted in 1.1 s.
@@ -2606,28 +2608,75 @@ std::optional<int> ModeCheck::constrainedCount(const StiffnessFactor& below) {
     if (2.0 * r * static_cast<double>(below.entries.size()) > largestCountWork)
         return std::nullopt;
     const Matrix forces = constraintForces.forces(n);
-    std::vector<std::vector<int>> nonZero(r);
+    std::vector<long double> product(static_cast<std::size_t>(r) * r);
+    // With F = L·D·Lᵀ, QᵀF⁻¹Q = YᵀD⁻¹Y, Y = L⁻¹Q: the forward substitutions alone, each from the
+    // first equation that its force loads, as those above it stay 0, and each product over the
+    // equations below both firsts. Where the columns of Y would take too much memory, a full
+    // solution for each force.
+    std::vector<int> from(r, n);
     for (int c = 0; c < r; ++c)
         for (int k = 0; k < n; ++k)
             if (forces(k, c) != 0.0)
-                nonZero[c].push_back(k);
-    std::vector<long double> column(n), product(static_cast<std::size_t>(r) * r);
-    for (int c = 0; c < r; ++c) {
-        std::copy_n(forces.column(c), n, column.begin());
-        const std::vector<Quad> z = solve(below, column);
-        for (int i = 0; i < r; ++i) {
-            Quad sum = 0;
-            for (const int k : nonZero[i])
-                sum += Quad(forces(k, i)) * z[k];
-            product[static_cast<std::size_t>(i) * r + c] = static_cast<long double>(sum);
+                from[c] = std::min(from[c], below.rowOf(k));
+    double kept = 0.0;
+    for (const int first : from)
+        kept += n - first;
+    if (kept <= mostReducedEntries) {
+        std::vector<std::vector<Quad>> reduced(r);
+        std::vector<std::vector<int>> nonZero(r);
+        std::vector<Quad> scaled(n);
+        for (int c = 0; c < r; ++c) {
+            const int top = from[c];
+            std::vector<Quad>& y = reduced[c];
+            y.assign(n - top, 0);
+            for (int k = 0; k < n; ++k)
+                if (const double value = forces(k, c); value != 0.0)
+                    y[below.rowOf(k) - top] = value;
+            for (int i = top; i < n; ++i) {
+                Quad value = y[i - top];
+                for (int m = std::max(below.first[i], top); m < i; ++m)
+                    if (!isZero(y[m - top]) && !isZero(below.at(i, m)))
+                        value -= below.at(i, m) * y[m - top];
+                y[i - top] = value;
+                scaled[i] = value / below.at(i, i);
+                if (!isZero(value))
+                    nonZero[c].push_back(i);
+            }
+            for (int j = 0; j <= c; ++j) {
+                const std::vector<int>& loaded = nonZero[j];
+                Quad sum = 0;
+                for (auto k = std::lower_bound(loaded.begin(), loaded.end(), top);
+                     k != loaded.end(); ++k)
+                    if (!isZero(scaled[*k]))
+                        sum += reduced[j][*k - from[j]] * scaled[*k];
+                product[static_cast<std::size_t>(j) * r + c] =
+                    product[static_cast<std::size_t>(c) * r + j] = static_cast<long double>(sum);
+            }
         }
+    } else {
+        std::vector<std::vector<int>> nonZero(r);
+        for (int c = 0; c < r; ++c)
+            for (int k = 0; k < n; ++k)
+                if (forces(k, c) != 0.0)
+                    nonZero[c].push_back(k);
+        std::vector<long double> column(n);
+        for (int c = 0; c < r; ++c) {
+            std::copy_n(forces.column(c), n, column.begin());
+            const std::vector<Quad> z = solve(below, column);
+            for (int i = 0; i < r; ++i) {
+                Quad sum = 0;
+                for (const int k : nonZero[i])
+                    sum += Quad(forces(k, i)) * z[k];
+                product[static_cast<std::size_t>(i) * r + c] = static_cast<long double>(sum);
+            }
+        }
+        for (int i = 0; i < r; ++i)
+            for (int c = 0; c < i; ++c) {
+                long double& lower = product[static_cast<std::size_t>(i) * r + c];
+                long double& upper = product[static_cast<std::size_t>(c) * r + i];
+                lower = upper = 0.5L * (lower + upper);
+            }
     }
-    for (int i = 0; i < r; ++i)
-        for (int c = 0; c < i; ++c) {
-            long double& lower = product[static_cast<std::size_t>(i) * r + c];
-            long double& upper = product[static_cast<std::size_t>(c) * r + i];
-            lower = upper = 0.5L * (lower + upper);
-        }
     const std::optional<int> relaxed = negativeEigenvalues(std::move(product), r, singularShare);
     if (!relaxed)
         return std::nullopt;
