@@ -163,6 +163,11 @@ proc modes {} {
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
     show "  two modes under Lagrange over them" [ratio $tied $two] <= 8
+    # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
+    # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
+    # 136 times those under Transformation; in a minimum degree order, half as many products.
+    set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 80
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple

@@ -25,7 +25,7 @@ foreach storey [range 0 12] {
     }
 }
 
-constraints $handler
+constraints {*}$handler
 numberer RCM
 system UmfPack
 timed modes {set values [eigen $numModes]}

@@ -696,7 +696,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                 roundOffReaches ? std::nullopt : countInDouble(shift, 0.5 * margin * highest);
             inDouble && *inDouble <= foundBelow)
             return false;
-        const StiffnessFactor below = stiffnessFactor(false, shift, true);
+        StiffnessFactor below = countBelow(shift);
         // Beyond its size at one shift, a count is so at the others.
         tooLarge = below.tooLarge;
         if (tooLarge)
@@ -730,6 +730,19 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             if ((factor.empty() || factor.shift != 0.0) &&
                 !(highest > countedZero * zeroLevel(highestMode)))
                 return false;
+            // Of the count's own factor, in the profile, where the sparse one was counted alone
+            // for fewer products; beyond the profile's size, a count alone holds no factor whose
+            // quotients to take.
+            if (factor.empty() && below.counted && multipliers.Size() == 0) {
+                below = stiffnessFactor(false, shift, true);
+                if (below.empty())
+                    continue;
+                if (below.negativePivots <= foundBelow)
+                    return false;
+                counted = below.negativePivots;
+            }
+            if (factor.empty() && below.counted)
+                continue;
             deviation = quotientDeviation(factor.empty() ? below : factor);
         }
         if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
@@ -1920,14 +1933,28 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // it went uncounted, every generalized solver gave the smaller floor's second mode for its
     // first with success, beside a beam 1e8 times as stiff.
     bool sparse = false;
-    if (!approximate && profileOfRows(factor.first) > mostWork) {
-        if (narrowestOrder(kept, mostWork, factor.row, factor.first) > mostWork) {
+    double profileWork = approximate ? 0.0 : profileOfRows(factor.first);
+    if (!approximate && profileWork > mostWork) {
+        profileWork = narrowestOrder(kept, mostWork, factor.row, factor.first);
+        if (profileWork > mostWork) {
             if (!counting || shifted)
                 return beyond;
             sparse = true;
-            factor.row.clear();
-            factor.first.clear();
         }
+    }
+    // Within it too, where the sparse factor takes fewer products: the penalties that hold each
+    // rigid floor of a building of 12 couple its 25 nodes to the floor's own, and widen the
+    // profile to 2.2e7 products where a minimum degree order leaves 9.7e6. The count of a
+    // multiplier's constraints takes the profile's factor itself.
+    constexpr double sparseFromWork = 1e5;
+    if (!sparse && sparseWhereFewer && counting && below && !shifted && !approximate &&
+        multipliers.Size() == 0 && profileWork > sparseFromWork)
+        if (const std::optional<double> products = sparseProducts(n);
+            products && *products < profileWork)
+            sparse = true;
+    if (sparse) {
+        factor.row.clear();
+        factor.first.clear();
     }
     if (!counting && !approximate && !below && (shifted ? shiftedUnformable : ownUnformable))
         return {};
@@ -3119,7 +3146,7 @@ double ModeCheck::provenGap(int mode) {
                 gapCounted = true;
                 return *provenShare * gap;
             }
-            const StiffnessFactor below = stiffnessFactor(false, shift, true);
+            const StiffnessFactor below = countBelow(shift);
             // Beyond its size at one shift, a count is so at the others: the building of 12 rigid
             // floors spent 5 % of eigen 1 on three more that were not formed.
             if (below.tooLarge)
@@ -3144,7 +3171,7 @@ double ModeCheck::provenGap(int mode) {
             const std::optional<int> inDouble = countInDouble(value + near, countMargin * near);
             bool none = inDouble && *inDouble <= eigenvalues.Size();
             if (!none) {
-                const StiffnessFactor below = stiffnessFactor(false, value + near, true);
+                const StiffnessFactor below = countBelow(value + near);
                 none = !below.empty() && below.negativePivots <= eigenvalues.Size();
             }
             if (none)
@@ -3249,6 +3276,48 @@ double ModeCheck::narrowestOrder(const std::vector<bool>& kept, double most, std
     }
     row = std::move(narrowest);
     return profileOf(row, kept, first);
+}
+
+ModeCheck::StiffnessFactor ModeCheck::countBelow(double shift) {
+    sparseWhereFewer = true;
+    StiffnessFactor count = stiffnessFactor(false, shift, true);
+    sparseWhereFewer = false;
+    return count;
+}
+
+std::optional<double> ModeCheck::sparseProducts(int n) {
+    const std::vector<int> row = placesOf(minimumDegreeOrder(theModel.getDOFGraph()), n);
+    if (row.empty())
+        return std::nullopt;
+    // Each row's entries below the diagonal, in the order of the factor, and the elimination
+    // tree's count of each column of L, as `sparseRows` counts them.
+    std::vector<std::vector<int>> lower(n);
+    const auto couple = [&](const ID& id) {
+        for (const int i : id)
+            for (const int k : id)
+                if (i >= 0 && i < n && k >= 0 && k < n && row[k] < row[i])
+                    lower[row[i]].push_back(row[k]);
+    };
+    for (FE_Element& element : theModel.getFEs())
+        couple(element.getID());
+    for (DOF_Group& group : theModel.getDOFs())
+        couple(group.getID());
+    std::vector<int> parent(n, -1), flag(n), count(n, 0);
+    for (int k = 0; k < n; ++k) {
+        flag[k] = k;
+        for (const int column : lower[k])
+            for (int i = column; flag[i] != k; i = parent[i]) {
+                if (parent[i] == -1)
+                    parent[i] = k;
+                ++count[i];
+                flag[i] = k;
+            }
+    }
+    // A column of c entries takes c·(c + 1)/2 products as the rows below eliminate it.
+    double products = 0.0;
+    for (const int c : count)
+        products += 0.5 * c * (c + 1.0);
+    return products;
 }
 
 // A count of the eigenvalues of K and M of the elements below a shift, by Sylvester's law of

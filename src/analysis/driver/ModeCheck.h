@@ -307,6 +307,12 @@ private:
     /// The first column of each row of the profile of the equations that an element or a node
     /// couples, those `kept`, in the order of `row` or their own where it is empty; and the work
     /// of factoring within it.
+    /// `stiffnessFactor` counting below `shift`, by the sparse factor where it takes fewer
+    /// products than the profile's: its count alone, without the entries of the factor.
+    StiffnessFactor countBelow(double shift);
+    /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
+    /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
+    std::optional<double> sparseProducts(int n);
     double profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
                      std::vector<int>& first) const;
     /// The narrowest of the orders of the equations that `profileOf` weighs: the numberer's, and
@@ -474,6 +480,9 @@ private:
     bool gapCounted = false;                  ///< a count proved `provenShare`
     double closestShare = 0.0;                ///< see `uncertainMode`
     bool withinDigits = false;                ///< see `uncertainMode`
+    /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
+    /// profile's: see `countBelow`.
+    bool sparseWhereFewer = false;
     /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
     /// empty where they cannot be formed.
     struct ConstrainedSolutions {
