@@ -70,6 +70,9 @@ constexpr double backwardUnits = 1e2;
 bool isZero(__float128 value) {
     return (std::bit_cast<unsigned __int128>(value) << 1) == 0;
 }
+bool isZero(double value) {
+    return value == 0.0;
+}
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
 constexpr double rigidShare = 1e-12;
@@ -858,6 +861,13 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
                     const auto& [k, value] = factor.stiffness[e];
                     energy += Quad(value) * z[i] * z[k] * (k == i ? 1 : 2);
                 }
+        } else if (!factor.sparsePivots.empty()) {
+            for (int j = 0; j < n; ++j) {
+                Quad along = z[j];
+                for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
+                    along += factor.sparseLower[p] * z[factor.lowerRow[p]];
+                energy += factor.sparsePivots[j] * along * along;
+            }
         } else {
             y = z;
             for (int i = 0; i < n; ++i)
@@ -1932,12 +1942,16 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // products within its profile in a reverse Cuthill-McKee order and takes 2e6 there, and while
     // it went uncounted, every generalized solver gave the smaller floor's second mode for its
     // first with success, beside a beam 1e8 times as stiff.
+    // So is the factor itself, where no multiplier's constraint takes the profile's: a free
+    // building of 5 by 4 bays and 14 storeys, 2,700 equations, took more than 3e7 products within
+    // the profile of its narrowest order, and its seventh mode was refused as beyond the size
+    // that the check factors.
     bool sparse = false;
     double profileWork = approximate ? 0.0 : profileOfRows(factor.first);
     if (!approximate && profileWork > mostWork) {
         profileWork = narrowestOrder(kept, mostWork, factor.row, factor.first);
         if (profileWork > mostWork) {
-            if (!counting || shifted)
+            if (counting ? shifted : multipliers.Size() > 0)
                 return beyond;
             sparse = true;
         }
@@ -1964,7 +1978,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     std::vector<Triplet> triplets;
     // The diagonal, of which a multiplier's unit is the largest, summed only where one is.
     const bool unitsWanted = std::find(kept.begin(), kept.end(), false) != kept.end();
-    std::vector<Quad> diagonal(gathered && unitsWanted ? n : 0, Quad(0));
+    std::vector<Quad> diagonal(gathered && (unitsWanted || (sparse && !counting)) ? n : 0, Quad(0));
     if (!gathered) {
         factor.start.resize(n + 1);
         factor.start[0] = 0;
@@ -1983,7 +1997,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             factor.at(factor.rowOf(i), factor.rowOf(k)) += value;
         else {
             triplets.push_back({i, k, value});
-            if (k == i && unitsWanted)
+            if (k == i && !diagonal.empty())
                 diagonal[i] += value;
         }
     };
@@ -2063,7 +2077,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     if (shifted) {
         Quad stiffest = 0;
         for (int i = 0; i < n; ++i)
-            stiffest = std::max(stiffest, magnitude(factor.at(i, i)));
+            stiffest = std::max(stiffest, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
         double heaviest = generalized ? 0.0 : 1.0;
         const auto heaviestOf = [&](const Matrix& mass, const ID& id) {
             for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
@@ -2106,12 +2120,43 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     if (approximate)
         return approximateFactor(n, std::move(triplets), theModel.getDOFGraph(),
                                  bySystem ? &theSystem : nullptr);
-    if (sparse)
+    if (sparse && counting)
         return sparseCount(n, std::move(triplets), theModel.getDOFGraph(), factor.shift);
     Quad largest = 0, stiffestElements = 0;
     for (int i = 0; i < n; ++i) {
-        largest = std::max(largest, magnitude(factor.at(i, i)));
+        largest = std::max(largest, magnitude(sparse ? diagonal[i] : factor.at(i, i)));
         stiffestElements = std::max(stiffestElements, magnitude(ownDiagonal[i]));
+    }
+    // A pivot keeps the digits of the terms that form it and of the elements' stiffness, a
+    // penalty's only where it forms the pivot: beside penalties of 1e100 at the supports,
+    // against the largest diagonal the factor was refused at the first soft DOF, and a brick
+    // of 6.7e14 on springs of 3 to 90 kept a first mode 1.3e-6 off with success; a pivot of
+    // a pair that a penalty ties is round-off of that penalty. Of K - σ·M, σ is of the
+    // largest, and where K holds rigid-body motions, their pivots of round-off are told from
+    // the model's stiffness against the largest.
+    int tinyPivots = 0;
+    const auto accept = [&](Quad pivot, Quad terms) {
+        const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
+        if (counting) {
+            // A pivot's sign is that of the round-off of the terms that elimination subtracted
+            // from the diagonal where it is not some 1e3 units of quadruple precision of them;
+            // whatever the largest diagonal, as those of bars of 1e30 beside a mass of 1e8 on a
+            // bar of 1e-4, whose count below the stiffer of two such chains was refused and the
+            // mode of the softer, 2.7e-5 below it, missed with success.
+            if (!(magnitude(pivot) > Quad(countUnits) * terms))
+                return false;
+            factor.negativePivots += pivot < 0 ? 1 : 0;
+        } else if (!(pivot > Quad(pivotShare) * digitsOf))
+            return false;
+        if (shifted && pivot <= Quad(tinyShare) * largest)
+            ++tinyPivots;
+        return true;
+    };
+    if (sparse) {
+        StiffnessFactor exact = sparseFactor(n, std::move(triplets), theModel.getDOFGraph(),
+                                             factor.shift, mostWork, accept);
+        exact.tinyPivots = tinyPivots;
+        return exact;
     }
     // L·D·Lᵀ by rows, within the profile of the rows, which the factor fills no further.
     std::vector<Quad> scaled(n);
@@ -2137,29 +2182,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             pivot -= term;
             terms += magnitude(term);
         }
-        // A pivot keeps the digits of the terms that form it and of the elements' stiffness, a
-        // penalty's only where it forms the pivot: beside penalties of 1e100 at the supports,
-        // against the largest diagonal the factor was refused at the first soft DOF, and a brick
-        // of 6.7e14 on springs of 3 to 90 kept a first mode 1.3e-6 off with success; a pivot of
-        // a pair that a penalty ties is round-off of that penalty. Of K - σ·M, σ is of the
-        // largest, and where K holds rigid-body motions, their pivots of round-off are told from
-        // the model's stiffness against the largest.
-        const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
-        if (counting) {
-            // A pivot's sign is that of the round-off of the terms that elimination subtracted
-            // from the diagonal where it is not some 1e3 units of quadruple precision of them;
-            // whatever the largest diagonal, as those of bars of 1e30 beside a mass of 1e8 on a
-            // bar of 1e-4, whose count below the stiffer of two such chains was refused and the
-            // mode of the softer, 2.7e-5 below it, missed with success.
-            if (!(magnitude(pivot) > Quad(countUnits) * terms))
-                return {};
-            factor.negativePivots += pivot < 0 ? 1 : 0;
-        } else if (!(pivot > Quad(pivotShare) * digitsOf))
+        if (!accept(pivot, terms))
             return {};
-        if (shifted && pivot <= Quad(tinyShare) * largest)
-            ++factor.tinyPivots;
         row[i - firstOfRow] = pivot;
     }
+    factor.tinyPivots = tinyPivots;
     return factor;
 }
 
@@ -2355,21 +2382,7 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> triplets,
                                                   Graph& graph, double shift) {
     const double countUnits = std::ldexp(1e3, -112);
-    // Its entries 32 bytes each with their rows: 1e7 of them some 0.3 GB.
-    constexpr double largestSize = 1e7;
-    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
-    if (rows.row.empty())
-        return {};
-    StiffnessFactor factor;
-    if (rows.work > largestSparseCountWork || rows.size > largestSize) {
-        factor.tooLarge = true;
-        return factor;
-    }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
-    std::vector<std::size_t> lowerStart;
-    std::vector<int> lowerRow;
-    std::vector<Quad> lower, pivots;
-    const auto valueOf = [&rows](std::size_t e) { return rows.entries[e].second; };
     // A pivot's sign is that of the round-off of the terms that elimination subtracted from the
     // diagonal where it is not some 1e3 units of quadruple precision of them, as the profile's
     // count takes it, whatever the largest diagonal: beside a lattice of 12,100 bars, twin chains
@@ -2383,13 +2396,64 @@ ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> tr
         negative += pivot < 0 ? 1 : 0;
         return true;
     };
-    if (!factorByRows(rows, valueOf, lowerStart, lowerRow, lower, pivots, accept))
-        return {};
+    const StiffnessFactor formed =
+        sparseFactor(n, std::move(triplets), graph, shift, largestSparseCountWork, accept);
+    if (formed.empty())
+        return formed;
+    StiffnessFactor factor;
     factor.shift = shift;
     factor.negativePivots = negative;
     factor.counted = true;
     return factor;
 }
+
+ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> triplets,
+                                                   Graph& graph, double shift, double mostWork,
+                                                   const std::function<bool(Quad, Quad)>& accept) {
+    // Its entries 32 bytes each with their rows: 1e7 of them some 0.3 GB.
+    constexpr double largestSize = 1e7;
+    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    if (rows.row.empty())
+        return {};
+    StiffnessFactor factor;
+    if (rows.work > mostWork || rows.size > largestSize) {
+        factor.tooLarge = true;
+        return factor;
+    }
+    const auto valueOf = [&rows](std::size_t e) { return rows.entries[e].second; };
+    if (!factorByRows(rows, valueOf, factor.lowerStart, factor.lowerRow, factor.sparseLower,
+                      factor.sparsePivots, accept))
+        return {};
+    factor.row = rows.row;
+    factor.shift = shift;
+    return factor;
+}
+
+namespace {
+
+/// x = (L·D·Lᵀ)⁻¹x of a sparse factor, L by its columns, in double or quadruple precision: a
+/// product with 0 changes no sum, and in quadruple precision costs some 250 instructions.
+template <class Scalar>
+void substitute(const std::vector<std::size_t>& lowerStart, const std::vector<int>& lowerRow,
+                const std::vector<Scalar>& lower, const std::vector<Scalar>& pivots,
+                std::vector<Scalar>& x) {
+    const int n = static_cast<int>(pivots.size());
+    for (int j = 0; j < n; ++j)
+        if (const Scalar value = x[j]; !isZero(value))
+            for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p)
+                x[lowerRow[p]] -= lower[p] * value;
+    for (int i = 0; i < n; ++i)
+        x[i] /= pivots[i];
+    for (int j = n - 1; j >= 0; --j) {
+        Scalar value = x[j];
+        for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p)
+            if (const Scalar entry = x[lowerRow[p]]; !isZero(entry))
+                value -= lower[p] * entry;
+        x[j] = value;
+    }
+}
+
+} // namespace
 
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
@@ -2423,19 +2487,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                 if (!factor.system->solveByStiffness(solution))
                     return {};
             } else {
-                for (int j = 0; j < n; ++j)
-                    if (const double value = d[j]; value != 0.0)
-                        for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1];
-                             ++p)
-                            d[factor.lowerRow[p]] -= factor.lower[p] * value;
-                for (int i = 0; i < n; ++i)
-                    d[i] /= factor.pivots[i];
-                for (int j = n - 1; j >= 0; --j) {
-                    double value = d[j];
-                    for (std::size_t p = factor.lowerStart[j]; p < factor.lowerStart[j + 1]; ++p)
-                        value -= factor.lower[p] * d[factor.lowerRow[p]];
-                    d[j] = value;
-                }
+                substitute(factor.lowerStart, factor.lowerRow, factor.lower, factor.pivots, d);
             }
             // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
             long double correction = 0.0L, energy = 0.0L;
@@ -2476,6 +2528,13 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
     std::vector<Quad> z(n);
     for (int i = 0; i < n; ++i)
         z[factor.rowOf(i)] = force[i];
+    if (!factor.sparsePivots.empty()) {
+        substitute(factor.lowerStart, factor.lowerRow, factor.sparseLower, factor.sparsePivots, z);
+        std::vector<Quad> solution(n);
+        for (int i = 0; i < n; ++i)
+            solution[i] = z[factor.rowOf(i)];
+        return solution;
+    }
     for (int i = 0; i < n; ++i)
         for (int m = factor.first[i]; m < i; ++m)
             if (!isZero(factor.at(i, m)))

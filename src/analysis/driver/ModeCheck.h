@@ -257,6 +257,9 @@ private:
         std::vector<std::size_t> lowerStart; ///< of each column of L
         std::vector<int> lowerRow;
         std::vector<double> lower, pivots;
+        /// Beyond the profile's size, L and D in quadruple precision by the columns of L, in a
+        /// minimum degree order, in place of the profile's `entries`.
+        std::vector<Quad> sparseLower, sparsePivots;
         struct Entry {
             int column;
             long double value;
@@ -276,7 +279,9 @@ private:
         /// `approximate`, the factor that of the eigen system, of the assembled K, in place of
         /// L·D·Lᵀ: its equations in their order.
         EigenSOE* system = nullptr;
-        bool empty() const { return entries.empty() && pivots.empty() && !counted && !system; }
+        bool empty() const {
+            return entries.empty() && pivots.empty() && sparsePivots.empty() && !counted && !system;
+        }
         bool approximate() const { return !pivots.empty() || system; }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
         Quad& at(int i, int k) { return entries[start[i] + (k - first[i])]; }
@@ -379,6 +384,13 @@ private:
     /// too much.
     static StiffnessFactor sparseCount(int n, std::vector<Triplet> triplets, Graph& graph,
                                        double shift);
+    /// Of the entries `triplets` of K - σ·M, σ the `shift`, the sparse L·D·Lᵀ factor in quadruple
+    /// precision in a minimum degree order of `graph`, each pivot taken by `accept(pivot, terms)`
+    /// as the profile's factor takes it: none where one is not, none `tooLarge` where it would
+    /// take more than `mostWork` products.
+    static StiffnessFactor sparseFactor(int n, std::vector<Triplet> triplets, Graph& graph,
+                                        double shift, double mostWork,
+                                        const std::function<bool(Quad, Quad)>& accept);
     /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just below the highest found than were found there,
     /// refuses the modes after a message that begins with `caller` and names the mode missed, and

@@ -2851,9 +2851,13 @@ scenario "a free building beside stiff members gives its modes under every numbe
     # amid the building of 2,340 equations, and mode 7 was refused as beyond the size that the
     # check factors. The building of 2,304 was beyond it from either end of the equations' reverse
     # Cuthill-McKee order in AMD's numbering, where the plain numbering and RCM gave its mode 7.
+    # Those of 2,700 and 2,772 equations were beyond it in every order of their profile, under
+    # every numberer, and are factored in a minimum degree order.
     foreach {building numberers systems seventh} {
         {5 4 12} {RCM AMD} UmfPack 55.358960878
         {7 3 11} {Plain RCM AMD} {UmfPack BandGeneral} 92.70998
+        {5 4 14} {Plain AMD} UmfPack 41.75353066
+        {6 5 10} AMD UmfPack 59.15903523
     } {
         freeBuilding {*}$building
         foreach numberer $numberers {
