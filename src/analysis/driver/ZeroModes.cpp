@@ -711,12 +711,16 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         for (int d = 0; d < 3; ++d)
             centres[b * 3 + d] /= std::max(counts[b], 1);
     Matrix candidates(n, bodies * motions);
+    // The largest coordinate of each body, whose round-off its centre keeps.
+    std::vector<double> reach(bodies, 0.0);
     for (int i = 0; i < n; ++i)
         if (nodeOf[i]) {
             const Vector& x = nodeOf[i]->getCrds();
             double at[3] = {0.0, 0.0, 0.0};
-            for (int d = 0; d < x.Size(); ++d)
+            for (int d = 0; d < x.Size(); ++d) {
                 at[d] = x(d);
+                reach[body[i]] = std::max(reach[body[i]], std::abs(x(d)));
+            }
             for (int motion = 0; motion < motions; ++motion)
                 candidates(i, body[i] * motions + motion) = rigidMotionAt(
                     motion, at, &centres[body[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
@@ -756,7 +760,13 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     std::vector<std::vector<int>> ofPart(parts);
     for (int j = 0; j < candidates.noCols(); ++j) {
         const double length = std::sqrt(static_cast<double>(dotOf(candidates, j, candidates, j)));
-        if (!(length > 0.0))
+        // A rotation of a body whose nodes lie at one point moves them by the round-off of its
+        // centre alone, and scaled to a unit length it would be a motion of no body.
+        const int b = j / motions;
+        const bool roundOff = j % motions >= ndm &&
+                              length <= unstrainedUnits * std::numeric_limits<double>::epsilon() *
+                                            reach[b] * std::sqrt(static_cast<double>(counts[b]));
+        if (!(length > 0.0) || roundOff)
             continue;
         for (int i = 0; i < n; ++i)
             candidates(i, j) /= length;
@@ -1201,10 +1211,13 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
     massProducts = Matrix(n, numModes);
     takeLowest(zero, zeroMass, values, zeroMass);
     // K is semi-definite, and a quotient within what round-off of K·φ leaves of 0 is 0: beside
-    // penalties of 1e100 a diaphragm's rigid-body motion came out -8e+78.
+    // penalties of 1e100 a diaphragm's rigid-body motion came out -8e+78. One beyond it strains
+    // what the search took for unstrained, and the motions are no modes.
     for (int j = 0; j < numModes; ++j)
         if (std::abs(eigenvalues(j)) <= zeroLevel(j))
             eigenvalues(j) = 0.0;
+        else
+            return false;
     return true;
 }
 

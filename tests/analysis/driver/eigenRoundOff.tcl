@@ -2812,6 +2812,42 @@ scenario "a spring to a node that a penalty holds keeps the mode across its soft
     }
 }
 
+scenario "a support held in one direction beside a stiff solid keeps the solid's modes" {
+    # The support's node is a body of its own across the spring, which lies at one point, and
+    # the rotations about its centre moved it by the round-off of that centre alone: scaled to
+    # a unit length they were taken for motions that strain nothing, and the modes of the solid
+    # of 1e12 on its springs of 1 came out 88.8 and 730.8 with success under penalties of 1e4,
+    # of 0 under Lagrange multipliers. The solid's rigid limit is 0.04145630292 0.1775823446.
+    foreach handler {Transformation Lagrange {Penalty 1e8 1e8}} {
+        foreach solver {{} -fullGenLapack} {
+            wipe
+            model basic -ndm 3 -ndf 3
+            set node 0
+            foreach z {0.0 0.9} {
+                foreach y {0.0 0.8} {
+                    foreach x {0.0 1.0 2.0} {
+                        node [incr node] $x $y $z -mass 1.0 1.0 1.0
+                    }
+                }
+            }
+            nDMaterial ElasticIsotropic 1 1e12 0.3
+            element stdBrick 1 1 2 5 4 7 8 11 10 1
+            element stdBrick 2 2 3 6 5 8 9 12 11 1
+            uniaxialMaterial Elastic 2 1.0
+            foreach {held dirs} {1 {1 2 3} 3 {1 2 3} 6 {1 2 3} 8 1} {
+                node [expr {100 + $held}] {*}[nodeCoord $held]
+                fix [expr {100 + $held}] 1 1 1
+                element zeroLength [expr {100 + $held}] [expr {100 + $held}] $held \
+                    -mat {*}[lmap dir $dirs {list 2}] -dir {*}$dirs
+            }
+            constraints {*}$handler
+            foreach value [eigen {*}$solver 2] expected {0.04145630292 0.1775823446} {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
+
 # A free space frame of `bays` by `across` bays of 5 and 4 and `storeys` storeys of 3, every DOF
 # with mass, every seventh member 7340 times as stiff as the others.
 proc freeBuilding {bays across storeys} {
