@@ -175,6 +175,21 @@ proc modes {} {
     # K and of K - σ·M, which the round-off of its tangents leaves no positive one, took 1.9e7
     # where they were formed to find that.
     show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.1e8
+
+    puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"
+    # Its lowest modes lie some 1e-9 of ‖K‖/m up, where a solution some ε·‖K‖ off may move their
+    # digits: 6.8e7 instructions where the check weighed their residuals by K⁻¹, of a factor of
+    # its own and the solutions by it, and where M⁻¹, diagonal, bounds them as well, 5.9e7.
+    show "three modes, instructions" [instructionsOf slenderTruss 3] <= 6.2e7
+    # Of 21, the higher keep their digits: 1.12e8 where the check formed every mode's K·φ in
+    # extended precision, 9.4e7 where only those of the lowest, which may not.
+    show "21 modes, instructions" [instructionsOf slenderTruss 21] <= 1e8
+
+    puts "A plane frame of 6 bays and 200 storeys whose rotations have a hundredth of the mass"
+    # The round-off of its assembled K over its lightest mass reaches its first mode, 0.009, and
+    # the check counted the modes below it in quadruple precision: 5.7e8 instructions; weighed
+    # by the masses of each row's DOFs it reaches none, and the solution's own count stands: 2.4e8.
+    show "first mode, instructions" [instructionsOf tallFrame 1] <= 3e8
 }
 
 proc saveRestore {} {

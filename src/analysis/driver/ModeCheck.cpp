@@ -100,6 +100,15 @@ constexpr double leastCorrection = 1e-20;
 /// enough to them to refine it further: the bound takes the gap to the modes beside it from those
 /// found, and the next mode of the model may lie nearer.
 constexpr double nearShare = 0.1;
+/// How far a Rayleigh quotient may lie from the eigenvalue for the value given, of 7 digits each
+/// rounded by up to half a unit of its last, to stay within 1e-6 of it.
+double allowedDistance(double size) {
+    constexpr double digitsGiven = 1e-6;
+    constexpr int printedDigits = 7;
+    return size > 0.0 ? digitsGiven * size -
+                            0.5 * std::pow(10.0, std::floor(std::log10(size)) - (printedDigits - 1))
+                      : 0.0;
+}
 
 /// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
 /// of the product takes its terms in the order of the element's entries, as a loop over them all
@@ -405,10 +414,10 @@ bool ModeCheck::check(int numModes, const char* caller) {
         sizes = sizesOfModes();
     double share = 0.0;
     int place = -1;
-    const bool refined =
-        byElements || unbalancedMode(share, place, true) >= 0 || mayHaveLostDigits(sizes);
+    const bool refinesAll = byElements || unbalancedMode(share, place, true) >= 0;
+    const bool refined = refinesAll || mayHaveLostDigits(sizes);
     if (refined)
-        refineEigenvalues();
+        refineEigenvalues(!refinesAll && lowest && multipliers.Size() == 0);
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
     // larger allowance.
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
@@ -667,7 +676,15 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return false;
     if (highestMode < 0)
         return reportMissedBelowZero(caller);
-    const bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
+    // Where M is diagonal and every DOF has mass, that round-off moves no eigenvalue further than
+    // that of M^(-1/2)·K·M^(-1/2) (Weyl), each row's |K| weighed by the masses of its DOFs: of a
+    // tall frame whose rotations have a hundredth of the translations' mass, the axial rows of
+    // its columns over the rotations' mass put its first mode, 0.009, within reach, and its modes
+    // were counted in quadruple precision, where the rows weighed so leave it some 8 times as far.
+    bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
+    if (roundOffReaches)
+        if (const std::optional<double> weighed = massWeighedStiffnessNorm())
+            roundOffReaches = reached * highest < assemblyUnits * eps * *weighed;
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
     // A highest mode that K leaves singular below is counted below where it is more than this
@@ -774,6 +791,31 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return true;
     }
     return false;
+}
+
+std::optional<double> ModeCheck::massWeighedStiffnessNorm() {
+    const int n = shapes.noRows();
+    if (n == 0 || (generalized && !theSystem.holdsDiagonalMass()))
+        return std::nullopt;
+    const Vector mass = diagonalOfMass();
+    Matrix weights(n, 1), product(n, 1), absolute(n, 1);
+    for (int k = 0; k < n; ++k) {
+        if (!(mass(k) > 0.0) || !std::isfinite(mass(k)))
+            return std::nullopt;
+        weights(k, 0) = 1.0 / std::sqrt(mass(k));
+    }
+    if (!theSystem.multiplyByStiffness(weights, product, absolute))
+        return std::nullopt;
+    // The diagonals that the elements added hold what the sums of a row cancelled, as of
+    // `formProducts`.
+    const bool shared = assembledParts && assembledParts->numEquations() == n;
+    double largest = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double row =
+            absolute(k, 0) + (shared ? assembledParts->diagonalShares()[k] * weights(k, 0) : 0.0);
+        largest = std::max(largest, row * weights(k, 0));
+    }
+    return std::isfinite(largest) ? std::optional<double>(largest) : std::nullopt;
 }
 
 Vector ModeCheck::diagonalOfMass() {
@@ -1167,11 +1209,38 @@ std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
 // solutions left the first eigenvalue of a frame 2.5e-6 off, where the Rayleigh quotient of its
 // shape has it to 1e-11. K·φ of the stiff elements is a difference of terms 1e11 times as large,
 // which in extended precision keeps the digits that double precision loses.
-void ModeCheck::refineEigenvalues() {
+void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    const Matrix& operands = bordered.noCols() > 0 ? bordered : shapes;
-    std::vector<long double> energy(numModes, 0.0L);
+    const Matrix& given = bordered.noCols() > 0 ? bordered : shapes;
+    // Of a mode whose digits no solution some ε·‖K‖ off may have moved, the solution's
+    // eigenvalue stands, as where no mode's may, and its K·φ is the assembled K's: of a slender
+    // frame's 21 lowest, the first few are refined, and the products of all took 10 % of eigen.
+    std::vector<int> modes;
+    for (int j = 0; onlyDoubtful && j < numModes; ++j)
+        if (mayHaveLostDigits(j))
+            modes.push_back(j);
+    if (modes.empty() || static_cast<int>(modes.size()) == numModes) {
+        modes.resize(numModes);
+        std::iota(modes.begin(), modes.end(), 0);
+    }
+    const int refined = static_cast<int>(modes.size());
+    Matrix picked;
+    if (refined < numModes) {
+        picked = Matrix(n, refined);
+        for (int c = 0; c < refined; ++c)
+            std::copy_n(given.column(modes[c]), n, picked.column(c));
+    }
+    const Matrix& operands = refined < numModes ? picked : given;
+    std::vector<long double> energy(refined, 0.0L);
     exactProducts.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
+    if (refined < numModes) {
+        std::vector<bool> kept(numModes, true);
+        for (const int j : modes)
+            kept[j] = false;
+        for (int j = 0; j < numModes; ++j)
+            for (int k = 0; kept[j] && k < n; ++k)
+                exactProducts[static_cast<std::size_t>(j) * n + k] = stiffnessProducts(k, j);
+    }
     stiffnessDiagonal = Vector(n);
     // Forming an element's stiffness rounds each entry by some ε of the terms that it sums, a few
     // times √(K_ii·K_kk) at most: an element whose diagonal, times 100 ε, does less work on a
@@ -1179,19 +1248,19 @@ void ModeCheck::refineEigenvalues() {
     // bending is far stiffer than the modes can.
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double formingUnits = 1e2, negligibleShare = 1e-12;
-    std::vector<double> negligibleWork(numModes, 0.0);
-    for (int j = 0; j < numModes; ++j)
-        if (eigenvalues(j) != infiniteEigenvalue)
-            negligibleWork[j] = negligibleShare * std::abs(eigenvalues(j)) *
+    std::vector<double> negligibleWork(refined, 0.0);
+    for (int c = 0; c < refined; ++c)
+        if (const int j = modes[c]; eigenvalues(j) != infiniteEigenvalue)
+            negligibleWork[c] = negligibleShare * std::abs(eigenvalues(j)) *
                                 std::abs(dot(shapes, j, massProducts, j)) / (formingUnits * eps);
     const auto matters = [&](const Matrix& tangent, const std::vector<double>& values, int size) {
-        for (int j = 0; j < numModes; ++j) {
+        for (int c = 0; c < refined; ++c) {
             double work = 0.0;
             for (int i = 0; i < size; ++i) {
-                const double value = values[static_cast<std::size_t>(j) * size + i];
+                const double value = values[static_cast<std::size_t>(c) * size + i];
                 work += std::abs(tangent(i, i)) * value * value;
             }
-            if (!(work <= negligibleWork[j]))
+            if (!(work <= negligibleWork[c]))
                 return true;
         }
         return false;
@@ -1202,20 +1271,21 @@ void ModeCheck::refineEigenvalues() {
             for (int i = 0; i < size; ++i)
                 if (id(i) >= 0 && id(i) < n)
                     stiffnessDiagonal(id(i)) += tangent(i, i);
-            for (int j = 0; j < numModes; ++j)
+            for (int c = 0; c < refined; ++c)
                 for (int i = 0; i < size; ++i) {
                     if (id(i) < 0 || id(i) >= n)
                         continue;
-                    const long double force = forces[static_cast<std::size_t>(j) * size + i];
-                    energy[j] += force * operands(id(i), j);
-                    exactProducts[static_cast<std::size_t>(j) * n + id(i)] += force;
+                    const long double force = forces[static_cast<std::size_t>(c) * size + i];
+                    energy[c] += force * operands(id(i), c);
+                    exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
                 }
         });
-    for (int j = 0; j < numModes; ++j) {
+    for (int c = 0; c < refined; ++c) {
+        const int j = modes[c];
         const double modalMass = dot(shapes, j, massProducts, j);
         if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
             continue;
-        const double quotient = static_cast<double>(energy[j] / modalMass);
+        const double quotient = static_cast<double>(energy[c] / modalMass);
         if (std::isfinite(quotient))
             eigenvalues(j) = quotient;
     }
@@ -1268,6 +1338,61 @@ void ModeCheck::forEachElementProduct(
     });
 }
 
+// Where every DOF has mass and M is diagonal, the residual in the norm of M⁻¹ bounds a mode as
+// well as any: of the pencil's M^(-1/2)·K·M^(-1/2), the quotient ρ of φ lies within
+// η = ‖r‖²_M⁻¹/φᵀMφ of the nearest eigenvalue in its square, within η/δ of it where δ is the gap to
+// the others (Kato and Temple), and the square of the sine of the angle in M between φ and its
+// eigenvector within η/δ² (Davis and Kahan). The gaps are those that the factor's bounds take. Of
+// a slender frame's lowest mode, whose digits a solution some ε·‖K‖ off may have moved, the
+// residual of K·φ in extended precision left η/δ some 1e-13 of what the digits allow, and the
+// factor of K that weighs it by K⁻¹ took 30-80 % of eigen. Where any mode's bound is not so
+// clearly within the digits, its eigenvalue may be 0, or a DOF has no mass, the factor judges.
+bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
+    // As the factor's bounds: the shape's digits, and the width of a cluster beyond which an
+    // eigenvalue not found is taken first.
+    constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (byElements || !lowest || multipliers.Size() > 0 || !constraintForces.empty() ||
+        (generalized && !theSystem.holdsDiagonalMass()))
+        return false;
+    const Vector massDiagonal = diagonalOfMass();
+    if (!std::all_of(massDiagonal.begin(), massDiagonal.end(),
+                     [](double mass) { return mass > 0.0 && std::isfinite(mass); }))
+        return false;
+    double closest = 0.0;
+    for (int j = 0; j < numModes; ++j) {
+        if (!doubtfulModes[j])
+            continue;
+        const double value = eigenvalues(j);
+        const double modalMass = dot(shapes, j, massProducts, j);
+        if (!std::isfinite(value) || !(value > 0.0) || !(modalMass > 0.0))
+            return false;
+        long double weighed = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                                  static_cast<long double>(value) * massProducts(k, j);
+            weighed += r * r / massDiagonal(k);
+        }
+        const double eta = static_cast<double>(weighed / modalMass);
+        const auto within = [&](double gap) {
+            const double distance =
+                gap > 0.0 ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
+            const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
+            return std::pair{distance, turn <= shapeDigits && 2.0 * distance < value};
+        };
+        // The count that proves the gap above the highest mode found costs more than the factor
+        // here: that mode is judged as if an eigenvalue not found lay just beyond its cluster,
+        // and by the factor where that leaves it uncertain.
+        const auto [distance, passes] =
+            within(!provenShare && countsGap(j) ? clusterWidth * value : provenGap(j));
+        if (!passes || !(distance <= nearShare * allowedDistance(value)))
+            return false;
+        closest = std::max(closest, distance / allowedDistance(value));
+    }
+    closestShare = closest;
+    return true;
+}
+
 // A Rayleigh quotient ρ of a shape whose residual r = K·φ - ρ·M·φ is known lies within
 // ‖r‖²/(δ·φᵀMφ) of an eigenvalue, δ the gap to the eigenvalues beside it, and within ‖r‖/‖φ‖ in
 // the norm of M⁻¹ (Kato and Temple). Of K·φ in extended precision, element by element, the
@@ -1297,7 +1422,6 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // As `gapOf`, eigenvalues within this share of a mode are of its cluster.
     constexpr double clusterWidth = 1e-6;
     shapeTurn = 0.0;
-    constexpr int printedDigits = 7;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     closestShare = 0.0;
     withinDigits = false;
@@ -1309,9 +1433,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     const auto doubtful = [this](int j) {
         return mayHaveLostDigits(j) || (byElements && eigenvalues(j) != infiniteEigenvalue);
     };
+    std::vector<bool> doubtfulModes(numModes);
     bool anyDoubtful = false;
-    for (int j = 0; j < numModes; ++j)
-        anyDoubtful = anyDoubtful || doubtful(j);
+    for (int j = 0; j < numModes; ++j) {
+        doubtfulModes[j] = doubtful(j);
+        anyDoubtful = anyDoubtful || doubtfulModes[j];
+    }
+    if (anyDoubtful && boundedByMass(doubtfulModes))
+        return -1;
     const StiffnessFactor none;
     const StiffnessFactor* held = anyDoubtful ? &positiveFactor() : &none;
     // Of K - σ·M, the residual is taken in the space M-orthogonal to K's rigid-body motions Ψ,
@@ -1541,11 +1670,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // quotient may lie only as far from the eigenvalue as leaves the value given within 1e-6 of
     // it. A ShellMITC9 plate's first mode passed 4.7e-7 of itself from the model's, and was given
     // as 0.3748219 for 0.37482149.
-    const auto allowed = [](double size) {
-        return size > 0.0 ? digitsGiven * size - 0.5 * std::pow(10.0, std::floor(std::log10(size)) -
-                                                                          (printedDigits - 1))
-                          : 0.0;
-    };
+    const auto allowed = allowedDistance;
     // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
     // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
     int first = -1;

@@ -144,8 +144,10 @@ private:
     bool mayHaveLostDigits(const std::vector<ModeSize>& sizes) const;
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
     /// `exactProducts` with the diagonal of K: each element's K·φ is of its stiffness formed again
-    /// from its geometry where it can, as a beam's, and of its tangent otherwise.
-    void refineEigenvalues();
+    /// from its geometry where it can, as a beam's, and of its tangent otherwise. `onlyDoubtful`,
+    /// only the modes whose digits a solution some ε·‖K‖ off may have moved, the others' K·φ that
+    /// of the assembled K.
+    void refineEigenvalues(bool onlyDoubtful = false);
     /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
@@ -156,6 +158,10 @@ private:
     int uncertainMode(double& bound, double& share, int& equation);
     /// `uncertainMode` by the factor that `positiveFactor` holds as it goes.
     int judgeUncertainty(double& bound, double& share, int& equation);
+    /// Whether every mode of `doubtfulModes` lies within the digits given of an eigenvalue, and its
+    /// shape of its eigenvector, by its residual in the norm of M⁻¹ alone, M diagonal and every
+    /// DOF with mass; the largest of a bound over what the digits allow in `closestShare`.
+    bool boundedByMass(const std::vector<bool>& doubtfulModes);
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
@@ -401,6 +407,9 @@ private:
     void reportMissedBelow(const char* caller, int foundBelow, int countedBelow, double shift);
     /// The diagonal of M, of the elements and nodes; ones for the standard problem.
     Vector diagonalOfMass();
+    /// The largest row sum of |M^(-1/2)·K·M^(-1/2)|, of the assembled K, where M is diagonal and
+    /// every DOF has mass; none otherwise, or where the system holds no K.
+    std::optional<double> massWeighedStiffnessNorm();
     /// `reportMissedMode` where no mode found is above 0.
     bool reportMissedBelowZero(const char* caller);
     /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are

@@ -95,6 +95,9 @@ public:
     /// The diagonal of M, where the system still holds M after a solution; false, changing
     /// nothing, where it does not.
     virtual bool diagonalOfMass(Vector& /*diagonal*/) { return false; }
+    /// Whether the system still holds M after a solution and M has no entry off its diagonal, as a
+    /// lumped mass's.
+    virtual bool holdsDiagonalMass() { return false; }
     /// Whether the system still holds the factors of K alone after a solution, unshifted and
     /// without multipliers, as of the K that the elements added: an L·D·Lᵀ of a K positive to
     /// within its digits, each pivot some 1e-12 of its diagonal or more.

@@ -460,6 +460,13 @@ bool ArpackSOE::diagonalOfMass(Vector& diagonal) {
     return true;
 }
 
+bool ArpackSOE::holdsDiagonalMass() {
+    if (processes.getProcessID() >= 0 || !M.complete)
+        return false;
+    M.makeRows(size);
+    return M.diagonal;
+}
+
 Vector ArpackSOE::massDiagonal() {
     M.makeRows(size);
     Vector diagonal(size);

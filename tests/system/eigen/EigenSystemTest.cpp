@@ -203,6 +203,25 @@ TEST_F(EigenSystems, SolvesByTheFactorsOfKAloneAfterTheModes) {
     }
 }
 
+// The check bounds the modes by their residuals in the norm of M⁻¹ where M is lumped: a matrix
+// that adds zeros beside its diagonal leaves it so, one that couples two DOFs does not.
+TEST_F(EigenSystems, TellsWhetherItsMassIsDiagonal) {
+    ASSERT_EQ(solve(arpack, 3, true, true), 0) << errors.text();
+    EXPECT_TRUE(arpack.holdsDiagonalMass());
+    const auto massedBy = [&](const Matrix& mass) {
+        arpack.zeroM();
+        for (int i = 0; i + 1 < chainLength; i += 2)
+            arpack.addM(mass, ID{i, i + 1});
+        return arpack.holdsDiagonalMass();
+    };
+    EXPECT_TRUE(massedBy(Matrix{{1.0, 0.0}, {0.0, 2.0}}));
+    EXPECT_FALSE(massedBy(Matrix{{1.0 / 3, 1.0 / 6}, {1.0 / 6, 1.0 / 3}}));
+    for (EigenSOE* system : std::initializer_list<EigenSOE*>{&dense, &banded}) {
+        ASSERT_EQ(solve(*system, 3, system != &banded, true), 0) << errors.text();
+        EXPECT_FALSE(system->holdsDiagonalMass());
+    }
+}
+
 TEST_F(EigenSystems, LanczosFailsOnASystemThatCannotSolve) {
     chain.pieces.erase(chain.pieces.begin());
     EXPECT_LT(solve(arpack, 2, true, true), 0);
