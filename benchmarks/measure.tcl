@@ -39,6 +39,42 @@ proc range {first last} {
     return $values
 }
 
+# Storeys 3 high of columns on a square grid, `bays` bays a side `spacing` apart, and beams
+# between them where `beams` holds, each joint of masses 2 along the axes: each floor rigid, tied
+# to a node of its own at `centre` of masses 50 along and 2133.3 about the vertical, its tilts and
+# its rise held.
+proc rigidFloors {numStoreys bays spacing centre beams} {
+    geomTransf Linear 1 1 0 0
+    if {$beams} {
+        geomTransf Linear 2 0 0 1
+    }
+    foreach storey [range 0 $numStoreys] {
+        set height [expr {3.0 * $storey}]
+        set floor {}
+        storeyJoints $storey 1000 $bays $spacing $height {
+            mass $joint 2 2 2 0 0 0
+            lappend floor $joint
+            element elasticBeamColumn $joint [expr {$joint - 1000}] $joint 0.04 3e7 1.2e7 2e-4 \
+                1e-3 1e-3 1
+            if {$beams} {
+                foreach {offset along from} [list 100 $i [expr {$joint - 1}] 200 $j \
+                                                 [expr {$joint - 10}]] {
+                    if {$along > 0} {
+                        element elasticBeamColumn [expr {$joint + $offset}] $from $joint 0.04 \
+                            3e7 1.2e7 2e-4 1e-3 1e-3 2
+                    }
+                }
+            }
+        }
+        if {$storey > 0} {
+            set centreNode [expr {1000 * $storey + 999}]
+            node $centreNode {*}$centre $height -mass 50 50 0 0 0 2133.3
+            fix $centreNode 0 0 1 1 1 0
+            rigidDiaphragm 3 $centreNode {*}$floor
+        }
+    }
+}
+
 # A shake of `numSteps` accelerations `dt` apart, for a `Path` series: a few tones under a rise of
 # 2 s and a decay after 4 s, of some `peak` at most.
 # The column joints of a storey of a square grid, `bays` + 1 a side `spacing` apart, numbered

@@ -190,6 +190,13 @@ proc modes {} {
     # the check counted the modes below it in quadruple precision: 5.7e8 instructions; weighed
     # by the masses of each row's DOFs it reaches none, and the solution's own count stands: 2.4e8.
     show "first mode, instructions" [instructionsOf tallFrame 1] <= 3e8
+
+    puts "Four storeys of rigid floors on 3 x 3 columns, 120 DOFs, by the dense solver"
+    # 9.24e7 instructions in all where the check formed K·Φ and M·Φ element by element, a column
+    # after another, and the masses of elements that have none for each product: 9.7e6 of the
+    # 5.9e7 inside eigen; side by side, of the entries other than 0, the masses gathered once,
+    # 8.46e7 in all and 1.8e6 in the check.
+    show "twenty-one modes, instructions" [instructionsOf denseFloors 21] <= 8.8e7
 }
 
 proc saveRestore {} {

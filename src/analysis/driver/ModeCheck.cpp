@@ -9,6 +9,7 @@
 #include "core/graph/AMD.h"
 #include "core/graph/RCM.h"
 #include "core/numeric/Lapack.h"
+#include "core/numeric/SideBySide.h"
 
 #include <algorithm>
 #include <bit>
@@ -110,34 +111,61 @@ double allowedDistance(double size) {
                       : 0.0;
 }
 
-/// Adds m·x over the equations of `id` for every column of x, and |m|·|x| where asked. Each entry
-/// of the product takes its terms in the order of the element's entries, as a loop over them all
-/// would.
-void addProducts(const Matrix& m, const ID& id, const Matrix& x, Matrix& product, Matrix* absolute,
-                 ElementEquations& equations) {
-    const int n = x.noRows();
+/// Adds to `product` the products with the columns of x of the entries that `forEachEntry`
+/// gives to the function it is called with, as (row, column, value), a few columns side by side,
+/// and the sums of the terms' magnitudes to `absolute` where given. Each sum takes its terms in
+/// the order given, as a product of one column would, and so has its value. Each term is added
+/// to the row where it falls, which the widest vectors do not speed: the 300 DOFs of a mesh of
+/// bricks took 1.6 times the instructions in them.
+template <class ForEachEntry>
+void multiplyEntries(const Matrix& x, Matrix& product, Matrix* absolute,
+                     const ForEachEntry& forEachEntry) {
+    constexpr int widest = 16;
+    SideBySide side;
+    for (int first = 0; first < x.noCols(); first += side.width) {
+        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widest), true);
+        side.dispatch(
+            [&]<int Width>() {
+                double* sums = side.products.data();
+                double* sizes = side.sizes.data();
+                forEachEntry([&](int row, int column, double value) {
+                    const std::size_t at = static_cast<std::size_t>(row) * Width;
+                    if (absolute)
+                        SideBySide::addTerms<Width>(value, side.operandsOf(column), sums + at,
+                                                    sizes + at);
+                    else
+                        SideBySide::addTerms<Width>(value, side.operandsOf(column), sums + at);
+                });
+            },
+            false);
+        if (absolute)
+            side.give(product, *absolute);
+        else
+            for (int i = 0; i < side.n; ++i)
+                side.give(side.products.data() + static_cast<std::size_t>(i) * side.width, i,
+                          product);
+    }
+}
+
+bool allFinite(const Matrix& x) {
+    return std::all_of(x.data(), x.data() + x.numEntries(),
+                       [](double entry) { return std::isfinite(entry); });
+}
+
+/// Gives `add` the entries of m over the equations of `id` a column after another, and in each
+/// a row after another, less those of 0 where `skipZeros`: of finite operands, a term of 0
+/// changes no sum that starts from 0.
+template <class Add>
+void entriesOf(const Matrix& m, const ID& id, int n, bool skipZeros, ElementEquations& equations,
+               const Add& add) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     equations.of(id, size, n);
-    const int count = static_cast<int>(equations.local.size());
-    const int* local = equations.local.data();
-    const int* equation = equations.equation.data();
-    for (int j = 0; j < x.noCols(); ++j) {
-        const double* operand = x.column(j);
-        double* into = product.column(j);
-        double* absoluteInto = absolute ? absolute->column(j) : nullptr;
-        for (int b = 0; b < count; ++b) {
-            const double entry = operand[equation[b]];
-            const double* column = m.column(local[b]);
-            if (absoluteInto)
-                for (int a = 0; a < count; ++a) {
-                    const double term = column[local[a]] * entry;
-                    into[equation[a]] += term;
-                    absoluteInto[equation[a]] += std::abs(term);
-                }
-            else
-                for (int a = 0; a < count; ++a)
-                    into[equation[a]] += column[local[a]] * entry;
-        }
+    const std::size_t count = equations.local.size();
+    for (std::size_t b = 0; b < count; ++b) {
+        const double* column = m.column(equations.local[b]);
+        for (std::size_t a = 0; a < count; ++a)
+            if (const double value = column[equations.local[a]]; value != 0.0 || !skipZeros)
+                add(equations.equation[a], equations.equation[b], value);
     }
 }
 
@@ -975,20 +1003,20 @@ void ModeCheck::formProducts(bool withMass) {
     std::fill_n(operands.column(numModes), n, 1.0);
     stiffnessProducts.setData(productsArea.get() + count, n, static_cast<int>(columns));
     absoluteProducts.setData(productsArea.get() + 2 * count, n, static_cast<int>(columns));
-    ElementEquations equations;
     const bool assembled =
         theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts);
     assembledNorm = 0.0;
     for (int i = 0; assembled && i < n; ++i)
         assembledNorm = std::max(assembledNorm, absoluteProducts(i, numModes));
     if (!assembled) {
-        stiffnessProducts.Zero();
-        absoluteProducts.Zero();
         const std::vector<Matrix>& tangents = elementStiffnesses();
-        std::size_t index = 0;
-        for (FE_Element& element : theModel.getFEs())
-            addProducts(tangents[index++], element.getID(), operands, stiffnessProducts,
-                        &absoluteProducts, equations);
+        const bool finite = allFinite(operands);
+        ElementEquations equations;
+        multiplyEntries(operands, stiffnessProducts, &absoluteProducts, [&](const auto& add) {
+            std::size_t index = 0;
+            for (FE_Element& element : theModel.getFEs())
+                entriesOf(tangents[index++], element.getID(), n, finite, equations, add);
+        });
     } else if (assembledParts && assembledParts->numEquations() == n) {
         // The assembled K is only as near the elements' as the round-off of the sums that formed
         // it: where a stiff part's entries cancel in them, its |K| keeps none of that part, and
@@ -1018,16 +1046,64 @@ void ModeCheck::formProducts(bool withMass) {
 void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     if (theSystem.multiplyByMass(x, product))
         return;
-    ElementEquations equations;
     product.Zero();
-    for (FE_Element& element : theModel.getFEs()) {
-        addProducts(massOf(element), element.getID(), x, product, nullptr, equations);
+    const int n = x.noRows();
+    if (allFinite(x) && massEntries().numEquations == n) {
+        const MassEntries& entries = massEntries();
+        // A lumped mass's product is its one term a row, as a sum from 0 takes it.
+        if (entries.diagonal) {
+            for (int j = 0; j < x.noCols(); ++j)
+                for (std::size_t t = 0; t < entries.values.size(); ++t)
+                    product(entries.rows[t], j) = 0.0 + entries.values[t] * x(entries.rows[t], j);
+            return;
+        }
+        multiplyEntries(x, product, nullptr, [&](const auto& add) {
+            for (std::size_t t = 0; t < entries.values.size(); ++t)
+                add(entries.rows[t], entries.columns[t], entries.values[t]);
+        });
+        return;
     }
+    ElementEquations equations;
+    multiplyEntries(x, product, nullptr, [&](const auto& add) {
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            entriesOf(mass, id, n, false, equations, add);
+        });
+    });
+}
+
+void ModeCheck::forEachMass(bool withMass,
+                            const std::function<void(const Matrix&, const ID&)>& visit) {
+    for (FE_Element& element : theModel.getFEs())
+        if (!withMass || element.hasMass())
+            visit(massOf(element), element.getID());
     for (DOF_Group& group : theModel.getDOFs()) {
         group.zeroTangent();
         group.addMtoTang(1.0);
-        addProducts(group.getTangent(nullptr), group.getID(), x, product, nullptr, equations);
+        visit(group.getTangent(nullptr), group.getID());
     }
+}
+
+// The elements form their masses once for all the products of the check.
+const MassEntries& ModeCheck::massEntries() {
+    if (massEntryList)
+        return *massEntryList;
+    MassEntries& entries = massEntryList.emplace();
+    const int n = entries.numEquations = theModel.getNumEqn();
+    ElementEquations equations;
+    forEachMass(true, [&](const Matrix& mass, const ID& id) {
+        entriesOf(mass, id, n, true, equations, [&](int row, int column, double value) {
+            entries.rows.push_back(row);
+            entries.columns.push_back(column);
+            entries.values.push_back(value);
+        });
+    });
+    std::vector<bool> taken(n, false);
+    entries.diagonal = true;
+    for (std::size_t t = 0; t < entries.values.size() && entries.diagonal; ++t) {
+        entries.diagonal = entries.rows[t] == entries.columns[t] && !taken[entries.rows[t]];
+        taken[entries.rows[t]] = true;
+    }
+    return entries;
 }
 
 // An infinite eigenvalue belongs to the DOFs without mass: its shape moves none. The QZ

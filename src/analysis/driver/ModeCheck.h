@@ -40,6 +40,16 @@ struct ElementEquations {
     }
 };
 
+/// The entries other than 0 of the elements' masses and the DOF groups', each with the equations
+/// of its row and its column, in the order in which a loop over each matrix's columns, and over
+/// the rows of each, takes them, one matrix after another.
+struct MassEntries {
+    std::vector<int> rows, columns;
+    std::vector<double> values;
+    int numEquations = 0;  ///< of the system whose equations they fall on
+    bool diagonal = false; ///< whether each is on the diagonal, and alone in its row
+};
+
 /// Checks the modes that an eigen system found against the model's own K and M, whatever solved
 /// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating
 /// K·φ carries, ε·‖|K|·|φ|‖, or what a backward-stable solution of K leaves, some ε·‖K‖·‖φ‖
@@ -119,6 +129,11 @@ private:
     void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
     void multiplyByMass(const Matrix& x, Matrix& product);
+    /// Visits the mass of each element, then of each DOF group, with its equations; with
+    /// `withMass`, only those of the elements that have a mass.
+    void forEachMass(bool withMass, const std::function<void(const Matrix&, const ID&)>& visit);
+    /// The entries of the masses, gathered once for the products that the system does not form.
+    const MassEntries& massEntries();
     /// The first mode whose eigenvalue is infinite but whose shape moves mass, or -1.
     int infiniteModeWithMass();
     /// Whether the shapes are M-orthogonal, and of unit modal mass where the system gives that;
@@ -493,6 +508,7 @@ private:
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
     std::vector<Matrix> elementStiffness;     ///< see `elementStiffnesses`
+    std::optional<MassEntries> massEntryList; ///< see `massEntries`
     std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
     bool systemFactorsFailed = false;         ///< see `solveByK`
     std::optional<RigidMotions> rigid;        ///< see `rigidMotions`

@@ -8,6 +8,8 @@
 #include "domain/Node.h"
 #include "domain/parameter/HistoryOmissions.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -120,6 +122,14 @@ void FE_Element::addKiToTang(double fact) {
 void FE_Element::addCToTang(double fact) {
     if (contributes(fact))
         work.matrix.addMatrix(1.0, myEle->getDamp(), fact);
+}
+
+bool FE_Element::hasMass() const {
+    if (!myEle)
+        return false;
+    const Matrix& mass = myEle->getMass();
+    return !std::all_of(mass.data(), mass.data() + mass.numEntries(),
+                        [](double entry) { return entry == 0.0; });
 }
 
 void FE_Element::addMToTang(double fact) {

@@ -50,6 +50,8 @@ public:
                                           std::span<long double> forces);
     /// Whether it stands for an element of the domain, not a constraint's penalty or multipliers.
     bool holdsElement() const { return myEle != nullptr; }
+    /// Whether its element's mass has an entry other than 0, which a constraint's has not.
+    bool hasMass() const;
 
     void zeroTangent();
     virtual void addKToTang(double fact = 1.0);
