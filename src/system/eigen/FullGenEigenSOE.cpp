@@ -659,26 +659,51 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     const int next = low ? std::min(end + 1, lastAsked - 1) : std::max(end - 1, firstAsked);
     const double offset = (low ? -offsetShare : offsetShare) *
                           std::max(std::abs(values(end)), std::abs(values(next)));
-    // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
-    // them, and they are refined alone.
-    const double shift = values(end) + offset;
-    const double reach = farthestShare * std::max(std::abs(shift), std::abs(offset));
-    int first = 0, last = width;
-    if (low)
-        while (last > 1 && std::abs(values(last - 1) - shift) > reach)
-            --last;
-    else
-        while (first < width - 1 && std::abs(values(first) - shift) > reach)
-            ++first;
     // The lowest asked for at the round-off of the largest has a value of neither size nor sign,
     // and a shift by it leaves the Ritz values a round-off of that size: beside masses of 1e300 a
     // pair at 3.33e-299 came out -3.76e-37 twice, the shift -3.6e-5, its shapes a mixture of the
     // two. Where K is positive definite no mode lies below 0, the nearest shift to them, if its
     // factor keeps the digits of its solutions.
     const bool atRoundOff = low && std::abs(values(end)) <= roundOffShare * largest;
-    const double blockShift = atRoundOff && factorKeepsDigits(pencil.K) ? 0.0 : shift;
-    iterate(pencil, blockShift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
-            std::min(last, lastAsked), values, vectors, blockShift == 0.0);
+    const bool keepsDigits = atRoundOff && factorKeepsDigits(pencil.K);
+    // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
+    // them, and they are refined alone.
+    const auto iterateBlock = [&](double shift, double blockShift) {
+        const double reach = farthestShare * std::max(std::abs(shift), std::abs(offset));
+        int first = 0, last = width;
+        if (low)
+            while (last > 1 && std::abs(values(last - 1) - shift) > reach)
+                --last;
+        else
+            while (first < width - 1 && std::abs(values(first) - shift) > reach)
+                ++first;
+        iterate(pencil, blockShift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
+                std::min(last, lastAsked), values, vectors, blockShift == 0.0);
+        return last;
+    };
+    const double shift = values(end) + offset;
+    bool iterated = false;
+    if (atRoundOff && !keepsDigits) {
+        // Without such a factor, as of K of a free model, a shift below that round-off, which
+        // bounds the modes there from below, reaches them all in one block, where each was
+        // iterated alone at a shift of its own round-off: the pair 0 and 1e-5 of a free chain
+        // beside a mass of 1e300 came out 0 and -1e-304. Where the Ritz values fall below 0 by
+        // more than their round-off, as where K lost the stiffness that the modes move, the
+        // block is iterated as before.
+        const double below = -roundOffShare * largest;
+        const Vector givenValues = values;
+        const Matrix givenVectors = vectors;
+        const int last = iterateBlock(below, below);
+        iterated = true;
+        for (int j = 0; j < last; ++j)
+            iterated = iterated && values(j) >= -roundOffShare * std::abs(below);
+        if (!iterated) {
+            values = givenValues;
+            vectors = givenVectors;
+        }
+    }
+    if (!iterated)
+        iterateBlock(shift, keepsDigits ? 0.0 : shift);
 
     for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
         end = start + 1;

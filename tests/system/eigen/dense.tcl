@@ -1470,3 +1470,31 @@ scenario "a mass across bars that stiffen it only along them is a mode of 0 that
         }
     }
 }
+
+scenario "a free chain beside a mass of 1e300 gives its soft mode where the penalties' round-off drowns it" {
+    # A mass of 10 on a bar of 1e-4 to a pair of unit masses that a penalty of 1e13 ties, on a
+    # bar of 1e5 to a mass of 1e300: its rigid-body mode and its soft mode, 1e-5, lie at the
+    # round-off of the tie's 2e13 in a dense solution, which gave 0 and -1e-304, and the first
+    # was refused as held "by a force that stands for inf times" its eigenvalue. Its modes, of a
+    # solution in 60 digits, are 0 and 9.99999999e-6. The equations in the order of AMD.
+    foreach system {ProfileSPD BandGeneral} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach tag {1 2 3 4} m {10.0 1.0 1.0 1e300} {
+            node $tag [expr {$tag - 1.0}] -mass $m
+        }
+        foreach tag {1 2 3} E {1e-4 1e-4 1e5} {
+            uniaxialMaterial Elastic $tag $E
+            element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+        }
+        equalDOF 2 3 1
+        constraints Penalty 1e14 1e13
+        numberer AMD
+        system $system
+        set values [eigen -fullGenLapack 2]
+        holds {[lindex $values 0] == 0.0}
+        near [lindex $values 1] 9.99999999e-6 1e-6
+        # The soft mode swings the mass of 10 alone.
+        holds {abs([nodeEigenvector 4 2]) <= 1e-8 * abs([nodeEigenvector 1 2])}
+    }
+}
