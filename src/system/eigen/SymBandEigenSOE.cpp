@@ -301,6 +301,31 @@ private:
         if (computeModes(band.data(), 1, whole ? n : numFound, numComputed) != 0)
             return false;
         eigenvectors.resize(n, numFound);
+        // Where A is singular to its round-off, as beside a bar that swings freely from a frame,
+        // the solutions by its factor are those of its motions of 0, far larger than the rest,
+        // which keep that much less of their digits: the fourth mode of such a frame, 1346.636,
+        // was left a residual of 2.4e-7 of its K·φ. σ below 0 by the lowest eigenvalue above
+        // that round-off holds them apart. It is taken only where the modes by the factor at 0
+        // were refused: beside penalties of 1e100 the soft modes lie below their round-off, and
+        // only that factor keeps them.
+        theSOE->singularAtZero = false;
+        if (shift == 0.0 && std::abs(eigenvalues(0)) <= roundOff) {
+            int above = 1;
+            while (above < numComputed && !(eigenvalues(above) > roundOff))
+                ++above;
+            theSOE->singularAtZero = above < numComputed;
+            if (theSOE->singularAtZero && theSOE->belowRoundOff) {
+                std::vector<double> shifted(theSOE->A.data(), theSOE->A.data() + ldab * n);
+                const double below = -eigenvalues(above);
+                for (int j = 0; j < n; ++j)
+                    shifted[kd + static_cast<std::size_t>(j) * ldab] -= below;
+                dpbtrf_("U", &n, &kd, shifted.data(), &ldab, &info);
+                if (info == 0) {
+                    factor = std::move(shifted);
+                    shift = below;
+                }
+            }
+        }
 
         // The Ritz values of a positive definite A - σ·I are positive.
         const auto accepted = [&](const Vector& values, int count) {
@@ -534,6 +559,13 @@ private:
 
 SymBandEigenSOE::SymBandEigenSOE()
     : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
+
+bool SymBandEigenSOE::lowerShiftOfRefusedModes() {
+    if (belowRoundOff || !singularAtZero)
+        return false;
+    belowRoundOff = true;
+    return true;
+}
 
 int SymBandEigenSOE::setSize(const Graph& graph) {
     numSuperD = Bandwidths(graph).numSuperD;

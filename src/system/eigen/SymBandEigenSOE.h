@@ -21,12 +21,17 @@ public:
     void zeroM() override {}
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
+    bool lowerShiftOfRefusedModes() override;
+    void restoreShift() override { belowRoundOff = false; }
 
 private:
     friend class SymBandEigenSolver;
 
     ColumnStorage<double> A;
     int numSuperD = 0;
+    /// Whether the last solution refined the lowest modes by a factor at 0 of A singular to its
+    /// round-off, and whether the next takes it below 0 instead.
+    bool singularAtZero = false, belowRoundOff = false;
 };
 
 } // namespace velmora

@@ -1498,3 +1498,68 @@ scenario "a free chain beside a mass of 1e300 gives its soft mode where the pena
         holds {abs([nodeEigenvector 4 2]) <= 1e-8 * abs([nodeEigenvector 1 2])}
     }
 }
+
+scenario "the banded standard solver keeps the digits of the modes beside a motion of 0" {
+    # A frame of three bays and two storeys with rigid zones at its beams' ends, on columns of
+    # which some are pinned and one is free, and bars hung from it: a bar that swings freely
+    # leaves A singular to its round-off, its factor's solutions are that motion's, and the
+    # iteration by it left the fourth mode, 1346.636, a residual of 2.4e-7 of its K·φ, refused
+    # as no mode of the model. The lowest eight of the standard problem in 50 digits:
+    set lowest {0 0 926.2442715 1346.636410 3485.605671 22669.83298 35944.78332 36854.35628}
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {
+        1 0 0  2 5 0  3 10 0  4 15 0  101 0 3  102 5 3  103 10 3  104 15 3  201 0 6  202 5 6
+        203 10 6  204 15 6  50202 0.25 3  50204 5.4 3  50205 4.75 3  50206 10.4 3  50207 9.6 3
+        50209 14.6 3  50402 0.4 6  50404 5.4 6  50405 4.6 6  50406 10.4 6  50407 9.6 6
+        50409 14.6 6
+    } {
+        node $tag $x $y
+    }
+    foreach tag {1 3 4} {
+        fix $tag 1 1 0
+    }
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {81000 15 6  81001 16 4  81010 5 6  81011 6 4  81012 7 4  81020 15 0
+                       81021 15 -2  81022 17 -2} {
+        node $tag $x $y
+    }
+    fix 81012 1 1
+    fix 81022 1 1
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    set tag 0
+    foreach {i j A I} {
+        1 101 0.02 0.0002  2 102 0.02 0.04613994914096555  3 103 0.02 0.0002  4 104 0.02 0.0002
+        101 201 0.02 0.0002  102 202 0.02 0.0002  103 203 2.3632352025261536 0.023632352025261535
+        50202 50205 0.02 0.11667356407234668  50204 50207 0.02 0.0002  50206 50209 0.02 0.1764809498390851
+        50402 50405 0.02 0.0002  50404 50407 0.02 0.0002  50406 50409 21.792513573483838 0.2179251357348384
+    } {
+        element elasticBeamColumn [incr tag] $i $j $A 2e8 $I 1
+    }
+    foreach {i j E} {
+        102 203 83113919.02141318  103 204 83113919.02141318  81000 81001 63674.070994441434
+        81010 81011 220265.5080162474  81011 81012 1883835.995881972
+        81020 81021 528842.1034887971  81021 81022 71889.56663587842
+    } {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach {retained constrained} {
+        101 50202  102 50205  102 50204  103 50207  103 50206  104 50209  201 50402  202 50405
+        202 50404  204 50409
+    } {
+        rigidLink beam $retained $constrained
+    }
+    foreach {retained constrained dofs} {
+        101 102 1  101 103 1  201 202 1  201 204 1  204 81000 {1 2}  202 81010 {1 2}
+        4 81020 {1 2}
+    } {
+        equalDOF $retained $constrained {*}$dofs
+    }
+    constraints Transformation
+    numberer RCM
+    set found [eigen -symmBandLapack -standard 8]
+    near [lrange $found 0 1] {0 0} 1e-12
+    near [lrange $found 2 end] [lrange $lowest 2 end] 1e-6
+}
