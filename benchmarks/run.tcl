@@ -166,8 +166,15 @@ proc modes {} {
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.
+    # Of the 9.9e9 left, its factor of K in quadruple precision and its solutions take 9.6e9, as
+    # the one in double precision does not converge there.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
     show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 80
+    # With beams between the columns' heads, the count of the modes below a shift in quadruple
+    # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
+    # their digits, 1.6e9.
+    set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 15
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple

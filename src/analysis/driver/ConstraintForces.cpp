@@ -110,16 +110,49 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
 }
 
 void ConstraintForces::remove(Vector& force) const {
-    for (const Part& part : parts)
+    remove(force, nullptr);
+}
+
+void ConstraintForces::remove(Vector& first, Vector& second) const {
+    remove(first, &second);
+}
+
+// Each part's entries gathered, so that its columns run over them in place: the building of
+// twelve rigid floors spent 6 % of eigen 11 taking the ties' forces out of its modes' residuals,
+// each entry reached through the part's equations once a column. The sums are taken in the same
+// order, and the forces come out the same.
+void ConstraintForces::remove(Vector& force, Vector* other) const {
+    std::vector<double> entries, otherEntries;
+    for (const Part& part : parts) {
+        const int size = static_cast<int>(part.equations.size());
+        entries.resize(size);
+        for (int k = 0; k < size; ++k)
+            entries[k] = force(part.equations[k]);
+        if (other) {
+            otherEntries.resize(size);
+            for (int k = 0; k < size; ++k)
+                otherEntries[k] = (*other)(part.equations[k]);
+        }
         for (int c = 0; c < part.basis.noCols(); ++c) {
             const double* column = part.basis.column(c);
-            const int size = static_cast<int>(part.equations.size());
-            double along = 0.0;
+            double along = 0.0, otherAlong = 0.0;
             for (int k = 0; k < size; ++k)
-                along += column[k] * force(part.equations[k]);
+                along += column[k] * entries[k];
             for (int k = 0; k < size; ++k)
-                force(part.equations[k]) -= along * column[k];
+                entries[k] -= along * column[k];
+            if (!other)
+                continue;
+            for (int k = 0; k < size; ++k)
+                otherAlong += column[k] * otherEntries[k];
+            for (int k = 0; k < size; ++k)
+                otherEntries[k] -= otherAlong * column[k];
         }
+        for (int k = 0; k < size; ++k)
+            force(part.equations[k]) = entries[k];
+        if (other)
+            for (int k = 0; k < size; ++k)
+                (*other)(part.equations[k]) = otherEntries[k];
+    }
 }
 
 // A force taken along the constraints is spread over the equations that they join: where a tie

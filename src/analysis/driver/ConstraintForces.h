@@ -21,8 +21,9 @@ public:
     /// decomposition fails.
     void form(AnalysisModel& model, const ID& multipliers, int numEquations);
     bool empty() const { return parts.empty(); }
-    /// Takes the constraints' forces out of a force.
+    /// Takes the constraints' forces out of a force, or out of two at once.
     void remove(Vector& force) const;
+    void remove(Vector& first, Vector& second) const;
     /// The round-off that taking the constraints' forces out of a force carries over from the
     /// round-off `roundOff` of its entries: Σ |P|·r over the equations that the constraints
     /// join, P the projection that `remove` applies.
@@ -33,6 +34,7 @@ public:
     Matrix forces(int numEquations) const;
 
 private:
+    void remove(Vector& force, Vector* other) const;
     struct Part {
         std::vector<int> equations;
         Matrix basis; ///< a row an equation

@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "core/graph/AMD.h"
 #include "core/graph/RCM.h"
+#include "core/numeric/DoubleWord.h"
 #include "core/numeric/Lapack.h"
 #include "core/numeric/SideBySide.h"
 
@@ -18,6 +19,7 @@
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,13 @@ constexpr double mostReducedEntries = 4e6;
 // 6e7 of them: a mesh of 60 by 60 quads beside a zone 1e14 times as stiff takes 3.2e7, and its
 // modes are counted in 1.1 s.
 constexpr double largestSparseCountWork = 1e8;
+// A sparse factor's entries, 32 bytes each with their rows: 1e7 of them some 0.3 GB.
+constexpr double largestSparseSize = 1e7;
+// A count's pivot in double words is taken where it keeps more than 2⁻⁷⁰ of the terms that it
+// sums, some 2³⁴ of their units, and in quadruple precision otherwise: beside a pivot 4.7e-28 of
+// its terms, some 1e4 of their units, a count in them gave 4 where quadruple precision gives 5.
+// The counts of the buildings of tied floors keep 1e-13 and more.
+const double doubleWordCountShare = std::ldexp(1.0, -70);
 /// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
 /// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
 /// factorisation that keeps the equations in their order left 1e-8 to 1e-6, shapes 2e-6 off.
@@ -73,6 +82,67 @@ bool isZero(__float128 value) {
 }
 bool isZero(double value) {
     return value == 0.0;
+}
+/// `work()`, where the processor fuses a product and a sum, with every call that it makes inlined
+/// so that a double word's products take that instruction in place of a call each, half their
+/// cost: the fused product rounds once whatever forms it, and the results are the same.
+template <class Work>
+[[gnu::target("fma"), gnu::flatten]] auto withFusedProducts(const Work& work) {
+    return work();
+}
+template <class Work>
+auto inDoubleWords(const Work& work) {
+    static const bool fused = __builtin_cpu_supports("fma");
+    return fused ? withFusedProducts(work) : work();
+}
+bool isZero(const DoubleWord& value) {
+    return value.isZero();
+}
+
+/// Whether a value lies where products of two such keep a double word's digits.
+bool withinDoubleWord(const DoubleWord& value) {
+    constexpr double smallest = 1e-140, largest = 1e140;
+    const double magnitude = std::abs(value.high);
+    return magnitude == 0.0 || (magnitude >= smallest && magnitude <= largest);
+}
+
+// L·D·Lᵀ by rows within the profile of the rows, `first` the first column of each and `start`
+// where its entries begin, in place, which the factor fills no further: L below the diagonal and
+// D on it, each pivot taken by `accept(pivot, terms)`, `terms` the sum of the magnitudes of those
+// that form it; false where one is not. The products of a zero are skipped, most of a profile's.
+template <class Scalar, class Accept>
+bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first,
+                     const std::vector<std::size_t>& start, const Accept& accept) {
+    const int n = static_cast<int>(first.size());
+    const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
+    std::vector<Scalar> scaled(n);
+    for (int i = 0; i < n; ++i) {
+        const int firstOfRow = first[i];
+        Scalar* row = entries.data() + start[i];
+        for (int k = firstOfRow; k < i; ++k) {
+            const int firstOfOther = first[k];
+            const Scalar* other = entries.data() + start[k];
+            Scalar sum = row[k - firstOfRow];
+            for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
+                if (!isZero(scaled[m]) && !isZero(other[m - firstOfOther]))
+                    sum -= scaled[m] * other[m - firstOfOther];
+            scaled[k] = sum;
+            row[k - firstOfRow] = sum / other[k - firstOfOther];
+        }
+        Scalar pivot = row[i - firstOfRow];
+        Scalar terms = magnitude(pivot);
+        for (int m = firstOfRow; m < i; ++m) {
+            if (isZero(scaled[m]))
+                continue;
+            const Scalar term = scaled[m] * row[m - firstOfRow];
+            pivot -= term;
+            terms += magnitude(term);
+        }
+        if (!accept(pivot, terms))
+            return false;
+        row[i - firstOfRow] = pivot;
+    }
+    return true;
 }
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
@@ -2359,34 +2429,36 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         exact.tinyPivots = tinyPivots;
         return exact;
     }
-    // L·D·Lᵀ by rows, within the profile of the rows, which the factor fills no further.
-    std::vector<Quad> scaled(n);
-    for (int i = 0; i < n; ++i) {
-        const int firstOfRow = factor.first[i];
-        Quad* row = factor.entries.data() + factor.start[i];
-        for (int k = firstOfRow; k < i; ++k) {
-            const int firstOfOther = factor.first[k];
-            const Quad* other = factor.entries.data() + factor.start[k];
-            Quad sum = row[k - firstOfRow];
-            for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
-                if (!isZero(scaled[m]) && !isZero(other[m - firstOfOther]))
-                    sum -= scaled[m] * other[m - firstOfOther];
-            scaled[k] = sum;
-            row[k - firstOfRow] = sum / other[k - firstOfOther];
+    // A count in double words first, as `sparseCount` counts, some ten times cheaper: each pivot
+    // taken where it keeps `doubleWordCountShare` of the terms that it sums, and in quadruple
+    // precision where one does not. Its factor is kept in them too, for the count within the
+    // constraints of Lagrange multipliers. The 120-DOF building of tied floors spent 13 % of
+    // eigen 3 on its count in the profile.
+    if (counting && !shifted) {
+        std::vector<DoubleWord> words;
+        words.reserve(factor.entries.size());
+        bool within = true;
+        for (const Quad entry : factor.entries) {
+            words.emplace_back(entry);
+            within = within && withinDoubleWord(words.back());
         }
-        Quad pivot = row[i - firstOfRow];
-        Quad terms = magnitude(pivot);
-        for (int m = firstOfRow; m < i; ++m) {
-            if (isZero(scaled[m]))
-                continue;
-            const Quad term = scaled[m] * row[m - firstOfRow];
-            pivot -= term;
-            terms += magnitude(term);
+        const auto acceptWord = [&](const DoubleWord& pivot, const DoubleWord& terms) {
+            const DoubleWord size = pivot < 0 ? -pivot : pivot;
+            return size > DoubleWord(doubleWordCountShare) * terms && terms > DoubleWord(1e-250) &&
+                   accept(static_cast<Quad>(pivot), static_cast<Quad>(terms));
+        };
+        if (within && inDoubleWords([&] {
+                return factorInProfile(words, factor.first, factor.start, acceptWord);
+            })) {
+            for (std::size_t e = 0; e < words.size(); ++e)
+                factor.entries[e] = static_cast<Quad>(words[e]);
+            factor.words = std::move(words);
+            return factor;
         }
-        if (!accept(pivot, terms))
-            return {};
-        row[i - firstOfRow] = pivot;
+        factor.negativePivots = 0;
     }
+    if (!factorInProfile(factor.entries, factor.first, factor.start, accept))
+        return {};
     factor.tinyPivots = tinyPivots;
     return factor;
 }
@@ -2532,6 +2604,50 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
     return true;
 }
 
+/// Whether the entries of `rows` lie where double words keep their digits through a factor:
+/// within 1e-150 and 1e150 of 1, where quadruple precision reaches 1e±4932.
+template <class Rows>
+bool withinDoubleWords(const Rows& rows) {
+    constexpr double smallest = 1e-150, largest = 1e150;
+    for (const auto& [column, value] : rows.entries) {
+        const double magnitude = std::abs(static_cast<double>(value));
+        if (magnitude != 0.0 && !(magnitude >= smallest && magnitude <= largest))
+            return false;
+    }
+    return true;
+}
+
+/// Whether a sparse factor of `rows` forms within `mostWork` products and the entries that it
+/// keeps; `tooLarge` of `factor` where it does not for them, none where no order was formed.
+template <class Rows, class Factor>
+bool formsWithin(const Rows& rows, double mostWork, Factor& factor) {
+    if (rows.row.empty())
+        return false;
+    factor.tooLarge = rows.work > mostWork || rows.size > largestSparseSize;
+    return !factor.tooLarge;
+}
+
+/// The negative pivots of the L·D·Lᵀ factor of `rows` in `Scalar`, each pivot more than `units`
+/// of the terms that it sums and those terms above `leastTerms`; none where one is not.
+template <class Scalar, class Rows>
+std::optional<int> sparsePivotsBelow(const Rows& rows, double units, double leastTerms) {
+    const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
+    std::vector<std::size_t> lowerStart;
+    std::vector<int> lowerRow;
+    std::vector<Scalar> lower, pivots;
+    const auto valueOf = [&rows](std::size_t e) { return Scalar(rows.entries[e].second); };
+    int negative = 0;
+    const auto accept = [&](Scalar pivot, Scalar terms) {
+        if (!(magnitude(pivot) > Scalar(units) * terms) || !(terms > Scalar(leastTerms)))
+            return false;
+        negative += pivot < 0 ? 1 : 0;
+        return true;
+    };
+    if (!factorByRows(rows, valueOf, lowerStart, lowerRow, lower, pivots, accept))
+        return std::nullopt;
+    return negative;
+}
+
 } // namespace
 
 // K in extended precision, each row's entries up to the diagonal that are not 0, and its factor in
@@ -2582,28 +2698,31 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 // sparse L·D·Lᵀ in quadruple precision in a minimum degree order, as the profile's count.
 ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> triplets,
                                                   Graph& graph, double shift) {
-    const double countUnits = std::ldexp(1e3, -112);
-    const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    StiffnessFactor factor;
+    if (!formsWithin(rows, largestSparseCountWork, factor))
+        return factor;
     // A pivot's sign is that of the round-off of the terms that elimination subtracted from the
     // diagonal where it is not some 1e3 units of quadruple precision of them, as the profile's
     // count takes it, whatever the largest diagonal: beside a lattice of 12,100 bars, twin chains
     // of bars from 1e30 to 1e-4 with masses of 1e8 gave the stiffer chain's first mode,
     // 9.999980e-13, for 9.999710e-13 with success under SparseSYM, its count refused for pivots
     // below 1e-30 of the bars of 1e30.
-    int negative = 0;
-    const auto accept = [&](Quad pivot, Quad terms) {
-        if (!(magnitude(pivot) > Quad(countUnits) * terms))
-            return false;
-        negative += pivot < 0 ? 1 : 0;
-        return true;
-    };
-    const StiffnessFactor formed =
-        sparseFactor(n, std::move(triplets), graph, shift, largestSparseCountWork, accept);
-    if (formed.empty())
-        return formed;
-    StiffnessFactor factor;
+    // In double words first, some ten times cheaper, each pivot held to `doubleWordCountShare` of
+    // its terms, and those terms where a double word keeps their digits: where each pivot keeps
+    // that, its sign is the one that quadruple precision gives, and where one does not,
+    // quadruple precision counts. The 12-storey building of rigid floors held by penalties of
+    // 1e12 spent 93 % of eigen 3 on its two counts.
+    std::optional<int> negative;
+    if (withinDoubleWords(rows))
+        negative = inDoubleWords(
+            [&] { return sparsePivotsBelow<DoubleWord>(rows, doubleWordCountShare, 1e-250); });
+    if (!negative)
+        negative = sparsePivotsBelow<Quad>(rows, std::ldexp(1e3, -112), 0.0);
+    if (!negative)
+        return {};
     factor.shift = shift;
-    factor.negativePivots = negative;
+    factor.negativePivots = *negative;
     factor.counted = true;
     return factor;
 }
@@ -2611,16 +2730,10 @@ ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> tr
 ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> triplets,
                                                    Graph& graph, double shift, double mostWork,
                                                    const std::function<bool(Quad, Quad)>& accept) {
-    // Its entries 32 bytes each with their rows: 1e7 of them some 0.3 GB.
-    constexpr double largestSize = 1e7;
     const SparseRows rows = sparseRows(n, std::move(triplets), graph);
-    if (rows.row.empty())
-        return {};
     StiffnessFactor factor;
-    if (rows.work > mostWork || rows.size > largestSize) {
-        factor.tooLarge = true;
+    if (!formsWithin(rows, mostWork, factor))
         return factor;
-    }
     const auto valueOf = [&rows](std::size_t e) { return rows.entries[e].second; };
     if (!factorByRows(rows, valueOf, factor.lowerStart, factor.lowerRow, factor.sparseLower,
                       factor.sparsePivots, accept))
@@ -2875,6 +2988,58 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
     return z;
 }
 
+namespace {
+
+/// Of the profile factor `below`, L·D·Lᵀ, its entries in `Scalar` by `entry(i, m)`, the product
+/// YᵀD⁻¹Y, Y = L⁻¹Q, Q the columns of `forces`, in `product`, a row after another: the forward
+/// substitutions alone, each from `from`, the first equation in the factor's order that its force
+/// loads, as those above it stay 0, and each product over the equations below both firsts.
+/// False where a value of double words leaves their range.
+template <class Scalar, class Factor, class Entry>
+bool reducedProducts(const Factor& below, const Entry& entry, const Matrix& forces,
+                     const std::vector<int>& from, std::vector<long double>& product) {
+    constexpr bool inWords = std::is_same_v<Scalar, DoubleWord>;
+    const int n = forces.noRows(), r = forces.noCols();
+    std::vector<std::vector<Scalar>> reduced(r);
+    std::vector<std::vector<int>> nonZero(r);
+    std::vector<Scalar> scaled(n);
+    for (int c = 0; c < r; ++c) {
+        const int top = from[c];
+        std::vector<Scalar>& y = reduced[c];
+        y.assign(n - top, Scalar(0));
+        for (int k = 0; k < n; ++k)
+            if (const double value = forces(k, c); value != 0.0)
+                y[below.rowOf(k) - top] = Scalar(value);
+        for (int i = top; i < n; ++i) {
+            Scalar value = y[i - top];
+            for (int m = std::max(below.first[i], top); m < i; ++m)
+                if (!isZero(y[m - top]))
+                    if (const Scalar l = entry(i, m); !isZero(l))
+                        value -= l * y[m - top];
+            y[i - top] = value;
+            scaled[i] = value / entry(i, i);
+            if constexpr (inWords)
+                if (!withinDoubleWord(value) || !withinDoubleWord(scaled[i]))
+                    return false;
+            if (!isZero(value))
+                nonZero[c].push_back(i);
+        }
+        for (int j = 0; j <= c; ++j) {
+            const std::vector<int>& loaded = nonZero[j];
+            Scalar sum(0);
+            for (auto k = std::lower_bound(loaded.begin(), loaded.end(), top); k != loaded.end();
+                 ++k)
+                if (!isZero(scaled[*k]))
+                    sum += reduced[j][*k - from[j]] * scaled[*k];
+            product[static_cast<std::size_t>(j) * r + c] =
+                product[static_cast<std::size_t>(c) * r + j] = static_cast<long double>(sum);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // F = K + α·CᵀC - σ·M, the count's factor, holds the constraints by a penalty, which leaves
 // each eigenvalue below the constrained one: beside ties to columns 1e15 stiff, whose penalty is
 // of their size, F may count more below σ than the model has. The bordered matrix [F Q; Qᵀ 0],
@@ -2908,39 +3073,29 @@ std::optional<int> ModeCheck::constrainedCount(const StiffnessFactor& below) {
     double kept = 0.0;
     for (const int first : from)
         kept += n - first;
+    // In double words first, of the factor's entries rounded to them, and in quadruple precision
+    // where a value leaves their range: the 120-DOF building of tied floors spent 84 % of eigen 3
+    // on this product in quadruple precision.
+    bool formed = false;
     if (kept <= mostReducedEntries) {
-        std::vector<std::vector<Quad>> reduced(r);
-        std::vector<std::vector<int>> nonZero(r);
-        std::vector<Quad> scaled(n);
-        for (int c = 0; c < r; ++c) {
-            const int top = from[c];
-            std::vector<Quad>& y = reduced[c];
-            y.assign(n - top, 0);
-            for (int k = 0; k < n; ++k)
-                if (const double value = forces(k, c); value != 0.0)
-                    y[below.rowOf(k) - top] = value;
-            for (int i = top; i < n; ++i) {
-                Quad value = y[i - top];
-                for (int m = std::max(below.first[i], top); m < i; ++m)
-                    if (!isZero(y[m - top]) && !isZero(below.at(i, m)))
-                        value -= below.at(i, m) * y[m - top];
-                y[i - top] = value;
-                scaled[i] = value / below.at(i, i);
-                if (!isZero(value))
-                    nonZero[c].push_back(i);
-            }
-            for (int j = 0; j <= c; ++j) {
-                const std::vector<int>& loaded = nonZero[j];
-                Quad sum = 0;
-                for (auto k = std::lower_bound(loaded.begin(), loaded.end(), top);
-                     k != loaded.end(); ++k)
-                    if (!isZero(scaled[*k]))
-                        sum += reduced[j][*k - from[j]] * scaled[*k];
-                product[static_cast<std::size_t>(j) * r + c] =
-                    product[static_cast<std::size_t>(c) * r + j] = static_cast<long double>(sum);
-            }
-        }
-    } else {
+        std::vector<DoubleWord> rounded;
+        if (below.words.empty())
+            for (const Quad entry : below.entries)
+                rounded.emplace_back(entry);
+        const std::vector<DoubleWord>& entries = below.words.empty() ? rounded : below.words;
+        const bool within = std::all_of(entries.begin(), entries.end(), withinDoubleWord);
+        if (within)
+            formed = inDoubleWords([&] {
+                return reducedProducts<DoubleWord>(
+                    below,
+                    [&](int i, int m) { return entries[below.start[i] + (m - below.first[i])]; },
+                    forces, from, product);
+            });
+        if (!formed)
+            formed = reducedProducts<Quad>(
+                below, [&](int i, int m) { return below.at(i, m); }, forces, from, product);
+    }
+    if (!formed) {
         std::vector<std::vector<int>> nonZero(r);
         for (int c = 0; c < r; ++c)
             for (int k = 0; k < n; ++k)
@@ -3811,8 +3966,7 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
         } else {
             std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
             std::copy_n(massProducts.column(j), n, mass.begin());
-            constraintForces.remove(stiffness);
-            constraintForces.remove(mass);
+            constraintForces.remove(stiffness, mass);
             for (int k = 0; k < n; ++k)
                 residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
             size = normOf(n, [&](int k) { return residual(k); });

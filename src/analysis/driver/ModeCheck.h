@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "core/numeric/DoubleWord.h"
 
 #include <cstddef>
 #include <functional>
@@ -275,6 +276,8 @@ private:
         std::vector<int> row, first;
         std::vector<std::size_t> start;
         std::vector<Quad> entries;
+        /// The same entries in double words, where a count formed the factor in them.
+        std::vector<DoubleWord> words;
         std::vector<std::size_t> lowerStart; ///< of each column of L
         std::vector<int> lowerRow;
         std::vector<double> lower, pivots;
