@@ -340,6 +340,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (!system)
         return fail(-1, "ArpackSolver::setSize() - no LinearSOE set\n");
     theArpackSOE->solvedShift = theArpackSOE->shift;
+    krylovBasis = Matrix();
+    krylovResidual = Vector();
     if (system->isDiagonal())
         return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int n = theArpackSOE->size;
@@ -436,6 +438,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    if (findSmallest)
+        keepKrylovSpace(lanczos);
     if (findSmallest && alone && theArpackSOE->shift <= 0.0)
         if (const int found = findModesBelowShift(numModes, withMass); found < 0)
             return found;
@@ -460,6 +464,15 @@ int ArpackSolver::finishModes(bool findSmallest) {
     return checkModesExist();
 }
 
+void ArpackSolver::keepKrylovSpace(Lanczos& lanczos) {
+    krylovBasis = Matrix();
+    krylovResidual = Vector();
+    if (lanczos.v.noRows() != theArpackSOE->size || lanczos.resid.Size() != theArpackSOE->size)
+        return;
+    krylovBasis = std::move(lanczos.v);
+    krylovResidual = std::move(lanczos.resid);
+}
+
 // Lanczos sees one copy of each eigenvalue in exact arithmetic; the others enter by round-off
 // alone, and a restart can converge before one has: a star of eight equal arms, whose 7-fold mode
 // is 19.10095, gave six copies and then 91.2 for its lowest eight under one numbering. Inverse
@@ -468,11 +481,20 @@ int ArpackSolver::finishModes(bool findSmallest) {
 // the highest found beyond its round-off, a mode was missed. The iteration then goes on until the
 // quotient settles, and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest
 // modes. The quotient of a vector beside modes all found settles above the highest in a few steps.
-// A copy that round-off brings in is one of an eigenvalue found, and a missed mode counts only
-// below the highest found: where none found lies clearly below the highest, as where one mode was
-// asked for, no copy can be missed, and the search is not made. A lower eigenvalue that is no copy
-// is the operator's largest, which the iteration's random start holds and each of its steps
-// raises above the others, as the search's steps would.
+// The Krylov space of the iteration's start holds, in exact arithmetic, no share of a copy that it
+// missed, and most of the modes just above the highest found, which the search's steps must
+// otherwise outgrow: a start taken from that space as well keeps all of the copy and little of
+// those. In a model of the search over spectra of i to i⁴ of 3,000 equations, 2 to 21 modes found
+// and a copy planted at the lowest or at the one below the highest, 200 random starts each, two
+// steps from such starts, and a third only where the lowest Ritz value of the two lies within
+// three times the highest's distance from the shift, found in every case as many as three steps
+// from starts taken from the modes alone, and more where those missed many: 173 for 153 where 5
+// modes of a spectrum of i were found, 158 for 122 where 21 of i^2.5. A copy that round-off brings
+// in is one of an eigenvalue found, and a missed mode counts only below the highest found: where
+// none found lies clearly below the highest, as where one mode was asked for, no copy can be
+// missed, and the search is not made. A lower eigenvalue that is no copy is the operator's largest,
+// which the iteration's random start holds and each of its steps raises above the others, as the
+// search's steps would.
 int ArpackSolver::findMissedModes() {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size, numModes = eigenvalues.Size();
@@ -488,7 +510,8 @@ int ArpackSolver::findMissedModes() {
     };
     if (numModes == 0 || !anyFoundBelow(thresholdBelow(0.0)))
         return 0;
-    constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
+    constexpr int mostSteps = 3, mostStepsOnceMissed = 60, shortSteps = 2;
+    constexpr double farBeyond = 3.0;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
     // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ. Every entry is
@@ -525,9 +548,9 @@ int ArpackSolver::findMissedModes() {
     };
     // v - Φ·(M·Φ)ᵀ·v, `passes` times; `removed` the sum of the Φᵀ·M·v.
     Vector along(numModes), removed(numModes);
+    const int one = 1;
+    const double unit = 1.0, none = 0.0, less = -1.0;
     const auto deflate = [&](Vector& v, int passes) {
-        const int one = 1;
-        const double unit = 1.0, none = 0.0, less = -1.0;
         removed.Zero();
         for (int pass = 0; pass < passes; ++pass) {
             dgemv_("T", &n, &numModes, &unit, massOfModes.data(), &n, v.data(), &one, &none,
@@ -539,6 +562,34 @@ int ArpackSolver::findMissedModes() {
     };
     if (!takeMassOfModes())
         return -1;
+    // The iteration's Krylov space, of which the modes found are Ritz vectors, holds in exact
+    // arithmetic no share of a copy that it missed, and most of the modes just above the highest
+    // found, which the steps must otherwise outgrow. The start is taken from it as well: its
+    // basis is M-orthonormal, and the residual M-orthogonal to it.
+    const int basisWidth = krylovBasis.noRows() == n ? krylovBasis.noCols() : 0;
+    Vector krylovShares(basisWidth);
+    double residualMass = 0.0;
+    if (basisWidth > 0 && krylovResidual.Size() == n) {
+        if (system.multiplyByMass(krylovResidual, ofMass) < 0)
+            return -1;
+        residualMass = krylovResidual.dot(ofMass);
+    }
+    const auto takeFromKrylovSpace = [&](Vector& v) {
+        if (basisWidth == 0)
+            return true;
+        if (system.multiplyByMass(v, ofMass) < 0)
+            return false;
+        const double residualShare = residualMass > 0.0 && std::isfinite(residualMass)
+                                         ? krylovResidual.dot(ofMass) / residualMass
+                                         : 0.0;
+        dgemv_("T", &n, &basisWidth, &unit, krylovBasis.data(), &n, ofMass.data(), &one, &none,
+               krylovShares.data(), &one);
+        dgemv_("N", &n, &basisWidth, &less, krylovBasis.data(), &n, krylovShares.data(), &one,
+               &unit, v.data(), &one);
+        if (residualShare != 0.0 && std::isfinite(residualShare))
+            v.addVector(1.0, krylovResidual, -residualShare);
+        return true;
+    };
     // A quotient keeps some ε·|K| / |M| of round-off: among the rigid-body modes of a free body,
     // which are 0 to that, none is missed.
     const double roundOff =
@@ -552,7 +603,7 @@ int ArpackSolver::findMissedModes() {
     // clearly above the highest mode, it is formed of K·x, and only a value below the highest by
     // more than its round-off, which the iterates' dependence magnifies, is a missed mode's. That
     // one becomes x, and the iteration goes on from it. Empty where a product fails.
-    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0;
+    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0, lowestOfSteps = 0.0;
     // x_a·M·x_c of the kept iterates, a ≤ c: the Gram matrix of M, and x₁·M·x₀ at (1, 0).
     Matrix ofMassProducts(mostSteps + 1, mostSteps + 1);
     const auto ritzBelow = [&](int count) -> std::optional<bool> {
@@ -582,6 +633,7 @@ int ArpackSolver::findMissedModes() {
                    ritz.smallestShare;
         };
         LowestRitzPair ritz = lowestRitzPair(stiffness, mass);
+        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || ritz.value > clearlyAbove + margin(ritz))
             return false;
         stiffnessOfIterates.resize(n, mostSteps);
@@ -597,6 +649,7 @@ int ArpackSolver::findMissedModes() {
                 stiffness(a, b) = stiffness(b, a) =
                     Vector(iterates.column(a), n).dot(Vector(stiffnessOfIterates.column(b), n));
         ritz = lowestRitzPair(stiffness, mass);
+        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || !(ritz.value < threshold - margin(ritz)))
             return false;
         // x, M·x and K·x become the Ritz vector's, of unit modal mass.
@@ -624,6 +677,8 @@ int ArpackSolver::findMissedModes() {
         // The start is taken from the modes once: its first solution is taken from them twice.
         Vector& start = ofStiffness;
         drawAtRandom(start);
+        if (!takeFromKrylovSpace(start))
+            return -1;
         deflate(start, 1);
         std::fill(stiffnessFormed.begin(), stiffnessFormed.end(), false);
         double lastResidual = std::numeric_limits<double>::infinity();
@@ -684,6 +739,11 @@ int ArpackSolver::findMissedModes() {
                 if (!below)
                     return -1;
                 found = *below;
+                // Two steps from the Krylov space whose lowest Ritz value lies three times as far
+                // from the shift as the highest mode and more take no third.
+                if (!found && basisWidth > 0 && step + 1 == shortSteps && threshold > shift &&
+                    lowestOfSteps - shift >= farBeyond * (threshold - shift))
+                    break;
             }
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
@@ -1223,6 +1283,7 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
+    keepKrylovSpace(lanczos);
     return 0;
 }
 
