@@ -200,14 +200,16 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
         ++start[entry.row + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());
     std::vector<int> next(start.begin(), start.end() - 1);
-    // The entries are placed in their rows in arrays that each is written to before it is read,
-    // and none is filled first; the rows then keep the first of them.
-    const auto placedColumns = std::make_unique_for_overwrite<int[]>(added.size());
-    const auto placedValues = std::make_unique_for_overwrite<double[]>(added.size());
+    // The entries are placed in their rows in the rows' own arrays, none filled first; the rows
+    // then keep the first of them there.
+    columns.clear();
+    values.clear();
+    columns.resize(added.size());
+    values.resize(added.size());
     for (const auto& [row, column, value] : added) {
         const int place = next[row]++;
-        placedColumns[place] = column;
-        placedValues[place] = value;
+        columns[place] = column;
+        values[place] = value;
     }
     // Sums the entries of each row that share a column, into the first of them.
     std::vector<int> placeOfColumn(size, -1);
@@ -215,20 +217,20 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
     for (int row = 0; row < size; ++row) {
         const int first = kept;
         for (int place = start[row]; place < start[row + 1]; ++place) {
-            const int column = placedColumns[place];
+            const int column = columns[place];
             if (placeOfColumn[column] >= first) {
-                placedValues[placeOfColumn[column]] += placedValues[place];
+                values[placeOfColumn[column]] += values[place];
                 continue;
             }
             placeOfColumn[column] = kept;
-            placedColumns[kept] = column;
-            placedValues[kept++] = placedValues[place];
+            columns[kept] = column;
+            values[kept++] = values[place];
         }
         start[row] = first;
     }
     start[size] = kept;
-    columns.assign(placedColumns.get(), placedColumns.get() + kept);
-    values.assign(placedValues.get(), placedValues.get() + kept);
+    columns.resize(kept);
+    values.resize(kept);
     diagonal = true;
     for (int row = 0; row < size && diagonal; ++row)
         diagonal = start[row + 1] == start[row] ||

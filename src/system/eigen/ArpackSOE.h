@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/equations/EigenSOE.h"
+#include "system/FactorArray.h"
 #include "system/eigen/ProcessGroup.h"
 
 #include <limits>
@@ -61,8 +62,9 @@ private:
     struct AddedMatrix {
         std::vector<Entry> added;
         std::vector<int> start;
-        std::vector<int> columns;
-        std::vector<double> values;
+        /// The rows' places, written before they are read.
+        FactorArray<int> columns;
+        FactorArray<double> values;
         bool rowsMade = false;
         /// Whether every matrix added is in it.
         bool complete = true;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -90,7 +91,7 @@ int reportIterationError(int info, int factorizationSize = 0) {
 /// Cuthill-McKee's from an equation of least degree in each component, whichever is narrower. The
 /// numberers that cut the fill of the whole matrix, as minimum degree, spread any part of it wide.
 std::vector<int> narrowBandOrder(const std::vector<int>& equations, const std::vector<int>& start,
-                                 const std::vector<int>& columns) {
+                                 std::span<const int> columns) {
     const int size = static_cast<int>(equations.size());
     std::vector<int> positionOf(start.empty() ? 0 : start.size() - 1, -1);
     for (int k = 0; k < size; ++k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -16,8 +17,8 @@ public:
     /// [start[i], start[i + 1]).
     struct Rows {
         const std::vector<int>& start;
-        const std::vector<int>& columns;
-        const std::vector<double>& values;
+        std::span<const int> columns;
+        std::span<const double> values;
     };
     struct Entry {
         int row, column;
