@@ -365,11 +365,14 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         }
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the
-            // shapes beside it.
+            // shapes beside it, and a mode that the search found hidden below the highest, one
+            // more: beside a tie of 1e19 a chain's lowest three modes passed, right, and the
+            // search for a mode hidden below them refused them, where the lowest three of four
+            // passed both.
             {
                 HeldMessages dropped;
                 if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
-                                   unitModalMass, widenings))
+                                   unitModalMass, widenings, modesPassed ? 1 : 0))
                     return 0;
             }
             theErrorStream << eatenRefusal;
@@ -408,8 +411,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
 // the modes found then are those asked for, once the count below the highest of them holds.
 bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused, bool generalized,
                                          bool findSmallest, Vector& eigenvalues, Matrix& shapes,
-                                         bool unitModalMass, int widenings) {
-    const int numMissed = refused.getNumMissed();
+                                         bool unitModalMass, int widenings, int leastMissed) {
+    const int numMissed = std::max(refused.getNumMissed(), leastMissed);
     const int wider = std::min(theAnalysisModel.getNumEqn(), numModes + numMissed);
     if (numMissed <= 0 || widenings <= 0 || wider <= numModes)
         return false;

@@ -114,10 +114,11 @@ private:
     int findCheckedModes(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
                          Matrix& shapes, bool unitModalMass, int widenings = 2);
     /// The lowest `numModes` of as many more as the check that `refused` them counted missed
-    /// below the highest found, solved for and checked; false where they are not found, not all
-    /// modes, or fewer below that count's shift than it counted.
+    /// below the highest found, `leastMissed` at least, solved for and checked; false where they
+    /// are not found, not all modes, or fewer below that count's shift than it counted.
     bool findWiderModes(int numModes, const ModeCheck& refused, bool generalized, bool findSmallest,
-                        Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings);
+                        Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings,
+                        int leastMissed = 0);
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);

@@ -3158,23 +3158,40 @@ bool ModeCheck::refineByInverseIteration() {
     // The rigid-body motions first, of K·ψ 0, then each shape's step that keeps a share of its
     // M-norm M-orthogonal to them.
     const int m = shifted ? rigidMotions().motions.noCols() : 0;
+    // Where the assembled K lost a stiffness that the modes move, its solution's shapes may hold
+    // nothing of a mode of the model: of two chains 1e-5 apart whose bars of 1e11 ate the soft
+    // bars beside them, masses of 1e300 at their ends, the shape asked for held the stiffer
+    // alone, and its step gave that one's mode, 4.999992e-305, where the softer's is
+    // 4.999943e-305. The steps from the DOFs of the largest mass over stiffness, which such modes
+    // move most, stand beside them, as the starting vectors of a subspace iteration (Bathe).
+    const Matrix starts = byElements ? heaviestDirections(numModes) : Matrix();
+    Matrix startMass(n, starts.noCols());
+    if (generalized && starts.noCols() > 0)
+        multiplyByMass(starts, startMass);
+    else
+        startMass = starts;
     std::vector<std::vector<long double>> forces;
-    for (int j = 0; j < numModes; ++j) {
-        std::vector<long double> force(givenMass.column(j), givenMass.column(j) + n);
+    for (int j = 0; j < numModes + startMass.noCols(); ++j) {
+        const double* column = j < numModes ? givenMass.column(j) : startMass.column(j - numModes);
+        std::vector<long double> force(column, column + n);
         if (shifted) {
             long double before = 0.0L, after = 0.0L;
+            const auto along = [&](int k) {
+                return j < numModes ? given(k, j) : starts(k, j - numModes);
+            };
             for (int k = 0; k < n; ++k)
-                before += force[k] * given(k, j);
+                before += force[k] * along(k);
             rigidMotions().deflate(force);
             for (int k = 0; k < n; ++k)
-                after += force[k] * given(k, j);
+                after += force[k] * along(k);
             if (!(after > leastShare * before))
                 continue;
         }
         forces.push_back(std::move(force));
     }
-    const int columns = m + static_cast<int>(forces.size());
-    if (columns < numModes)
+    const int steps = static_cast<int>(forces.size());
+    const int columns = m + steps + (startMass.noCols() > 0 ? numModes : 0);
+    if (m + steps < numModes)
         return false;
     Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
     for (int i = 0; i < m; ++i)
@@ -3205,10 +3222,51 @@ bool ModeCheck::refineByInverseIteration() {
         basisMass = basis;
     // K·z = f + σ·M·z of (K - σ·M)·z = f, where K·z of a beam 1e14 times as stiff as the
     // springs beside it, in extended precision, keeps none of a soft mode's digits.
-    for (int j = m; j < columns; ++j)
+    for (int j = m; j < m + steps; ++j)
         for (int k = 0; k < n; ++k)
             basisStiffness(k, j) += factor.shift * basisMass(k, j);
-    return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+    if (startMass.noCols() == 0)
+        return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+    // Beside those steps, the shapes themselves, K·φ of the elements as their quotients took it:
+    // a step from a shape of a mode far above the lowest holds little more than the lowest mode,
+    // which the steps from the heaviest DOFs hold too.
+    for (int j = 0; j < numModes; ++j) {
+        const long double scale =
+            1.0L / std::sqrt(static_cast<long double>(dot(shapes, j, massProducts, j)));
+        const int column = m + steps + j;
+        for (int k = 0; k < n; ++k) {
+            basis(k, column) = given(k, j);
+            basisMass(k, column) = givenMass(k, j);
+            basisStiffness(k, column) =
+                static_cast<double>(exactProducts[static_cast<std::size_t>(j) * n + k] * scale);
+        }
+    }
+    return takeRitzPairsOfSpan(basis, basisMass, basisStiffness, givenMass);
+}
+
+// Unit directions e_i at the DOFs of the largest ratio of mass to the elements' stiffness, one more
+// than the modes asked for and eight at most, each at a DOF of its own.
+Matrix ModeCheck::heaviestDirections(int numModes) {
+    constexpr int most = 8;
+    const int n = shapes.noRows();
+    if (stiffnessDiagonal.Size() != n)
+        return Matrix();
+    const Vector massDiagonal = diagonalOfMass();
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            ofMultiplier[k] = true;
+    std::vector<std::pair<double, int>> ratios;
+    for (int k = 0; k < n; ++k)
+        if (!ofMultiplier[k] && massDiagonal(k) > 0.0 && stiffnessDiagonal(k) > 0.0)
+            ratios.emplace_back(massDiagonal(k) / stiffnessDiagonal(k), k);
+    const int count = std::min({numModes + 1, most, static_cast<int>(ratios.size())});
+    std::partial_sort(ratios.begin(), ratios.begin() + count, ratios.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    Matrix units(n, count);
+    for (int j = 0; j < count; ++j)
+        units(ratios[j].second, j) = 1.0;
+    return units;
 }
 
 // Of the highest modes, a step of inverse iteration about σ, between the lowest found and the

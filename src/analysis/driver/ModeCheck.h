@@ -220,6 +220,12 @@ private:
     /// The modes are the Ritz pairs of one step of inverse iteration from their shapes by the
     /// factor of K; false where left as they were.
     bool refineByInverseIteration();
+    /// The unit directions e_i of the DOFs of the largest ratio of mass to the elements' stiffness,
+    /// one more than `numModes` and eight at most, a column each.
+    Matrix heaviestDirections(int numModes);
+    /// As `takeRitzPairs`, of the columns of `basis` that stand apart from those before them.
+    bool takeRitzPairsOfSpan(const Matrix& basis, const Matrix& basisMass,
+                             const Matrix& basisStiffness, const Matrix& givenMass);
     /// The modes are the Ritz pairs, of K·φ formed again from the elements' geometry, over the
     /// shapes and their corrections by the factor of K from their residuals; false where left as
     /// they were.

@@ -1388,6 +1388,52 @@ bool ModeCheck::takeRitzPairs(const Matrix& basis, const Matrix& basisMass,
     return true;
 }
 
+// The Ritz pairs of the span of the columns of `basis`, each column kept only where a share of
+// its M-norm stands apart from those before it: the steps from shapes that round-off mixed may
+// all hold one mode alone, and the Ritz pairs of columns so near each other's span carry the
+// round-off of their difference.
+bool ModeCheck::takeRitzPairsOfSpan(const Matrix& basis, const Matrix& basisMass,
+                                    const Matrix& basisStiffness, const Matrix& givenMass) {
+    constexpr long double apartShare = 1e-8L;
+    const int n = basis.noRows(), columns = basis.noCols(), numModes = shapes.noCols();
+    // The Cholesky factor of the Gram of the columns kept, of unit M-norm, grown column by
+    // column.
+    std::vector<int> kept;
+    std::vector<long double> lengths(columns), lower;
+    for (int j = 0; j < columns; ++j) {
+        lengths[j] = std::sqrt(std::max(dotOf(basis, j, basisMass, j), 0.0L));
+        if (!(lengths[j] > 0.0L) || !std::isfinite(static_cast<double>(lengths[j])))
+            continue;
+        const int r = static_cast<int>(kept.size());
+        std::vector<long double> row(r + 1);
+        long double remainder = 1.0L;
+        for (int a = 0; a < r; ++a) {
+            long double entry =
+                dotOf(basis, kept[a], basisMass, j) / (lengths[kept[a]] * lengths[j]);
+            for (int b = 0; b < a; ++b)
+                entry -= row[b] * lower[static_cast<std::size_t>(a) * columns + b];
+            row[a] = entry / lower[static_cast<std::size_t>(a) * columns + a];
+            remainder -= row[a] * row[a];
+        }
+        if (!(remainder > apartShare))
+            continue;
+        row[r] = std::sqrt(remainder);
+        lower.resize(static_cast<std::size_t>(r + 1) * columns, 0.0L);
+        std::copy(row.begin(), row.end(), lower.begin() + static_cast<std::ptrdiff_t>(r) * columns);
+        kept.push_back(j);
+    }
+    const int r = static_cast<int>(kept.size());
+    if (r < numModes)
+        return false;
+    Matrix keptBasis(n, r), keptMass(n, r), keptStiffness(n, r);
+    for (int a = 0; a < r; ++a) {
+        std::copy_n(basis.column(kept[a]), n, keptBasis.column(a));
+        std::copy_n(basisMass.column(kept[a]), n, keptMass.column(a));
+        std::copy_n(basisStiffness.column(kept[a]), n, keptStiffness.column(a));
+    }
+    return takeRitzPairs(keptBasis, keptMass, &keptStiffness, givenMass);
+}
+
 bool ModeCheck::unitShapes(Matrix& given, Matrix& givenMass) const {
     given = shapes;
     givenMass = massProducts;

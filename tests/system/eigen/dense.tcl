@@ -1248,6 +1248,48 @@ scenario "two chains beside masses of 1e300 give their near pair under ties of e
     }
 }
 
+scenario "two unjoined near copies beside masses of 1e300 give the softer copy's mode first" {
+    # Chains 1e-5 apart in stiffness whose bars of 1e11 ate the soft bars of 1e-4 beside them, a
+    # mass of 1e300 at each end: the dense solution's lowest values are round-off, and its shapes
+    # held the stiffer copy alone. Refined alone, the one shape asked for gave that copy's mode,
+    # 4.999992e-305, the softer's was found missed below it, and every call was refused as moving
+    # the stiffness that round-off ate; which copy the shapes held turned on the last digit of
+    # the soft bars. The pair, of a solution in 450 digits:
+    set pair {4.999942547847482e-305 4.999992495008759e-305}
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach first {0 5000} {
+        foreach tag {1 2 3 4 5 6 7 8 9 10 11} {
+            node [expr {$first + $tag}] [expr {$tag - 1.0}]
+        }
+        fix [expr {$first + 1}] 1
+    }
+    set soft 9.999999999999999e-05
+    set element 0
+    foreach first {0 5000} stiffer {1.0 0.9999900105527502} {
+        foreach tag {1 2 3 4 5 6 7 8 9 10} E [list 1e11 1e5 100 100 $soft 1e8 $soft 1e11 100 1e5] {
+            uniaxialMaterial Elastic [incr element] [expr {$E * $stiffer}]
+            element truss $element [expr {$first + $tag}] [expr {$first + $tag + 1}] 1.0 $element
+        }
+    }
+    foreach first {0 5000} {
+        foreach tag {2 3 4 5 6 7 8 9 10 11} m {1e8 1 1 100 1 100 1 1 1e8 1e300} {
+            mass [expr {$first + $tag}] $m
+        }
+    }
+    foreach {solver numModes numberer system} {
+        -fullGenLapack 1 AMD SProfileSPD
+        {} 1 RCM ProfileSPD
+        -fullGenLapack 2 AMD SparseSYM
+    } {
+        wipeAnalysis
+        constraints Transformation
+        numberer $numberer
+        system $system
+        near [eigen {*}$solver $numModes] [lrange $pair 0 $numModes-1] 1e-6
+    }
+}
+
 scenario "each part of a model that nothing joins keeps the digits of its own modes" {
     # Two bars of consistent mass that a removal left apart, one tied by a penalty of 1e12: the
     # dense solution of the whole gave the free bar's motion of 0 mixed with its mode of 811 by
