@@ -1739,7 +1739,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             continue;
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
-        std::optional<double> stepShare;
+        std::optional<double> stepShare, lowShare;
         const auto boundWith = [&](double between) {
             const long double nearest =
                 between > 0.0 ? energy * (shifted + between) / (between * lengthSquared)
@@ -1764,6 +1764,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                                     : 0.0;
             if (!(between > 0.0 && turn[j] > shapeDigits))
                 return;
+            // Of a mode found far below ρ, its share of s is c_i·(λ_i - ρ)/(λ_i - σ), and φ's
+            // own share c_i that times (λ_i - σ)/(ρ - λ_i): s is weighed so along those shapes,
+            // the rest of it as beyond δ. A shape mostly of such a mode has its quotient far
+            // below ρ too, and one within a hundredth of ρ - σ holds no more than a hundredth of
+            // the modes near ρ, whose share of s it leaves in the rest. Beside a pair 2e-5 apart
+            // at 1e10, modes of 3.8e-13 to 9990 that the shape held by round-off lent s a share
+            // of 2e-15, which weighed as of the pair's other mode turned the shape by 2e-3.
             if (!stepShare) {
                 const std::vector<Quad> along = solve(factor, residual);
                 Matrix step(n, 1), stepMass(n, 1);
@@ -1773,10 +1780,26 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                     multiplyByMass(step, stepMass);
                 else
                     stepMass = step;
-                stepShare = dot(step, 0, stepMass, 0) / modalMass;
+                constexpr double margin = 1e-3, farBelow = 1e-2;
+                double low = 0.0;
+                for (int k = 0; k < numModes; ++k) {
+                    const double own = dot(shapes, k, massProducts, k);
+                    const double below = (eigenvalues(k) - factor.shift) * (1.0 + margin);
+                    if (k == j || !(below > 0.0 && below <= farBelow * shifted) || !(own > 0.0))
+                        continue;
+                    const double share = dot(shapes, k, stepMass, 0) / own;
+                    const double weight = share * below / (shifted - below);
+                    low += weight * weight * own;
+                    for (int i = 0; i < n; ++i) {
+                        step(i, 0) -= share * shapes(i, k);
+                        stepMass(i, 0) -= share * massProducts(i, k);
+                    }
+                }
+                lowShare = low / modalMass;
+                stepShare = std::max(dot(step, 0, stepMass, 0), 0.0) / modalMass;
             }
             const double widened = (shifted + between) / between;
-            turn[j] = std::min(turn[j], *stepShare * widened * widened);
+            turn[j] = std::min(turn[j], *lowShare + *stepShare * widened * widened);
         };
         boundWith(apartBelow);
         if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))

@@ -1290,6 +1290,44 @@ scenario "two unjoined near copies beside masses of 1e300 give the softer copy's
     }
 }
 
+scenario "two free near copies joined by a soft spring give the pair of their stiff bars" {
+    # Chains of bars of 1e11 and 1e8 under masses of 10 to 1e8, the second 2e-5 softer, joined by
+    # a spring of 1.9e-5: the pair at 1e10 came out right, but the shares of the modes of
+    # 3.8e-13 to 9990 that round-off left in the shape of its first, weighed as of the pair's
+    # other mode, turned it by 2e-3, and the modes were refused as moving the stiffness that
+    # round-off ate. The modes, of a solution in 100 digits:
+    set modes {0.0 3.8299838880254235e-13 9989.807568025764 9990.012084512453
+        9999796279.019272 10000001000.0 100107940549.65932}
+    foreach {system numModes} {BandGeneral 6 ProfileSPD 7} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach first {0 5000} {
+            foreach tag {1 2 3 4} {
+                node [expr {$first + $tag}] [expr {$tag - 1.0}]
+            }
+        }
+        foreach element {1 2 3 4 5 6} {from to} {1 2 2 3 3 4 5001 5002 5002 5003 5003 5004} E {
+            1e11 1e8 1e11 99997952790.39745 99997952.79039745 99997952790.39745
+        } {
+            uniaxialMaterial Elastic $element $E
+            element truss $element $from $to 1.0 $element
+        }
+        uniaxialMaterial Elastic 7 1.9151836538569603e-05
+        element zeroLength 7 3 5003 -mat 7 -dir 1
+        foreach first {0 5000} {
+            foreach tag {1 2 3 4} m {10 1e8 1 1e4} {
+                mass [expr {$first + $tag}] $m
+            }
+        }
+        constraints Transformation
+        numberer Plain
+        system $system
+        foreach value [eigen -fullGenLapack $numModes] expected [lrange $modes 0 $numModes-1] {
+            near $value $expected [expr {$expected == 0.0 ? 1e-30 : 1e-6}]
+        }
+    }
+}
+
 scenario "each part of a model that nothing joins keeps the digits of its own modes" {
     # Two bars of consistent mass that a removal left apart, one tied by a penalty of 1e12: the
     # dense solution of the whole gave the free bar's motion of 0 mixed with its mode of 811 by
