@@ -2126,13 +2126,6 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
     const int n = shapes.noRows(), m = motions.motions.noCols();
     if (m == 0 || motions.inverseGram.empty())
         return std::nullopt;
-    double lowestStrained = std::numeric_limits<double>::infinity();
-    for (int j = 0; j < eigenvalues.Size(); ++j)
-        if (const double value = eigenvalues(j); value > 0.0 && value < lowestStrained &&
-                                                 value != infiniteEigenvalue && !isRigidMotion(j))
-            lowestStrained = value;
-    if (!std::isfinite(lowestStrained))
-        return std::nullopt;
     // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision.
     std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
     std::vector<double> along;
@@ -2172,6 +2165,53 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
         largest = std::max(largest, row);
     }
     const double roundOff = static_cast<double>(largest);
+    // A mode within that round-off of 0 whose shape strains no element by more than a millionth
+    // of the element's largest entry is a motion of 0 as well, one that the search did not take,
+    // as a turn of a frame about a pin at the corner of a quad, whose shape strained its members
+    // by 4e-11 of theirs: taken for the lowest mode that strains the model, its 5.9e-22 left no
+    // σ for the motions' round-off of 5.1e-7, and both modes of 0 were refused beside modes from
+    // 41301. A soft mode there strains its springs by a third of theirs, and stands.
+    std::vector<int> nearZero;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (const double value = eigenvalues(j); value > 0.0 && value <= margin * roundOff &&
+                                                 value != infiniteEigenvalue && !isRigidMotion(j))
+            nearZero.push_back(j);
+    std::vector<bool> strains(eigenvalues.Size(), false);
+    if (!nearZero.empty()) {
+        constexpr double strainedShare = 1e-6;
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+            const ID& id = element.getID();
+            double largestEntry = 0.0;
+            for (int a = 0; a < size; ++a)
+                for (int b = 0; b < size; ++b)
+                    largestEntry = std::max(largestEntry, std::abs(tangent(a, b)));
+            for (const int j : nearZero) {
+                if (strains[j])
+                    continue;
+                double moved = 0.0;
+                for (int a = 0; a < size; ++a)
+                    if (id(a) >= 0 && id(a) < n)
+                        moved = std::max(moved, std::abs(shapes(id(a), j)));
+                const long double allowed =
+                    static_cast<long double>(strainedShare) * largestEntry * moved;
+                for (int a = 0; a < size && !strains[j]; ++a) {
+                    long double force = 0.0L;
+                    for (int b = 0; b < size; ++b)
+                        if (id(b) >= 0 && id(b) < n)
+                            force += static_cast<long double>(tangent(a, b)) * shapes(id(b), j);
+                    strains[j] = std::abs(force) > allowed;
+                }
+            }
+        });
+    }
+    double lowestStrained = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (const double value = eigenvalues(j); value > 0.0 && value < lowestStrained &&
+                                                 value != infiniteEigenvalue && !isRigidMotion(j) &&
+                                                 (value > margin * roundOff || strains[j]))
+            lowestStrained = value;
+    if (!std::isfinite(lowestStrained))
+        return std::nullopt;
     if (!(roundOff > heldShare * lowestStrained))
         return std::nullopt;
     return margin * roundOff <= belowModes * lowestStrained ? -margin * roundOff : 0.0;

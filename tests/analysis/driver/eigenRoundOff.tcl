@@ -3055,3 +3055,60 @@ scenario "a step of inverse iteration that unbalances a close pair leaves the mo
         }
     }
 }
+
+scenario "a frame that turns about a pin on a block held at one corner gives its two modes of 0" {
+    # A free frame of two storeys, two of its members 2e7 and 1e8 times as stiff as the rest, pinned
+    # by equalDOF at its foot to a corner of a quad held at another: the frame turns about the
+    # pin and the two about the support, modes of 0. The search for motions that strain nothing
+    # took one, and the other's 1e-22 counted as the lowest mode that strains the model, beside
+    # which no shift held the round-off of the one it took: both were refused under every
+    # solver. The lowest above them, of a solution in 40 digits:
+    set lowest {41301.27814657541 60446.12852669848 167190.8146846845 311649.22829824}
+    foreach {system solver} {FullGeneral -fullGenLapack SparseSPD -genBandArpack ProfileSPD {}} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        foreach {tag x y} {1 0 0  2 5 0  101 0 3  102 5 3  201 0 6  202 5 6} {
+            node $tag $x $y
+        }
+        model basic -ndm 2 -ndf 2
+        foreach {tag x y} {84000 0 -1  84001 1 -1  84010 0 0  84011 1 0} {
+            node $tag $x $y
+        }
+        fix 84000 1 1
+        nDMaterial ElasticIsotropic 1 20625368.353040174 0.0 0.0
+        element quad 9 84000 84001 84011 84010 0.2 PlaneStrain 1 0.0 0.0
+        model basic -ndm 2 -ndf 3
+        geomTransf Linear 1
+        foreach {tag i j I options} {
+            1 1 101 0.0002 {}  2 2 102 0.0002 {-mass 8.195274703666707 -cMass}
+            3 101 201 0.0002 {-mass 0.37422204545199966}
+            4 102 202 4115.394112228976 {-mass 0.029917209226344055 -cMass}
+            5 1 2 0.0002 {-mass 0.036598802861728744 -cMass}  6 101 102 21073.99521640002 {}
+            7 201 202 0.0002 {-mass 1.180196948330531 -cMass}
+        } {
+            element elasticBeamColumn $tag $i $j 0.02 2e8 $I 1 {*}$options
+        }
+        uniaxialMaterial Elastic 1 33491400.124531105
+        element truss 8 1 102 1.0 1
+        foreach {tag masses} {
+            1 {0.0007291334870915197 0.0012355394913520531 3.645667435457598e-05}
+            2 {0.14036584818029654 0.2038328569836868 0.007018292409014828}
+            101 {0.0022294283407614263 0.002664497864768877 0.00011147141703807132}
+            102 {0.00017487478906240663 0.00010495592007787715 8.743739453120332e-06}
+            201 {0.010914684307511299 0.007885007890601817 0.0005457342153755649}
+            202 {1.9756483010382153 2.056885819239932 0.09878241505191077}
+            84011 {1.0 1.0}
+        } {
+            mass $tag {*}$masses
+        }
+        equalDOF 1 84010 1 2
+        constraints Transformation
+        numberer AMD
+        system $system
+        set values [eigen {*}$solver 6]
+        foreach value [lrange $values 0 1] {
+            holds {abs($value) <= 1e-12 * [lindex $lowest 0]}
+        }
+        near [lrange $values 2 end] $lowest 1e-6
+    }
+}
