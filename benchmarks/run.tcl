@@ -204,6 +204,12 @@ proc modes {} {
     # 5.9e7 inside eigen; side by side, of the entries other than 0, the masses gathered once,
     # 8.46e7 in all and 1.8e6 in the check.
     show "twenty-one modes, instructions" [instructionsOf denseFloors 21] <= 8.8e7
+
+    puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
+    # The check factors its K of the elements' exact products: 6.64e8 instructions in all where
+    # each product of a unit displacement summed every term of the points' strains and forces,
+    # 5.53e8 where it leaves out those of a factor 0.
+    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 6e8
 }
 
 proc saveRestore {} {

@@ -11,6 +11,7 @@
 #include "material/section/SectionHistory.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -79,28 +80,72 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
     if (n == 0 || displacements.size() % n != 0 || forces.size() != displacements.size() ||
         !formExtendedStrains(points) || points.size() != laws.size())
         return false;
+    const auto finite = [](auto x) { return std::isfinite(x); };
+    // Where every factor is finite, a term with a factor 0 adds 0 to a sum begun at +0, and
+    // leaves it as it stands: the sums below leave such terms out, summing the others in the
+    // same order. A unit displacement of a column of K moves one DOF, and each strain of a point
+    // reads a few of the 24.
+    const bool skipZeros = std::all_of(displacements.begin(), displacements.end(), finite) &&
+                           std::isfinite(drillStiffness);
     std::fill(forces.begin(), forces.end(), 0.0L);
+    std::vector<std::size_t> moved;
+    // The entries of each strain's row that it reads, row after row.
+    std::vector<std::pair<std::size_t, long double>> read;
+    std::array<std::size_t, extendedRows + 1> readOfRow{};
     for (std::size_t point = 0; point < points.size(); ++point) {
         const auto& [rows, area] = points[point];
         if (rows.size() != extendedRows * n)
             return false;
         const Matrix& D = laws[point]->getSectionTangent();
+        if (D.noRows() != sectionOrder || D.noCols() != sectionOrder)
+            return false;
+        std::array<long double, sectionOrder * sectionOrder> tangent;
+        for (int r = 0; r < sectionOrder; ++r)
+            for (int c = 0; c < sectionOrder; ++c)
+                tangent[r * sectionOrder + c] = D(r, c);
+        const bool skips = skipZeros && std::isfinite(area) &&
+                           std::all_of(rows.begin(), rows.end(), finite) &&
+                           std::all_of(D.begin(), D.end(), finite);
+        read.clear();
+        for (int r = 0; r < extendedRows; ++r) {
+            readOfRow[r] = read.size();
+            for (std::size_t i = 0; i < n; ++i)
+                if (!skips || rows[r * n + i] != 0.0L)
+                    read.emplace_back(i, rows[r * n + i]);
+        }
+        readOfRow[extendedRows] = read.size();
         for (std::size_t first = 0; first < displacements.size(); first += n) {
+            moved.clear();
+            for (std::size_t i = 0; i < n; ++i)
+                if (!skips || displacements[first + i] != 0.0L)
+                    moved.push_back(i);
             std::array<long double, extendedRows> strain{};
-            for (int r = 0; r < extendedRows; ++r)
-                for (std::size_t i = 0; i < n; ++i)
-                    strain[r] += rows[r * n + i] * displacements[first + i];
+            for (const std::size_t i : moved) {
+                const long double u = displacements[first + i];
+                for (int r = 0; r < extendedRows; ++r)
+                    strain[r] += rows[r * n + i] * u;
+            }
+            std::array<int, sectionOrder> strained{};
+            int numStrained = 0;
+            for (int c = 0; c < sectionOrder; ++c)
+                if (!skips || strain[c] != 0.0L)
+                    strained[numStrained++] = c;
             std::array<long double, extendedRows> stress{};
             for (int r = 0; r < sectionOrder; ++r)
-                for (int c = 0; c < sectionOrder; ++c)
-                    stress[r] += static_cast<long double>(D(r, c)) * strain[c];
+                for (int k = 0; k < numStrained; ++k)
+                    stress[r] += tangent[r * sectionOrder + strained[k]] * strain[strained[k]];
             stress[sectionOrder] = static_cast<long double>(drillStiffness) * strain[sectionOrder];
             // The moments do work on the curvatures reversed.
             for (int r = firstCurvature; r < firstCurvature + 3; ++r)
                 stress[r] = -stress[r];
-            for (int r = 0; r < extendedRows; ++r)
-                for (std::size_t i = 0; i < n; ++i)
-                    forces[first + i] += rows[r * n + i] * stress[r] * area;
+            for (int r = 0; r < extendedRows; ++r) {
+                if (skips && stress[r] == 0.0L)
+                    continue;
+                long double* own = forces.data() + first;
+                const long double by = stress[r];
+                for (std::size_t k = readOfRow[r]; k < readOfRow[r + 1]; ++k)
+                    own[read[k].first] += read[k].second * by * area;
+            }
         }
     }
     return true;
