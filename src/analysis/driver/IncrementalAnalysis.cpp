@@ -360,8 +360,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             HeldMessages dropped;
             modesPassed = modes.check(numModes, name);
             judged = modesPassed &&
-                     (!findSmallest ||
-                      checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized));
+                     (!findSmallest || checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(),
+                                                         generalized, true));
         }
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the
@@ -849,7 +849,7 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
 // Rayleigh quotient orthogonal to Φ, and a quotient below the highest λ found, beyond its
 // round-off, leaves a mode below it that was not found.
 bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes,
-                                            bool generalized) {
+                                            bool generalized, bool solverValuesLost) {
     if (!stiffnessRoundOff.stiffnessEaten() || shapes.noCols() == 0)
         return true;
     constexpr double eps = std::numeric_limits<double>::epsilon();
@@ -939,7 +939,8 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
     // masses, the dense solver's shapes of a frame under penalties of 1e12 left half of a tied
     // node's mass outside the 30 lowest of its 31 modes, and a mode was reported hidden below the
     // highest of them.
-    std::vector<double> energy(numGroups), inertia(numGroups), modalMass(numModes, 0.0);
+    std::vector<double> energy(numGroups), energyRoundOff(numGroups), inertia(numGroups),
+        modalMass(numModes, 0.0);
     std::vector<bool> forbidden(numGroups, false);
     Matrix along(numModes, numGroups);
     const auto addMass = [&](const Matrix& m, const ID& id) {
@@ -967,11 +968,28 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
         const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        for (int k = 0; k < size; ++k)
-            for (int i = 0; i < size; ++i)
-                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && groupOf[id(k)] >= 0 &&
-                    groupOf[id(i)] == groupOf[id(k)])
-                    energy[groupOf[id(k)]] += tangent(i, k);
+        // Each row's force is summed on its own before it joins the rest: a stiff part moved as
+        // one leaves a force of 0 in each row, and its entries, added one by one to the soft
+        // parts' share, rounded that away. Where a row's entries do not cancel, the round-off of
+        // the stiff ones stays in its force, and its entries bound what it tells: beside a column
+        // of 2e17 and a beam of 5.7e22 under a diaphragm, the motion of a floor came out 196608
+        // where its columns give 202098.6, its turn took -6.3e6 from the beam's round-off, and
+        // a mode was reported hidden below the fourth of a frame whose modes were right.
+        for (int i = 0; i < size; ++i) {
+            const int g = id(i) >= 0 && id(i) < n ? groupOf[id(i)] : -1;
+            if (g < 0)
+                continue;
+            long double force = 0.0L, entries = 0.0L;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n && groupOf[id(k)] == g) {
+                    force += tangent(i, k);
+                    entries += std::abs(tangent(i, k));
+                }
+            if (force == 0.0L)
+                continue;
+            energy[g] += static_cast<double>(force);
+            energyRoundOff[g] += static_cast<double>(entries);
+        }
         if (dynamic_cast<const LagrangeFE*>(&element))
             for (int i = 0; i < size; ++i) {
                 double row = 0.0;
@@ -1013,7 +1031,10 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
     // masses, and where the system gives shapes of unit modal mass by its own eigenvalues as well:
     // beside the dense solver's, the quotients of the shapes refined came out 4.9e-9 where it gave
     // 6.0e-9, and the motion of a heavy node tied to its neighbour looked outside the modes found.
-    const bool solverValues = theEigenSOE->givesUnitModalMass();
+    // Not where round-off ate the stiffness that a mode moves, and the solver's eigenvalue is not
+    // the model's: beside a beam of 6e22 under a diaphragm the iteration's 2089.66 for the
+    // refined 1840.48 left a floor's sway below the fourth mode, and the frame was refused.
+    const bool solverValues = theEigenSOE->givesUnitModalMass() && !solverValuesLost;
     const auto hidden = [&](int g, bool given, double& highest, double& left, double& outside) {
         highest = 0.0;
         for (int mode = 0; mode < numModes; ++mode)
@@ -1021,7 +1042,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
                 std::max(highest, given ? theEigenSOE->getEigenvalue(mode + 1) : eigenvalues(mode));
         left = energy[g];
         outside = inertia[g];
-        double roundOff = std::abs(energy[g]);
+        double roundOff = energyRoundOff[g];
         for (int mode = 0; mode < numModes; ++mode) {
             const double modal = given ? 1.0 : modalMass[mode];
             if (!(modal > 0.0))

@@ -156,8 +156,10 @@ private:
     double modalMassOf(const Vector& shape, bool generalized) const;
     /// Refuses the modes found where a mode that they miss hides below the highest of them: the
     /// motion as one of DOFs that penalties or stiff parts tie, where those ate the stiffness
-    /// beside them, has a Rayleigh quotient, outside the modes found, below it.
-    bool checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes, bool generalized);
+    /// beside them, has a Rayleigh quotient, outside the modes found, below it. The solver's own
+    /// eigenvalues judge as well unless `solverValuesLost`: round-off ate what they tell.
+    bool checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes, bool generalized,
+                           bool solverValuesLost = false);
     /// (K - λ·M)·φ of a mode without the penalties and the elements that ate a stiffness beside
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,

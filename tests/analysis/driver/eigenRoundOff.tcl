@@ -3112,3 +3112,58 @@ scenario "a frame that turns about a pin on a block held at one corner gives its
         near [lrange $values 2 end] $lowest 1e-6
     }
 }
+
+# Two storeys of six columns 3 high, on a grid 5 by 5, each floor a diaphragm retained at its
+# first node, masses on the translations; beside the members of 2e8 a column and two beams of
+# 2e17, beams of 6e13 and one of 6e22 on the top floor. Each member's E, Iy and Iz.
+proc storeysBesideStiffBeams {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0  2 0 5  11 5 0  12 5 5  21 10 0  22 10 5} {
+        node $tag $x $y 0
+        node [expr {$tag + 1000}] $x $y 3
+        node [expr {$tag + 2000}] $x $y 6
+        fix $tag 1 1 1 1 1 1
+        mass [expr {$tag + 1000}] 0.4 0.4 0 0 0 0
+        mass [expr {$tag + 2000}] 7 7 0 0 0 0
+    }
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    set tag 0
+    foreach {i j E Iy Iz} {
+        1 1001 2e8 2e-4 1e-4  2 1002 2e8 4e-4 3e-4  11 1011 2e8 1e-4 4e-4  12 1012 2e8 6e-4 2e-4
+        21 1021 2e8 5e-4 1e-4  22 1022 2e8 5e-4 7e-5  1001 2001 2e8 2e-4 7e-5
+        1002 2002 2e8 3e-4 3e-4  1011 2011 2e8 2e-4 2e-4  1012 2012 2e8 1e-4 3e-4
+        1021 2021 2e8 5e-4 2e-4  1022 2022 2e17 9e-5 2e-4  1001 1011 2e17 9e-5 1e-4
+        1011 1021 6e13 2e-4 4e-4  1002 1012 6e13 2e-4 3e-4  1012 1022 6e13 9e-5 3e-4
+        1001 1002 6e13 8e-5 2e-4  1011 1012 2e8 7e-5 7e-5  1021 1022 2e8 2e-4 7e-5
+        2001 2011 2e17 4e-4 3e-4  2011 2021 6e13 5e-4 2e-4  2002 2012 6e22 2e-4 9e-5
+        2012 2022 2e8 3e-4 2e-4  2001 2002 2e8 2e-4 4e-4  2011 2012 6e13 3e-4 7e-5
+        2021 2022 2e8 3e-4 1e-4
+    } {
+        incr tag
+        element elasticBeamColumn $tag $i $j 0.04 $E [expr {0.4 * $E}] 2e-4 $Iy $Iz \
+            [expr {$tag <= 12 ? 1 : 2}]
+    }
+    rigidDiaphragm 3 1001 1002 1011 1012 1021 1022
+    rigidDiaphragm 3 2001 2002 2011 2012 2021 2022
+}
+
+scenario "a floor's motion beside members of 6e22 keeps the soft members' stiffness" {
+    # The search for a mode hidden below the highest added the stiff members' entries one by one
+    # to the columns' share of a floor's sway, which rounded it away, and took the beam's
+    # round-off in the floor's turn for stiffness; beside the iteration it judged by the solver's
+    # eigenvalues as well, which round-off of the beam had eaten (2089.66 for 1840.48). Every
+    # call was refused as moving the stiffness eaten at node 2001, where the values below, of a
+    # 60-digit solve, are the model's.
+    set expected {1840.478348227157 2733.3237119455302 4771.0658900118112 3679169.6311534026}
+    foreach system {SparseGeneral UmfPack ProfileSPD} {
+        foreach solver {-fullGenLapack {} -genBandArpack} {
+            storeysBesideStiffBeams
+            constraints Transformation
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver 4] $expected
+        }
+    }
+}
