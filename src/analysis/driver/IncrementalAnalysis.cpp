@@ -848,8 +848,20 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
 // M-orthonormal of eigenvalues Λ and C = Φᵀ·M·U, (Uᵀ·K·U - Cᵀ·Λ·C) / (Uᵀ·M·U - Cᵀ·C) is its
 // Rayleigh quotient orthogonal to Φ, and a quotient below the highest λ found, beyond its
 // round-off, leaves a mode below it that was not found.
+//
+// The DOFs that a member ties whose own stiffness was eaten move as one as well, in a motion of
+// their own: a free chain of bars 100, 1e11, 1e100, 1e15 and 100 lost the bar of 1e11 beside the
+// one of 1e100, and the motion of the three nodes that the stiffest tie, which stretches it, left
+// out its second mode, 100, that the four nodes from the first bar to the last give.
 bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes,
                                             bool generalized, bool solverValuesLost) {
+    return noModeHiddenBeside(eigenvalues, shapes, generalized, solverValuesLost, false) &&
+           noModeHiddenBeside(eigenvalues, shapes, generalized, solverValuesLost, true);
+}
+
+bool IncrementalAnalysis::noModeHiddenBeside(const Vector& eigenvalues, const Matrix& shapes,
+                                             bool generalized, bool solverValuesLost,
+                                             bool eatenTie) {
     if (!stiffnessRoundOff.stiffnessEaten() || shapes.noCols() == 0)
         return true;
     constexpr double eps = std::numeric_limits<double>::epsilon();
@@ -871,6 +883,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
             if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n)
                 dofOf[equation] = dof;
     std::iota(root.begin(), root.end(), 0);
+    bool tiesEaten = false;
     const auto find = [&root](int equation) {
         while (root[equation] != equation)
             equation = root[equation] = root[root[equation]];
@@ -903,8 +916,11 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
             continue;
         }
         if (!dynamic_cast<const PenaltyFE*>(&element) &&
-            !stiffnessRoundOff.eatsStiffness(tangent, id))
-            continue;
+            !stiffnessRoundOff.eatsStiffness(tangent, id)) {
+            if (!eatenTie || !stiffnessRoundOff.isEaten(tangent, id))
+                continue;
+            tiesEaten = true;
+        }
         for (int i = 0; i < id.Size(); ++i)
             for (int k = 0; k < i; ++k)
                 if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n &&
@@ -927,7 +943,7 @@ bool IncrementalAnalysis::checkNoModeHidden(const Vector& eigenvalues, const Mat
         groupOf[equation] = numberOfRoot[top];
     }
     const int numGroups = static_cast<int>(firstOf.size());
-    if (numGroups == 0)
+    if (numGroups == 0 || (eatenTie && !tiesEaten))
         return true;
 
     // In one pass over the elements, for each group's motion u as one: uᵀ·K·u, uᵀ·M·u and Φᵀ·M·u,

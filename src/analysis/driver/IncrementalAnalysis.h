@@ -160,6 +160,10 @@ private:
     /// eigenvalues judge as well unless `solverValuesLost`: round-off ate what they tell.
     bool checkNoModeHidden(const Vector& eigenvalues, const Matrix& shapes, bool generalized,
                            bool solverValuesLost = false);
+    /// The same of the groups that stiff parts and penalties tie, and where `eatenTie` of those
+    /// that the members whose stiffness they ate tie to them.
+    bool noModeHiddenBeside(const Vector& eigenvalues, const Matrix& shapes, bool generalized,
+                            bool solverValuesLost, bool eatenTie);
     /// (K - λ·M)·φ of a mode without the penalties and the elements that ate a stiffness beside
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,

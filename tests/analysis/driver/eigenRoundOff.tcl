@@ -3167,3 +3167,19 @@ scenario "a floor's motion beside members of 6e22 keeps the soft members' stiffn
         }
     }
 }
+
+scenario "a bar whose stiffness the stiffest ate ties its nodes to the rest in a hidden mode" {
+    # Bars of 100, 1e11, 1e100, 1e15 and 100, free, the fourth and fifth nodes tied: the bar of
+    # 1e100 ate the one of 1e11 beside it, and the solvers' second mode of the standard problem
+    # came out 111.9 or 115.3 where it is 100, the two end nodes swinging against the middle four.
+    # The motion of the three nodes that the stiffest tie stretches the bar of 1e11, and the
+    # search for a hidden mode took it for a mode far above; that the four nodes give as one is
+    # the mode left out.
+    foreach {handler system} {{Penalty 1e14 1e9} SparseSPD Transformation BandSPD} {
+        freeChain {100 1e11 1e100 1e15 100} {0 0 1 0 0 1} {4 5}
+        constraints {*}$handler
+        system $system
+        rightOrRefused {eigen -symmBandLapack -standard 2} {0 99.999999949995} \
+            "*hides a mode below mode 2*"
+    }
+}
