@@ -319,6 +319,14 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         if (supported[j] && !carried.byStiffElement[j] && std::abs(shape(j)) <= stillness &&
             force <= std::abs(penalties[j]) * stillness)
             continue;
+        // A DOF that no stiffness of its own, no penalty and no stiff part's round-off holds
+        // carries no force that round-off could: what the mode leaves there is the error of its
+        // eigenvalue, as of a mass hung on a bar and free to swing across it beside a column of
+        // 5e12 on soft springs, whose mode of 0 came out -1.3e-9 from the iteration and was
+        // refused as moving a stiffness eaten beside a stiffness of 0.
+        if (!(smallest[j] < std::numeric_limits<double>::infinity()) && penalties[j] == 0.0 &&
+            carried.roundOff(j) == 0.0)
+            continue;
         const double holding =
             std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
         if (!(holding > 0.0))

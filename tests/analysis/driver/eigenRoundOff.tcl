@@ -3183,3 +3183,95 @@ scenario "a bar whose stiffness the stiffest ate ties its nodes to the rest in a
             "*hides a mode below mode 2*"
     }
 }
+
+# Six columns 3 high on springs to supports, one 2.5e4 times as stiff as the rest, and a beam 5e3
+# times; their floor a diaphragm of its joints held at a node of its own; three bars hung by
+# equalDOF from the tops and feet, two of mass of their own, one holding a mass of 0.3 and 0.1
+# free to swing across it, its other end free.
+proc frameWithSwingingMass {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0  2 0 4  3 0 8  11 5 0  12 5 4  13 5 8} {
+        node $tag $x $y 0
+        node [expr {$tag + 1000}] $x $y 3
+        node [expr {$tag + 90000}] $x $y 0
+    }
+    foreach tag {90001 90003 90012 90013} {
+        fix $tag 1 1 1 1 1 1
+    }
+    node 100099 3 4 3
+    fix 100099 0 0 1 1 1 0
+    set material 0
+    foreach {tag springs} {
+        1 {0.06 0.05 0.45 0.008 0.2 0.002}  2 {0.005 0.03 8 0.07 0.008 0.01}
+        3 {0.003 0.017 0.3 0.05 0.02 0.003}  11 {0.02 0.03 1 0.1 0.007 0.03}
+        12 {0.004 0.001 14 0.06 0.1 0.008}  13 {0.007 0.002 0.3 0.01 0.3 0.003}
+    } {
+        set materials {}
+        foreach k $springs {
+            uniaxialMaterial Elastic [incr material] $k
+            lappend materials $material
+        }
+        element zeroLength $tag [expr {$tag + 90000}] $tag -mat {*}$materials -dir 1 2 3 4 5 6
+    }
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    foreach {tag i j E J Iy Iz transformation} {
+        21 2 1002 2e8 2e-4 2e-4 2e-4 1  22 3 1003 2e8 2e-4 2e-4 4e-4 1
+        23 11 1011 5e12 2e-4 1e-4 1e-4 1  24 12 1012 2e8 2e-4 2e-4 4e-4 1
+        25 1001 1011 1e12 2e-4 2e-4 4e-4 2  26 1003 1013 2e8 2e-4 4e-4 5e-4 2
+        27 1002 1003 2e8 29 30 14 2  28 1011 1012 2e8 2e-4 5e-4 4e-4 2
+    } {
+        element elasticBeamColumn $tag $i $j 0.04 $E [expr {0.4 * $E}] $J $Iy $Iz \
+            $transformation
+    }
+    mass 1013 0.5 0.5 0.5 0 0 0
+    rigidDiaphragm 3 100099 1001 1002 1003 1011 1012 1013
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y z} {81000 0 8 0  81001 0 8 -2  81010 5 0 3  81011 5 0 1  81012 7 0 1
+        81020 0 0 0  81021 0.5 0 -2  81022 2 0 -2} {
+        node $tag $x $y $z
+    }
+    fix 81012 1 1 1
+    fix 81022 1 1 1
+    foreach {tag i j E rho} {31 81000 81001 3e6 0  32 81010 81011 7e4 0.2  33 81011 81012 2e5 0
+        34 81020 81021 3e5 0.9  35 81021 81022 4e5 0} {
+        uniaxialMaterial Elastic [incr material] $E
+        element truss $tag $i $j 1.0 $material -rho $rho
+    }
+    mass 81001 0.3 0.1 0
+    equalDOF 3 81000 1 2 3
+    equalDOF 1011 81010 1 2 3
+    equalDOF 1 81020 1 2 3
+}
+
+scenario "a mass free to swing across its bar holds no force that round-off of the stiff parts could" {
+    # Its DOF across the bar has no stiffness, no penalty and no stiff part, and what a mode leaves
+    # there is its eigenvalue's error alone: the zero mode's -1.3e-9 from the iteration, beside
+    # the column of 5e12 on springs of 0.001 to 14, was refused as moving a stiffness that round-off
+    # had eaten, "beside a stiffness or penalty of 0", where the modes are those under
+    # Transformation. The refusal came in a process's first call: each call runs in one of its own.
+    frameWithSwingingMass
+    constraints Transformation
+    system UmfPack
+    set expected [eigen 12]
+    foreach numModes {5 12} {
+        foreach solver {{} -genBandArpack} {
+            writeFile call.tcl [string map [list @model@ [list proc frameWithSwingingMass {} \
+                [info body frameWithSwingingMass]] @solver@ $solver @numModes@ $numModes] {
+                @model@
+                frameWithSwingingMass
+                constraints Penalty 1e9 1e12
+                numberer Plain
+                system SparseGeneral
+                set file [open found w]
+                puts -nonewline $file [list [catch {eigen @solver@ @numModes@} values] $values]
+                close $file
+            }]
+            exec [info nameofexecutable] call.tcl 2>@1
+            lassign [readFile found] code values
+            equal $code 0
+            modesAgree $values [lrange $expected 0 $numModes-1] 1e-6 1e-9
+        }
+    }
+}
