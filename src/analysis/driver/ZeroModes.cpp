@@ -839,7 +839,15 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         unproven += strained[p] ? 0 : 1;
     }
     constexpr long double strainedLevel = 1e-12L;
+    // The lowest eigenvalue of the pencil is no more than the quotient of any diagonal: where one
+    // lies far below the level, no pencil is solved. A part's first elements, as the members of a
+    // frame on springs, strain none of its rigid-body motions until the springs come, and the
+    // pencils that could not pass took a fifth of the search of a portal of 12 equations.
+    constexpr long double diagonalShare = 1e-3L;
     const auto proveStrained = [&](int p) {
+        for (int i = 0; i < widened[p].size; ++i)
+            if (!(strains[p](i, i) >= diagonalShare * strainedLevel * widened[p](i, i)))
+                return;
         Symmetric coefficients(widened[p].size);
         const std::vector<long double> values = eigenvaluesOf(strains[p], widened[p], coefficients);
         if (values.empty() || !(values[0] >= strainedLevel))
