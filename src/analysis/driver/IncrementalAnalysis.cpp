@@ -764,15 +764,20 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                    ", is not the model's to the digits given. Tie such nodes with equalDOF or "
                    "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside "
                    "it\n");
-        } else if (loss->held)
-            report(", by a force that stands for ", ShareOf{loss->share, "the solver's eigenvalue"},
-                   " of mode ", mode, ", ", eigenvalue,
-                   ", which is not the model's to the digits given. ",
-                   byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
+        } else if (loss->held) {
+            if (std::isfinite(loss->share))
+                report(", by a force that stands for ",
+                       ShareOf{loss->share, "the solver's eigenvalue"}, " of mode ", mode, ", ",
+                       eigenvalue, ", which is not the model's to the digits given. ");
+            else
+                report(", by a force that stands for an eigenvalue of ", loss->standsFor,
+                       ", where the solver gives mode ", mode, " an eigenvalue of ", eigenvalue,
+                       ", which is not the model's to the digits given. ");
+            report(byPenalties ? "Tie such nodes with constraints Transformation, or keep the "
                                  "penalties smaller\n"
                                : "Tie such nodes with equalDOF or rigidLink, or keep a stiff part "
                                  "within some 1e12 times the stiffness beside it\n");
-        else {
+        } else {
             keptFound = kept;
             report(", ", loss->stiffness,
                    ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,

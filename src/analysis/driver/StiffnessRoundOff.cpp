@@ -341,9 +341,13 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
                         .held = true};
         }
     }
-    const double scale = size * modalMassOf(shape, generalized);
+    // Of a mode of 0 beside no reference, any such energy is refused, and it is told as the
+    // eigenvalue that it stands for rather than as an infinite share of 0.
+    const double modalMass = modalMassOf(shape, generalized);
+    const double scale = size * modalMass;
     if (loss && energy > largestRoundOffShare * scale) {
         loss->share = energy / scale;
+        loss->standsFor = energy / modalMass;
         return loss;
     }
     // The force that a mode leaves on a tie's motion as one is held by round-off alone, as by a
@@ -388,7 +392,8 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
                 .stiffness = penalties[where],
                 .ratio = std::abs(diagonal[where]) / smallest[where],
                 .held = true,
-                .share = held / scale};
+                .share = held / scale,
+                .standsFor = held / modalMass};
 }
 
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(std::span<const double> diagonal,

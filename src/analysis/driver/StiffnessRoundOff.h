@@ -70,6 +70,7 @@ public:
         bool eaten = false;     ///< whether that stiffness was lost
         bool held = false;      ///< whether the round-off of the penalties holds the DOF
         double share = 0.0;     ///< of the eigenvalue, that round-off of the diagonal can move
+        double standsFor = 0.0; ///< the eigenvalue that a force held by round-off stands for
     };
 
     /// Where a mode moves a DOF that lost stiffness to round-off, or DOFs whose penalties'

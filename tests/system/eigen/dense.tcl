@@ -1551,25 +1551,30 @@ scenario "a mass across bars that stiffen it only along them is a mode of 0 that
     }
 }
 
+# A mass of 10 on a bar of 1e-4 to a pair of unit masses that penalties tie, on a bar of 1e5 to a
+# mass of 1e300, free, its equations in the order of AMD.
+proc chainBesideHugeMass {penalties} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4} m {10.0 1.0 1.0 1e300} {
+        node $tag [expr {$tag - 1.0}] -mass $m
+    }
+    foreach tag {1 2 3} E {1e-4 1e-4 1e5} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 2 3 1
+    constraints Penalty {*}$penalties
+    numberer AMD
+}
+
 scenario "a free chain beside a mass of 1e300 gives its soft mode where the penalties' round-off drowns it" {
-    # A mass of 10 on a bar of 1e-4 to a pair of unit masses that a penalty of 1e13 ties, on a
-    # bar of 1e5 to a mass of 1e300: its rigid-body mode and its soft mode, 1e-5, lie at the
+    # Under penalties of 1e14 and 1e13 its rigid-body mode and its soft mode, 1e-5, lie at the
     # round-off of the tie's 2e13 in a dense solution, which gave 0 and -1e-304, and the first
     # was refused as held "by a force that stands for inf times" its eigenvalue. Its modes, of a
-    # solution in 60 digits, are 0 and 9.99999999e-6. The equations in the order of AMD.
+    # solution in 60 digits, are 0 and 9.99999999e-6.
     foreach system {ProfileSPD BandGeneral} {
-        wipe
-        model basic -ndm 1 -ndf 1
-        foreach tag {1 2 3 4} m {10.0 1.0 1.0 1e300} {
-            node $tag [expr {$tag - 1.0}] -mass $m
-        }
-        foreach tag {1 2 3} E {1e-4 1e-4 1e5} {
-            uniaxialMaterial Elastic $tag $E
-            element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-        }
-        equalDOF 2 3 1
-        constraints Penalty 1e14 1e13
-        numberer AMD
+        chainBesideHugeMass {1e14 1e13}
         system $system
         set values [eigen -fullGenLapack 2]
         holds {[lindex $values 0] == 0.0}
@@ -1577,6 +1582,19 @@ scenario "a free chain beside a mass of 1e300 gives its soft mode where the pena
         # The soft mode swings the mass of 10 alone.
         holds {abs([nodeEigenvector 4 2]) <= 1e-8 * abs([nodeEigenvector 1 2])}
     }
+}
+
+scenario "a mode of 0 held by round-off is told by the eigenvalue that its force stands for" {
+    # The chain above under penalties of 1e16: the dense solution gives its soft mode, 1e-5, as 0,
+    # and the force that the penalties' round-off leaves on the mass of 10 is all that tells it.
+    # Beside no eigenvalue that keeps a sign, that force was told as "inf times" the mode's 0.
+    chainBesideHugeMass {1e16 1e16}
+    set messages [captureMessages {set code [catch {eigen -fullGenLapack 2}]}]
+    holds {$code == 1}
+    contains $messages "leaves mode 2 unbalanced at node 1 DOF 1, by a force that stands for an\
+        eigenvalue of 1e-05, where the solver gives mode 2 an eigenvalue of 0, which is not the\
+        model's to the digits given"
+    holds {![string match *inf* $messages]}
 }
 
 scenario "the banded standard solver keeps the digits of the modes beside a motion of 0" {
