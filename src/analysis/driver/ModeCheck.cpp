@@ -2452,10 +2452,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                     accumulate(row, column, unit * a * b / length);
     }
     if (approximate)
-        return approximateFactor(n, std::move(triplets), theModel.getDOFGraph(),
+        return approximateFactor(n, std::move(triplets),
+                                 bySystem ? std::vector<int>{} : minimumDegreePlaces(n),
                                  bySystem ? &theSystem : nullptr);
     if (sparse && counting)
-        return sparseCount(n, std::move(triplets), theModel.getDOFGraph(), factor.shift);
+        return sparseCount(n, std::move(triplets), minimumDegreePlaces(n), factor.shift);
     Quad largest = 0, stiffestElements = 0;
     for (int i = 0; i < n; ++i) {
         largest = std::max(largest, magnitude(sparse ? diagonal[i] : factor.at(i, i)));
@@ -2487,7 +2488,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         return true;
     };
     if (sparse) {
-        StiffnessFactor exact = sparseFactor(n, std::move(triplets), theModel.getDOFGraph(),
+        StiffnessFactor exact = sparseFactor(n, std::move(triplets), minimumDegreePlaces(n),
                                              factor.shift, mostWork, accept);
         exact.tinyPivots = tinyPivots;
         return exact;
@@ -2526,14 +2527,14 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     return factor;
 }
 
-// The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, each summed
+// The entries of K by rows up to the diagonal, in the minimum degree order `order`, each summed
 // in quadruple precision and sorted by column, those not 0, with the elimination tree and the
 // count of each column of L: a minimum degree order leaves a factor few products.
-ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets, Graph& graph,
-                                            bool ordered) {
+ModeCheck::SparseRows ModeCheck::sparseRows(int n, std::vector<Triplet> triplets,
+                                            const std::vector<int>& order, bool ordered) {
     SparseRows rows;
     if (ordered) {
-        rows.row = placesOf(minimumDegreeOrder(graph), n);
+        rows.row = order;
         if (rows.row.empty())
             return {};
     } else {
@@ -2721,14 +2722,15 @@ std::optional<int> sparsePivotsBelow(const Rows& rows, double units, double leas
 // few: the 12-storey building of rigid floors took 4.1e8 instructions for its factor in
 // quadruple precision, within a profile of 2.6e6 products.
 ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Triplet> triplets,
-                                                        Graph& graph, EigenSOE* system) {
+                                                        const std::vector<int>& order,
+                                                        EigenSOE* system) {
     // Round-off of the pivot's terms leaves some 1e-16 of them: a pivot of 1e-12 keeps some four
     // digits, enough for the residuals to refine.
     constexpr double pivotShare = 1e-12;
     // The products of the factor and its entries: 1e9 products take some 1 s, as long as the
     // solver's own factor of a model of that size, and 3e7 entries some 0.4 GB.
     constexpr double largestWork = 1e9, largestSize = 3e7;
-    const SparseRows rows = sparseRows(n, std::move(triplets), graph, !system);
+    const SparseRows rows = sparseRows(n, std::move(triplets), order, !system);
     if (rows.row.empty())
         return {};
     if (!system && (rows.work > largestWork || rows.size > largestSize)) {
@@ -2760,8 +2762,8 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
 // The count of the negative pivots of the entries `triplets` of K - σ·M, σ the `shift`, by a
 // sparse L·D·Lᵀ in quadruple precision in a minimum degree order, as the profile's count.
 ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> triplets,
-                                                  Graph& graph, double shift) {
-    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+                                                  const std::vector<int>& order, double shift) {
+    const SparseRows rows = sparseRows(n, std::move(triplets), order);
     StiffnessFactor factor;
     if (!formsWithin(rows, largestSparseCountWork, factor))
         return factor;
@@ -2791,9 +2793,10 @@ ModeCheck::StiffnessFactor ModeCheck::sparseCount(int n, std::vector<Triplet> tr
 }
 
 ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> triplets,
-                                                   Graph& graph, double shift, double mostWork,
+                                                   const std::vector<int>& order, double shift,
+                                                   double mostWork,
                                                    const std::function<bool(Quad, Quad)>& accept) {
-    const SparseRows rows = sparseRows(n, std::move(triplets), graph);
+    const SparseRows rows = sparseRows(n, std::move(triplets), order);
     StiffnessFactor factor;
     if (!formsWithin(rows, mostWork, factor))
         return factor;
@@ -3821,8 +3824,14 @@ ModeCheck::StiffnessFactor ModeCheck::countBelow(double shift) {
     return count;
 }
 
+const std::vector<int>& ModeCheck::minimumDegreePlaces(int n) {
+    if (!degreePlaces || degreePlaces->first != n)
+        degreePlaces.emplace(n, placesOf(minimumDegreeOrder(theModel.getDOFGraph()), n));
+    return degreePlaces->second;
+}
+
 std::optional<double> ModeCheck::sparseProducts(int n) {
-    const std::vector<int> row = placesOf(minimumDegreeOrder(theModel.getDOFGraph()), n);
+    const std::vector<int>& row = minimumDegreePlaces(n);
     if (row.empty())
         return std::nullopt;
     // Each row's entries below the diagonal, in the order of the factor, and the elimination

@@ -348,6 +348,9 @@ private:
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);
+    /// The places of the equations in a minimum degree order of the graph of the equations, as
+    /// `placesOf` gives them, formed once for every factor and count: empty where none is formed.
+    const std::vector<int>& minimumDegreePlaces(int n);
     double profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
                      std::vector<int>& first) const;
     /// The narrowest of the orders of the equations that `profileOf` weighs: the numberer's, and
@@ -389,13 +392,14 @@ private:
     };
     /// Of the entries of K of the elements, summed in quadruple precision: K in extended precision
     /// and its L·D·Lᵀ factor in double precision, `approximate`, the equations in a minimum
-    /// degree order of `graph`, that of the equations; none where a pivot keeps less than some
+    /// degree order, the places `order` of the equations; none where a pivot keeps less than some
     /// four digits of the terms that form it, and none `tooLarge` where it would cost too much.
     /// Where `system` is given, K alone, the equations in their order, and the factors those of
     /// `system`.
-    static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets, Graph& graph,
+    static StiffnessFactor approximateFactor(int n, std::vector<Triplet> triplets,
+                                             const std::vector<int>& order,
                                              EigenSOE* system = nullptr);
-    /// The entries of K by rows up to the diagonal, in a minimum degree order of `graph`, summed,
+    /// The entries of K by rows up to the diagonal, in the minimum degree order `order`, summed,
     /// those not 0 sorted by column, with the elimination tree and the entries of each column of
     /// its L·D·Lᵀ factor, the products and the entries of which; no `row` where no order is formed.
     /// Unless `ordered`, the equations in their own order, without the tree.
@@ -406,20 +410,21 @@ private:
         std::vector<int> parent, count;
         double work = 0.0, size = 0.0;
     };
-    static SparseRows sparseRows(int n, std::vector<Triplet> triplets, Graph& graph,
-                                 bool ordered = true);
+    static SparseRows sparseRows(int n, std::vector<Triplet> triplets,
+                                 const std::vector<int>& order, bool ordered = true);
     /// Of the entries `triplets` of K - σ·M, σ the `shift`, their negative pivots counted by a
-    /// sparse L·D·Lᵀ factor in quadruple precision in a minimum degree order of `graph`: none
+    /// sparse L·D·Lᵀ factor in quadruple precision in the minimum degree order `order`: none
     /// where a pivot is round-off of the terms that it sums, none `tooLarge` where it would cost
     /// too much.
-    static StiffnessFactor sparseCount(int n, std::vector<Triplet> triplets, Graph& graph,
-                                       double shift);
+    static StiffnessFactor sparseCount(int n, std::vector<Triplet> triplets,
+                                       const std::vector<int>& order, double shift);
     /// Of the entries `triplets` of K - σ·M, σ the `shift`, the sparse L·D·Lᵀ factor in quadruple
-    /// precision in a minimum degree order of `graph`, each pivot taken by `accept(pivot, terms)`
+    /// precision in the minimum degree order `order`, each pivot taken by `accept(pivot, terms)`
     /// as the profile's factor takes it: none where one is not, none `tooLarge` where it would
     /// take more than `mostWork` products.
-    static StiffnessFactor sparseFactor(int n, std::vector<Triplet> triplets, Graph& graph,
-                                        double shift, double mostWork,
+    static StiffnessFactor sparseFactor(int n, std::vector<Triplet> triplets,
+                                        const std::vector<int>& order, double shift,
+                                        double mostWork,
                                         const std::function<bool(Quad, Quad)>& accept);
     /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just below the highest found than were found there,
@@ -529,6 +534,8 @@ private:
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;
+    /// Of `minimumDegreePlaces`: the count of equations and their places.
+    std::optional<std::pair<int, std::vector<int>>> degreePlaces;
     /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
     /// empty where they cannot be formed.
     struct ConstrainedSolutions {

@@ -3,6 +3,7 @@
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace velmora {
@@ -14,6 +15,14 @@ bool leftSingularVectors(Matrix columns, Matrix& left, Vector& singular) {
     left = Matrix(n, width);
     if (width == 0)
         return true;
+    // A force at one equation, as that of a support held by a multiplier: its own size, and the
+    // unit that the decomposition gives it, without the decomposition's set-up, which cost the
+    // building of twelve rigid floors 186 of them a call.
+    if (n == 1 && m == 1 && std::isfinite(columns(0, 0))) {
+        singular(0) = std::abs(columns(0, 0));
+        left(0, 0) = 1.0;
+        return true;
+    }
     double noRightVectors = 0.0, optimal = 0.0;
     int lwork = -1, info = 0;
     dgesvd_("S", "N", &n, &m, columns.data(), &n, singular.data(), left.data(), &n, &noRightVectors,
