@@ -689,14 +689,19 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         // iterated alone at a shift of its own round-off: the pair 0 and 1e-5 of a free chain
         // beside a mass of 1e300 came out 0 and -1e-304. Where the Ritz values fall below 0 by
         // more than their round-off, as where K lost the stiffness that the modes move, the
-        // block is iterated as before.
+        // block is iterated as before. So it is where a mode other than 0 comes out below some
+        // 1e-8 of the shift, which leaves it fewer than eight digits: two near copies of a chain
+        // fixed at one end beside masses of 1e300, whose pair 9.99948e-305 and 9.99998e-305 the
+        // iteration at a shift of its own gives, came out -1.6e-22 and 0.
         const double below = -roundOffShare * largest;
         const Vector givenValues = values;
         const Matrix givenVectors = vectors;
         const int last = iterateBlock(below, below);
         iterated = true;
         for (int j = 0; j < last; ++j)
-            iterated = iterated && values(j) >= -roundOffShare * std::abs(below);
+            iterated = iterated && values(j) >= -roundOffShare * std::abs(below) &&
+                       (j >= lastAsked || values(j) == 0.0 ||
+                        std::abs(values(j)) > digitsKept * std::abs(below));
         if (!iterated) {
             values = givenValues;
             vectors = givenVectors;

@@ -1661,3 +1661,32 @@ scenario "the banded standard solver keeps the digits of the modes beside a moti
     near [lrange $found 0 1] {0 0} 1e-12
     near [lrange $found 2 end] [lrange $lowest 2 end] 1e-6
 }
+
+scenario "two near copies of a fixed chain beside masses of 1e300 keep the pair the dense solution gives at their round-off" {
+    # Bars of 1e11 to 1e-4, the second chain 5e-5 softer, each ending in a mass of 1e300: the
+    # block from a shift below the round-off of 1e11 turned the pair into -1.6e-22 and 0, and the
+    # first was refused as moving a stiffness that round-off ate. Their modes, of a solution in
+    # 450 digits, are 9.99947999e-305 and 9.99997999e-305.
+    wipe
+    model basic -ndm 1 -ndf 1
+    set bars {1e11 100 100 1e8 1e11 1e-4 1e5}
+    set masses {1e4 1e4 100 100 100 1e8 1e300}
+    foreach first {0 5000} stiffer {1.0 0.99995} {
+        for {set t 1} {$t <= 8} {incr t} {
+            node [expr {$first + $t}] [expr {$t - 1.0}]
+        }
+        fix [expr {$first + 1}] 1
+        foreach E $bars m $masses t {1 2 3 4 5 6 7} {
+            set e [expr {$first + $t}]
+            uniaxialMaterial Elastic $e [expr {$E * $stiffer}]
+            element truss $e $e [expr {$e + 1}] 1.0 $e
+            mass [expr {$e + 1}] $m
+        }
+    }
+    constraints Transformation
+    numberer RCM
+    system ProfileSPD
+    set values [eigen -fullGenLapack 2]
+    near [lindex $values 0] 9.99947999e-305 1e-6
+    near [lindex $values 1] 9.99997999e-305 1e-6
+}
