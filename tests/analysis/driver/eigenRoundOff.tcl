@@ -3113,16 +3113,25 @@ scenario "a frame that turns about a pin on a block held at one corner gives its
     }
 }
 
+# A new space model of 6 DOFs a node with a node over each place `tag x y` of `plan` at each
+# level `offset z` of `levels`, tagged `tag` + `offset`.
+proc nodesOverPlan {plan levels} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} $plan {
+        foreach {offset z} $levels {
+            node [expr {$tag + $offset}] $x $y $z
+        }
+    }
+}
+
 # Two storeys of six columns 3 high, on a grid 5 by 5, each floor a diaphragm retained at its
 # first node, masses on the translations; beside the members of 2e8 a column and two beams of
 # 2e17, beams of 6e13 and one of 6e22 on the top floor. Each member's E, Iy and Iz.
 proc storeysBesideStiffBeams {} {
-    wipe
-    model basic -ndm 3 -ndf 6
-    foreach {tag x y} {1 0 0  2 0 5  11 5 0  12 5 5  21 10 0  22 10 5} {
-        node $tag $x $y 0
-        node [expr {$tag + 1000}] $x $y 3
-        node [expr {$tag + 2000}] $x $y 6
+    set plan {1 0 0  2 0 5  11 5 0  12 5 5  21 10 0  22 10 5}
+    nodesOverPlan $plan {0 0  1000 3  2000 6}
+    foreach {tag x y} $plan {
         fix $tag 1 1 1 1 1 1
         mass [expr {$tag + 1000}] 0.4 0.4 0 0 0 0
         mass [expr {$tag + 2000}] 7 7 0 0 0 0
@@ -3189,13 +3198,7 @@ scenario "a bar whose stiffness the stiffest ate ties its nodes to the rest in a
 # equalDOF from the tops and feet, two of mass of their own, one holding a mass of 0.3 and 0.1
 # free to swing across it, its other end free.
 proc frameWithSwingingMass {} {
-    wipe
-    model basic -ndm 3 -ndf 6
-    foreach {tag x y} {1 0 0  2 0 4  3 0 8  11 5 0  12 5 4  13 5 8} {
-        node $tag $x $y 0
-        node [expr {$tag + 1000}] $x $y 3
-        node [expr {$tag + 90000}] $x $y 0
-    }
+    nodesOverPlan {1 0 0  2 0 4  3 0 8  11 5 0  12 5 4  13 5 8} {0 0  1000 3  90000 0}
     foreach tag {90001 90003 90012 90013} {
         fix $tag 1 1 1 1 1 1
     }
@@ -3257,8 +3260,10 @@ scenario "a mass free to swing across its bar holds no force that round-off of t
     set expected [eigen 12]
     foreach numModes {5 12} {
         foreach solver {{} -genBandArpack} {
-            writeFile call.tcl [string map [list @model@ [list proc frameWithSwingingMass {} \
-                [info body frameWithSwingingMass]] @solver@ $solver @numModes@ $numModes] {
+            set model [list proc nodesOverPlan {plan levels} [info body nodesOverPlan]]
+            append model \n [list proc frameWithSwingingMass {} [info body frameWithSwingingMass]]
+            writeFile call.tcl [string map [list @model@ $model @solver@ $solver \
+                                                 @numModes@ $numModes] {
                 @model@
                 frameWithSwingingMass
                 constraints Penalty 1e9 1e12
