@@ -563,17 +563,43 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // they were. Beside a pair 1.4e-6 of itself apart under penalties of 1e12, the Ritz pairs of a
     // step left the second of the pair, asked for twelve modes, a residual of 1.1e-5 of its K·φ,
     // and the call was refused as no mode of the model, where asked for 30 the check gave them.
-    for (int step = 0; step < inverseSteps && mode >= 0; ++step) {
-        Judged start = judged();
-        if (!refineByInverseIteration())
-            break;
-        refineEigenvalues();
-        if (unbalancedMode(share, place, false) >= 0) {
-            restore(start);
+    const auto iterateInversely = [&] {
+        for (int step = 0; step < inverseSteps && mode >= 0; ++step) {
+            Judged start = judged();
+            if (!refineByInverseIteration())
+                break;
+            refineEigenvalues();
+            if (unbalancedMode(share, place, false) >= 0) {
+                restore(start);
+                mode = uncertainMode(bound, share, equation);
+                break;
+            }
             mode = uncertainMode(bound, share, equation);
-            break;
         }
+    };
+    // Where the steps from the heaviest DOFs stand beside the shapes, and the shapes' span leaves
+    // a mode uncertain, the steps' span alone, from the modes as they were before: K·φ of a shape
+    // that the assembled K's round-off left, summed in extended precision beside bars some 1e14
+    // times as stiff, carries round-off of some 1e-5 of a soft mode's stiffness, where K·z of a
+    // step is its force. With the shapes, a tower's first mode came out 7.557254e-04 for
+    // 7.556938e-04 after one step and 7.557180e-04 after four, and the call was refused, where
+    // the steps alone gave it in two; the shapes' span, a second step's, gives the modes far
+    // above the lowest in fewer steps.
+    std::optional<Judged> beforeSteps;
+    if (mode >= 0 && byElements)
+        beforeSteps = judged();
+    iterateInversely();
+    if (mode >= 0 && beforeSteps) {
+        Judged spanned = judged();
+        restore(*beforeSteps);
         mode = uncertainMode(bound, share, equation);
+        withShapes = false;
+        iterateInversely();
+        withShapes = true;
+        if (mode >= 0) {
+            restore(spanned);
+            mode = uncertainMode(bound, share, equation);
+        }
     }
     // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
     // the corrections by its residual of the model's K·φ take out what the tangents' round-off
@@ -3256,7 +3282,8 @@ bool ModeCheck::refineByInverseIteration() {
         forces.push_back(std::move(force));
     }
     const int steps = static_cast<int>(forces.size());
-    const int columns = m + steps + (startMass.noCols() > 0 ? numModes : 0);
+    const bool spanned = startMass.noCols() > 0 && withShapes;
+    const int columns = m + steps + (spanned ? numModes : 0);
     if (m + steps < numModes)
         return false;
     Matrix basis(n, columns), basisMass(n, columns), basisStiffness(n, columns);
@@ -3293,6 +3320,8 @@ bool ModeCheck::refineByInverseIteration() {
             basisStiffness(k, j) += factor.shift * basisMass(k, j);
     if (startMass.noCols() == 0)
         return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+    if (!spanned)
+        return takeRitzPairsOfSpan(basis, basisMass, basisStiffness, givenMass);
     // Beside those steps, the shapes themselves, K·φ of the elements as their quotients took it:
     // a step from a shape of a mode far above the lowest holds little more than the lowest mode,
     // which the steps from the heaviest DOFs hold too.

@@ -553,6 +553,8 @@ private:
     /// The forces of the multipliers' constraints: the residual of a shape, whose multipliers
     /// are taken as 0, is that of the constrained problem without them.
     ConstraintForces constraintForces;
+    /// Whether inverse iteration takes the shapes' span beside its steps from the heaviest DOFs.
+    bool withShapes = true;
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;

@@ -3280,3 +3280,51 @@ scenario "a mass free to swing across its bar holds no force that round-off of t
         }
     }
 }
+
+# A tower of three panels 1 wide and 3 high, bars of `soft` and the top panel's of `stiff`, its
+# feet fixed; masses 4 1 7 3 2 1 on the six free nodes, from the bottom.
+proc towerWithStiffTop {soft stiff} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach level {0 1 2 3} {
+        node [expr {2 * $level + 1}] 0 [expr {3 * $level}]
+        node [expr {2 * $level + 2}] 1 [expr {3 * $level}]
+    }
+    fix 1 1 1
+    fix 2 1 1
+    uniaxialMaterial Elastic 1 $soft
+    uniaxialMaterial Elastic 2 $stiff
+    set tag 0
+    foreach {i j material} {
+        1 3 1  2 4 1  3 4 1  2 3 1  1 4 1  3 5 1  4 6 1  5 6 1  4 5 1  5 7 2  6 8 2  7 8 2  6 7 2
+    } {
+        element truss [incr tag] $i $j 1.0 $material
+    }
+    foreach node {3 4 5 6 7 8} m {4 1 7 3 2 1} {
+        mass $node $m $m
+    }
+}
+
+scenario "a tower's stiff top panel leaves its soft modes to steps that the shapes do not blur" {
+    # The top panel's bars 2.5e14 and 3.2e14 times as stiff as the rest ate the stiffness of the
+    # soft bars at its feet. Inverse iteration took the Ritz pairs of its steps beside the
+    # solver's shapes, whose K·φ in extended precision keeps some 1e-5 of a soft mode's
+    # stiffness, and the calls of one mode were refused as moving the stiffness eaten at node 5
+    # or 6; the steps alone give the first mode. The values, of a 40-digit solve:
+    foreach {soft stiff expected} {
+        40 1e16 {0.0112481666056609 0.366122865092739 0.683831813791714}
+        36.946531877114225 1.1683519237569722e+16
+        {0.0103895186513785 0.338174252652232 0.63163034767101}
+    } {
+        foreach {system solver numModes} {
+            UmfPack -fullGenLapack 1  FullGeneral -fullGenLapack 1  UmfPack {} 1  SparseSPD {} 1
+            ProfileSPD -fullGenLapack 2  BandGeneral -genBandArpack 3
+        } {
+            towerWithStiffTop $soft $stiff
+            constraints Transformation
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver $numModes] [lrange $expected 0 $numModes-1]
+        }
+    }
+}
