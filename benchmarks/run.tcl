@@ -166,10 +166,13 @@ proc modes {} {
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.
-    # Of the 9.9e9 left, its factor of K in quadruple precision and its solutions take 9.6e9, as
-    # the one in double precision does not converge there.
+    # Of the 9.9e9 left, its factor of K in quadruple precision and its solutions took 8.2e9, as
+    # the one in double precision does not converge there: under the simulator that counts the
+    # instructions, whose long double is a double, its residuals keep no more digits than it.
+    # In double words, each solution refined by the residuals of K in quadruple precision, the
+    # factor and its solutions take 2.2e9, and the call 2.7e9.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 80
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 25
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9.

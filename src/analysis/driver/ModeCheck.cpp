@@ -61,6 +61,10 @@ constexpr double largestSparseSize = 1e7;
 // its terms, some 1e4 of their units, a count in them gave 4 where quadruple precision gives 5.
 // The counts of the buildings of tied floors keep 1e-13 and more.
 const double doubleWordCountShare = std::ldexp(1.0, -70);
+// A pivot of the factor of K in double words that its residuals in quadruple precision refine is
+// taken where it keeps 1e-20 of the terms that form it, some 1e12 of their units: the factor in
+// quadruple precision takes it where it keeps 1e-30, and the two then agree.
+constexpr double refinedPivotShare = 1e-20;
 /// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
 /// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
 /// factorisation that keeps the equations in their order left 1e-8 to 1e-6, shapes 2e-6 off.
@@ -1027,6 +1031,12 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
                     const auto& [k, value] = factor.stiffness[e];
                     energy += Quad(value) * z[i] * z[k] * (k == i ? 1 : 2);
                 }
+        } else if (factor.refined) {
+            // Of K itself, which the factor in double words rounds.
+            for (int i = 0; i < n; ++i)
+                for (int m = factor.first[i]; m <= i; ++m)
+                    if (const Quad value = factor.at(i, m); !isZero(value))
+                        energy += value * z[i] * z[m] * (m == i ? 1 : 2);
         } else if (!factor.sparsePivots.empty()) {
             for (int j = 0; j < n; ++j) {
                 Quad along = z[j];
@@ -2519,6 +2529,36 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         exact.tinyPivots = tinyPivots;
         return exact;
     }
+    // Of K alone, the factor in double words first, some ten times cheaper, K itself kept in
+    // quadruple precision: each solution by that factor is refined by the residuals of that K,
+    // which give it the digits of the factor in quadruple precision. Each pivot is held to
+    // `refinedPivotShare` of what the factor in quadruple precision holds it to, so that it
+    // takes each that this one takes, and where one is not, the factor is in quadruple
+    // precision. Beside penalties of 1e12 that hold the rigid floors of a building of 12
+    // storeys, the factor in quadruple precision and its solutions took 8.2e9 of the 9.9e9
+    // instructions of eigen 2.
+    if (!counting && !shifted && !refinedFailed) {
+        std::vector<DoubleWord> words;
+        words.reserve(factor.entries.size());
+        bool within = true;
+        for (const Quad entry : factor.entries) {
+            words.emplace_back(entry);
+            within = within && withinDoubleWord(words.back());
+        }
+        const auto acceptWord = [&](const DoubleWord& pivot, const DoubleWord& terms) {
+            const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
+            const Quad digitsOf = !heldStill ? largest : std::max(sum, stiffestElements);
+            return terms > DoubleWord(1e-250) && size > Quad(refinedPivotShare) * digitsOf &&
+                   accept(size, sum);
+        };
+        if (within && inDoubleWords([&] {
+                return factorInProfile(words, factor.first, factor.start, acceptWord);
+            })) {
+            factor.words = std::move(words);
+            factor.refined = true;
+            return factor;
+        }
+    }
     // A count in double words first, as `sparseCount` counts, some ten times cheaper: each pivot
     // taken where it keeps `doubleWordCountShare` of the terms that it sums, and in quadruple
     // precision where one does not. Its factor is kept in them too, for the count within the
@@ -2837,6 +2877,27 @@ ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> t
 
 namespace {
 
+/// x = (L·D·Lᵀ)⁻¹x of a factor within the profile of its rows, as `factorInProfile` leaves it, in
+/// quadruple precision or in double words; the products of a zero are skipped.
+template <class Scalar>
+void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<int>& first,
+                         const std::vector<std::size_t>& start, std::vector<Scalar>& z) {
+    const int n = static_cast<int>(first.size());
+    const auto at = [&](int i, int k) -> const Scalar& {
+        return entries[start[i] + (k - first[i])];
+    };
+    for (int i = 0; i < n; ++i)
+        for (int m = first[i]; m < i; ++m)
+            if (!isZero(at(i, m)))
+                z[i] -= at(i, m) * z[m];
+    for (int i = 0; i < n; ++i)
+        z[i] = z[i] / at(i, i);
+    for (int i = n - 1; i >= 0; --i)
+        for (int m = first[i]; m < i; ++m)
+            if (!isZero(at(i, m)))
+                z[m] -= at(i, m) * z[i];
+}
+
 /// x = (L·D·Lᵀ)⁻¹x of a sparse factor, L by its columns, in double or quadruple precision: a
 /// product with 0 changes no sum, and in quadruple precision costs some 250 instructions.
 template <class Scalar>
@@ -2941,20 +3002,69 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
             solution[i] = z[factor.rowOf(i)];
         return solution;
     }
-    for (int i = 0; i < n; ++i)
-        for (int m = factor.first[i]; m < i; ++m)
-            if (!isZero(factor.at(i, m)))
-                z[i] -= factor.at(i, m) * z[m];
-    for (int i = 0; i < n; ++i)
-        z[i] /= factor.at(i, i);
-    for (int i = n - 1; i >= 0; --i)
-        for (int m = factor.first[i]; m < i; ++m)
-            if (!isZero(factor.at(i, m)))
-                z[m] -= factor.at(i, m) * z[i];
+    if (factor.refined)
+        return refinedSolve(factor, z);
+    substituteInProfile(factor.entries, factor.first, factor.start, z);
     std::vector<Quad> solution(n);
     for (int i = 0; i < n; ++i)
         solution[i] = z[factor.rowOf(i)];
     return solution;
+}
+
+// Of the factor in double words, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x of K in quadruple precision,
+// from x = 0, `f` in the factor's order: the error of x shrinks by some ε of double words times
+// the condition of K a step, and the corrections with it, the first of which is x itself. Where
+// they shrink so, the error left after the last is some of it over the one before times it, and
+// x is taken where that is 1e-28 of x in the energy norm, below the round-off of the factor in
+// quadruple precision. Where they stop shrinking to a quarter of the one before, the round-off
+// of the residuals in quadruple precision is reached, which the factor in quadruple precision
+// leaves its solution too: beside penalties of 1e18, 1e-16 of x. x is taken there where the last
+// correction is 1e-12 of it at most, and none otherwise.
+std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& factor,
+                                                     const std::vector<Quad>& f) {
+    constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
+    constexpr int steps = 8;
+    const int n = static_cast<int>(f.size());
+    std::vector<Quad> x(n, Quad(0)), r = f;
+    std::vector<DoubleWord> d(n);
+    long double previous = 0.0L;
+    for (int step = 0; step < steps; ++step) {
+        for (int i = 0; i < n; ++i)
+            d[i] = DoubleWord(r[i]);
+        inDoubleWords([&] { substituteInProfile(factor.words, factor.first, factor.start, d); });
+        // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
+        long double correction = 0.0L, energy = 0.0L;
+        for (int i = 0; i < n; ++i) {
+            correction += static_cast<long double>(d[i]) * static_cast<long double>(r[i]);
+            x[i] += static_cast<Quad>(d[i]);
+            energy += static_cast<long double>(x[i]) * static_cast<long double>(f[i]);
+        }
+        correction = std::abs(correction);
+        energy = std::abs(energy);
+        if (!std::isfinite(static_cast<double>(correction)) ||
+            !std::isfinite(static_cast<double>(energy)))
+            return {};
+        const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
+        if (!shrinking && !(step > 1 && correction <= enough * enough * energy))
+            return {};
+        if (!shrinking || (step > 0 && correction * (correction / previous) <=
+                                           negligible * negligible * energy)) {
+            std::vector<Quad> solution(n);
+            for (int i = 0; i < n; ++i)
+                solution[i] = x[factor.rowOf(i)];
+            return solution;
+        }
+        previous = correction;
+        r = f;
+        for (int i = 0; i < n; ++i)
+            for (int m = factor.first[i]; m <= i; ++m)
+                if (const Quad value = factor.at(i, m); !isZero(value)) {
+                    r[i] -= value * x[m];
+                    if (m != i)
+                        r[m] -= value * x[i];
+                }
+    }
+    return {};
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>& force,
@@ -2970,6 +3080,15 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
         systemFactorsFailed = true;
         factorOfK.reset();
         return solveByK(force, error);
+    }
+    // Where the residuals do not refine the factor in double words, the one in quadruple
+    // precision takes its place.
+    if (z.empty() && factor.refined) {
+        refinedFailed = true;
+        factorOfK = stiffnessFactor(false);
+        if (factorOfK->empty())
+            return {};
+        return solve(*factorOfK, force, error);
     }
     if (!z.empty() || !factor.approximate() || factor.alone)
         return z;

@@ -282,8 +282,11 @@ private:
         std::vector<int> row, first;
         std::vector<std::size_t> start;
         std::vector<Quad> entries;
-        /// The same entries in double words, where a count formed the factor in them.
+        /// The same entries in double words, where a count formed the factor in them. Where
+        /// `refined`, the factor of K in them, and `entries` K itself, whose residuals refine each
+        /// solution by it.
         std::vector<DoubleWord> words;
+        bool refined = false;
         std::vector<std::size_t> lowerStart; ///< of each column of L
         std::vector<int> lowerRow;
         std::vector<double> lower, pivots;
@@ -483,6 +486,11 @@ private:
     static std::vector<Quad> solve(const StiffnessFactor& factor,
                                    const std::vector<long double>& force,
                                    long double* error = nullptr);
+    /// (K)⁻¹·f of a factor in double words that the residuals of K in quadruple precision
+    /// refine, `f` in the factor's order, to the digits of one in quadruple precision; none
+    /// where they do not refine it.
+    static std::vector<Quad> refinedSolve(const StiffnessFactor& factor,
+                                          const std::vector<Quad>& f);
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
     /// the one in quadruple precision, which then takes its place. None where neither is. Where
     /// the eigen system's factors do not converge, `positiveFactor` is formed again without them,
@@ -546,6 +554,9 @@ private:
     std::optional<ConstrainedSolutions> constrainedSolutions;
     /// Whether `solveConstrained` gave a solution.
     bool refinedWithinConstraints = false;
+    /// Whether a solution by the factor of K in double words did not converge, so that its factor
+    /// is in quadruple precision: see `solveByK`.
+    bool refinedFailed = false;
     /// The arrays of the shapes as `check` takes them, of the operands and products that
     /// `formProducts` writes, and of M·φ.
     std::unique_ptr<double[]> shapesArea, productsArea, massArea;
