@@ -211,8 +211,11 @@ proc modes {} {
     puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
     # The check factors its K of the elements' exact products: 6.64e8 instructions in all where
     # each product of a unit displacement summed every term of the points' strains and forces,
-    # 5.53e8 where it leaves out those of a factor 0.
-    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 6e8
+    # 5.53e8 where it leaves out those of a factor 0, 5.3e8 where it finds the DOFs that a
+    # displacement moves once for all the points, takes the entries of the sections' tangents
+    # other than 0 in place of the strains other than 0, and the points' strains by the columns
+    # of the DOFs, as they are formed.
+    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 5.4e8
 }
 
 proc saveRestore {} {

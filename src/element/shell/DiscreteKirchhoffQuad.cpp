@@ -168,7 +168,7 @@ BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
 bool formExtendedStrains(const std::array<ExtendedPoint, 4>& positions, QuadratureRule rule,
                          std::vector<ExtendedStrains>& points) {
     using Quad = BasicKirchhoffQuad<long double>;
-    using Rows = Eigen::Matrix<long double, ExtendedStrains::numRows, Quad::size, Eigen::RowMajor>;
+    using Rows = Eigen::Matrix<long double, ExtendedStrains::numRows, Quad::size>;
     const std::array<ExtendedPoint, 3> axes = shellAxes(positions);
     const Quad quad({axes[0], axes[1], axes[2]}, positions);
     points.clear();

@@ -71,9 +71,7 @@ bool FlatShell<Shape>::formExtendedStrains(std::vector<ExtendedStrains>& points)
         if (!(area > 0 && std::isfinite(area)))
             return false;
         ExtendedStrains& strains = points.emplace_back();
-        strains.rows.resize(static_cast<std::size_t>(numStrains) * size);
-        Eigen::Map<Eigen::Matrix<long double, numStrains, size, Eigen::RowMajor>>(
-            strains.rows.data()) = B;
+        strains.rows.assign(B.data(), B.data() + B.size());
         strains.area = area;
     }
     return true;

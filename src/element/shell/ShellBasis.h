@@ -30,7 +30,8 @@ std::array<Point, 3> shellAxes(const std::array<Point, 4>& corners) {
 using ExtendedPoint = Eigen::Matrix<long double, 3, 1>;
 
 /// What a point of a shell does in extended precision: the rows of its eight section deformations,
-/// then that of its drilling strain, each over the element's DOFs, one after another; and its area.
+/// then that of its drilling strain, over the element's DOFs, a DOF's column of the nine after
+/// another; and its area.
 struct ExtendedStrains {
     static constexpr int numRows = 9;
     std::vector<long double> rows;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 
 namespace velmora {
 
@@ -88,9 +90,24 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
     const bool skipZeros = std::all_of(displacements.begin(), displacements.end(), finite) &&
                            std::isfinite(drillStiffness);
     std::fill(forces.begin(), forces.end(), 0.0L);
-    std::vector<std::size_t> moved;
+    // The DOFs that each column moves, `moved[movedOfColumn[c]]` on, found once for all points.
+    const std::size_t numColumns = displacements.size() / n;
+    std::vector<std::size_t> moved, movedOfColumn(numColumns + 1, 0);
+    moved.reserve(displacements.size());
+    for (std::size_t c = 0; c < numColumns; ++c) {
+        movedOfColumn[c] = moved.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (!skipZeros || displacements[c * n + i] != 0.0L)
+                moved.push_back(i);
+    }
+    movedOfColumn[numColumns] = moved.size();
+    std::vector<std::size_t> every(n);
+    std::iota(every.begin(), every.end(), std::size_t{0});
     // The entries of each strain's row that it reads, row after row.
-    std::vector<std::pair<std::size_t, long double>> read;
+    std::vector<std::size_t> readDOF;
+    std::vector<long double> readValue;
+    readDOF.reserve(extendedRows * n);
+    readValue.reserve(extendedRows * n);
     std::array<std::size_t, extendedRows + 1> readOfRow{};
     for (std::size_t point = 0; point < points.size(); ++point) {
         const auto& [rows, area] = points[point];
@@ -99,52 +116,62 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
         const Matrix& D = laws[point]->getSectionTangent();
         if (D.noRows() != sectionOrder || D.noCols() != sectionOrder)
             return false;
-        std::array<long double, sectionOrder * sectionOrder> tangent;
-        for (int r = 0; r < sectionOrder; ++r)
-            for (int c = 0; c < sectionOrder; ++c)
-                tangent[r * sectionOrder + c] = D(r, c);
         const bool skips = skipZeros && std::isfinite(area) &&
                            std::all_of(rows.begin(), rows.end(), finite) &&
                            std::all_of(D.begin(), D.end(), finite);
-        read.clear();
-        for (int r = 0; r < extendedRows; ++r) {
-            readOfRow[r] = read.size();
-            for (std::size_t i = 0; i < n; ++i)
-                if (!skips || rows[r * n + i] != 0.0L)
-                    read.emplace_back(i, rows[r * n + i]);
+        // The tangent's entries that a stress sums, row after row: a section's tangent couples
+        // few of its deformations.
+        std::array<long double, sectionOrder * sectionOrder> tangent;
+        std::array<int, sectionOrder * sectionOrder> tangentColumn;
+        std::array<int, sectionOrder + 1> tangentOfRow{};
+        int numEntries = 0;
+        for (int r = 0; r < sectionOrder; ++r) {
+            tangentOfRow[r] = numEntries;
+            for (int c = 0; c < sectionOrder; ++c)
+                if (!skips || D(r, c) != 0.0) {
+                    tangent[numEntries] = D(r, c);
+                    tangentColumn[numEntries++] = c;
+                }
         }
-        readOfRow[extendedRows] = read.size();
-        for (std::size_t first = 0; first < displacements.size(); first += n) {
-            moved.clear();
+        tangentOfRow[sectionOrder] = numEntries;
+        readDOF.clear();
+        readValue.clear();
+        for (int r = 0; r < extendedRows; ++r) {
+            readOfRow[r] = readDOF.size();
             for (std::size_t i = 0; i < n; ++i)
-                if (!skips || displacements[first + i] != 0.0L)
-                    moved.push_back(i);
+                if (!skips || rows[i * extendedRows + r] != 0.0L) {
+                    readDOF.push_back(i);
+                    readValue.push_back(rows[i * extendedRows + r]);
+                }
+        }
+        readOfRow[extendedRows] = readDOF.size();
+        for (std::size_t c = 0; c < numColumns; ++c) {
+            const std::size_t first = c * n;
+            const std::span<const std::size_t> dofs =
+                skips ? std::span<const std::size_t>(moved).subspan(
+                            movedOfColumn[c], movedOfColumn[c + 1] - movedOfColumn[c])
+                      : std::span<const std::size_t>(every);
             std::array<long double, extendedRows> strain{};
-            for (const std::size_t i : moved) {
+            for (const std::size_t i : dofs) {
                 const long double u = displacements[first + i];
                 for (int r = 0; r < extendedRows; ++r)
-                    strain[r] += rows[r * n + i] * u;
+                    strain[r] += rows[i * extendedRows + r] * u;
             }
-            std::array<int, sectionOrder> strained{};
-            int numStrained = 0;
-            for (int c = 0; c < sectionOrder; ++c)
-                if (!skips || strain[c] != 0.0L)
-                    strained[numStrained++] = c;
             std::array<long double, extendedRows> stress{};
             for (int r = 0; r < sectionOrder; ++r)
-                for (int k = 0; k < numStrained; ++k)
-                    stress[r] += tangent[r * sectionOrder + strained[k]] * strain[strained[k]];
+                for (int k = tangentOfRow[r]; k < tangentOfRow[r + 1]; ++k)
+                    stress[r] += tangent[k] * strain[tangentColumn[k]];
             stress[sectionOrder] = static_cast<long double>(drillStiffness) * strain[sectionOrder];
             // The moments do work on the curvatures reversed.
             for (int r = firstCurvature; r < firstCurvature + 3; ++r)
                 stress[r] = -stress[r];
+            long double* own = forces.data() + first;
             for (int r = 0; r < extendedRows; ++r) {
                 if (skips && stress[r] == 0.0L)
                     continue;
-                long double* own = forces.data() + first;
                 const long double by = stress[r];
                 for (std::size_t k = readOfRow[r]; k < readOfRow[r + 1]; ++k)
-                    own[read[k].first] += read[k].second * by * area;
+                    own[readDOF[k]] += readValue[k] * by * area;
             }
         }
     }
