@@ -170,14 +170,15 @@ proc modes {} {
     # the one in double precision does not converge there: under the simulator that counts the
     # instructions, whose long double is a double, its residuals keep no more digits than it.
     # In double words, each solution refined by the residuals of K in quadruple precision, the
-    # factor and its solutions take 2.2e9, and the call 2.7e9.
+    # factor and its solutions took 2.2e9, and the call 2.7e9; where the sums of the factor and
+    # of its solutions round once at the end, the call takes 2.2e9.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 25
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 18
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
-    # their digits, 1.6e9.
+    # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 15
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 11
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple

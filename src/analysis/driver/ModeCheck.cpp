@@ -103,11 +103,43 @@ bool isZero(const DoubleWord& value) {
     return value.isZero();
 }
 
+/// A sum that terms and products are added to and taken from: of double words, a
+/// `DoubleWordSum`, whose roundings are summed apart and added in once at the end; of other
+/// scalars, their own sum, each operation rounded as it comes.
+template <class Scalar>
+struct SumOf {
+    Scalar sum;
+    explicit SumOf(Scalar start = Scalar(0)) : sum(start) {}
+    void add(Scalar a) { sum += a; }
+    void subtract(Scalar a) { sum -= a; }
+    void addProduct(Scalar a, Scalar b) { sum += a * b; }
+    void subtractProduct(Scalar a, Scalar b) { sum -= a * b; }
+    Scalar value() const { return sum; }
+};
+template <>
+struct SumOf<DoubleWord> : DoubleWordSum {
+    explicit SumOf(DoubleWord start = DoubleWord()) : DoubleWordSum(start) {}
+};
+
 /// Whether a value lies where products of two such keep a double word's digits.
 bool withinDoubleWord(const DoubleWord& value) {
     constexpr double smallest = 1e-140, largest = 1e140;
     const double magnitude = std::abs(value.high);
     return magnitude == 0.0 || (magnitude >= smallest && magnitude <= largest);
+}
+
+/// The values in double words, and whether each lies where products of two such keep their
+/// digits.
+std::pair<std::vector<DoubleWord>, bool>
+roundedToDoubleWords(const std::vector<__float128>& values) {
+    std::vector<DoubleWord> words;
+    words.reserve(values.size());
+    bool within = true;
+    for (const __float128 value : values) {
+        words.emplace_back(value);
+        within = within && withinDoubleWord(words.back());
+    }
+    return {std::move(words), within};
 }
 
 // L·D·Lᵀ by rows within the profile of the rows, `first` the first column of each and `start`
@@ -126,25 +158,24 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
         for (int k = firstOfRow; k < i; ++k) {
             const int firstOfOther = first[k];
             const Scalar* other = entries.data() + start[k];
-            Scalar sum = row[k - firstOfRow];
+            SumOf<Scalar> sum(row[k - firstOfRow]);
             for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
                 if (!isZero(scaled[m]) && !isZero(other[m - firstOfOther]))
-                    sum -= scaled[m] * other[m - firstOfOther];
-            scaled[k] = sum;
-            row[k - firstOfRow] = sum / other[k - firstOfOther];
+                    sum.subtractProduct(scaled[m], other[m - firstOfOther]);
+            scaled[k] = sum.value();
+            row[k - firstOfRow] = scaled[k] / other[k - firstOfOther];
         }
-        Scalar pivot = row[i - firstOfRow];
-        Scalar terms = magnitude(pivot);
+        SumOf<Scalar> pivot(row[i - firstOfRow]), terms(magnitude(row[i - firstOfRow]));
         for (int m = firstOfRow; m < i; ++m) {
             if (isZero(scaled[m]))
                 continue;
             const Scalar term = scaled[m] * row[m - firstOfRow];
-            pivot -= term;
-            terms += magnitude(term);
+            pivot.subtract(term);
+            terms.add(magnitude(term));
         }
-        if (!accept(pivot, terms))
+        if (!accept(pivot.value(), terms.value()))
             return false;
-        row[i - firstOfRow] = pivot;
+        row[i - firstOfRow] = pivot.value();
     }
     return true;
 }
@@ -2538,13 +2569,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // storeys, the factor in quadruple precision and its solutions took 8.2e9 of the 9.9e9
     // instructions of eigen 2.
     if (!counting && !shifted && !refinedFailed) {
-        std::vector<DoubleWord> words;
-        words.reserve(factor.entries.size());
-        bool within = true;
-        for (const Quad entry : factor.entries) {
-            words.emplace_back(entry);
-            within = within && withinDoubleWord(words.back());
-        }
+        auto [words, within] = roundedToDoubleWords(factor.entries);
         const auto acceptWord = [&](const DoubleWord& pivot, const DoubleWord& terms) {
             const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
             const Quad digitsOf = !heldStill ? largest : std::max(sum, stiffestElements);
@@ -2565,13 +2590,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // constraints of Lagrange multipliers. The 120-DOF building of tied floors spent 13 % of
     // eigen 3 on its count in the profile.
     if (counting && !shifted) {
-        std::vector<DoubleWord> words;
-        words.reserve(factor.entries.size());
-        bool within = true;
-        for (const Quad entry : factor.entries) {
-            words.emplace_back(entry);
-            within = within && withinDoubleWord(words.back());
-        }
+        auto [words, within] = roundedToDoubleWords(factor.entries);
         const auto acceptWord = [&](const DoubleWord& pivot, const DoubleWord& terms) {
             const DoubleWord size = pivot < 0 ? -pivot : pivot;
             return size > DoubleWord(doubleWordCountShare) * terms && terms > DoubleWord(1e-250) &&
@@ -2693,7 +2712,7 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
     lowerRow.resize(lowerStart[n]);
     lower.resize(lowerStart[n]);
     pivots.resize(n);
-    std::vector<Scalar> y(n, Scalar(0));
+    std::vector<SumOf<Scalar>> y(n);
     std::vector<int> pattern(n), flag(n), count(n, 0);
     for (int k = 0; k < n; ++k) {
         // The pattern of row k of L, in the order that the rows above it are eliminated.
@@ -2701,7 +2720,7 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
         flag[k] = k;
         for (std::size_t e = rows.start[k]; e < rows.start[k + 1]; ++e) {
             int i = rows.entries[e].first;
-            y[i] += valueOf(e);
+            y[i].add(valueOf(e));
             int length = 0;
             for (; flag[i] != k; i = rows.parent[i]) {
                 pattern[length++] = i;
@@ -2710,26 +2729,26 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
             while (length > 0)
                 pattern[--top] = pattern[--length];
         }
-        Scalar pivot = y[k];
-        Scalar terms = magnitude(pivot);
-        y[k] = Scalar(0);
+        SumOf<Scalar> pivot(y[k].value()), terms(magnitude(y[k].value()));
+        y[k] = SumOf<Scalar>();
         for (; top < n; ++top) {
             const int i = pattern[top];
-            const Scalar value = y[i];
-            y[i] = Scalar(0);
+            const Scalar value = y[i].value();
+            y[i] = SumOf<Scalar>();
             const std::size_t first = lowerStart[i], last = first + count[i];
             for (std::size_t p = first; p < last; ++p)
-                y[lowerRow[p]] -= lower[p] * value;
+                y[lowerRow[p]].subtractProduct(lower[p], value);
             const Scalar entry = value / pivots[i];
-            pivot -= entry * value;
-            terms += magnitude(entry * value);
+            const Scalar term = entry * value;
+            pivot.subtract(term);
+            terms.add(magnitude(term));
             lowerRow[last] = k;
             lower[last] = entry;
             ++count[i];
         }
-        if (!accept(pivot, terms))
+        if (!accept(pivot.value(), terms.value()))
             return false;
-        pivots[k] = pivot;
+        pivots[k] = pivot.value();
     }
     return true;
 }
@@ -2886,16 +2905,23 @@ void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<i
     const auto at = [&](int i, int k) -> const Scalar& {
         return entries[start[i] + (k - first[i])];
     };
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        SumOf<Scalar> sum(z[i]);
         for (int m = first[i]; m < i; ++m)
             if (!isZero(at(i, m)))
-                z[i] -= at(i, m) * z[m];
+                sum.subtractProduct(at(i, m), z[m]);
+        z[i] = sum.value();
+    }
+    std::vector<SumOf<Scalar>> sums;
+    sums.reserve(n);
     for (int i = 0; i < n; ++i)
-        z[i] = z[i] / at(i, i);
-    for (int i = n - 1; i >= 0; --i)
+        sums.emplace_back(z[i] / at(i, i));
+    for (int i = n - 1; i >= 0; --i) {
+        z[i] = sums[i].value();
         for (int m = first[i]; m < i; ++m)
             if (!isZero(at(i, m)))
-                z[m] -= at(i, m) * z[i];
+                sums[m].subtractProduct(at(i, m), z[i]);
+    }
 }
 
 /// x = (L·D·Lᵀ)⁻¹x of a sparse factor, L by its columns, in double or quadruple precision: a
@@ -3222,12 +3248,12 @@ bool reducedProducts(const Factor& below, const Entry& entry, const Matrix& forc
             if (const double value = forces(k, c); value != 0.0)
                 y[below.rowOf(k) - top] = Scalar(value);
         for (int i = top; i < n; ++i) {
-            Scalar value = y[i - top];
+            SumOf<Scalar> sum(y[i - top]);
             for (int m = std::max(below.first[i], top); m < i; ++m)
                 if (!isZero(y[m - top]))
                     if (const Scalar l = entry(i, m); !isZero(l))
-                        value -= l * y[m - top];
-            y[i - top] = value;
+                        sum.subtractProduct(l, y[m - top]);
+            const Scalar value = y[i - top] = sum.value();
             scaled[i] = value / entry(i, i);
             if constexpr (inWords)
                 if (!withinDoubleWord(value) || !withinDoubleWord(scaled[i]))
@@ -3237,13 +3263,14 @@ bool reducedProducts(const Factor& below, const Entry& entry, const Matrix& forc
         }
         for (int j = 0; j <= c; ++j) {
             const std::vector<int>& loaded = nonZero[j];
-            Scalar sum(0);
+            SumOf<Scalar> sum;
             for (auto k = std::lower_bound(loaded.begin(), loaded.end(), top); k != loaded.end();
                  ++k)
                 if (!isZero(scaled[*k]))
-                    sum += reduced[j][*k - from[j]] * scaled[*k];
+                    sum.addProduct(reduced[j][*k - from[j]], scaled[*k]);
             product[static_cast<std::size_t>(j) * r + c] =
-                product[static_cast<std::size_t>(c) * r + j] = static_cast<long double>(sum);
+                product[static_cast<std::size_t>(c) * r + j] =
+                    static_cast<long double>(sum.value());
         }
     }
     return true;

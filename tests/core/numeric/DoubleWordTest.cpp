@@ -78,5 +78,46 @@ TEST(DoubleWord, OrdersByTheValueItHolds) {
     EXPECT_TRUE(-above < -one);
 }
 
+TEST(DoubleWordSum, KeepsASumOfProductsNearlyAsASumOfDoubleWordsKeepsIt) {
+    // Of 200 products each way, their sum within a few units of 2⁻¹⁰⁴ of the sum of their
+    // magnitudes, as the same sum of double words one after another (1.4 units), and what a
+    // large term's cancellation leaves kept, as they keep it.
+    std::mt19937_64 random(11);
+    double worst = 0.0, worstOfWords = 0.0;
+    for (int trial = 0; trial < 500; ++trial) {
+        DoubleWordSum sum;
+        DoubleWord words;
+        Quad exact = 0, magnitudes = 0;
+        for (int term = 0; term < 200; ++term) {
+            const DoubleWord a = randomWord(random), b = randomWord(random);
+            const Quad product = static_cast<Quad>(a) * static_cast<Quad>(b);
+            if (term % 2 == 0) {
+                sum.addProduct(a, b);
+                words += a * b;
+                exact += product;
+            } else {
+                sum.subtractProduct(a, b);
+                words -= a * b;
+                exact -= product;
+            }
+            magnitudes += magnitude(product);
+        }
+        const auto units = [&](const DoubleWord& got) {
+            return static_cast<double>(magnitude(static_cast<Quad>(got) - exact) / magnitudes) *
+                   std::ldexp(1.0, 104);
+        };
+        worst = std::max(worst, units(sum.value()));
+        worstOfWords = std::max(worstOfWords, units(words));
+    }
+    EXPECT_LE(worst, 8.0);
+    EXPECT_LE(worst, 4.0 * worstOfWords);
+    const Quad large = static_cast<Quad>(1e30),
+               soft = static_cast<Quad>(1.0) / 3 + static_cast<Quad>(1e-20);
+    DoubleWordSum difference(DoubleWord(large + soft));
+    difference.subtract(DoubleWord(large));
+    EXPECT_LT(unitsOff(difference.value(), soft), std::ldexp(1.0, 106) * 1e30 * 1e-31);
+    EXPECT_TRUE(difference.value() > 0);
+}
+
 } // namespace
 } // namespace velmora
