@@ -208,6 +208,12 @@ proc modes {} {
     # 5.9e7 inside eigen; side by side, of the entries other than 0, the masses gathered once,
     # 8.46e7 in all and 1.8e6 in the check.
     show "twenty-one modes, instructions" [instructionsOf denseFloors 21] <= 8.8e7
+    # Under Lagrange multipliers, by the default solver, the count of the modes below a shift within
+    # the constraints of its 174 multipliers takes the inertia of a matrix of 174 rows: 2.47e8
+    # instructions in all where that elimination formed every entry, 2.38e8 where those below the
+    # diagonal, while its steps leave it symmetric.
+    show "twenty-one modes under Lagrange, instructions" \
+        [instructionsOf denseFloors {21 Lagrange {}}] <= 2.45e8
 
     puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
     # The check factors its K of the elements' exact products: 6.64e8 instructions in all where

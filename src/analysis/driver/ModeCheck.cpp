@@ -400,6 +400,13 @@ std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long d
         largest = std::max(largest, std::abs(entry));
     std::vector<int> left(m);
     std::iota(left.begin(), left.end(), 0);
+    // A step of one row leaves a symmetric matrix so to the bit, as its two products of an entry
+    // are of the same factors: its entries below the diagonal are formed, and those above taken
+    // from them, half the work; a step of two rows may not, and the whole matrix is formed after.
+    bool symmetric = true;
+    for (int i = 0; i < m && symmetric; ++i)
+        for (int j = 0; j < i && symmetric; ++j)
+            symmetric = a[at(i, j)] == a[at(j, i)];
     int negative = 0;
     while (!left.empty()) {
         int onDiagonal = left[0], first = left[0], second = left[0];
@@ -424,9 +431,15 @@ std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long d
             const long double pivot = a[at(p, p)];
             negative += pivot < 0.0L ? 1 : 0;
             std::erase(left, p);
-            for (const int i : left)
-                for (const int j : left)
+            for (std::size_t q = 0; q < left.size(); ++q) {
+                const int i = left[q];
+                for (std::size_t t = 0; t < (symmetric ? q + 1 : left.size()); ++t) {
+                    const int j = left[t];
                     a[at(i, j)] -= a[at(i, p)] * a[at(p, j)] / pivot;
+                    if (symmetric)
+                        a[at(j, i)] = a[at(i, j)];
+                }
+            }
             continue;
         }
         // A block of two whose determinant is below 0 has an eigenvalue of each sign.
@@ -435,6 +448,7 @@ std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long d
         negative += determinant < 0.0L ? 1 : aa + bb < 0.0L ? 2 : 0;
         std::erase(left, first);
         std::erase(left, second);
+        symmetric = false;
         for (const int i : left) {
             const long double xi = a[at(i, first)], yi = a[at(i, second)];
             const long double u = (bb * xi - ab * yi) / determinant,
