@@ -2169,12 +2169,27 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
     ownUnformable = shiftedUnformable = false;
-    if (factorOfK->empty() && !factorOfK->tooLarge)
-        if (const std::optional<double> shift = shiftAboveRoundOff()) {
+    if (factorOfK->empty() && !factorOfK->tooLarge) {
+        double farBelow = 0.0;
+        if (const std::optional<double> shift = shiftAboveRoundOff(farBelow)) {
             if (*shift < 0.0)
                 factorOfK = stiffnessFactor(true, *shift);
             factorOfK->roundOffOutweighs = factorOfK->empty();
+        } else if (farBelow < 0.0) {
+            // The round-off that the tangents leave those motions is far below the modes, and
+            // still the factors at a σ of the largest diagonal's share failed: their pivot of such
+            // a motion came out far from the last, and dividing by it cost K - σ·M the digits of
+            // the pivots after it, which fell below 0. A box of beams of 1e14 on springs of 0.01
+            // to 0.2, free to translate, lost its factor so, and its modes, each passed within the
+            // weight of its own DOFs, came out 1.772922e-04 to 1.909909e-04 for 1.772742e-04 with
+            // success under every system, each within what a backward-stable solution leaves of
+            // 0. A σ of a hundredth of the lowest mode that strains the model leaves that pivot
+            // its digits; where that factor fails too, or is beyond the size that the check
+            // factors, the modes are weighed as before.
+            if (StiffnessFactor below = stiffnessFactor(true, farBelow); !below.empty())
+                factorOfK = std::move(below);
         }
+    }
     if (!factorOfK->empty() || !lowest)
         return *factorOfK;
     int first = -1;
@@ -2200,8 +2215,11 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // as they are. None where the model holds no such motion, or no mode found strains it, or where
 // that round-off is below 1e-10 of the lowest mode, as where no part is far stiffer than the
 // rest: the modes are weighed there as before, where the residual stands, and a factor for them
-// took a free beam of 400 equal elements two thirds more than its call.
-std::optional<double> ModeCheck::shiftAboveRoundOff() {
+// took a free beam of 400 equal elements two thirds more than its call. In that last case, where
+// that mode lies within what a backward-stable solution leaves of 0, `farBelow` is a hundredth
+// of it below 0, else 0.
+std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow) {
+    farBelow = 0.0;
     constexpr double margin = 1e3, belowModes = 1e-2, heldShare = 1e-10;
     const RigidMotions& motions = motionsStrainingNothing();
     const int n = shapes.noRows(), m = motions.motions.noCols();
@@ -2286,15 +2304,21 @@ std::optional<double> ModeCheck::shiftAboveRoundOff() {
         });
     }
     double lowestStrained = std::numeric_limits<double>::infinity();
+    int lowestMode = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
         if (const double value = eigenvalues(j); value > 0.0 && value < lowestStrained &&
                                                  value != infiniteEigenvalue && !isRigidMotion(j) &&
-                                                 (value > margin * roundOff || strains[j]))
+                                                 (value > margin * roundOff || strains[j])) {
             lowestStrained = value;
+            lowestMode = j;
+        }
     if (!std::isfinite(lowestStrained))
         return std::nullopt;
-    if (!(roundOff > heldShare * lowestStrained))
+    if (!(roundOff > heldShare * lowestStrained)) {
+        if (lowestStrained <= zeroLevel(lowestMode))
+            farBelow = -belowModes * lowestStrained;
         return std::nullopt;
+    }
     return margin * roundOff <= belowModes * lowestStrained ? -margin * roundOff : 0.0;
 }
 

@@ -323,8 +323,10 @@ private:
     /// σ below 0 far beyond the stiffness that the tangents' round-off leaves the rigid-body
     /// motions, yet far nearer 0 than the lowest mode found that strains the model; 0 where no σ
     /// is both, none where the model holds no such motion or no mode found strains it,
-    /// or that round-off is far below the modes.
-    std::optional<double> shiftAboveRoundOff();
+    /// or that round-off is far below the modes; in that last case, where the lowest mode found
+    /// that strains the model lies within `zeroLevel`, `farBelow` is a hundredth of it below 0
+    /// (else 0).
+    std::optional<double> shiftAboveRoundOff(double& farBelow);
     /// Where K holds rigid-body motions Ψ, whether a combination of them proves K, in `own`, or
     /// K - σ·M, σ below 0 some `shiftShare` of K's largest diagonal over M's, in `shifted`, not
     /// positive: ΨᵀKΨ of the tangents, of their round-off, has an eigenvalue below 0, or below

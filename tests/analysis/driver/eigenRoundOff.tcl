@@ -3328,3 +3328,49 @@ scenario "a tower's stiff top panel leaves its soft modes to steps that the shap
         }
     }
 }
+
+# A box 2 by 5 by 5 of beams of E 1e14, its edges and a diagonal of one face, on two
+# zeroLengthSection springs of 0.01 to 0.2 that leave it free to translate along y. Masses of 5 on
+# every translation, of 0.5 on the rotations of four corners.
+proc boxOnTwoSprings {} {
+    nodesOverPlan {1 0 0  2 2 0  3 0 5  4 2 5} {0 0  4 5}
+    geomTransf Linear 1 0 0 1
+    geomTransf Linear 2 1 0 0
+    foreach {tag i j transformation} {
+        1 1 2 1  2 3 4 1  3 5 6 1  4 7 8 1  5 1 3 1  6 2 4 1  7 5 7 1
+        8 6 8 1  9 1 5 2  10 2 6 2  11 3 7 2  12 4 8 2  13 3 8 2
+    } {
+        element elasticBeamColumn $tag $i $j 0.05 1e14 4e13 1e-4 5e-5 1e-4 $transformation
+    }
+    foreach {foot section stiffness orientation} {
+        1 1 {0.2 0.02 0.01 1.0 0.2} {0 0 1 1 0 0}  4 2 {0.2 0.1 0.1 1.0 0.2} {1 0 0 0 1 0}
+    } {
+        node 100$foot {*}[nodeCoord $foot]
+        fix 100$foot 1 1 1 1 1 1
+        section Elastic $section 1.0 {*}$stiffness
+        element zeroLengthSection 10$foot 100$foot $foot $section -orient {*}$orientation
+    }
+    foreach node {1 2 3 4 5 6 7 8} {
+        set rotation [expr {$node in {2 4 5 7} ? 0.5 : 0.0}]
+        mass $node 5.0 5.0 5.0 $rotation $rotation $rotation
+    }
+}
+
+scenario "a box free to translate beside beams 1e15 times as stiff as its springs has its modes" {
+    # The factors of K - σ·M at a σ of the largest diagonal's share met the translation's pivot far
+    # from the last and lost the digits of those after it, and every mode, judged by the weight of
+    # its own DOFs, passed: under every system and handler the first above 0 came out 1.772922e-04
+    # to 1.909909e-04 for 1.772742e-04 with success. The model's modes in 60 digits.
+    boxOnTwoSprings
+    set expected {0 1.77274176302e-4 2.86667667567e-4}
+    foreach handler {{Penalty 1e12 1e12} Transformation} {
+        foreach {system solver numModes} {BandGeneral {} 2  UmfPack {} 3  FullGeneral {} 2
+            ProfileSPD {} 3  SparseSYM {} 2  BandSPD {} 3  BandGeneral -fullGenLapack 3} {
+            wipeAnalysis
+            constraints {*}$handler
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver $numModes] [lrange $expected 0 $numModes-1] 1e-6 1e-12
+        }
+    }
+}
