@@ -283,6 +283,10 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                                           theEigenSOE->givesUnitModalMass()) == 0;
             theEigenSOE->restoreShift();
         }
+        if (!foundBelow)
+            foundBelow =
+                findModesRefinedAlone(result, numModes, generalized, findSmallest, eigenvalues,
+                                      shapes, theEigenSOE->givesUnitModalMass()) == 0;
         const auto rigidBodyModes = [&] {
             return findRigidBodyModes(numModes, generalized, findSmallest, eigenvalues, shapes);
         };
@@ -459,6 +463,26 @@ bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, boo
     return true;
 }
 
+// The block from below the round-off of the largest, which gives the modes of a free chain beside
+// a mass of 1e300 that a shift of their own leaves at round-off, converges slowly where those modes
+// lie far above that shift: beside a brick 1e12 times as stiff, a shell plate's lowest mode came
+// out 0.2199 for 0.07676, and was refused.
+int IncrementalAnalysis::findModesRefinedAlone(int refused, int numModes, bool generalized,
+                                               bool findSmallest, Vector& eigenvalues,
+                                               Matrix& shapes, bool unitModalMass) {
+    if ((refused != modesRefused && refused != modelRefused) ||
+        !theEigenSOE->refineRefusedModesAlone())
+        return refused;
+    int result = 0;
+    {
+        HeldMessages again;
+        result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                  unitModalMass);
+    }
+    theEigenSOE->restoreShift();
+    return result == 0 ? 0 : refused;
+}
+
 int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool generalized,
                                         bool findSmallest, Vector& eigenvalues, Matrix& shapes) {
     struct Restore {
@@ -474,8 +498,9 @@ int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool gene
     // The shapes are scaled as those of the system asked for.
     const bool unitModalMass = theEigenSOE->givesUnitModalMass();
     theEigenSOE = &dense;
-    const int result =
-        findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass);
+    const int result = findModesRefinedAlone(
+        findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass),
+        numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass);
     // The dense system gives the eigenvalues of the DOFs without mass as infinite, where the
     // system asked for refuses more modes than the model has.
     constexpr double infinite = std::numeric_limits<double>::max();

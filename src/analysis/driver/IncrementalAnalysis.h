@@ -119,6 +119,11 @@ private:
     bool findWiderModes(int numModes, const ModeCheck& refused, bool generalized, bool findSmallest,
                         Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings,
                         int leastMissed = 0);
+    /// Where the modes that `findCheckedModes` gave `refused`, or the model refused by them, came
+    /// of a refinement in one block from below the round-off of the largest, the same with each
+    /// mode refined at a shift of its own: 0 where those pass, `refused` otherwise.
+    int findModesRefinedAlone(int refused, int numModes, bool generalized, bool findSmallest,
+                              Vector& eigenvalues, Matrix& shapes, bool unitModalMass);
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);

@@ -74,7 +74,12 @@ public:
     /// below 0 as `lowerSingularShift` does, for a solution again; false, changing nothing, where
     /// the last solution was at another shift or the system has none.
     virtual bool lowerShiftOfRefusedModes() { return false; }
-    /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved.
+    /// Where the last solution refined its lowest modes in one block from a shift below the
+    /// round-off of the largest, and those modes or the model by them were refused, refines each at
+    /// a shift of its own in the next solution, and says so; false, changing nothing, otherwise.
+    virtual bool refineRefusedModesAlone() { return false; }
+    /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved, and the
+    /// block that `refineRefusedModesAlone` left out.
     virtual void restoreShift() {}
     /// The shift σ of A - σ·M about which the last solution sought the modes nearest it; 0 for a
     /// system that takes none.

@@ -620,9 +620,11 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
 /// for is parted from the next. First the whole block is iterated at a shift just beyond the end
 /// asked for, by a share of the modes there, which keeps their digits in σ·Zᵀ·M·Z; then each group
 /// of modes asked for whose eigenvalues lie within a millionth of one another, at their mean, which
-/// balances each to the round-off of its own rows.
-void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
-                 Matrix& vectors) {
+/// balances each to the round-off of its own rows. Where the lowest lie at the round-off of the
+/// largest, the block may start from a shift below that round-off (`fromBelow`); true where it
+/// did, and its modes were kept.
+bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
+                 Matrix& vectors, bool fromBelow) {
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
     constexpr double farthestShare = 1e3;
@@ -630,7 +632,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     constexpr int numBlockSteps = 3, numClusterSteps = 3;
     const int width = values.Size();
     if (width == 0 || numAsked == 0)
-        return;
+        return false;
     const int firstAsked = low ? 0 : width - numAsked, lastAsked = firstAsked + numAsked;
     const auto needed = [&](int first, int last) {
         Vector own(last - first);
@@ -648,7 +650,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
                    .worstExcess(0, last - first) > balancedShare;
     };
     if (!needed(firstAsked, lastAsked))
-        return;
+        return false;
     const auto spanOf = [&](int first, int last) {
         return std::max({values(last - 1) - values(first), std::abs(values(first)),
                          std::abs(values(last - 1))});
@@ -683,7 +685,7 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     };
     const double shift = values(end) + offset;
     bool iterated = false;
-    if (atRoundOff && !keepsDigits) {
+    if (fromBelow && atRoundOff && !keepsDigits) {
         // Without such a factor, as of K of a free model, a shift below that round-off, which
         // bounds the modes there from below, reaches them all in one block, where each was
         // iterated alone at a shift of its own round-off: the pair 0 and 1e-5 of a free chain
@@ -723,22 +725,25 @@ void refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
                 end, values, vectors);
     }
+    return iterated;
 }
 
 /// Refines the modes of a pencil bordered by Lagrange multipliers as those of the constrained
 /// one, Zᵀ·K·Z and Zᵀ·M·Z over the basis Z that keeps the free unknowns as coordinates, whose
 /// entries of the shapes are their coordinates. On the indefinite bordered matrix the iteration
 /// left the shapes of a pinned frame with rigid zones, tied at its floors, unbalanced by 1e-3
-/// where the dense solution had them to 1e-9.
-void refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>& isMultiplier,
-                       int numAsked, bool low, double largest, Vector& values, Matrix& shapes) {
+/// where the dense solution had them to 1e-9. True where `refineModes` took the block from
+/// below the round-off.
+bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>& isMultiplier,
+                       int numAsked, bool low, double largest, Vector& values, Matrix& shapes,
+                       bool fromBelow) {
     std::vector<int> multipliers, unknowns, free;
     for (int j = 0; j < K.noRows(); ++j)
         (isMultiplier[j] ? multipliers : unknowns).push_back(j);
     const Matrix basis = nullSpace(block(K, multipliers, unknowns), &free);
     const int numFree = basis.noCols(), width = shapes.noCols();
     if (numFree == 0)
-        return;
+        return false;
     Matrix stiffness(numFree, numFree), mass(numFree, numFree);
     stiffness.addMatrixTripleProduct(0.0, basis, block(K, unknowns, unknowns), 1.0);
     mass.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
@@ -750,12 +755,14 @@ void refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>
     for (int j = 0; j < width; ++j)
         for (int k = 0; k < numFree; ++k)
             coordinates(k, j) = shapes(unknowns[free[k]], j);
-    refineModes(Pencil{stiffness, absolute, mass}, numAsked, low, largest, values, coordinates);
+    const bool fromBelowTaken = refineModes(Pencil{stiffness, absolute, mass}, numAsked, low,
+                                            largest, values, coordinates, fromBelow);
     const Matrix refined = basis * coordinates;
     shapes.Zero();
     for (int j = 0; j < width; ++j)
         for (std::size_t i = 0; i < unknowns.size(); ++i)
             shapes(unknowns[i], j) = refined(static_cast<int>(i), j);
+    return fromBelowTaken;
 }
 
 /// Scales each vector so that its largest entry has magnitude 1.
@@ -784,6 +791,7 @@ private:
         if (!generalized)
             return failToSolve(-1, "only solves generalized problem");
         const int n = theSOE->A.size();
+        theSOE->refinedFromBelow = false;
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
 
@@ -862,13 +870,16 @@ private:
         double largest = 0.0;
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
+        const bool fromBelow = !theSOE->ownShifts;
         if (theSOE->multipliers.Size() > 0) {
-            refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block, shapes);
+            theSOE->refinedFromBelow = refineConstrained(K, M, isMultiplier, numAsked, findSmallest,
+                                                         largest, block, shapes, fromBelow);
         } else {
             Matrix absoluteK = K;
             for (double& entry : absoluteK)
                 entry = std::abs(entry);
-            refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest, largest, block, shapes);
+            theSOE->refinedFromBelow = refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest,
+                                                   largest, block, shapes, fromBelow);
         }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
@@ -969,6 +980,13 @@ private:
 
 FullGenEigenSOE::FullGenEigenSOE()
     : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
+
+bool FullGenEigenSOE::refineRefusedModesAlone() {
+    if (ownShifts || !refinedFromBelow)
+        return false;
+    ownShifts = true;
+    return true;
+}
 
 int FullGenEigenSOE::setSize(const Graph& graph) {
     A.layOutFull(graph.getNumVertex());

@@ -12,7 +12,9 @@ namespace velmora {
 /// unbalanced beyond round-off. Where A borders a stiffness with the constraints of Lagrange
 /// multipliers, the problem over the null space of the constraints is solved so; otherwise
 /// LAPACK's QZ algorithm solves it. Each eigenvector is scaled so that its largest entry has
-/// magnitude 1.
+/// magnitude 1. The lowest modes at the round-off of the largest, where K has no factor that keeps
+/// digits, are refined in one block from a shift below that round-off, or where the modes so
+/// refined were refused, each at a shift of its own.
 class FullGenEigenSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 4;
@@ -28,12 +30,16 @@ public:
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
+    bool refineRefusedModesAlone() override;
+    void restoreShift() override { ownShifts = false; }
 
 private:
     friend class FullGenEigenSolver;
 
     ColumnStorage<double> A, M;
     ID multipliers;
+    bool refinedFromBelow = false; ///< whether the last solution took the block from below
+    bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own
 };
 
 } // namespace velmora

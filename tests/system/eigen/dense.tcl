@@ -1690,3 +1690,58 @@ scenario "two near copies of a fixed chain beside masses of 1e300 keep the pair 
     near [lindex $values 0] 9.99947999e-305 1e-6
     near [lindex $values 1] 9.99997999e-305 1e-6
 }
+
+# A plate of 4 by 3 ShellDKGQ squares of 1, of modulus 2e5 and 0.05 thick, its first square on a
+# brick 1 deep, fixed at its base, 1e12 times as stiff and tied to the square's corners by
+# equalDOF; masses of 1 along every DOF of the nodes, and of 0.01 about the plate's.
+proc plateOnStiffBrick {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    for {set j 0} {$j <= 3} {incr j} {
+        for {set i 0} {$i <= 4} {incr i} {
+            node [expr {1 + $i + 5 * $j}] $i $j 0.0
+            mass [expr {1 + $i + 5 * $j}] 1.0 1.0 1.0 0.01 0.01 0.01
+        }
+    }
+    section ElasticMembranePlateSection 1 2e5 0.3 0.05 0.0
+    set tag 0
+    for {set j 0} {$j < 3} {incr j} {
+        for {set i 0} {$i < 4} {incr i} {
+            set at [expr {1 + $i + 5 * $j}]
+            element ShellDKGQ [incr tag] $at [expr {$at + 1}] [expr {$at + 6}] [expr {$at + 5}] 1
+        }
+    }
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 2e17 0.25 0.0
+    foreach base {101 102 103 104} top {111 112 113 114} corner {1 2 7 6} {
+        lassign [nodeCoord $corner] x y
+        node $base $x $y -1.0
+        node $top $x $y 0.0
+        mass $base 1.0 1.0 1.0
+        mass $top 1.0 1.0 1.0
+        fix $base 1 1 1
+        equalDOF $corner $top 1 2 3
+    }
+    element stdBrick 100 101 102 103 104 111 112 113 114 1
+    constraints Transformation
+    numberer RCM
+}
+
+scenario "the lowest modes of a plate on a brick 1e12 times as stiff are refined at a shift of their own where the block from below the round-off is refused" {
+    # The dense solution gives them at the round-off of its largest eigenvalue, 6.3e16: the block
+    # of subspace iteration from a shift below that round-off, -1394, moved them little toward
+    # modes of 0.077 and 0.21, and the first was refused at 0.2199 as left unbalanced by the
+    # stiff parts' round-off. Its modes as a plate on a rigid brick, in 40 digits:
+    set lowest {0.07676421655 0.2140534463}
+    foreach system {ProfileSPD BandGeneral} {
+        foreach numModes {1 2} {
+            plateOnStiffBrick
+            system $system
+            set values [eigen -fullGenLapack $numModes]
+            holds {[llength $values] == $numModes}
+            foreach value $values expected [lrange $lowest 0 $numModes-1] {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
