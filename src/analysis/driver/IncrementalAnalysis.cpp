@@ -165,7 +165,8 @@ int IncrementalAnalysis::domainChanged() {
     if (theEigenSOE) {
         if (theEigenSOE->setSize(graph) < 0)
             return failSetUp(-3, "EigenSOE::setSize");
-        theEigenSOE->setMultipliers(multiplierEquations(theAnalysisModel));
+        multiplierList = multiplierEquations(theAnalysisModel);
+        theEigenSOE->setMultipliers(multiplierList);
     }
     // The check of the modes orders K of the elements by the same graph, which took 1.5 % of eigen
     // of the building of 12 rigid floors to form again: it is kept where it is small, some 1e7
@@ -357,6 +358,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
     modes.takeParts(stiffnessParts);
     modes.takeStiffnesses(formedStiffnesses);
+    modes.takeMultipliers(multiplierList);
     if (!eatenRefusal.empty()) {
         modes.judgeByElements();
         bool judged = false, modesPassed = false;

@@ -188,6 +188,8 @@ private:
     EquationParts stiffnessParts;
     /// Those stiffnesses, for the check of the modes.
     FormedStiffnesses formedStiffnesses;
+    /// The equations of the Lagrange multipliers at the last set-up, for the check of the modes.
+    ID multiplierList;
     /// Whether the last refusal of `checkStiffnessKept` was of a mode that moves a stiffness that
     /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
     /// still holds: the modes are then judged by it before the refusal stands.

@@ -524,7 +524,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // beside a pencil whose highest is 6.6e10, passed as balanced. The Rayleigh quotient stays
     // that of the bordered matrix: where a motion breaks the constraints by round-off, K alone
     // would count the energy of that break in its eigenvalue.
-    multipliers = multiplierEquations(theModel);
+    multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
     bordered = Matrix();
     if (multipliers.Size() > 0) {
         bordered = shapes;

@@ -84,6 +84,9 @@ public:
     /// The elements' stiffnesses as they were assembled for the modes, in place of forming them
     /// again; they outlive the check.
     void takeStiffnesses(FormedStiffnesses& formed) { formedStiffnesses = &formed; }
+    /// The equations of the Lagrange multipliers, as the model's set-up numbered them, in place of
+    /// seeking them among its DOF groups; they outlive the check.
+    void takeMultipliers(const ID& equations) { knownMultipliers = &equations; }
     /// Judges every mode by the K of the elements in extended precision and the bound of its
     /// residual that their factor in quadruple precision gives, refining each first, for a system
     /// whose assembled K lost a stiffness to round-off that the modes move: a mode that the
@@ -578,7 +581,8 @@ private:
     std::vector<int> partOfEquation; ///< see `equationParts`
     EquationParts* assembledParts = nullptr;
     FormedStiffnesses* formedStiffnesses = nullptr;
-    std::vector<double> rowMasses; ///< M·1, formed with the parts, infinite at a multiplier
+    const ID* knownMultipliers = nullptr; ///< see `takeMultipliers`
+    std::vector<double> rowMasses;        ///< M·1, formed with the parts, infinite at a multiplier
     int numParts = 0;
     bool motionsSought = false;         ///< see `unstrainedMotions`
     std::optional<Matrix> foundMotions; ///< see `unstrainedMotions`, formed once
