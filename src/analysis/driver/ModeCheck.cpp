@@ -612,7 +612,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // they were. Beside a pair 1.4e-6 of itself apart under penalties of 1e12, the Ritz pairs of a
     // step left the second of the pair, asked for twelve modes, a residual of 1.1e-5 of its K·φ,
     // and the call was refused as no mode of the model, where asked for 30 the check gave them.
-    const auto iterateInversely = [&] {
+    const auto refineToDigits = [&] {
         for (int step = 0; step < inverseSteps && mode >= 0; ++step) {
             Judged start = judged();
             if (!refineByInverseIteration())
@@ -625,70 +625,70 @@ bool ModeCheck::check(int numModes, const char* caller) {
             }
             mode = uncertainMode(bound, share, equation);
         }
+        // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
+        // the corrections by its residual of the model's K·φ take out what the tangents' round-off
+        // left of it. Modes that passed before stay as they were where the corrections leave one
+        // uncertain. Where the assembled K lost a stiffness that the modes move, only where the
+        // bounds refuse them for the rounding of the digits given alone: its solution may have
+        // missed a mode of the model, and the corrections would give the modes found without it, as
+        // the first and third of a plate on springs whose round-off the assembled K had eaten.
+        std::optional<Judged> passed, before;
+        if (mode < 0 && closestShare > nearShare)
+            passed = judged();
+        bool balanced = true;
+        for (int step = 0;
+             step < correctionSteps && (passed ? mode < 0 && closestShare > nearShare
+                                               : mode >= 0 && (!byElements || withinDigits));
+             ++step) {
+            if (!passed)
+                before = judged();
+            if (!refineByCorrection())
+                break;
+            refineEigenvalues();
+            if (unbalancedMode(share, place, false) >= 0) {
+                // A correction that leaves a mode unbalanced tells nothing of the modes it started
+                // from, balanced but short of the digits: those stand, and are judged as they were.
+                // Beside a pair 4e-7 of itself apart whose second the shapes lacked, the Ritz pair
+                // of the pair's first came out of the corrections with a residual of 0.999 of its
+                // K·φ, and mode 2 of a floor on springs was refused as no mode where asked for
+                // three every solver gave the three.
+                if (!passed) {
+                    restore(*before);
+                    mode = uncertainMode(bound, share, equation);
+                }
+                balanced = false;
+                break;
+            }
+            mode = uncertainMode(bound, share, equation);
+        }
+        if (passed && (mode >= 0 || !balanced)) {
+            restore(*passed);
+            mode = -1;
+        }
     };
-    // Where the steps from the heaviest DOFs stand beside the shapes, and the shapes' span leaves
-    // a mode uncertain, the steps' span alone, from the modes as they were before: K·φ of a shape
-    // that the assembled K's round-off left, summed in extended precision beside bars some 1e14
-    // times as stiff, carries round-off of some 1e-5 of a soft mode's stiffness, where K·z of a
-    // step is its force. With the shapes, a tower's first mode came out 7.557254e-04 for
-    // 7.556938e-04 after one step and 7.557180e-04 after four, and the call was refused, where
-    // the steps alone gave it in two; the shapes' span, a second step's, gives the modes far
-    // above the lowest in fewer steps.
+    // Where the steps from the heaviest DOFs stand beside the shapes, and the shapes' span and
+    // the corrections after it leave a mode uncertain, the steps' span alone and the corrections,
+    // from the modes as they were before: K·φ of a shape that the assembled K's round-off left,
+    // summed in extended precision beside bars some 1e14 times as stiff, carries round-off of
+    // some 1e-5 of a soft mode's stiffness, where K·z of a step is its force. With the shapes, a
+    // tower's first mode came out 7.557254e-04 for 7.556938e-04 after one step and 7.557180e-04
+    // after four, and the call was refused, where the steps alone gave it in two; the shapes'
+    // span, a second step's, gives the modes far above the lowest in fewer steps.
     std::optional<Judged> beforeSteps;
     if (mode >= 0 && byElements)
         beforeSteps = judged();
-    iterateInversely();
+    refineToDigits();
     if (mode >= 0 && beforeSteps) {
         Judged spanned = judged();
         restore(*beforeSteps);
         mode = uncertainMode(bound, share, equation);
         withShapes = false;
-        iterateInversely();
+        refineToDigits();
         withShapes = true;
         if (mode >= 0) {
             restore(spanned);
             mode = uncertainMode(bound, share, equation);
         }
-    }
-    // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
-    // the corrections by its residual of the model's K·φ take out what the tangents' round-off
-    // left of it. Modes that passed before stay as they were where the corrections leave one
-    // uncertain. Where the assembled K lost a stiffness that the modes move, only where the
-    // bounds refuse them for the rounding of the digits given alone: its solution may have missed
-    // a mode of the model, and the corrections would give the modes found without it, as the
-    // first and third of a plate on springs whose round-off the assembled K had eaten.
-    std::optional<Judged> passed, before;
-    if (mode < 0 && closestShare > nearShare)
-        passed = judged();
-    bool balanced = true;
-    for (int step = 0;
-         step < correctionSteps && (passed ? mode < 0 && closestShare > nearShare
-                                           : mode >= 0 && (!byElements || withinDigits));
-         ++step) {
-        if (!passed)
-            before = judged();
-        if (!refineByCorrection())
-            break;
-        refineEigenvalues();
-        if (unbalancedMode(share, place, false) >= 0) {
-            // A correction that leaves a mode unbalanced tells nothing of the modes it started
-            // from, balanced but short of the digits: those stand, and are judged as they were.
-            // Beside a pair 4e-7 of itself apart whose second the shapes lacked, the Ritz pair
-            // of the pair's first came out of the corrections with a residual of 0.999 of its
-            // K·φ, and mode 2 of a floor on springs was refused as no mode where asked for three
-            // every solver gave the three.
-            if (!passed) {
-                restore(*before);
-                mode = uncertainMode(bound, share, equation);
-            }
-            balanced = false;
-            break;
-        }
-        mode = uncertainMode(bound, share, equation);
-    }
-    if (passed && (mode >= 0 || !balanced)) {
-        restore(*passed);
-        mode = -1;
     }
     if (mode < 0)
         return noneMissed();

@@ -3374,3 +3374,59 @@ scenario "a box free to translate beside beams 1e15 times as stiff as its spring
         }
     }
 }
+
+# A tower of five panels 1 wide and 3 high on springs of 51.5 across and 7.8 along from
+# supports, bars of 5.37 and the top panel's 1e15 times as stiff, and a bar across its feet;
+# a mass on each of its twelve nodes.
+proc towerOnSprings {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach level {0 1 2 3 4 5} {
+        node [expr {2 * $level + 1}] 0 [expr {3 * $level}]
+        node [expr {2 * $level + 2}] 1 [expr {3 * $level}]
+    }
+    node 500 0 0
+    node 501 1 0
+    fix 500 1 1
+    fix 501 1 1
+    uniaxialMaterial Elastic 1 5.369873498984273
+    uniaxialMaterial Elastic 2 5369873498984273.0
+    uniaxialMaterial Elastic 3 51.50452133718378
+    uniaxialMaterial Elastic 4 7.798420243341444
+    set tag 0
+    foreach {i j material} {
+        1 2 1  1 3 1  2 4 1  3 4 1  1 4 1  3 5 1  4 6 1  5 6 1  3 6 1  5 7 1  6 8 1  7 8 1  5 8 1
+        7 9 1  8 10 1  9 10 1  8 9 1  9 11 2  10 12 2  11 12 2  9 12 2
+    } {
+        element truss [incr tag] $i $j 1.0 $material
+    }
+    element zeroLength [incr tag] 500 1 -mat 3 4 -dir 1 2
+    element zeroLength [incr tag] 501 2 -mat 3 4 -dir 1 2
+    foreach node {1 2 3 4 5 6 7 8 9 10 11 12} m {
+        2.894463020911642 3.3134617341804438 8.800574007572836 13.755105544335223
+        3.0418753265911667 8.763126621815962 3.545059737253809 1.0147988774261896
+        9.587251132538338 6.902377734517738 2.2137421493902494 1.602571374107973
+    } {
+        mass $node $m $m
+    }
+}
+
+scenario "a tower on springs beside a top panel of 1e15 gives its modes by the steps and corrections" {
+    # Inverse iteration by the steps beside the shapes, and the corrections after it, left the
+    # first mode uncertain, and the steps alone as well; the steps alone with the corrections give
+    # the modes, where every call was refused as moving the stiffness eaten at node 9 or 10. The
+    # values, of a 40-digit solve:
+    set expected {
+        0.00013045089174710866 0.0028328986663806914 0.013146255838717997 0.03007497077519405
+        0.03470376604265299 0.0690286336628486
+    }
+    foreach {system solver numModes} {
+        FullGeneral {} 5  SparseGeneral {} 6  ProfileSPD {} 5  BandGeneral -genBandArpack 5
+    } {
+        towerOnSprings
+        constraints Transformation
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver $numModes] [lrange $expected 0 $numModes-1]
+    }
+}
