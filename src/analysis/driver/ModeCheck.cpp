@@ -2190,6 +2190,21 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
                 factorOfK = std::move(below);
         }
     }
+    // Where the elements form the columns of their stiffness in extended precision, those leave
+    // the motions the round-off of that precision alone: a brick of 2.6e10 on springs of 0.1 to
+    // 8 along y and z, free along x, lent the translation along x a stiffness of -1.5e-6 of its
+    // modal mass by its tangent's entries in double precision, which no σ far below the first
+    // mode, 0.0367, outweighs, and every mode beside it was refused; its columns lend it 5.6e-11.
+    // The counts take K so from then on.
+    if (factorOfK->roundOffOutweighs) {
+        columnsBesideMotions = true;
+        double farBelow = 0.0;
+        if (const std::optional<double> shift = shiftAboveRoundOff(farBelow, true);
+            shift && *shift < 0.0)
+            if (StiffnessFactor byColumns = stiffnessFactor(true, *shift); !byColumns.empty())
+                factorOfK = std::move(byColumns);
+        columnsBesideMotions = !factorOfK->empty();
+    }
     if (!factorOfK->empty() || !lowest)
         return *factorOfK;
     int first = -1;
@@ -2218,18 +2233,21 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // took a free beam of 400 equal elements two thirds more than its call. In that last case, where
 // that mode lies within what a backward-stable solution leaves of 0, `farBelow` is a hundredth
 // of it below 0, else 0.
-std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow) {
+std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byColumns) {
     farBelow = 0.0;
     constexpr double margin = 1e3, belowModes = 1e-2, heldShare = 1e-10;
     const RigidMotions& motions = motionsStrainingNothing();
     const int n = shapes.noRows(), m = motions.motions.noCols();
     if (m == 0 || motions.inverseGram.empty())
         return std::nullopt;
-    // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision.
+    // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision, of its columns K·e_b where
+    // `byColumns` and the element forms them.
     std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
     std::vector<double> along;
+    std::vector<long double> units, columns;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
+        const bool exact = byColumns && exactColumns(element, tangent, units, columns);
         along.assign(static_cast<std::size_t>(size) * m, 0.0);
         for (int a = 0; a < size; ++a)
             if (id(a) >= 0 && id(a) < n)
@@ -2240,7 +2258,9 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow) {
             for (int a = 0; a < size; ++a) {
                 long double force = 0.0L;
                 for (int b = 0; b < size; ++b)
-                    if (const double entry = tangent(a, b); entry != 0.0 && motion[b] != 0.0)
+                    if (exact)
+                        force += columns[static_cast<std::size_t>(b) * size + a] * motion[b];
+                    else if (const double entry = tangent(a, b); entry != 0.0 && motion[b] != 0.0)
                         force += static_cast<long double>(entry) * motion[b];
                 if (force == 0.0L)
                     continue;
@@ -2490,7 +2510,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const int size = element.getID().Size();
-        const bool exact = heldStill && exactColumns(element, tangent, units, columns);
+        const bool exact =
+            (heldStill || columnsBesideMotions) && exactColumns(element, tangent, units, columns);
         add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
         const ID& id = element.getID();
         for (int i = 0;
@@ -4152,14 +4173,16 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
         }
     };
     // K as the factor in quadruple precision takes it: of the columns in extended precision where
-    // the model holds no rigid-body motion and the element forms them.
+    // the element forms them and the model holds no rigid-body motion, or the factor takes them
+    // beside such motions.
     const bool heldStill = motionsStrainingNothing().motions.noCols() == 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
     std::vector<long double> units, columns;
     std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
-        const bool exact = heldStill && exactColumns(element, tangent, units, columns);
+        const bool exact =
+            (heldStill || columnsBesideMotions) && exactColumns(element, tangent, units, columns);
         add(tangent, element.getID(), 1.0, exact ? &columns : nullptr, false);
     }
     if (generalized) {

@@ -328,8 +328,9 @@ private:
     /// is both, none where the model holds no such motion or no mode found strains it,
     /// or that round-off is far below the modes; in that last case, where the lowest mode found
     /// that strains the model lies within `zeroLevel`, `farBelow` is a hundredth of it below 0
-    /// (else 0).
-    std::optional<double> shiftAboveRoundOff(double& farBelow);
+    /// (else 0). With `byColumns`, of the round-off that the columns of K in extended precision
+    /// leave them, of the elements that form those columns.
+    std::optional<double> shiftAboveRoundOff(double& farBelow, bool byColumns = false);
     /// Where K holds rigid-body motions Ψ, whether a combination of them proves K, in `own`, or
     /// K - σ·M, σ below 0 some `shiftShare` of K's largest diagonal over M's, in `shifted`, not
     /// positive: ΨᵀKΨ of the tangents, of their round-off, has an eigenvalue below 0, or below
@@ -337,6 +338,10 @@ private:
     void unformableFactors(double shiftShare, bool& own, bool& shifted);
     /// Set by `positiveFactor` while it takes a factor, from `unformableFactors`.
     bool ownUnformable = false, shiftedUnformable = false;
+    /// Whether K, of the factors and counts, is of the columns in extended precision of the
+    /// elements that form them, though K holds rigid-body motions: set by `positiveFactor` where
+    /// the tangents' round-off leaves those motions a stiffness that no σ outweighs.
+    bool columnsBesideMotions = false;
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it

@@ -537,10 +537,14 @@ scenario "beside a member far stiffer than the rest a free beam's modes are its 
     # Its tangent's round-off left the rigid-body motions a stiffness of either sign, beyond the
     # shift that the check's factor took to hold them, and without that factor the modes passed:
     # 83.97608 for 72.71184, 2.494312 for 2.493553. Beyond, no shift both holds the motions and
-    # leaves the modes as they are: 2.493573 passed for 2.493553. The values in 60 digits.
+    # leaves the modes as they are, but one of the columns of the stiff member's K in extended
+    # precision does: with no factor 2.493573 passed for 2.493553, and with the tangents' the
+    # modes were refused. The values in 60 digits; of 2e22, those of 2e20 to 1e-10 of each.
+    # Of 2e25 the assembled K lost the soft members' stiffness beside it.
     foreach {stiff expected} {
         2e19 {2.49355262757 18.8272769045 72.7118439985 197.690223305}
         2e20 {2.49355262771 18.8272769045 72.7118440018 197.690223305}
+        2e22 {2.49355262771 18.8272769045 72.7118440018 197.690223305}
     } {
         foreach count {5 6 7} {
             longFreeBeam $stiff
@@ -553,10 +557,9 @@ scenario "beside a member far stiffer than the rest a free beam's modes are its 
             }
         }
     }
-    longFreeBeam 2e22
-    fails {eigen 5} "round-off may have left mode *, short of the digits given, beside a part far\
-        stiffer than the modes, whose round-off gives the model's rigid-body motions a stiffness\
-        that the check cannot tell from the modes'"
+    longFreeBeam 2e25
+    fails {eigen 5} "round-off has eaten the stiffness at node 201 DOF 2, beside a stiffness or\
+        penalty 1e+14 times larger"
 }
 
 scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
@@ -2842,6 +2845,43 @@ scenario "a support held in one direction beside a stiff solid keeps the solid's
             }
             constraints {*}$handler
             foreach value [eigen {*}$solver 2] expected {0.04145630292 0.1775823446} {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
+
+scenario "a stiff solid free along one direction keeps the modes beside its translation" {
+    # The brick's tangent in double precision lent the translation along x, which nothing holds,
+    # a stiffness of some -1e-6 of its modal mass, which no shift far below the first mode on the
+    # springs outweighed, and every mode beside it was refused under every handler. The values in
+    # 40 digits, of the supports held rigidly; a penalty of 1e8 moves them by 1e-8.
+    foreach handler {Transformation Lagrange {Penalty 1e8 1e8} {Penalty 1e12 1e12}} {
+        foreach solver {{} -fullGenLapack} {
+            wipe
+            model basic -ndm 3 -ndf 3
+            set node 0
+            foreach z {0.0 1.0} {
+                foreach {x y} {0.0 0.0  1.0 0.0  1.0 2.0  0.0 2.0} {
+                    node [incr node] $x $y $z -mass 1.0 1.0 1.0
+                }
+            }
+            nDMaterial ElasticIsotropic 1 3e10 0.3
+            element stdBrick 1 1 2 3 4 5 6 7 8 1
+            foreach {held acrossY upZ} {1 0.1 3.0  2 0.2 3.0  3 0.5 0.5  4 2.0 8.0} {
+                set support [expr {100 + $held}]
+                uniaxialMaterial Elastic [expr {10 + $held}] $acrossY
+                uniaxialMaterial Elastic [expr {20 + $held}] $upZ
+                node $support {*}[nodeCoord $held]
+                fix $support 1 1 1
+                element zeroLength $support $support $held \
+                    -mat [expr {10 + $held}] [expr {20 + $held}] -dir 2 3
+            }
+            constraints {*}$handler
+            set values [eigen {*}$solver 6]
+            holds {abs([lindex $values 0]) < 1e-9}
+            foreach value [lrange $values 1 end] \
+                expected {0.049577061844 0.310620913156 0.437565004542 1.38176324509 2.47922377338} {
                 near $value $expected 1e-6
             }
         }
