@@ -614,6 +614,8 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     std::vector<bool> atOnePoint;
     atOnePoint.reserve(tangents.size());
     bool anyAtOnePoint = false;
+    // The parts that such an element strains.
+    std::vector<bool> pointOrBar(parts, false);
     {
         std::size_t index = 0;
         for (FE_Element& element : theModel.getFEs()) {
@@ -633,6 +635,9 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                        (element.holdsElement() && count > 0 && isBar(tangent, count));
             atOnePoint.push_back(onePoint);
             anyAtOnePoint = anyAtOnePoint || onePoint;
+            for (int k = 0; k < count && onePoint; ++k)
+                if (id(k) >= 0 && id(k) < n)
+                    pointOrBar[partOf[id(k)]] = true;
         }
     }
     JoinedSets bodyOf(n);
@@ -937,10 +942,12 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         // the three motions of two frames that their spring does not strain came out at 2.2e-21
         // to 6e-22 beside 0.16, far above the round-off of the frames' own rigid-body motions, and
         // of the two nodes of a free bar in space, as many candidates as a body has motions, one
-        // of the five at 2.9e-20 beside 3.06.
+        // of the five at 2.9e-20 beside 3.06. So of one body on such springs to supports: the
+        // turns of a block of bricks free along z about the axes x and y through its base, which
+        // its springs along x and y do not strain, came out at 2.7e-21 and 5.8e-21 beside 0.21.
         constexpr long double pencilUnits = 1e2L;
         const long double partLimit =
-            ofBodies[p]
+            ofBodies[p] || pointOrBar[p]
                 ? std::max(limit, pencilUnits * std::numeric_limits<long double>::epsilon() *
                                       values.back())
                 : limit;

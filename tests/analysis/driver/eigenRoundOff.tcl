@@ -2851,38 +2851,46 @@ scenario "a support held in one direction beside a stiff solid keeps the solid's
     }
 }
 
-scenario "a stiff solid free along one direction keeps the modes beside its translation" {
+scenario "a stiff solid free along one direction keeps the modes beside its free motions" {
     # The brick's tangent in double precision lent the translation along x, which nothing holds,
     # a stiffness of some -1e-6 of its modal mass, which no shift far below the first mode on the
-    # springs outweighed, and every mode beside it was refused under every handler. The values in
-    # 40 digits, of the supports held rigidly; a penalty of 1e8 moves them by 1e-8.
-    foreach handler {Transformation Lagrange {Penalty 1e8 1e8} {Penalty 1e12 1e12}} {
-        foreach solver {{} -fullGenLapack} {
-            wipe
-            model basic -ndm 3 -ndf 3
-            set node 0
-            foreach z {0.0 1.0} {
-                foreach {x y} {0.0 0.0  1.0 0.0  1.0 2.0  0.0 2.0} {
-                    node [incr node] $x $y $z -mass 1.0 1.0 1.0
+    # springs outweighed, and every mode beside it was refused under every handler. Free along z,
+    # its turns about the base were taken for strained beside its springs, and its modes were
+    # refused under Transformation. The values in 40 digits, of the supports held rigidly; a
+    # penalty of 1e8 moves them by 1e-8.
+    foreach {dirs zeros expected} {
+        {2 3} 1 {0.049577061844 0.310620913156 0.437565004542 1.38176324509 2.47922377338}
+        {1 2} 3 {0.228289954977 0.808385166692 2.30582487705}
+    } {
+        foreach handler {Transformation Lagrange {Penalty 1e8 1e8} {Penalty 1e12 1e12}} {
+            foreach solver {{} -fullGenLapack} {
+                wipe
+                model basic -ndm 3 -ndf 3
+                set node 0
+                foreach z {0.0 1.0} {
+                    foreach {x y} {0.0 0.0  1.0 0.0  1.0 2.0  0.0 2.0} {
+                        node [incr node] $x $y $z -mass 1.0 1.0 1.0
+                    }
                 }
-            }
-            nDMaterial ElasticIsotropic 1 3e10 0.3
-            element stdBrick 1 1 2 3 4 5 6 7 8 1
-            foreach {held acrossY upZ} {1 0.1 3.0  2 0.2 3.0  3 0.5 0.5  4 2.0 8.0} {
-                set support [expr {100 + $held}]
-                uniaxialMaterial Elastic [expr {10 + $held}] $acrossY
-                uniaxialMaterial Elastic [expr {20 + $held}] $upZ
-                node $support {*}[nodeCoord $held]
-                fix $support 1 1 1
-                element zeroLength $support $support $held \
-                    -mat [expr {10 + $held}] [expr {20 + $held}] -dir 2 3
-            }
-            constraints {*}$handler
-            set values [eigen {*}$solver 6]
-            holds {abs([lindex $values 0]) < 1e-9}
-            foreach value [lrange $values 1 end] \
-                expected {0.049577061844 0.310620913156 0.437565004542 1.38176324509 2.47922377338} {
-                near $value $expected 1e-6
+                nDMaterial ElasticIsotropic 1 3e10 0.3
+                element stdBrick 1 1 2 3 4 5 6 7 8 1
+                foreach {held first second} {1 0.1 3.0  2 0.2 3.0  3 0.5 0.5  4 2.0 8.0} {
+                    set support [expr {100 + $held}]
+                    uniaxialMaterial Elastic [expr {10 + $held}] $first
+                    uniaxialMaterial Elastic [expr {20 + $held}] $second
+                    node $support {*}[nodeCoord $held]
+                    fix $support 1 1 1
+                    element zeroLength $support $support $held \
+                        -mat [expr {10 + $held}] [expr {20 + $held}] -dir {*}$dirs
+                }
+                constraints {*}$handler
+                set values [eigen {*}$solver 6]
+                foreach value [lrange $values 0 [expr {$zeros - 1}]] {
+                    holds {abs($value) < 1e-9}
+                }
+                foreach value [lrange $values $zeros end] exact $expected {
+                    near $value $exact 1e-6
+                }
             }
         }
     }
