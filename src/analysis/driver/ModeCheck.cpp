@@ -186,6 +186,12 @@ constexpr double rigidShare = 1e-12;
 constexpr double shiftShare = 1e-26;
 /// The share of the highest eigenvalue found below which a mode's is 0.
 constexpr double zeroModeShare = 1e-6;
+/// How far beyond what a backward-stable solution makes of a mode of 0 an eigenvalue below that
+/// share may lie and still be 0, where it is not its shape's quotient.
+constexpr double zeroModeUnits = 1e3;
+/// How far of itself an eigenvalue below that share may lie from its shape's Rayleigh quotient and
+/// be a mode of 0.
+constexpr double quotientShare = 1e-7;
 /// How far the shapes may be from M-orthonormal.
 constexpr double largestSkew = 1e-8;
 /// The share of its M-norm that a shape keeps M-orthogonal to the rigid-body motions for it to
@@ -1352,16 +1358,40 @@ void ModeCheck::orthonormalize() {
 }
 
 // The magnitude of the lowest finite eigenvalue that is not 0 to within the others' round-off
-// (the highest where all are).
+// (the highest where all are). A mode far below the highest found is 0 so, unless its eigenvalue
+// lies beyond what round-off makes of 0 and is not its shape's quotient: that mode strains the
+// model, and its residual is its own. Under Lagrange multipliers the iteration gave a chain whose
+// mass of 1e8 hangs on bars of 100 9.973658e-07 for 9.9999998e-07, which its shape held to 1e-9,
+// and its residual of 2.6e-3 of its K·φ passed beside the mode of 50 above it. The quotient is of
+// the elements' K·φ where the eigenvalues were refined, but for the motion alone beside
+// multipliers, whose refined quotient is the bordered matrix's.
 double ModeCheck::lowestNonZeroMode() const {
     double highest = 0.0;
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue)
             highest = std::max(highest, std::abs(value));
     double reference = highest;
-    for (const double value : eigenvalues)
-        if (std::abs(value) > zeroModeShare * highest)
-            reference = std::min(reference, std::abs(value));
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    const bool refined =
+        multipliers.Size() == 0 && exactProducts.size() == static_cast<std::size_t>(n) * numModes;
+    for (int mode = 0; mode < eigenvalues.Size(); ++mode) {
+        const double value = std::abs(eigenvalues(mode));
+        bool zero = value <= zeroModeShare * highest;
+        if (zero && mode < numModes && value > zeroModeUnits * zeroLevel(mode)) {
+            long double energy = 0.0L, modalMass = 0.0L;
+            for (int k = 0; k < n; ++k) {
+                const long double product =
+                    refined ? exactProducts[static_cast<std::size_t>(mode) * n + k]
+                            : static_cast<long double>(stiffnessProducts(k, mode));
+                energy += product * shapes(k, mode);
+                modalMass += static_cast<long double>(massProducts(k, mode)) * shapes(k, mode);
+            }
+            const long double quotient = energy / modalMass;
+            zero = !(std::abs(quotient - eigenvalues(mode)) > quotientShare * value);
+        }
+        if (!zero)
+            reference = std::min(reference, value);
+    }
     return reference;
 }
 

@@ -3478,3 +3478,56 @@ scenario "a tower on springs beside a top panel of 1e15 gives its modes by the s
         modesAgree [eigen {*}$solver $numModes] [lrange $expected 0 $numModes-1]
     }
 }
+
+# A chain from a support through bars of 100 and 100 to a bar of 1e6 whose ends equalDOF ties, a
+# mass of 1e8 at the first node and of 1 at the two beyond: its modes are some 1e-6 and 50.
+proc heavyChain {} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    node 3 2
+    node 4 3
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 1e6
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
+    element truss 3 3 4 1.0 2
+    equalDOF 3 4 1
+    mass 2 1e8
+    mass 3 1.0
+    mass 4 1.0
+}
+
+scenario "a mode far below the next that strains the model is judged by its own residual, not as a mode of 0" {
+    # Under Lagrange multipliers, numbered by AMD, the iteration asked for both modes gave
+    # 9.973658e-07 for 9.9999998e-07 with success under BandGeneral and FullGeneral: a mode below
+    # 1e-6 of the highest found was taken for a mode of 0 and its residual, 2.6e-3 of its K·φ,
+    # judged against the 50 of the mode above it. The call came out so as a process's first.
+    # The modes are the roots of (200 - 1e8·λ)(100 - 2·λ) = 1e4.
+    set b [expr {400.0 + 1e10}]
+    set root [expr {sqrt($b * $b - 8e8 * 1e4)}]
+    set expected [list [expr {2e4 / ($b + $root)}] [expr {($b + $root) / 4e8}]]
+    foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            writeFile call.tcl [string map [list @model@ [list proc heavyChain {} \
+                                                             [info body heavyChain]] \
+                                             @system@ $system @solver@ $solver] {
+                @model@
+                heavyChain
+                constraints Lagrange
+                numberer AMD
+                system @system@
+                set file [open found w]
+                puts -nonewline $file [list [catch {eigen @solver@ 2} values] $values]
+                close $file
+            }]
+            exec [info nameofexecutable] call.tcl 2>@1
+            lassign [readFile found] code values
+            equal $code 0
+            foreach value $values model $expected {
+                near $value $model 1e-6
+            }
+        }
+    }
+}
