@@ -671,7 +671,16 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
     // them, and they are refined alone.
     const auto iterateBlock = [&](double shift, double blockShift) {
-        const double reach = farthestShare * std::max(std::abs(shift), std::abs(offset));
+        // A shift at the round-off of the largest is known only to that round-off, and the modes
+        // within a thousand times of it are iterated with it: beside masses of 1e8 and bars of
+        // 1e9, whose largest mode was 5e8, the dense solution gave a mixed pair 7.178544e-07 and
+        // 7.281582e-07 for 3.757860e-07 and 1.070226e-06, the block ended below them and each
+        // alone, at a shift between the two, moved nowhere. Not where the lowest lies below 0,
+        // as where K lost the stiffness that the modes move, and the shapes name its place.
+        const bool nearRoundOff = atRoundOff && values(end) >= 0.0;
+        const double reach =
+            farthestShare * std::max({std::abs(shift), std::abs(offset),
+                                      nearRoundOff ? roundOffShare * largest : 0.0});
         int first = 0, last = width;
         if (low)
             while (last > 1 && std::abs(values(last - 1) - shift) > reach)

@@ -1745,3 +1745,119 @@ scenario "the lowest modes of a plate on a brick 1e12 times as stiff are refined
         }
     }
 }
+
+# A lattice of 5 by 3 nodes at 1 apart of bars 100 to 1e9, pinned at one corner, masses of 1 and
+# 2 but 1e8 at two nodes, and a bar to a node tied by equalDOF to a node of its own.
+proc latticeWithHeavyNodes {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= 2} {incr j} {
+        for {set i 0} {$i <= 4} {incr i} {
+            node [expr {1 + $i + 5 * $j}] $i $j
+        }
+    }
+    node 500 5.0 2.0
+    node 501 5.0 2.0
+    fix 1 1 1
+    uniaxialMaterial Elastic 1 10000.0
+    uniaxialMaterial Elastic 2 100.0
+    uniaxialMaterial Elastic 3 100.0
+    uniaxialMaterial Elastic 4 100.0
+    uniaxialMaterial Elastic 5 1000000000.0
+    uniaxialMaterial Elastic 6 100.0
+    uniaxialMaterial Elastic 7 100.0
+    uniaxialMaterial Elastic 8 10000000.0
+    uniaxialMaterial Elastic 9 100.0
+    uniaxialMaterial Elastic 10 100.0
+    uniaxialMaterial Elastic 11 100.0
+    uniaxialMaterial Elastic 12 100.0
+    uniaxialMaterial Elastic 13 100000000.0
+    uniaxialMaterial Elastic 14 100000000.0
+    uniaxialMaterial Elastic 15 100.0
+    uniaxialMaterial Elastic 16 100.0
+    uniaxialMaterial Elastic 17 100.0
+    uniaxialMaterial Elastic 18 100.0
+    uniaxialMaterial Elastic 19 100.0
+    uniaxialMaterial Elastic 20 100.0
+    uniaxialMaterial Elastic 21 100.0
+    uniaxialMaterial Elastic 22 100.0
+    uniaxialMaterial Elastic 23 100.0
+    uniaxialMaterial Elastic 24 1000.0
+    uniaxialMaterial Elastic 25 100.0
+    uniaxialMaterial Elastic 26 100.0
+    uniaxialMaterial Elastic 27 100.0
+    uniaxialMaterial Elastic 28 100.0
+    uniaxialMaterial Elastic 29 100.0
+    uniaxialMaterial Elastic 30 100.0
+    uniaxialMaterial Elastic 31 1.0
+    uniaxialMaterial Elastic 32 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    element truss 3 3 4 1.0 3
+    element truss 4 4 5 1.0 4
+    element truss 5 6 7 1.0 5
+    element truss 6 7 8 1.0 6
+    element truss 7 8 9 1.0 7
+    element truss 8 9 10 1.0 8
+    element truss 9 11 12 1.0 9
+    element truss 10 12 13 1.0 10
+    element truss 11 13 14 1.0 11
+    element truss 12 14 15 1.0 12
+    element truss 13 1 6 1.0 13
+    element truss 14 2 7 1.0 14
+    element truss 15 3 8 1.0 15
+    element truss 16 4 9 1.0 16
+    element truss 17 5 10 1.0 17
+    element truss 18 1 7 1.0 18
+    element truss 19 3 7 1.0 19
+    element truss 20 3 9 1.0 20
+    element truss 21 5 9 1.0 21
+    element truss 22 6 11 1.0 22
+    element truss 23 7 12 1.0 23
+    element truss 24 8 13 1.0 24
+    element truss 25 9 14 1.0 25
+    element truss 26 10 15 1.0 26
+    element truss 27 7 11 1.0 27
+    element truss 28 7 13 1.0 28
+    element truss 29 9 13 1.0 29
+    element truss 30 9 15 1.0 30
+    element truss 31 15 500 1.0 31
+    element truss 32 501 5 1.0 32
+    equalDOF 500 501 1 2
+    mass 2 1.0 1.0
+    mass 3 2.0 2.0
+    mass 4 1.0 1.0
+    mass 5 1.0 1.0
+    mass 6 100000000.0 100000000.0
+    mass 7 2.0 2.0
+    mass 8 1.0 1.0
+    mass 9 2.0 2.0
+    mass 10 2.0 2.0
+    mass 11 2.0 2.0
+    mass 12 1.0 1.0
+    mass 13 2.0 2.0
+    mass 14 1.0 1.0
+    mass 15 100000000.0 100000000.0
+    mass 500 1.0 1.0
+    mass 501 1.0 1.0
+    constraints Transformation
+    numberer Plain
+    system SparseGEN
+}
+
+scenario "a pair of modes that the dense solution mixes just above the round-off of its largest is refined as one block with the modes at 0" {
+    # The largest eigenvalue is 5e8, its round-off some 1e-7: the dense solution gave 7.178544e-07
+    # and 7.281582e-07, two mixtures of the modes 3.757860e-07 and 1.070226e-06, and the second
+    # was refused as no mode of the model, its residual 0.435 of its K·φ. Its modes in double by
+    # the lattice reduced to its free DOFs, which two solvers give alike to 1e-8:
+    set lowest {0.0 3.75786037e-07 1.070226461e-06}
+    foreach numModes {2 3} {
+        latticeWithHeavyNodes
+        set values [eigen -fullGenLapack $numModes]
+        holds {[llength $values] == $numModes}
+        holds {abs([lindex $values 0]) < 1e-12}
+        foreach value [lrange $values 1 end] expected [lrange $lowest 1 $numModes-1] {
+            near $value $expected 1e-6
+        }
+    }
+}
