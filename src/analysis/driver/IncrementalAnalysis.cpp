@@ -1159,6 +1159,8 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
             const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
             const ID& id = element.getID();
             const bool penalty = dynamic_cast<const PenaltyFE*>(&element) != nullptr;
+            if (!penalty)
+                carried.tieBy(tangent, id);
             for (int i = 0; i < size; ++i) {
                 if (id(i) < 0 || id(i) >= n)
                     continue;
@@ -1194,6 +1196,29 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     constraints.form(theAnalysisModel, multiplierEquations(theAnalysisModel), n);
     constraints.remove(carried.unbalanced);
     constraints.carryRoundOff(carried.roundOff);
+    // A constraint that the motion of a stiff element's tie breaks carries a force on it: a bar
+    // of 1e30 whose far end equalDOF tied to a node held by a bar of 1e100 looked unbalanced by
+    // the multiplier's force, and the right modes were refused.
+    if (!constraints.empty() && !carried.tiedTo.empty()) {
+        constexpr double moved = 1e-12;
+        std::vector<std::vector<int>> members(n);
+        for (int j = 0; j < n; ++j)
+            if (carried.tied[j])
+                members[carried.groupOf(j)].push_back(j);
+        for (const std::vector<int>& group : members) {
+            if (group.size() < 2)
+                continue;
+            Vector motion(n);
+            for (const int j : group)
+                motion(j) = 1.0;
+            Vector allowed = motion;
+            constraints.remove(allowed);
+            allowed.addVector(1.0, motion, -1.0);
+            if (allowed.pNorm(0) > moved)
+                for (const int j : group)
+                    carried.held[j] = true;
+        }
+    }
     return carried;
 }
 

@@ -95,19 +95,13 @@ void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty
         tie(m, id);
 }
 
-int StiffnessRoundOff::groupOf(int equation) const {
-    while (tiedTo[equation] != equation)
-        equation = tiedTo[equation];
-    return equation;
-}
-
 // A penalty ties two DOFs where it has the stiffness of a bar between them, α·[1 -1; -1 1], as
 // equalDOF's, and the DOFs that such pairs join move as one where the penalty carries no force on
-// that motion: a rigid link's translations, not its rotations, whose motion as one strains it.
-void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
+// that motion: a rigid link's translations, not its rotations, whose motion as one strains it. A
+// stiff element ties its DOFs so as well, a bar its two ends along it.
+std::vector<int> StiffnessRoundOff::tiesOf(const Matrix& m, const ID& id, int n) {
     constexpr double roundOff = 1e-12;
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
-    const int n = static_cast<int>(diagonal.size());
     std::vector<int> local(size);
     std::iota(local.begin(), local.end(), 0);
     const auto top = [&local](int i) {
@@ -124,7 +118,7 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
         for (int b = a + 1; b < size; ++b)
             if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && paired(a, b))
                 local[top(b)] = top(a);
-    std::vector<bool> tied(size, false);
+    std::vector<int> tiedTo(size, -1);
     for (int first = 0; first < size; ++first) {
         if (top(first) != first)
             continue;
@@ -143,19 +137,47 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
                 sum += m(i, k);
             free = std::abs(sum) <= roundOff * largest;
         }
-        if (!free)
-            continue;
-        if (tiedTo.empty()) {
-            tiedTo.resize(n);
-            std::iota(tiedTo.begin(), tiedTo.end(), 0);
-        }
-        for (const int k : members) {
-            tiedTo[groupOf(id(k))] = groupOf(id(first));
-            tied[k] = true;
-        }
+        if (free)
+            for (const int k : members)
+                tiedTo[k] = first;
     }
+    return tiedTo;
+}
+
+namespace {
+
+int rootOf(const std::vector<int>& tiedTo, int equation) {
+    while (tiedTo[equation] != equation)
+        equation = tiedTo[equation];
+    return equation;
+}
+
+// Joins the equations of an element that `tiesOf` ties, into groups each held by the first of its
+// members.
+void join(std::vector<int>& tiedTo, const std::vector<int>& ties, const ID& id, int n) {
+    if (tiedTo.empty()) {
+        tiedTo.resize(n);
+        std::iota(tiedTo.begin(), tiedTo.end(), 0);
+    }
+    for (int k = 0; k < static_cast<int>(ties.size()); ++k)
+        if (ties[k] >= 0)
+            tiedTo[rootOf(tiedTo, id(k))] = rootOf(tiedTo, id(ties[k]));
+}
+
+} // namespace
+
+int StiffnessRoundOff::groupOf(int equation) const {
+    return rootOf(tiedTo, equation);
+}
+
+void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    const int n = static_cast<int>(diagonal.size());
+    const std::vector<int> ties = tiesOf(m, id, n);
+    if (std::any_of(ties.begin(), ties.end(), [](int first) { return first >= 0; }))
+        join(tiedTo, ties, id, n);
     for (int k = 0; k < size; ++k)
-        if (!tied[k] && id(k) >= 0 && id(k) < n) {
+        if (ties[k] < 0 && id(k) >= 0 && id(k) < n) {
             anchored[id(k)] = true;
             bool alone = true;
             for (int i = 0; i < size && alone; ++i)
@@ -163,6 +185,33 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
             if (alone)
                 supported[id(k)] = true;
         }
+}
+
+int StiffnessRoundOff::Carried::groupOf(int equation) const {
+    return rootOf(tiedTo, equation);
+}
+
+void StiffnessRoundOff::Carried::tieBy(const Matrix& m, const ID& id) {
+    const int n = unbalanced.Size();
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    const std::vector<int> ties = tiesOf(m, id, n);
+    if (std::any_of(ties.begin(), ties.end(), [](int first) { return first >= 0; }))
+        join(tiedTo, ties, id, n);
+    if (held.empty()) {
+        held.assign(n, false);
+        tied.assign(n, false);
+    }
+    for (int k = 0; k < size; ++k) {
+        if (id(k) < 0 || id(k) >= n)
+            continue;
+        bool loaded = false;
+        for (int i = 0; i < size && !loaded; ++i)
+            loaded = m(i, k) != 0.0 || m(k, i) != 0.0;
+        if (ties[k] >= 0)
+            tied[id(k)] = true;
+        else if (loaded)
+            held[id(k)] = true;
+    }
 }
 
 void StiffnessRoundOff::addShare(int equation, double share, bool penalty, bool ownStiffness) {
@@ -355,38 +404,61 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     // stands for: a chain whose massless joints a penalty of 1e30 to 1e300 tied gave 99.9999 for
     // 99.8998, where that energy was 5e-7 of the eigenvalue and a spring a thousand times as soft
     // beyond them set it. A group that a support, a stiff element or a penalty of another kind
-    // holds as well may carry a force on that motion.
-    constexpr double digitsGiven = 1e-7;
-    if (tiedTo.empty())
+    // holds as well may carry a force on that motion. So does a stiff element's tie: a bar of
+    // 1e100 beside bars of 100 left its two ends held as by a support in the solver's modes, and
+    // the modes refined from them came out 14.11981 where the second is 13.88579. What the force
+    // on such a tie stands for is a stiffness lost from the mode, judged as `lossIn` judges one: at
+    // the digits given, solutions beside bars of 1e30 whose modes the check gave right were
+    // refused.
+    constexpr double digitsGiven = 1e-7, largestLostShare = 1e-6;
+    if (tiedTo.empty() && carried.tiedTo.empty())
         return std::nullopt;
+    std::vector<int> groups(n);
+    std::iota(groups.begin(), groups.end(), 0);
+    const auto top = [&groups](int j) {
+        while (groups[j] != j)
+            j = groups[j] = groups[groups[j]];
+        return j;
+    };
+    for (int j = 0; j < n; ++j) {
+        if (!tiedTo.empty())
+            groups[top(j)] = top(groupOf(j));
+        if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
+            groups[top(j)] = top(rootOf(carried.tiedTo, j));
+    }
     std::vector<double> net(n, 0.0), holding(n, 0.0), largest(n, 0.0);
     std::vector<int> weighsMost(n, -1), members(n, 0);
-    std::vector<bool> strained(n, false);
+    std::vector<bool> strained(n, false), byStiffElement(n, false);
     for (int j = 0; j < n; ++j) {
-        const int group = groupOf(j);
+        const int group = top(j);
         net[group] += unbalanced(j);
         holding[group] +=
             std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
-        strained[group] = strained[group] || carried.byStiffElement[j] || anchored[j];
+        const bool tiedByStiffElement = !carried.tied.empty() && carried.tied[j];
+        const bool heldByStiffElement = !carried.held.empty() && carried.held[j];
+        strained[group] = strained[group] || anchored[j] || heldByStiffElement ||
+                          (carried.byStiffElement[j] && !tiedByStiffElement);
+        byStiffElement[group] = byStiffElement[group] || tiedByStiffElement;
         ++members[group];
         if (std::abs(unbalanced(j)) >= largest[group]) {
             largest[group] = std::abs(unbalanced(j));
             weighsMost[group] = j;
         }
     }
-    double held = 0.0, heaviestGroup = 0.0;
+    double held = 0.0, judged = 0.0, heaviestGroup = 0.0;
     int where = -1;
     for (int group = 0; group < n; ++group) {
         if (members[group] < 2 || strained[group] || !(holding[group] > 0.0))
             continue;
         const double share = net[group] * net[group] / holding[group];
         held += share;
+        judged += share / (byStiffElement[group] ? largestLostShare : digitsGiven);
         if (share > heaviestGroup) {
             heaviestGroup = share;
             where = weighsMost[group];
         }
     }
-    if (where < 0 || !(held > digitsGiven * scale))
+    if (where < 0 || !(judged > scale))
         return std::nullopt;
     return Loss{.equation = where,
                 .stiffness = penalties[where],

@@ -102,6 +102,16 @@ public:
         Vector roundOff;   ///< ε·|K|·|φ| of them: the round-off of what they carry
         Vector soft;       ///< the diagonal of the stiffness without them
         std::vector<bool> byStiffElement; ///< whether a stiff element, not a penalty, carries it
+        /// The equations that stiff elements tie into one motion, each by the first of its group,
+        /// as penalties tie them; empty where none does.
+        std::vector<int> tiedTo;
+        std::vector<bool> tied; ///< whether a stiff element ties the equation so
+        std::vector<bool> held; ///< whether a stiff element holds it otherwise than as a tie
+
+        /// Takes the ties of a stiff element.
+        void tieBy(const Matrix& m, const ID& id);
+        /// The first equation of the group that stiff elements tie the equation to.
+        int groupOf(int equation) const;
     };
     /// Where a mode is held at a DOF by nothing but round-off: where no penalty or stiff part
     /// carries the force, or its own force there keeps fewer than three digits, round-off carries
@@ -149,6 +159,10 @@ private:
     std::vector<bool> anchored;  ///< DOFs that a penalty holds otherwise than as a tie
     std::vector<bool> supported; ///< DOFs that a penalty holds alone, as a support
 
+    /// For each DOF of an element, the first of those that it ties to it, as a bar between them
+    /// ties them, and whose motion as one it carries no force on; -1 for a DOF that it ties to
+    /// none.
+    static std::vector<int> tiesOf(const Matrix& m, const ID& id, int numEquations);
     void tie(const Matrix& m, const ID& id);
     int groupOf(int equation) const;
 };

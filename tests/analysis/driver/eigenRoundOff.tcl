@@ -3531,3 +3531,57 @@ scenario "a mode far below the next that strains the model is judged by its own 
         }
     }
 }
+
+# A lattice of bars 2 by 2 panels of 1, pinned at node 1 (its corner), bars of 1 to 1e8 and the one
+# between nodes 5 and 6, along x, of `stiff`; unit masses but for node 6 (1e8) and node 3 and 9 (2).
+proc latticeWithStiffBar {stiff} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 9} {
+        node $node [expr {($node - 1) % 3}].0 [expr {($node - 1) / 3}].0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j EA} {
+        1 2 100  2 3 100  4 5 100  5 6 stiff  7 8 100  8 9 1000  1 4 100  2 5 1000  3 6 100
+        1 5 100  3 5 100  4 7 100  5 8 1  6 9 100  5 7 1e8  5 9 100
+    } {
+        uniaxialMaterial Elastic [incr tag] [expr {$EA eq "stiff" ? $stiff : $EA}]
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 3 4 5 6 7 8 9} m {1 2 1 1 1e8 1 1 2} {
+        mass $node $m $m
+    }
+}
+
+scenario "a bar that ate the stiffness of the bars at its ends leaves the soft modes right or refused" {
+    # The banded solver's standard problem beside a bar of 1e50 or 1e100 held its two ends as a
+    # support, round-off having eaten the stiffness of the bars beside them along it, and the modes
+    # refined from its shapes came out 0 1.025916 14.11981 25.9455 for 0 1.025897 13.885789 25.38160
+    # with success. Its ends move as one along it, and the force that a mode leaves on that motion
+    # is one that no stiffness carries. The values, of a 60-digit solve with the bar as a tie:
+    set fixed {0.0 1.02589745510358 13.8859168281035 25.3817503108065 46.6940317767789
+        83.6402197352985}
+    set penalized {0.0 1.02589738541199 13.8857894348007 25.3816015452342}
+    set refusal "round-off has eaten the stiffness at node * DOF 1, beside a stiffness or\
+        penalty * times larger"
+    foreach stiff {1e50 1e100} {
+        foreach {handler numberer system numModes expected} {
+            {Penalty 1e7 1e14} AMD SparseSYM 4 penalized  Transformation RCM BandGeneral 4 fixed
+            Plain Plain ProfileSPD 2 fixed  Transformation AMD SparseSYM 6 fixed
+        } {
+            latticeWithStiffBar $stiff
+            constraints {*}$handler
+            numberer $numberer
+            system $system
+            set messages [captureMessages {
+                set code [catch {eigen -symmBandLapack -standard $numModes} values]
+            }]
+            if {$code} {
+                contains $messages$values $refusal
+            } else {
+                modesAgree $values [lrange [set $expected] 0 $numModes-1] 1e-6 1e-9
+            }
+        }
+    }
+}
