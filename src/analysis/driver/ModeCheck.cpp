@@ -3035,6 +3035,15 @@ void substitute(const std::vector<std::size_t>& lowerStart, const std::vector<in
     }
 }
 
+/// The sizes of a refinement's step: the energy of its correction and that of x, in place, and
+/// whether both are finite.
+bool finiteStep(long double& correction, long double& energy) {
+    correction = std::abs(correction);
+    energy = std::abs(energy);
+    return std::isfinite(static_cast<double>(correction)) &&
+           std::isfinite(static_cast<double>(energy));
+}
+
 } // namespace
 
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
@@ -3078,10 +3087,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                 x[i] += d[i];
                 energy += x[i] * f[i];
             }
-            correction = std::abs(correction);
-            energy = std::abs(energy);
-            if (!std::isfinite(static_cast<double>(correction)) ||
-                !std::isfinite(static_cast<double>(energy)))
+            if (!finiteStep(correction, energy))
                 return {};
             const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
             if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
@@ -3154,10 +3160,7 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
             x[i] += static_cast<Quad>(d[i]);
             energy += static_cast<long double>(x[i]) * static_cast<long double>(f[i]);
         }
-        correction = std::abs(correction);
-        energy = std::abs(energy);
-        if (!std::isfinite(static_cast<double>(correction)) ||
-            !std::isfinite(static_cast<double>(energy)))
+        if (!finiteStep(correction, energy))
             return {};
         const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
         if (!shrinking && !(step > 1 && correction <= enough * enough * energy))
