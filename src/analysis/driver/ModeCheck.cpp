@@ -1988,10 +1988,19 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const bool zeroBeside = std::isfinite(lowestApart)
                                     ? distance[j] <= digitsGiven * lowestApart
                                     : size <= zeroLevel(j);
-        const bool zero = !supported[j] ? 2.0 * distance[j] >= size || size <= zeroLevel(j)
-                          : factor.shift == 0.0
-                              ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
-                              : 2.0 * distance[j] >= size && zeroBeside;
+        // Unweighed by K⁻¹, a mode within what a backward-stable solution leaves of 0 is one only
+        // where its shape does not hold a mode of its own beyond the motions that strain nothing,
+        // where those were found: beside a bar of 1e30 that level was 3e16, and the modes of a
+        // free lattice from 7.29 to 161, each a quotient of the elements' K, passed as zero modes
+        // 0.03-3 % off.
+        const auto ownMode = [&] {
+            return motionsStrainingNothing().motions.noCols() > 0 &&
+                   shareBeyondRigidMotions(j) >= leastShare;
+        };
+        const bool zero =
+            !supported[j] ? 2.0 * distance[j] >= size || (size <= zeroLevel(j) && !ownMode())
+            : factor.shift == 0.0 ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
+                                  : 2.0 * distance[j] >= size && zeroBeside;
         // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF
         // alone weighs it, which beside a stiff zone the soft parts carry, and what a solution
         // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its

@@ -3231,13 +3231,15 @@ scenario "a bar whose stiffness the stiffest ate ties its nodes to the rest in a
     # came out 111.9 or 115.3 where it is 100, the two end nodes swinging against the middle four.
     # The motion of the three nodes that the stiffest tie stretches the bar of 1e11, and the
     # search for a hidden mode took it for a mode far above; that the four nodes give as one is
-    # the mode left out.
+    # the mode left out. The check of the solvers' modes refuses 111.9 and 115.3 as short of the
+    # digits given, where it took them for modes of 0 beside the bar, or the search refuses them
+    # as hiding that mode.
     foreach {handler system} {{Penalty 1e14 1e9} SparseSPD Transformation BandSPD} {
         freeChain {100 1e11 1e100 1e15 100} {0 0 1 0 0 1} {4 5}
         constraints {*}$handler
         system $system
         rightOrRefused {eigen -symmBandLapack -standard 2} {0 99.999999949995} \
-            "*hides a mode below mode 2*"
+            "round-off * mode 2* at node * DOF 1*"
     }
 }
 
@@ -3582,6 +3584,87 @@ scenario "a bar that ate the stiffness of the bars at its ends leaves the soft m
             } else {
                 modesAgree $values [lrange [set $expected] 0 $numModes-1] 1e-6 1e-9
             }
+        }
+    }
+}
+
+# A lattice of bars on a grid of `columns` by `rows` panels of 1, its nodes numbered along x from
+# the origin: `bars` {i j EA ...} of area 1, `masses` {node m ...} along both axes, and `more`
+# (supports, ties and nodes of its own) before the bars.
+proc barLattice {columns rows bars masses {more {}}} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= $rows} {incr j} {
+        for {set i 0} {$i <= $columns} {incr i} {
+            node [expr {1 + $i + ($columns + 1) * $j}] $i.0 $j.0
+        }
+    }
+    eval $more
+    set tag 0
+    foreach {i j EA} $bars {
+        uniaxialMaterial Elastic [incr tag] $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach {node m} $masses {
+        mass $node $m $m
+    }
+}
+
+# Free, a bar of 1e30 between nodes 5 and 6 and two of 1e9 from node 5.
+proc freeLatticeBeside1e30 {} {
+    barLattice 2 2 {
+        1 2 100  2 3 1e5  4 5 100  5 6 1e30  7 8 1000  8 9 100  1 4 100  2 5 100  3 6 1000
+        1 5 100  3 5 100  4 7 100  5 8 100  6 9 100  5 7 1e9  5 9 1e9
+    } {1 1  2 1e8  3 2  4 1  5 2  6 2  7 2  9 1}
+}
+
+# Free, a bar of 1e30 between nodes 2 and 7 beside bars of 1 to 1e12.
+proc longLatticeBeside1e30 {} {
+    barLattice 4 1 {
+        1 2 100  2 3 1e5  3 4 100  4 5 1e9  6 7 100  7 8 100  8 9 100  9 10 100  1 6 100
+        2 7 1e30  3 8 1e12  4 9 100  5 10 1  1 7 1e9  3 7 100  3 9 100  5 9 100
+    } {1 1  2 1  3 1  4 1  5 1  7 2  8 1  9 1}
+}
+
+# Pinned at node 1 beside a bar of 1e100 from it, a pendulum node tied by equalDOF to another.
+proc pinnedLatticeBeside1e100 {} {
+    barLattice 3 1 {
+        1 2 1e100  2 3 100  3 4 100  5 6 100  6 7 1000  7 8 100  1 5 1e14  2 6 100  3 7 100
+        4 8 100  1 6 1e9  3 6 1e14  3 8 1000  8 500 1e6  501 4 100
+    } {2 2  3 1  5 1  6 1  7 1e8  500 1} {
+        node 500 4.0 1.0
+        node 501 4.0 1.0
+        fix 1 1 1
+        equalDOF 500 501 1 2
+    }
+}
+
+scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused naming a node and DOF" {
+    # A free lattice's modes from 7.29 to 161 lay within what a backward-stable solution leaves of
+    # 0 beside the bar, 3e16, and passed as zero modes 0.03-3 % off; under Lagrange multipliers the
+    # turn about the pin, as the search for motions that strain nothing found it, took a quotient
+    # of 2.4e53 from the bar of 1e100, and the Ritz pairs beside it lost the mode of 2.08e-6. The
+    # values, of a 180-320-digit solve with the stiff bars as given:
+    set free1e30 {0.0 0.0 0.0 7.227092498 16.21087791 67.58895481 92.71945245 118.8161757
+        126.569353 161.016363}
+    set long1e30 {0.0 0.0 0.0 5.612100141}
+    set pinned1e100 {0.0 2.083332992e-6 6.975514788 45.20214236 91.35303347 99.99470681
+        270.2863511 376.9214643 707107381.2 1.0e+14}
+    foreach {model handler numberer system call expected} {
+        freeLatticeBeside1e30 Plain AMD SparseSPD {eigen 10} free1e30
+        freeLatticeBeside1e30 Transformation RCM ProfileSPD {eigen 6} free1e30
+        longLatticeBeside1e30 Lagrange Plain SparseGEN {eigen 4} long1e30
+        pinnedLatticeBeside1e100 Lagrange Plain FullGeneral {eigen -fullGenLapack 10} pinned1e100
+    } {
+        $model
+        constraints $handler
+        numberer $numberer
+        system $system
+        set messages [captureMessages {set code [catch $call values]}]
+        if {$code} {
+            contains $messages$values "round-off has * at node * DOF *"
+        } else {
+            modesAgree $values [lrange [set $expected] 0 [lindex $call end]-1] 1e-6 1e-9
         }
     }
 }
