@@ -579,7 +579,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // Refined, the shapes may have changed since their sizes were summed.
     const auto noneMissed = [&] {
         zeroRigidMotions(refined ? nullptr : &sizes);
-        return !lowest || !reportMissedMode(caller);
+        return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
     if (!refined)
         return noneMissed();
@@ -826,7 +826,6 @@ void ModeCheck::zeroRigidMotions(const std::vector<ModeSize>* sizes) {
 // and one more of 10, and gave 11 as the eleventh. There the modes below the highest are counted
 // as well, where no count proved the gap above it.
 bool ModeCheck::reportMissedMode(const char* caller) {
-    constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
     // The nearest margin is 1e-6: of two free chains 1e-5 apart in stiffness beside bars of 1e11,
     // the dense solver refined its third mode into the fourth, 9.8e-6 above it, and gave that for
     // the third with success, as the count at 1e-5 below it stood below the third as well.
@@ -839,15 +838,6 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             highest = eigenvalues(j);
             highestMode = j;
         }
-    // Of K - σ·M, the round-off of K moves an eigenvalue by as much over the mass of the lightest
-    // DOF that it moves.
-    double lightest = 1.0;
-    if (generalized) {
-        lightest = std::numeric_limits<double>::infinity();
-        for (const double mass : rowMasses)
-            if (mass > 0.0)
-                lightest = std::min(lightest, mass);
-    }
     // Beside Lagrange multipliers the count is taken within their constraints, or where it cannot
     // be, only after refinement within them; below 0, only after that refinement.
     if (multipliers.Size() > 0 && !refinedWithinConstraints &&
@@ -855,15 +845,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return false;
     if (highestMode < 0)
         return reportMissedBelowZero(caller);
-    // Where M is diagonal and every DOF has mass, that round-off moves no eigenvalue further than
-    // that of M^(-1/2)·K·M^(-1/2) (Weyl), each row's |K| weighed by the masses of its DOFs: of a
-    // tall frame whose rotations have a hundredth of the translations' mass, the axial rows of
-    // its columns over the rotations' mass put its first mode, 0.009, within reach, and its modes
-    // were counted in quadruple precision, where the rows weighed so leave it some 8 times as far.
-    bool roundOffReaches = reached * highest * lightest < assemblyUnits * eps * stiffnessNorm;
-    if (roundOffReaches)
-        if (const std::optional<double> weighed = massWeighedStiffnessNorm())
-            roundOffReaches = reached * highest < assemblyUnits * eps * *weighed;
+    const bool roundOffReaches = assemblyRoundOffReaches(reached * highest);
     const double shiftOfSolution = theSystem.getSolvedShift();
     const auto aboveZero = [&] { return highest > zeroLevel(highestMode); };
     // A highest mode that K leaves singular below is counted below where it is more than this
@@ -881,13 +863,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     bool tooLarge = false;
     for (const double margin : margins) {
         const double shift = highest * (1.0 - margin);
-        int foundBelow = 0;
-        bool onShift = false;
-        const double apart = std::min(1e-6, 0.1 * margin);
-        for (const double value : eigenvalues) {
-            foundBelow += value < shift ? 1 : 0;
-            onShift = onShift || std::abs(value - shift) <= apart * highest;
-        }
+        const auto [foundBelow, onShift] = foundBeside(shift, margin, highest, false);
         if (onShift)
             continue;
         // Where no round-off of K moved a mode, a count in double precision proves most.
@@ -970,6 +946,125 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return true;
     }
     return false;
+}
+
+// Of the modes found, those below `shift`, or above it, infinite ones aside, where `above`; and
+// whether one lies within a tenth of `margin` of `scale`, and 1e-6 of it at most, from `shift`,
+// where a count cannot tell its side.
+std::pair<int, bool> ModeCheck::foundBeside(double shift, double margin, double scale,
+                                            bool above) const {
+    int found = 0;
+    bool onShift = false;
+    const double apart = std::min(1e-6, 0.1 * margin);
+    for (const double value : eigenvalues) {
+        found += (above ? value > shift && value != infiniteEigenvalue : value < shift) ? 1 : 0;
+        onShift = onShift || std::abs(value - shift) <= apart * scale;
+    }
+    return {found, onShift};
+}
+
+// Whether the assembled K's round-off, some 20 units of ε of its largest row sum, moves an
+// eigenvalue by `move` or more. Of K - σ·M, it moves one by as much over the mass of the lightest
+// DOF that it moves. Where M is diagonal and every DOF has mass, it moves none further than that
+// of M^(-1/2)·K·M^(-1/2) (Weyl), each row's |K| weighed by the masses of its DOFs: of a tall frame
+// whose rotations have a hundredth of the translations' mass, the axial rows of its columns over
+// the rotations' mass put its first mode, 0.009, within reach, and its modes were counted in
+// quadruple precision, where the rows weighed so leave it some 8 times as far.
+bool ModeCheck::assemblyRoundOffReaches(double move) {
+    constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
+    double lightest = 1.0;
+    if (generalized) {
+        lightest = std::numeric_limits<double>::infinity();
+        for (const double mass : rowMasses)
+            if (mass > 0.0)
+                lightest = std::min(lightest, mass);
+    }
+    if (!(move * lightest < assemblyUnits * eps * stiffnessNorm))
+        return false;
+    const std::optional<double> weighed = massWeighedStiffnessNorm();
+    return !weighed || move < assemblyUnits * eps * *weighed;
+}
+
+// Of the highest modes, the assembled K's round-off leaves the eigenvalues within its reach of
+// one another to round-off, and a solution may give any of the model's modes there for those
+// just below the highest: beside a bar of 1e100 among bars of 1e14 and 100, whose round-off is
+// some 3e84, the banded solver gave the highest two of the standard problem as 100 and
+// 1.414214e+100, each a mode of the model, for 2e14 and 1.414214e+100. By Sylvester's law of
+// inertia, of the eigenvalues of K (and M) of the elements, summed in quadruple precision, those
+// above σ are the finite ones less the negative pivots of K - σ·M: where more lie above σ just
+// above the lowest mode found than were found there, some were missed.
+bool ModeCheck::reportMissedAbove(const char* caller) {
+    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5;
+    int lowestMode = -1;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            (lowestMode < 0 || eigenvalues(j) < eigenvalues(lowestMode)))
+            lowestMode = j;
+    if (lowestMode < 0 || !(eigenvalues(lowestMode) > 0.0))
+        return false;
+    const double lowestFound = eigenvalues(lowestMode);
+    // Below a mode of 0, as a rigid-body mode, others of 0 may stand unfound.
+    if (!assemblyRoundOffReaches(reached * lowestFound) ||
+        (multipliers.Size() > 0 && constraintForces.count() > mostConstraints) ||
+        isRigidMotion(lowestMode))
+        return false;
+    const int finite = finiteEigenvalues();
+    if (finite < 0)
+        return false;
+    int lostAt = -1;
+    double lostShift = 0.0;
+    for (const double margin : margins) {
+        // Just above it: a copy of it, as one of a pair that the highest asked for part, is
+        // not missed.
+        const double shift = lowestFound * (1.0 + margin);
+        const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
+        if (onShift)
+            continue;
+        const StiffnessFactor below = countBelow(shift);
+        if (below.tooLarge)
+            return false;
+        if (below.empty()) {
+            if (lostAt < 0 && below.lostDigitsAt >= 0) {
+                lostAt = below.lostDigitsAt;
+                lostShift = shift;
+            }
+            continue;
+        }
+        const std::optional<int> counted = multipliers.Size() == 0
+                                               ? std::optional<int>(below.negativePivots)
+                                               : constrainedCount(below);
+        if (!counted)
+            return false;
+        const int countedAbove = finite - *counted;
+        if (countedAbove <= foundAbove)
+            return false;
+        report("WARNING ", caller, "::eigen() - mode ", lowestMode + 1, " of ",
+               theSystem.getClassType(), ", ", lowestFound,
+               ", is not among the highest modes: ", countedAbove,
+               countedAbove == 1 ? " eigenvalue" : " eigenvalues",
+               generalized ? " of K and M" : " of K",
+               ", of the elements summed in quadruple precision, ",
+               countedAbove == 1 ? "lies" : "lie", " above ", shift, " where ", foundAbove,
+               foundAbove == 1 ? " was" : " were",
+               " found above it, which round-off of the assembled K beside a stiff part left "
+               "unfound. Keep a stiff part within some 1e8 times the stiffness beside it\n");
+        return true;
+    }
+    // Where round-off ate a stiffness beside a stiff part, no count holds the digits that tell
+    // the modes within the assembled K's round-off apart, and any of them may stand for those
+    // just below the highest.
+    if (lostAt < 0)
+        return false;
+    report("WARNING ", caller, "::eigen() - round-off has eaten the stiffness");
+    reportPlaceOf(lostAt);
+    report(" beside a stiff part, where K", generalized ? " - σ·M" : " - σ·I",
+           " of the elements, summed in quadruple precision, loses the digits that count the "
+           "eigenvalues above σ = ",
+           lostShift, ": mode ", lowestMode + 1, " of ", theSystem.getClassType(), ", ",
+           lowestFound,
+           ", may not be among the highest modes, which round-off of the assembled K leaves it "
+           "no digits to tell. Keep a stiff part within some 1e8 times the stiffness beside it\n");
+    return true;
 }
 
 std::optional<double> ModeCheck::massWeighedStiffnessNorm() {
@@ -2634,9 +2729,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // a pair that a penalty ties is round-off of that penalty. Of K - σ·M, σ is of the
     // largest, and where K holds rigid-body motions, their pivots of round-off are told from
     // the model's stiffness against the largest.
-    int tinyPivots = 0;
+    int tinyPivots = 0, accepted = 0;
     const auto accept = [&](Quad pivot, Quad terms) {
         const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
+        ++accepted;
         if (counting) {
             // A pivot's sign is that of the round-off of the terms that elimination subtracted
             // from the diagonal where it is not some 1e3 units of quadruple precision of them;
@@ -2704,8 +2800,14 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         }
         factor.negativePivots = 0;
     }
-    if (!factorInProfile(factor.entries, factor.first, factor.start, accept))
-        return {};
+    accepted = 0;
+    if (!factorInProfile(factor.entries, factor.first, factor.start, accept)) {
+        StiffnessFactor lost;
+        for (int k = 0; counting && k < n; ++k)
+            if (factor.rowOf(k) == accepted - 1)
+                lost.lostDigitsAt = k;
+        return lost;
+    }
     factor.tinyPivots = tinyPivots;
     return factor;
 }

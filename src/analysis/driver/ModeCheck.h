@@ -312,6 +312,9 @@ private:
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
         bool counted = false; ///< its pivots counted alone, the factor not kept
+        /// Of a count refused, the equation whose pivot lost its digits to those that
+        /// elimination subtracted from it, where one is known; -1 otherwise.
+        int lostDigitsAt = -1;
         /// `approximate`, the factor that of the eigen system, of the assembled K, in place of
         /// L·D·Lᵀ: its equations in their order.
         EigenSOE* system = nullptr;
@@ -452,6 +455,16 @@ private:
     /// The largest row sum of |M^(-1/2)·K·M^(-1/2)|, of the assembled K, where M is diagonal and
     /// every DOF has mass; none otherwise, or where the system holds no K.
     std::optional<double> massWeighedStiffnessNorm();
+    /// Where the highest modes were asked for and more eigenvalues of K (and M) of the elements,
+    /// summed in quadruple precision, lie just above the lowest found than were found there,
+    /// refuses the modes after a message that begins with `caller` and names that mode; false
+    /// otherwise.
+    bool reportMissedAbove(const char* caller);
+    /// Of the modes found, how many lie below `shift`, or above it where `above`, and whether one
+    /// lies so near it, by `margin` of `scale`, that a count at it cannot tell its side.
+    std::pair<int, bool> foundBeside(double shift, double margin, double scale, bool above) const;
+    /// Whether the round-off of the assembled K can move an eigenvalue by `move`.
+    bool assemblyRoundOffReaches(double move);
     /// `reportMissedMode` where no mode found is above 0.
     bool reportMissedBelowZero(const char* caller);
     /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are

@@ -3668,3 +3668,46 @@ scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused na
         }
     }
 }
+
+# A lattice of two rows of five nodes, 1 apart, pinned at node 1: bars of 100, two of 1e14 (4-5,
+# 7-8) and one diagonal, 5-9, of `stiff`; masses of 1 and 2, and 1e8 at node 4.
+proc latticeBesideStiffBars {stiff} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 9 10} {
+        node $node [expr {($node - 1) % 5}].0 [expr {($node - 1) / 5}].0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j EA} {
+        1 2 1000  2 3 100  3 4 100  4 5 1e14  6 7 100  7 8 1e14  8 9 100  9 10 100  1 6 100
+        2 7 100  3 8 1  4 9 100  5 10 100  1 7 100  3 7 100  3 9 100  5 9 stiff
+    } {
+        uniaxialMaterial Elastic [incr tag] [expr {$EA eq "stiff" ? $stiff : $EA}]
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 4 5 6 7 8 9 10} m {1 1e8 2 1 2 1 2 2} {
+        mass $node $m $m
+    }
+}
+
+scenario "the highest modes beside a bar whose round-off hides the modes below are right or refused" {
+    # The banded solver's standard problem beside a bar of 1e50 or 1e100, whose round-off leaves
+    # every mode below some 1e34 or 1e84 to round-off, gave its highest two as 100 and
+    # 1.414214e+100 with success, for 2e14 and 1.414214e+100: 100 is a mode of the model, but
+    # nothing counted the modes above it. The bar ate the stiffness of the bars at its ends, and
+    # no count in quadruple precision keeps the digits there.
+    foreach stiff {1e50 1e100} {
+        set expected [list 2e14 [expr {sqrt(2.0) * $stiff}]]
+        foreach {handler system} {
+            Transformation SparseGEN  Plain BandGeneral  {Penalty 1e7 1e14} SparseGEN
+        } {
+            latticeBesideStiffBars $stiff
+            constraints {*}$handler
+            numberer AMD
+            system $system
+            rightOrRefused {eigen -symmBandLapack -standard -findLargest 2} $expected \
+                "round-off has eaten the stiffness at node * DOF *"
+        }
+    }
+}
