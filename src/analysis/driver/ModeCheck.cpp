@@ -3369,41 +3369,58 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
         *stiffness = force;
     if (constraintForces.empty())
         return solveByK(force);
-    const int n = shapes.noRows();
     if (!constrainedSolutions) {
         constrainedSolutions.emplace();
         const int r = constraintForces.count();
         if (r > mostConstraints || positiveFactor().empty() || positiveFactor().shift != 0.0)
             return {};
-        ConstrainedSolutions solved{constraintForces.forces(n), {}, {}};
-        std::vector<long double> column(n);
-        for (int c = 0; c < r; ++c) {
-            std::copy_n(solved.forces.column(c), n, column.begin());
-            solved.solutions.push_back(solveByK(column));
-            if (solved.solutions.back().empty())
-                return {};
-        }
-        std::vector<long double> gram(static_cast<std::size_t>(r) * r);
-        for (int i = 0; i < r; ++i)
-            for (int c = 0; c < r; ++c) {
-                long double sum = 0.0L;
-                for (int k = 0; k < n; ++k)
-                    sum += solved.forces(k, i) * static_cast<long double>(solved.solutions[c][k]);
-                gram[static_cast<std::size_t>(i) * r + c] = sum;
-            }
-        solved.inverse = inverseOf(std::move(gram), r);
-        if (solved.inverse.empty())
+        std::optional<ConstrainedSolutions> solved = constrainedSolutionsBy(
+            [this](const std::vector<long double>& column) { return solveByK(column); });
+        if (!solved)
             return {};
         constrainedSolutions = std::move(solved);
     }
     const ConstrainedSolutions& solved = *constrainedSolutions;
-    const int r = static_cast<int>(solved.solutions.size());
     if (solved.inverse.empty() || positiveFactor().shift != 0.0)
         return {};
     std::vector<Quad> z = solveByK(force);
     if (z.empty())
         return z;
     refinedWithinConstraints = true;
+    keepWithinConstraints(solved, z, stiffness);
+    return z;
+}
+
+std::optional<ModeCheck::ConstrainedSolutions> ModeCheck::constrainedSolutionsBy(
+    const std::function<std::vector<Quad>(const std::vector<long double>&)>& solveBy) {
+    const int n = shapes.noRows();
+    const int r = constraintForces.count();
+    ConstrainedSolutions solved{constraintForces.forces(n), {}, {}};
+    std::vector<long double> column(n);
+    for (int c = 0; c < r; ++c) {
+        std::copy_n(solved.forces.column(c), n, column.begin());
+        solved.solutions.push_back(solveBy(column));
+        if (solved.solutions.back().empty())
+            return std::nullopt;
+    }
+    std::vector<long double> gram(static_cast<std::size_t>(r) * r);
+    for (int i = 0; i < r; ++i)
+        for (int c = 0; c < r; ++c) {
+            long double sum = 0.0L;
+            for (int k = 0; k < n; ++k)
+                sum += solved.forces(k, i) * static_cast<long double>(solved.solutions[c][k]);
+            gram[static_cast<std::size_t>(i) * r + c] = sum;
+        }
+    solved.inverse = inverseOf(std::move(gram), r);
+    if (solved.inverse.empty())
+        return std::nullopt;
+    return solved;
+}
+
+void ModeCheck::keepWithinConstraints(const ConstrainedSolutions& solved, std::vector<Quad>& z,
+                                      std::vector<long double>* stiffness) const {
+    const int n = shapes.noRows();
+    const int r = static_cast<int>(solved.solutions.size());
     std::vector<long double> along(r, 0.0L);
     for (int i = 0; i < r; ++i)
         for (int k = 0; k < n; ++k)
@@ -3425,7 +3442,6 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
             if (stiffness)
                 (*stiffness)[k] = 0.0L;
         }
-    return z;
 }
 
 namespace {
@@ -3725,7 +3741,9 @@ bool ModeCheck::refineHighestByInverseIteration() {
     constexpr double nearShare = 0.1;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     Matrix given, givenMass;
-    if (!belowHighest || !belowHighest->proven || multipliers.Size() > 0 ||
+    const bool constrained = multipliers.Size() > 0;
+    if (!belowHighest || !belowHighest->proven ||
+        (constrained && (constraintForces.empty() || constraintForces.count() > mostConstraints)) ||
         exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
         !unitShapes(given, givenMass))
         return false;
@@ -3739,6 +3757,15 @@ bool ModeCheck::refineHighestByInverseIteration() {
     const StiffnessFactor factor = stiffnessFactor(false, shift, true);
     if (factor.empty() || factor.counted)
         return false;
+    // Beside Lagrange multipliers, whose constraints the factor holds by a penalty, each step is
+    // taken within the motions that they allow, where that penalty is 0.
+    std::optional<ConstrainedSolutions> within;
+    if (constrained) {
+        within = constrainedSolutionsBy(
+            [&](const std::vector<long double>& column) { return solve(factor, column); });
+        if (!within)
+            return false;
+    }
     Matrix basis(n, numModes), basisMass(n, numModes), basisStiffness(n, numModes);
     std::vector<long double> force(n);
     std::vector<bool> stepped(numModes, false);
@@ -3756,7 +3783,9 @@ bool ModeCheck::refineHighestByInverseIteration() {
         stepped[j] = true;
         std::copy_n(givenMass.column(j), n, force.begin());
         // Scaled to a largest entry of 1, as its span is all that counts.
-        const std::vector<Quad> z = solve(factor, force);
+        std::vector<Quad> z = solve(factor, force);
+        if (within && !z.empty())
+            keepWithinConstraints(*within, z, &force);
         Quad largest = 0;
         for (const Quad entry : z)
             largest = std::max(largest, entry < 0 ? -entry : entry);

@@ -575,6 +575,15 @@ private:
         std::vector<long double> inverse;
     };
     std::optional<ConstrainedSolutions> constrainedSolutions;
+    /// The solutions of the constraints' forces Q by `solveBy`, and (Qᵀ·F⁻¹·Q)⁻¹ of them; none
+    /// where one cannot be solved or that matrix is singular.
+    std::optional<ConstrainedSolutions> constrainedSolutionsBy(
+        const std::function<std::vector<Quad>(const std::vector<long double>&)>& solveBy);
+    /// Takes the solution `z` of F·z = f into the motions that the constraints allow, the
+    /// solution of F·z + Q·ν = f, Qᵀ·z = 0, by the solutions that `solved` holds; f - Q·ν in
+    /// `stiffness` where given, f there before.
+    void keepWithinConstraints(const ConstrainedSolutions& solved, std::vector<Quad>& z,
+                               std::vector<long double>* stiffness) const;
     /// Whether `solveConstrained` gave a solution.
     bool refinedWithinConstraints = false;
     /// Whether a solution by the factor of K in double words did not converge, so that its factor

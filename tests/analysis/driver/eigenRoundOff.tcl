@@ -3711,3 +3711,51 @@ scenario "the highest modes beside a bar whose round-off hides the modes below a
         }
     }
 }
+
+# A frame of three storeys, one bay of 5, on springs of 0.9 to 133 at its feet: columns and
+# beams of E 2e8, one column and two beams of 2e15, inertias 2e-7 to 2e-3, masses of 10 at every
+# node but 1e9 at the first floor's, no rotational mass.
+proc frameWithHeavyFloor {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 5 0  3 0 3  4 5 3  5 0 6  6 5 6  7 0 9  8 5 9  1000 0 0  1001 5 0} {
+        node $tag $x.0 $y.0
+    }
+    fix 1000 1 1 1
+    fix 1001 1 1 1
+    geomTransf Linear 1
+    foreach {tag stiffness} {2 3.555555555555556  3 133.33333333333334  5 0.888888888888889} {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    element zeroLength 1 1000 1 -mat 2 3 -dir 1 2
+    element zeroLength 4 1001 2 -mat 5 3 -dir 1 2
+    foreach {tag i j E I} {
+        7 1 3 2e8 2e-7  8 2 4 2e8 2e-3  9 3 5 2e8 2e-3  10 4 6 2e15 2e-7  11 5 7 2e8 2e-4
+        12 6 8 2e8 2e-4  13 3 4 2e8 2e-5  14 5 6 2e15 2e-4  15 7 8 2e15 2e-4
+    } {
+        element elasticBeamColumn $tag $i $j 0.02 $E $I 1
+    }
+    foreach node {1 2 3 4 5 6 7 8} {
+        set m [expr {$node == 3 || $node == 4 ? 1e9 : 10.0}]
+        mass $node $m $m 0.0
+    }
+}
+
+scenario "beside Lagrange multipliers the highest modes are refined within the motions that they allow" {
+    # The lowest of the six highest, 133770.3, lies 0.3 % above a pair at 133346.7, and the dense
+    # solution left it a residual of 9.6e-10 of |K·φ|, which could turn its shape by 1.3e-3 toward
+    # that pair. Beside the multipliers that hold the supports nothing refined it, as a step of
+    # inverse iteration about a shift below it does without them, and the call was refused. The
+    # values, of a 30-digit solve with the supports eliminated:
+    set expected {133770.287997533 241086.011903250 3942858.39719413 1333335079765.99
+        1600000001776.36 1600002227574.29}
+    foreach handler {Lagrange Transformation} {
+        foreach system {SparseGEN BandGeneral} {
+            frameWithHeavyFloor
+            constraints $handler
+            numberer RCM
+            system $system
+            modesAgree [eigen -fullGenLapack -findLargest 6] $expected 1e-6
+        }
+    }
+}
