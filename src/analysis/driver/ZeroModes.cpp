@@ -1144,12 +1144,14 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
             energy += zeroProducts[static_cast<std::size_t>(j) * n + k] * zeroModes(k, j);
         values[j] = static_cast<double>(energy / dotOf(zeroModes, j, zeroModesMass, j));
     }
-    // A motion that strains nothing has a quotient of round-off; one above every mode found is
-    // none of theirs, and the modes stand as found: beside a bar of 1e100 the search's turn of a
-    // lattice pinned at a node, its entries some ε off along the bar, came out 2.4e53, and the
-    // Ritz pairs M-orthogonal to it lost the mode of 2.08e-6, every mode after it shifted.
-    if (std::any_of(values.begin(), values.end(),
-                    [&](double value) { return !(std::abs(value) <= sizes.back()); }))
+    // A motion that strains nothing has a quotient of round-off; where modes were found beside
+    // the zero modes, one above every mode found is none of theirs, and the modes stand as found:
+    // beside a bar of 1e100 the search's turn of a lattice pinned at a node, its entries some ε
+    // off along the bar, came out 2.4e53, and the Ritz pairs M-orthogonal to it lost the mode of
+    // 2.08e-6, every mode after it shifted.
+    if (r < numModes && std::any_of(values.begin(), values.end(), [&](double value) {
+            return !(std::abs(value) <= sizes.back());
+        }))
         return false;
     Matrix modes(n, used + numModes), modesMass(n, used + numModes);
     std::copy_n(zeroModes.data(), zeroModes.numEntries(), modes.data());
