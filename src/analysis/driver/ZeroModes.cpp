@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -537,14 +538,15 @@ const std::vector<int>& ModeCheck::equationParts() {
         numParts = parts.number(partOfEquation);
     } else
         numParts = assembledParts->number(partOfEquation);
-    // M·1, each DOF's mass where M is lumped.
-    Matrix ones(n, 1), masses(n, 1);
-    std::fill_n(ones.data(), n, 1.0);
-    if (generalized)
+    // M·1, each DOF's mass where M is lumped, of operands that nothing fills first.
+    if (generalized && n > 0) {
+        const auto area = std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n));
+        Matrix ones(area.get(), n, 1), masses(area.get() + n, n, 1);
+        std::fill_n(ones.data(), n, 1.0);
         multiplyByMass(ones, masses);
-    else
-        masses = ones;
-    rowMasses.assign(masses.data(), masses.data() + n);
+        rowMasses.assign(masses.data(), masses.data() + n);
+    } else
+        rowMasses.assign(n, 1.0);
     // A multiplier's row bounds no eigenvalue of its part: taken as of infinite mass.
     for (const int equation : multipliers)
         if (equation >= 0 && equation < n)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -28,24 +29,28 @@ public:
         this->first = first;
         this->width = width;
         count = std::min(width, x.noCols() - first);
-        operands.resize(static_cast<std::size_t>(n) * width);
-        // At once: a fill of the few zeros after each row's columns would be a call a row.
-        if (count < width)
-            std::fill(operands.begin(), operands.end(), 0.0);
+        // Each row's columns, then its few zeros, written once: nothing is filled first.
+        const std::size_t size = static_cast<std::size_t>(n) * width;
+        if (size > capacity) {
+            operands = std::make_unique_for_overwrite<double[]>(size);
+            capacity = size;
+        }
         for (int i = 0; i < n; ++i) {
-            double* row = operands.data() + static_cast<std::size_t>(i) * width;
+            double* row = operands.get() + static_cast<std::size_t>(i) * width;
             for (int j = 0; j < count; ++j)
                 row[j] = x(i, first + j);
+            for (int j = count; j < width; ++j)
+                row[j] = 0.0;
         }
         if (scattered) {
-            products.assign(operands.size(), 0.0);
-            sizes.assign(operands.size(), 0.0);
+            products.assign(size, 0.0);
+            sizes.assign(size, 0.0);
         }
     }
 
     /// The row of the operands of equation i.
     const double* operandsOf(int i) const {
-        return operands.data() + static_cast<std::size_t>(i) * width;
+        return operands.get() + static_cast<std::size_t>(i) * width;
     }
 
     /// Adds value·x of a row of the operands to `sums`, and the terms' sizes to `sizesOf`.
@@ -106,9 +111,13 @@ public:
     }
 
     int n = 0, first = 0, width = 4, count = 0;
-    std::vector<double> operands, products, sizes;
+    std::vector<double> products, sizes;
 
 private:
+    /// The columns taken, a row of `width` after another, and the room made for them.
+    std::unique_ptr<double[]> operands;
+    std::size_t capacity = 0;
+
     template <class Pass>
     void atWidth(Pass& pass) const {
         switch (width) {

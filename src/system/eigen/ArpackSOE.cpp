@@ -9,6 +9,7 @@
 #include "system/eigen/FullGenEigenSOE.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -195,38 +196,47 @@ int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
 void ArpackSOE::AddedMatrix::makeRows(int size) {
     if (rowsMade)
         return;
+    // start[i + 1] counts row i's entries, and then, summed, start[i] is where row i begins.
     start.assign(size + 1, 0);
+    int* const rowStart = start.data();
+#pragma GCC unroll 4
     for (const Entry& entry : added)
-        ++start[entry.row + 1];
+        ++rowStart[entry.row + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> next(start.begin(), start.end() - 1);
-    // The entries are placed in their rows in the rows' own arrays, none filled first; the rows
-    // then keep the first of them there.
+    // The entries are placed in their rows in the rows' own arrays, none filled first, start[i]
+    // moving past each that row i takes, to where row i + 1 begins; the rows then keep the first
+    // of them there.
     columns.clear();
     values.clear();
     columns.resize(added.size());
     values.resize(added.size());
-    for (const auto& [row, column, value] : added) {
-        const int place = next[row]++;
-        columns[place] = column;
-        values[place] = value;
+    int* const column = columns.data();
+    double* const value = values.data();
+#pragma GCC unroll 4
+    for (const Entry& entry : added) {
+        const int place = rowStart[entry.row]++;
+        column[place] = entry.column;
+        value[place] = entry.value;
     }
     // Sums the entries of each row that share a column, into the first of them.
     std::vector<int> placeOfColumn(size, -1);
-    int kept = 0;
+    int* const placeOf = placeOfColumn.data();
+    int kept = 0, begin = 0;
     for (int row = 0; row < size; ++row) {
-        const int first = kept;
-        for (int place = start[row]; place < start[row + 1]; ++place) {
-            const int column = columns[place];
-            if (placeOfColumn[column] >= first) {
-                values[placeOfColumn[column]] += values[place];
+        const int first = kept, end = rowStart[row];
+#pragma GCC unroll 4
+        for (int place = begin; place < end; ++place) {
+            const int at = column[place];
+            if (placeOf[at] >= first) {
+                value[placeOf[at]] += value[place];
                 continue;
             }
-            placeOfColumn[column] = kept;
-            columns[kept] = column;
-            values[kept++] = values[place];
+            placeOf[at] = kept;
+            column[kept] = at;
+            value[kept++] = value[place];
         }
-        start[row] = first;
+        rowStart[row] = first;
+        begin = end;
     }
     start[size] = kept;
     columns.resize(kept);
@@ -235,21 +245,54 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
     for (int row = 0; row < size && diagonal; ++row)
         diagonal = start[row + 1] == start[row] ||
                    (start[row + 1] == start[row] + 1 && columns[start[row]] == row);
+    diagonalValues.clear();
+    diagonalKept.clear();
+    if (diagonal) {
+        diagonalValues.assign(size, 0.0);
+        diagonalKept.assign(size, 0);
+        for (int row = 0; row < size; ++row)
+            if (start[row] < start[row + 1]) {
+                diagonalValues[row] = values[start[row]];
+                diagonalKept[row] = ~std::uint64_t{0};
+            }
+    }
     rowsMade = true;
 }
+
+namespace {
+
+// y = 0 + d·x of each row, and +0 of a row without a term: the mask keeps all the bits of the sum
+// or none, whatever x holds there, a row after another without a branch, in the widest vectors
+// where the processor has them; each row's value is the same in either.
+void multiplyByDiagonal(int size, const double* __restrict value,
+                        const std::uint64_t* __restrict kept, const double* __restrict x,
+                        double* __restrict y) {
+    for (int row = 0; row < size; ++row)
+        y[row] = std::bit_cast<double>(std::bit_cast<std::uint64_t>(0.0 + value[row] * x[row]) &
+                                       kept[row]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::flatten, gnu::target("avx2")]] void multiplyByDiagonalWide(int size, const double* value,
+                                                                  const std::uint64_t* kept,
+                                                                  const double* x, double* y) {
+    multiplyByDiagonal(size, value, kept, x, y);
+}
+#endif
+
+} // namespace
 
 void ArpackSOE::AddedMatrix::multiply(const double* x, double* y) const {
     const int size = static_cast<int>(start.size()) - 1;
     const int* first = start.data();
     if (diagonal) {
-        // The sum of one term, as the rows would take it; where every row has its term, the
-        // row's term is its place.
-        if (static_cast<int>(values.size()) == size)
-            for (int row = 0; row < size; ++row)
-                y[row] = 0.0 + values[row] * x[row];
-        else
-            for (int row = 0; row < size; ++row)
-                y[row] = first[row] < first[row + 1] ? 0.0 + values[first[row]] * x[row] : 0.0;
+        // The sum of one term, as the rows would take it.
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+        if (hasWideVectors)
+            return multiplyByDiagonalWide(size, diagonalValues.data(), diagonalKept.data(), x, y);
+#endif
+        multiplyByDiagonal(size, diagonalValues.data(), diagonalKept.data(), x, y);
         return;
     }
     for (int row = 0; row < size; ++row) {

@@ -4,6 +4,7 @@
 #include "system/FactorArray.h"
 #include "system/eigen/ProcessGroup.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -70,6 +71,10 @@ private:
         bool complete = true;
         /// Whether the rows hold no place but their diagonal, as a lumped mass's.
         bool diagonal = false;
+        /// Of such rows, each row's term, 0 where it has none, and a mask a row: every bit set
+        /// where the row has its term, none where not.
+        std::vector<double> diagonalValues;
+        std::vector<std::uint64_t> diagonalKept;
         /// The smallest size of an entry added on the diagonal, infinite where none was.
         double smallestDiagonal = std::numeric_limits<double>::infinity();
 
