@@ -343,11 +343,13 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     // unless the check by that K, which refines them first, bounds every mode within the digits
     // given. A chain under penalties of 1e13 that ate its soft bar of 1e-4 at a tie gave
     // -2.6e-5 for 4.2e-5 from the banded solver, and is right so.
-    std::string eatenRefusal;
+    std::string eatenRefusal, tieRefusal;
     {
         HeldMessages held;
         if (checkStiffnessKept(numModes, generalized, findSmallest)) {
             held.release();
+        } else if (lossAtStiffTies && findSmallest) {
+            tieRefusal = held.heldText();
         } else if (!lossInElementsKept) {
             held.release();
             return modelRefused;
@@ -359,7 +361,27 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     modes.takeParts(stiffnessParts);
     modes.takeStiffnesses(formedStiffnesses);
     modes.takeMultipliers(multiplierList);
-    if (!eatenRefusal.empty()) {
+    if (!tieRefusal.empty()) {
+        // The solver's modes leave a stiff element's tie held as by a support, which no solution
+        // of the assembled K can free, but the modes refined by the elements' own products move
+        // it, and are judged in their place: beside a bar of 1e100 the first mode of a lattice
+        // pinned at one node came out 1.24e-7, where it is a turn about the pin, 0, and the check
+        // gives 0 6.188550e-07 9.907523e-01 right. The highest modes are the stiff element's
+        // own, and a refined one that stretches it by round-off leaves its tie no force that
+        // tells: beside a bar of 1e100 the lower of two came out 1.232680e+68 for 500050.
+        bool judged = false;
+        {
+            HeldMessages dropped;
+            judged = modes.check(numModes, name) &&
+                     (!findSmallest ||
+                      checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized)) &&
+                     tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized);
+        }
+        if (!judged) {
+            theErrorStream << tieRefusal;
+            return modelRefused;
+        }
+    } else if (!eatenRefusal.empty()) {
         modes.judgeByElements();
         bool judged = false, modesPassed = false;
         {
@@ -660,6 +682,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
         // shapes of 0, which balance every residual, and `eigen -fullGenLapack 2` gave "0 0".
         lossInElementsKept =
             firstKept && (numFound == numModes || resolve(numModes, generalized, findSmallest));
+        lossAtStiffTies = false;
     }
     if (kept == 0.0)
         report("WARNING ", name, "::eigen() - the ", numModes == 1 ? "mode" : "modes",
@@ -707,6 +730,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
     lossInElementsKept = false;
+    lossAtStiffTies = false;
     std::optional<ModeCheck> motions;
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
@@ -767,6 +791,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // own, the force is left by the stiff parts' round-off elsewhere, and the ratio of its
         // diagonal to its smallest share, 1 at a node that one soft bar holds, tells nothing of
         // what ate a stiffness; where no share is known (ratio 0), the diagonal tells what it can.
+        lossAtStiffTies = loss->held && loss->atStiffTies;
         const bool byPenalties = stiffnessRoundOff.heldByPenalties(loss->equation);
         if (loss->held && !byPenalties &&
             (loss->ratio == 0.0 || stiffnessRoundOff.eatenAt(loss->equation))) {
@@ -813,6 +838,29 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                    "penalties smaller\n");
         }
         return false;
+    }
+    return true;
+}
+
+// A mode's eigenvalue is judged beside the smallest of those that the penalties' round-off leaves
+// a sign, as the solver's are.
+bool IncrementalAnalysis::tiesBalanced(const Vector& eigenvalues, const Matrix& shapes,
+                                       bool generalized) {
+    const int n = shapes.noRows();
+    double reference = 0.0;
+    for (int mode = 0; mode < shapes.noCols(); ++mode) {
+        const Vector shape(std::span<const double>(shapes.column(mode), n));
+        const double size = std::abs(eigenvalues(mode));
+        if (stiffnessRoundOff.penaltyRoundOff(shape, generalized) < size &&
+            (reference == 0.0 || size < reference))
+            reference = size;
+    }
+    for (int mode = 0; mode < shapes.noCols(); ++mode) {
+        const Vector shape(std::span<const double>(shapes.column(mode), n));
+        if (stiffnessRoundOff.heldByRoundOff(
+                shape, carriedByStiffParts(shape, eigenvalues(mode), generalized),
+                eigenvalues(mode), generalized, reference, true))
+            return false;
     }
     return true;
 }

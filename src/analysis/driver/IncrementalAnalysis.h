@@ -173,6 +173,9 @@ private:
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
                                                    bool generalized);
+    /// Whether modes that the check refined, one column a mode, leave no force that round-off
+    /// alone holds, as `StiffnessRoundOff::heldByRoundOff` judges a refined mode.
+    bool tiesBalanced(const Vector& eigenvalues, const Matrix& shapes, bool generalized);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 
@@ -194,6 +197,11 @@ private:
     /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
     /// still holds: the modes are then judged by it before the refusal stands.
     bool lossInElementsKept = false;
+    /// Whether the last refusal of `checkStiffnessKept` was of a force that the solver's mode
+    /// leaves on the motion as one of DOFs that a stiff element ties, and of nothing else: the
+    /// lowest modes that the check refines are then judged so in place of the solver's, and the
+    /// refusal stands where they are refused.
+    bool lossAtStiffTies = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -345,7 +345,7 @@ bool StiffnessRoundOff::isEaten(const Matrix& m, const ID& id) const {
 // fixed there came out 33.3 where it is 23.2.
 std::optional<StiffnessRoundOff::Loss>
 StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, double eigenvalue,
-                                  bool generalized, double reference) const {
+                                  bool generalized, double reference, bool refined) const {
     constexpr double digitsKept = 1e-3;
     const Vector& unbalanced = carried.unbalanced;
     const int n = std::min({shape.Size(), unbalanced.Size(), carried.roundOff.Size(),
@@ -365,6 +365,11 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         const double force = std::abs(unbalanced(j));
         if (carried.roundOff(j) > 0.0 && carried.roundOff(j) < digitsKept * force)
             continue;
+        // A refined mode moves a stiff element's ends as one, and what that element carries at
+        // each is the difference of their motions, which no double keeps: its force there is
+        // its own, and their motion as one is judged below.
+        if (refined && !carried.tied.empty() && carried.tied[j])
+            continue;
         if (supported[j] && !carried.byStiffElement[j] && std::abs(shape(j)) <= stillness &&
             force <= std::abs(penalties[j]) * stillness)
             continue;
@@ -376,8 +381,11 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         if (!(smallest[j] < std::numeric_limits<double>::infinity()) && penalties[j] == 0.0 &&
             carried.roundOff(j) == 0.0)
             continue;
+        // What a refined mode leaves at a DOF is its residual, the error of its eigenvalue
+        // rather than round-off, and it is judged at the digits given over the DOF's inertia.
+        const double inertiaAt = size * (generalized ? std::abs(mass[j]) : 1.0);
         const double holding =
-            std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
+            refined && inertiaAt > 0.0 ? inertiaAt : std::max(std::abs(carried.soft(j)), inertiaAt);
         if (!(holding > 0.0))
             continue;
         const double share = force * force / holding;
@@ -394,7 +402,8 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     // eigenvalue that it stands for rather than as an infinite share of 0.
     const double modalMass = modalMassOf(shape, generalized);
     const double scale = size * modalMass;
-    if (loss && energy > largestRoundOffShare * scale) {
+    constexpr double digitsGiven = 1e-7, largestLostShare = 1e-6;
+    if (loss && energy > (refined ? digitsGiven : largestRoundOffShare) * scale) {
         loss->share = energy / scale;
         loss->standsFor = energy / modalMass;
         return loss;
@@ -410,7 +419,6 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     // on such a tie stands for is a stiffness lost from the mode, judged as `lossIn` judges one: at
     // the digits given, solutions beside bars of 1e30 whose modes the check gave right were
     // refused.
-    constexpr double digitsGiven = 1e-7, largestLostShare = 1e-6;
     if (tiedTo.empty() && carried.tiedTo.empty())
         return std::nullopt;
     std::vector<int> groups(n);
@@ -426,7 +434,7 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
             groups[top(j)] = top(rootOf(carried.tiedTo, j));
     }
-    std::vector<double> net(n, 0.0), holding(n, 0.0), largest(n, 0.0);
+    std::vector<double> net(n, 0.0), holding(n, 0.0), inertia(n, 0.0), largest(n, 0.0);
     std::vector<int> weighsMost(n, -1), members(n, 0);
     std::vector<bool> strained(n, false), byStiffElement(n, false);
     for (int j = 0; j < n; ++j) {
@@ -434,6 +442,7 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         net[group] += unbalanced(j);
         holding[group] +=
             std::max(std::abs(carried.soft(j)), size * (generalized ? std::abs(mass[j]) : 1.0));
+        inertia[group] += size * (generalized ? std::abs(mass[j]) : 1.0);
         const bool tiedByStiffElement = !carried.tied.empty() && carried.tied[j];
         const bool heldByStiffElement = !carried.held.empty() && carried.held[j];
         strained[group] = strained[group] || anchored[j] || heldByStiffElement ||
@@ -445,14 +454,22 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
             weighsMost[group] = j;
         }
     }
-    double held = 0.0, judged = 0.0, heaviestGroup = 0.0;
+    double held = 0.0, judged = 0.0, judgedByPenalties = 0.0, heaviestGroup = 0.0;
     int where = -1;
     for (int group = 0; group < n; ++group) {
         if (members[group] < 2 || strained[group] || !(holding[group] > 0.0))
             continue;
-        const double share = net[group] * net[group] / holding[group];
+        // What a refined mode leaves on a stiff element's tie is its residual on the motion as
+        // one, and that over the inertia of the motion is the share of the eigenvalue that it may
+        // move: over the stiffness beside it, 3.5e7 of a bar of 1e8 to a node that moves with
+        // them, a lattice's second mode beside a bar of 1e100 passed at 1.025980 for 1.025897.
+        const bool byInertia = refined && byStiffElement[group] && inertia[group] > 0.0;
+        const double share =
+            net[group] * net[group] / (byInertia ? inertia[group] : holding[group]);
         held += share;
-        judged += share / (byStiffElement[group] ? largestLostShare : digitsGiven);
+        judged += share / (byStiffElement[group] && !byInertia ? largestLostShare : digitsGiven);
+        if (!byStiffElement[group])
+            judgedByPenalties += share / digitsGiven;
         if (share > heaviestGroup) {
             heaviestGroup = share;
             where = weighsMost[group];
@@ -465,7 +482,8 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
                 .ratio = std::abs(diagonal[where]) / smallest[where],
                 .held = true,
                 .share = held / scale,
-                .standsFor = held / modalMass};
+                .standsFor = held / modalMass,
+                .atStiffTies = !(judgedByPenalties > scale)};
 }
 
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(std::span<const double> diagonal,

@@ -71,6 +71,8 @@ public:
         bool held = false;      ///< whether the round-off of the penalties holds the DOF
         double share = 0.0;     ///< of the eigenvalue, that round-off of the diagonal can move
         double standsFor = 0.0; ///< the eigenvalue that a force held by round-off stands for
+        /// Whether the force is held only on the motion as one of DOFs that stiff elements tie
+        bool atStiffTies = false;
     };
 
     /// Where a mode moves a DOF that lost stiffness to round-off, or DOFs whose penalties'
@@ -119,8 +121,12 @@ public:
     /// the DOF without them, is judged as `lossIn` judges a share of the eigenvalue. A tie carries
     /// no force on the motion as one of the DOFs that it ties: what the mode leaves of it there
     /// holds them as a support would, and its energy over theirs is judged at the digits given.
+    /// Of a mode that the check `refined` from the elements' own products, not a solver's, what
+    /// is left is its residual, judged at the digits given over the inertia of each DOF, and of
+    /// the motion as one of those that a stiff element ties, which carries the force at each.
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
-                                       double eigenvalue, bool generalized, double reference) const;
+                                       double eigenvalue, bool generalized, double reference,
+                                       bool refined = false) const;
     /// The largest ratio of a diagonal to the smallest share that round-off ate in it, of all
     /// the equations; 0 where none was eaten, infinite where a share is beyond range.
     double largestEatenRatio() const;

@@ -3571,6 +3571,7 @@ scenario "a bar that ate the stiffness of the bars at its ends leaves the soft m
         foreach {handler numberer system numModes expected} {
             {Penalty 1e7 1e14} AMD SparseSYM 4 penalized  Transformation RCM BandGeneral 4 fixed
             Plain Plain ProfileSPD 2 fixed  Transformation AMD SparseSYM 6 fixed
+            {Penalty 1e7 1e14} AMD SparseSYM 2 penalized
         } {
             latticeWithStiffBar $stiff
             constraints {*}$handler
@@ -3757,5 +3758,31 @@ scenario "beside Lagrange multipliers the highest modes are refined within the m
             system $system
             modesAgree [eigen -fullGenLapack -findLargest 6] $expected 1e-6
         }
+    }
+}
+
+scenario "beside a bar that ate the stiffness at its ends the refined modes that move them as one are the model's" {
+    # Under the generalized problem the banded solvers held the bar's two ends still, as a support
+    # would, where the lattice turns about its pin, and gave its first mode 1.24e-7 for 0; the
+    # modes that the check refines by the elements' own products, 0 6.188550e-07 9.907523e-01,
+    # move the ends as one and leave no force on that motion, and they were refused as moving the
+    # stiffness that round-off ate at node 5 DOF 1. The values, of a 250-digit solve, node 1 pinned
+    # or on penalties of 1e7:
+    set pinned {0.0 6.18858847283968e-7 0.990752355992051 13.3633797715443}
+    set penalized {0.0 6.18855017444678e-7 0.990752317989999 13.3633451827578}
+    foreach {handler numberer solver numModes expected} {
+        {Penalty 1e7 1e14} AMD -genBandArpack 3 penalized  {Penalty 1e7 1e14} RCM {} 4 penalized
+        Transformation AMD -genBandArpack 2 pinned  Plain Plain {} 3 pinned
+    } {
+        latticeWithStiffBar 1e100
+        constraints {*}$handler
+        numberer $numberer
+        system BandSPD
+        modesAgree [eigen {*}$solver $numModes] [lrange [set $expected] 0 $numModes-1] 1e-6 1e-9
+        # The turn about the pin, and the heavy node's sway beside it, move the bar's ends as one.
+        foreach mode {1 2} {
+            holds {[nodeEigenvector 5 $mode 1] == [nodeEigenvector 6 $mode 1]}
+        }
+        near [nodeEigenvector 6 1 2] [expr {-2.0 * [nodeEigenvector 6 1 1]}] 1e-9
     }
 }
