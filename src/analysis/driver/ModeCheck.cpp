@@ -202,6 +202,14 @@ constexpr double leastShare = 1e-2;
 /// turn weighs as if they were of the mode beside it, fall by its eigenvalue over theirs each, and
 /// a floor's first mode beside a beam 1e8 times as stiff took three.
 constexpr int inverseSteps = 4;
+/// Beyond those, the steps alone, without the shapes, go on while each leaves the uncertain
+/// mode's bound below this share of what it was, up to `mostInverseSteps`: beside two bricks 1e12
+/// times as stiff, a shell plate on springs asked for its lowest mode alone, 0.04647285, beside
+/// 0.0973 and 0.1008, gave 0.0464838 after four steps, 1.5e-3 of itself uncertain, and was
+/// refused, where each step by the steps alone took some three quarters off the bound and the
+/// ninth passed it. The shapes' span, whose bounds rise and fall from step to step, takes four.
+constexpr double boundFall = 0.9;
+constexpr int mostInverseSteps = 16;
 /// The steps of correction by the residuals of K·φ formed again from the elements' geometry
 /// that a mode which inverse iteration leaves uncertain is given.
 constexpr int correctionSteps = 2;
@@ -619,7 +627,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // step left the second of the pair, asked for twelve modes, a residual of 1.1e-5 of its K·φ,
     // and the call was refused as no mode of the model, where asked for 30 the check gave them.
     const auto refineToDigits = [&] {
-        for (int step = 0; step < inverseSteps && mode >= 0; ++step) {
+        // The bound of another mode than the step before's tells nothing of the fall.
+        double boundBefore = std::numeric_limits<double>::infinity();
+        int modeBefore = mode;
+        for (int step = 0; mode >= 0 && (step < inverseSteps ||
+                                         (!withShapes && step < mostInverseSteps &&
+                                          (mode != modeBefore || bound < boundFall * boundBefore)));
+             ++step) {
+            boundBefore = bound;
+            modeBefore = mode;
             Judged start = judged();
             if (!refineByInverseIteration())
                 break;

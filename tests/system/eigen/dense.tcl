@@ -1691,38 +1691,65 @@ scenario "two near copies of a fixed chain beside masses of 1e300 keep the pair 
     near [lindex $values 1] 9.99997999e-305 1e-6
 }
 
-# A plate of 4 by 3 ShellDKGQ squares of 1, of modulus 2e5 and 0.05 thick, its first square on a
-# brick 1 deep, fixed at its base, 1e12 times as stiff and tied to the square's corners by
-# equalDOF; masses of 1 along every DOF of the nodes, and of 0.01 about the plate's.
-proc plateOnStiffBrick {} {
+# A plate of nx by ny squares of 1 of the shell `type`, of modulus E and `thick`, masses of 1 along
+# the translations and of `turning` about the axes, its first square on a brick 1 deep, 1e12 times
+# as stiff, of masses `brickMass`, tied to the square's corners by equalDOF; nothing holds either.
+proc plateOnBrick {type nx ny E thick turning brickMass} {
     wipe
     model basic -ndm 3 -ndf 6
-    for {set j 0} {$j <= 3} {incr j} {
-        for {set i 0} {$i <= 4} {incr i} {
-            node [expr {1 + $i + 5 * $j}] $i $j 0.0
-            mass [expr {1 + $i + 5 * $j}] 1.0 1.0 1.0 0.01 0.01 0.01
+    for {set j 0} {$j <= $ny} {incr j} {
+        for {set i 0} {$i <= $nx} {incr i} {
+            set node [expr {1 + $i + ($nx + 1) * $j}]
+            node $node $i $j 0.0
+            mass $node 1.0 1.0 1.0 $turning $turning $turning
         }
     }
-    section ElasticMembranePlateSection 1 2e5 0.3 0.05 0.0
+    section ElasticMembranePlateSection 1 $E 0.3 $thick 0.0
     set tag 0
-    for {set j 0} {$j < 3} {incr j} {
-        for {set i 0} {$i < 4} {incr i} {
-            set at [expr {1 + $i + 5 * $j}]
-            element ShellDKGQ [incr tag] $at [expr {$at + 1}] [expr {$at + 6}] [expr {$at + 5}] 1
+    for {set j 0} {$j < $ny} {incr j} {
+        for {set i 0} {$i < $nx} {incr i} {
+            set at [expr {1 + $i + ($nx + 1) * $j}]
+            element $type [incr tag] $at [expr {$at + 1}] [expr {$at + $nx + 2}] \
+                [expr {$at + $nx + 1}] 1
         }
     }
     model basic -ndm 3 -ndf 3
-    nDMaterial ElasticIsotropic 1 2e17 0.25 0.0
-    foreach base {101 102 103 104} top {111 112 113 114} corner {1 2 7 6} {
+    nDMaterial ElasticIsotropic 1 [expr {$E * 1e12}] 0.25 0.0
+    foreach base {101 102 103 104} top {111 112 113 114} \
+        corner [list 1 2 [expr {$nx + 3}] [expr {$nx + 2}]] {
         lassign [nodeCoord $corner] x y
         node $base $x $y -1.0
         node $top $x $y 0.0
-        mass $base 1.0 1.0 1.0
-        mass $top 1.0 1.0 1.0
-        fix $base 1 1 1
+        mass $base $brickMass $brickMass $brickMass
+        mass $top $brickMass $brickMass $brickMass
         equalDOF $corner $top 1 2 3
     }
     element stdBrick 100 101 102 103 104 111 112 113 114 1
+    model basic -ndm 3 -ndf 6
+}
+
+# A plate of 4 by 3 ShellDKGQ squares, of modulus 2e5 and 0.05 thick, on a brick fixed at its
+# base; masses of 1 but 0.01 about the plate's axes.
+proc plateOnStiffBrick {} {
+    plateOnBrick ShellDKGQ 4 3 2e5 0.05 0.01 1.0
+    foreach base {101 102 103 104} {
+        fix $base 1 1 1
+    }
+    constraints Transformation
+    numberer RCM
+}
+
+# A plate of 3 by 1 ShellMITC4 squares, of modulus 3e4 and 0.2 thick, on springs of 30 along x, y
+# and z at three corners, beside a brick that nothing else holds, of masses 0.1; no mass about the
+# plate's axes.
+proc plateOnSpringsBesideBrick {} {
+    plateOnBrick ShellMITC4 3 1 3e4 0.2 0.0 0.1
+    uniaxialMaterial Elastic 1 30.0
+    foreach corner {1 4 8} {
+        node [expr {50 + $corner}] {*}[nodeCoord $corner]
+        fix [expr {50 + $corner}] 1 1 1 1 1 1
+        element zeroLength [expr {50 + $corner}] [expr {50 + $corner}] $corner -mat 1 1 1 -dir 1 2 3
+    }
     constraints Transformation
     numberer RCM
 }
@@ -1741,6 +1768,28 @@ scenario "the lowest modes of a plate on a brick 1e12 times as stiff are refined
             holds {[llength $values] == $numModes}
             foreach value $values expected [lrange $lowest 0 $numModes-1] {
                 near $value $expected 1e-6
+            }
+        }
+    }
+}
+
+scenario "a plate on springs beside a free brick 1e12 times as stiff gives its lowest mode asked for alone" {
+    # The brick's round-off leaves its motions a stiffness of the plate's: a double solve of K and
+    # M gives 1.374291 for the lowest mode. Asked for it alone, inverse iteration by the elements'
+    # K left it 2.18645 after four steps, 2e-5 of itself uncertain, and every solver was refused
+    # as moving the stiffness that round-off ate at node 1, where asked for two it gave the two.
+    # The modes as a plate on a rigid brick, in 40 digits:
+    set lowest {2.18642256253 7.4127520087 8.28079277497}
+    foreach system {ProfileSPD BandGeneral} {
+        foreach solver {-fullGenLapack {}} {
+            foreach numModes {1 3} {
+                plateOnSpringsBesideBrick
+                system $system
+                set values [eigen {*}$solver $numModes]
+                holds {[llength $values] == $numModes}
+                foreach value $values expected [lrange $lowest 0 $numModes-1] {
+                    near $value $expected 1e-6
+                }
             }
         }
     }
