@@ -2062,6 +2062,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // it. A ShellMITC9 plate's first mode passed 4.7e-7 of itself from the model's, and was given
     // as 0.3748219 for 0.37482149.
     const auto allowed = allowedDistance;
+    std::vector<int> passedAsZero;
+    bool passedApart = false;
     // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
     // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
     int first = -1;
@@ -2125,11 +2127,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(j, std::numeric_limits<double>::infinity());
             continue;
         }
-        if (zero)
+        if (zero) {
+            if (!std::isfinite(lowestApart))
+                passedAsZero.push_back(j);
             continue;
+        }
         if (distance[j] <= allowed(size) && !(turn[j] > shapeDigits)) {
             if (size > 0.0)
                 closestShare = std::max(closestShare, distance[j] / allowed(size));
+            passedApart = passedApart || 2.0 * distance[j] < size;
             continue;
         }
         // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
@@ -2141,6 +2147,24 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         if (first < 0)
             shapeTurn = distance[j] <= allowed(size) ? std::sqrt(turn[j]) : 0.0;
         refuse(j, distance[j] / size);
+    }
+    // Where no mode passes apart from 0, those that pass as 0 are no more than the motions that
+    // strain nothing: K has no more eigenvalues of 0. Beside a beam 1e12 times as stiff, the
+    // corrections of a free beam's lowest four modes mixed its turn with its first bending mode,
+    // 2.493553, and gave 0 0 1.876348 6.293201, each within what a backward-stable solution
+    // leaves of 0 and bounded beyond itself, with success. Beside a mode that passes apart, the
+    // search may have missed a motion, as a turn about a pin, whose quotient of 1.7e-17 lies
+    // below a first mode of 41301.
+    const auto motions = passedAsZero.empty() || passedApart
+                             ? std::size_t{0}
+                             : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
+    if (motions > 0 && passedAsZero.size() > motions) {
+        std::sort(passedAsZero.begin(), passedAsZero.end(), [&](int a, int b) {
+            return std::abs(eigenvalues(a)) > std::abs(eigenvalues(b));
+        });
+        for (std::size_t i = 0; i < passedAsZero.size() - motions; ++i)
+            refuse(passedAsZero[i],
+                   distance[passedAsZero[i]] / std::abs(eigenvalues(passedAsZero[i])));
     }
     return first;
 }

@@ -555,6 +555,35 @@ scenario "beside a member far stiffer than the rest a free beam's modes are its 
         penalty 1e+14 times larger"
 }
 
+scenario "beside a member far stiffer than the rest a free beam's three rigid-body modes stay 0" {
+    # Where the solver mixed the turn with the first bending mode, the modes as refined were each
+    # within what a backward-stable solution leaves of 0, and bounded beyond themselves: four
+    # passed as 0 beside a model that has three motions straining nothing, and came back as they
+    # stood, 0 0 1.876348 6.293201 of the default solver beside 2e23. The values of K and M in 70
+    # digits, the same to 1e-11 for every modulus here; for the standard problem, of K alone.
+    set generalized {2.49355262772 18.8272769045}
+    set standard {2.48144298465 18.6273703481}
+    foreach {stiff system solver count expected} [list \
+        2e23 {} {} 4 $generalized \
+        3e22 BandGeneral {} 4 $generalized \
+        7e21 UmfPack -genBandArpack 4 $generalized \
+        3e22 {} -fullGenLapack 4 $generalized \
+        5e22 {} {-symmBandLapack -standard} 5 $standard \
+    ] {
+        longFreeBeam $stiff
+        if {$system ne ""} {
+            system $system
+        }
+        set values [eigen {*}$solver $count]
+        foreach value [lrange $values 0 2] {
+            holds {abs($value) < 1e-6}
+        }
+        foreach value [lrange $values 3 end] exact [lrange $expected 0 [expr {$count - 4}]] {
+            near $value $exact 1e-6
+        }
+    }
+}
+
 scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
     # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
     # A tie of 1e19 or 1e20 leaves the soft modes to the elements' K, which bounds the lowest
