@@ -2373,9 +2373,14 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     if (factorOfK->roundOffOutweighs) {
         columnsBesideMotions = true;
         double farBelow = 0.0;
-        if (const std::optional<double> shift = shiftAboveRoundOff(farBelow, true);
-            shift && *shift < 0.0)
-            if (StiffnessFactor byColumns = stiffnessFactor(true, *shift); !byColumns.empty())
+        const std::optional<double> shift = shiftAboveRoundOff(farBelow, true);
+        // Where the columns leave those motions a round-off far below the modes, a σ of a
+        // hundredth of the lowest mode that strains the model holds them, as above: beside a beam
+        // of 3e21, 1.5e10 times as stiff, a free beam's columns lent its turn 2.3e-13, below any
+        // σ that outweighs round-off, and every solver's modes were refused.
+        const double sigma = shift ? *shift : farBelow;
+        if (sigma < 0.0)
+            if (StiffnessFactor byColumns = stiffnessFactor(true, sigma); !byColumns.empty())
                 factorOfK = std::move(byColumns);
         columnsBesideMotions = !factorOfK->empty();
     }

@@ -533,10 +533,13 @@ scenario "beside a member far stiffer than the rest a free beam's modes are its 
     # leaves the modes as they are, but one of the columns of the stiff member's K in extended
     # precision does: with no factor 2.493573 passed for 2.493553, and with the tangents' the
     # modes were refused. The values in 60 digits; of 2e22, those of 2e20 to 1e-10 of each.
-    # Of 2e25 the assembled K lost the soft members' stiffness beside it.
+    # Of 2e25 the assembled K lost the soft members' stiffness beside it. Of 3e21 the columns
+    # left the turn a stiffness below any shift that outweighs round-off, and no factor was
+    # formed: every solver's modes were refused as short of the digits given.
     foreach {stiff expected} {
         2e19 {2.49355262757 18.8272769045 72.7118439985 197.690223305}
         2e20 {2.49355262771 18.8272769045 72.7118440018 197.690223305}
+        3e21 {2.49355262772 18.8272769045 72.7118440021 197.690223305}
         2e22 {2.49355262771 18.8272769045 72.7118440018 197.690223305}
     } {
         foreach count {5 6 7} {
