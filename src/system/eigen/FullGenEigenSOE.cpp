@@ -471,10 +471,11 @@ bool factorKeepsDigits(const Matrix& K) {
 /// LU factors with partial pivoting, M-orthonormal after each step so that the shapes stay apart,
 /// then the Rayleigh-Ritz values and shapes of Z. Where σ meets a zero pivot it moves by `offset`,
 /// up to three times. The modes are kept as they were where that does not lower the excess of
-/// their residuals over round-off.
+/// their residuals over round-off. Where `othersLose`, the other shapes lose what they hold of
+/// the refined ones. The worst excess of the modes asked for, as kept, goes to `leftExcess`.
 void iterate(const Pencil& pencil, double shift, double offset, int numSteps, int first, int last,
              int firstAsked, int lastAsked, Vector& values, Matrix& vectors,
-             bool keepLeading = false) {
+             bool keepLeading = false, bool othersLose = true, double* leftExcess = nullptr) {
     constexpr double lostShare = 1e-24;
     const Matrix& K = pencil.K;
     const Matrix& M = pencil.M;
@@ -486,6 +487,9 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
         ownValues(j) = values(first + j);
     std::copy_n(vectors.column(first), static_cast<std::size_t>(n) * width, z.data());
     const Residuals before(pencil, z, std::span(ownValues.begin(), ownValues.end()));
+    if (leftExcess)
+        *leftExcess =
+            before.worstExcess(std::max(firstAsked - first, 0), std::min(lastAsked, last) - first);
 
     Matrix factors;
     std::vector<int> pivots(n);
@@ -594,8 +598,12 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
     for (int j = 0; j < width; ++j)
         values(first + j) = ritz(j);
     std::copy_n(refined.data(), static_cast<std::size_t>(n) * width, vectors.column(first));
+    if (leftExcess)
+        *leftExcess = after.worstExcess(a, b);
     // The other shapes lose what they held of these, which was their error: a check that makes
     // the shapes M-orthogonal in ascending order would otherwise move these by it.
+    if (!othersLose)
+        return;
     const Matrix mRefined = M * refined;
     for (int other = 0; other < vectors.noCols(); ++other) {
         if (other >= first && other < last)
@@ -625,7 +633,8 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
 /// did, and its modes were kept.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
                  Matrix& vectors, bool fromBelow) {
-    constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4;
+    constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4,
+                     pairShare = 1e-2;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
     constexpr double farthestShare = 1e3;
     constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon();
@@ -721,6 +730,8 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     if (!iterated)
         iterateBlock(shift, keepsDigits ? 0.0 : shift);
 
+    // Which modes their refinement below leaves unbalanced beyond round-off.
+    std::vector<bool> leftUnbalanced(width, false);
     for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
         end = start + 1;
         while (end < lastAsked && values(end) - values(end - 1) <=
@@ -731,8 +742,53 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         double mean = 0.0;
         for (int j = start; j < end; ++j)
             mean += values(j) / (end - start);
+        double excess = 0.0;
         iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
-                end, values, vectors);
+                end, values, vectors, false, true, &excess);
+        for (int j = start; j < end; ++j)
+            leftUnbalanced[j] = excess > balancedShare;
+    }
+
+    // Two modes within some 1e8 times the round-off of the largest of one another come out of the
+    // dense solution mixed, and a shift between them, where the mixture's eigenvalue lies, parts
+    // them little in a few steps: a mode still unbalanced after its own refinement is iterated
+    // with the nearer of its neighbours, where the two lie within a hundredth of their size of
+    // each other and above the round-off of the largest, in one block at their mean, whose
+    // Rayleigh-Ritz parts the two. Two near copies of a free chain beside masses of 1e8, 1.6e-4
+    // apart in stiffness, gave their pair 3.443597e-08 and 3.444155e-08 as 3.443755e-08 and
+    // 3.443800e-08, each alone 3.443598e-08 and 3.444108e-08, and the second was refused. The other
+    // shapes stay as they are: what they hold of the two is known only to the round-off of K as
+    // assembled, and beside a stiffness that it ate, taking it out of them unbalanced a mode that
+    // the check had passed. A pair at that round-off has no digits to part, and the check refines
+    // its modes by the elements: beside penalties of 1e14 and 1e16 that ate bars of 1e-4, the
+    // pairs 3.333e-199 and 0.01562 came out 9.7087e-201 9.7558e-201 and 3.4322e-07 3.4335e-07, and
+    // a pair of -9.999e-09 below two modes of 1e-254 near 1e-3, and the calls were refused. So the
+    // two stay as they were where the block's values leave the place of the pair among the modes
+    // beside it.
+    const double noDigits = std::numeric_limits<double>::epsilon() * largest;
+    const auto mixedPair = [&](int first) {
+        const double gap = values(first + 1) - values(first);
+        return gap <= digitsKept * largest && gap <= pairShare * spanOf(first, first + 2) &&
+               std::min(std::abs(values(first)), std::abs(values(first + 1))) > noDigits;
+    };
+    for (int j = firstAsked; j < lastAsked && width > 1; ++j) {
+        const double gapBelow = j > 0 ? values(j) - values(j - 1) : infiniteEigenvalue;
+        const double gapAbove = j + 1 < width ? values(j + 1) - values(j) : infiniteEigenvalue;
+        const int first = gapBelow < gapAbove ? j - 1 : j, last = first + 2;
+        if (!leftUnbalanced[j] || !mixedPair(first))
+            continue;
+        const double lower = first > 0 ? values(first - 1) : -infiniteEigenvalue;
+        const double upper = last < width ? values(last) : infiniteEigenvalue;
+        const Vector givenValues = values;
+        const Matrix givenVectors = vectors;
+        iterate(pencil, 0.5 * (values(first) + values(first + 1)),
+                clusterShare * spanOf(first, last), numClusterSteps, first, last, first, last,
+                values, vectors, false, false);
+        if (!(values(first) >= lower && values(first + 1) <= upper)) {
+            values = givenValues;
+            vectors = givenVectors;
+        }
+        j = first + 1;
     }
     return iterated;
 }

@@ -1910,3 +1910,59 @@ scenario "a pair of modes that the dense solution mixes just above the round-off
         }
     }
 }
+
+# Two free chains of `springs` from node 1 and node 1001 on, the second `stiffer` times as stiff,
+# masses of `masses` at their nodes, their last nodes joined by a spring of `join`.
+proc nearCopyChains {springs masses stiffer join} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach first {0 1000} scale [list 1.0 $stiffer] {
+        set t 0
+        foreach m $masses {
+            node [expr {$first + [incr t]}] [expr {$t - 1.0}]
+            mass [expr {$first + $t}] $m
+        }
+        set t 0
+        foreach k $springs {
+            set e [expr {$first + [incr t]}]
+            uniaxialMaterial Elastic $e [expr {$k * $scale}]
+            element truss $e $e [expr {$e + 1}] 1.0 $e
+        }
+    }
+    set last [llength $masses]
+    uniaxialMaterial Elastic 5000 $join
+    element zeroLength 5000 $last [expr {1000 + $last}] -mat 5000 -dir 1
+}
+
+scenario "two near copies beside masses of 1e8 give each mode of a pair that the dense solution mixed" {
+    # The dense solution has its eigenvalues to round-off of the largest, and the pairs of the two
+    # copies, 1.6e-4 and 4.6e-6 apart, came out mixed: refined each at a shift of its own, one of
+    # each pair stayed unbalanced, and the call was refused ("mode 3 of FullGenEigenSOE,
+    # 3.44364e-08, is not a mode of the model"). The modes, of a solution in 40 digits:
+    set cases {
+        {115.11165926417902 2.847364961147938 3.0371081305141803 17.237922365172686
+         3174.3187744043585 5427.414003303682 25.447748710011666 58.432943468586814
+         67.12245992184317 4972.166222916306 60.81264247651293 17.92297665272534
+         102.53362995420399 1.0281332333743138}
+        {1 1 1e8 1 1 1 1 1e8 1 1 1e8 1 1 1 1} 1.0001617358697108 0.00012071326120075716
+        BandSPD 4 {0 8.045382144e-13 3.443596576e-08 3.444155344e-08}
+
+        {22.323350754099053 5.395578158611702 292.7978938477088 1.8700873724480713
+         20.03313565423715 5.96216239415234 2642.3783129239882 3540557.4327677474
+         3.4628521253492988 36.73364935693617}
+        {1e8 1e8 1 1 1 1 1 1 1e8 1e8 1} 1.000004576586488 0.06515439456469113
+        SparseGeneral 8 {0 3.081269813e-10 9.644816327e-09 1.008779036e-08 7.533813128e-08
+            7.588550886e-08 4.519838396e-07 4.519859082e-07}
+    }
+    foreach {springs masses stiffer join system numModes expected} $cases {
+        nearCopyChains $springs $masses $stiffer $join
+        constraints Transformation
+        numberer RCM
+        system $system
+        set values [eigen -fullGenLapack $numModes]
+        holds {abs([lindex $values 0]) <= 1e-6 * [lindex $expected 1]}
+        foreach value [lrange $values 1 end] model [lrange $expected 1 end] {
+            near $value $model 1e-6
+        }
+    }
+}
