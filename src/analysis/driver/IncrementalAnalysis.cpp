@@ -357,11 +357,18 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             eatenRefusal = held.heldText();
         }
     }
-    ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
-    modes.takeParts(stiffnessParts);
-    modes.takeStiffnesses(formedStiffnesses);
-    modes.takeMultipliers(multiplierList);
+    std::optional<ModeCheck> checks[2];
+    const auto newCheck = [&]() -> ModeCheck& {
+        ModeCheck& check = checks[checks[0] ? 1 : 0].emplace(theAnalysisModel, *theEigenSOE,
+                                                             generalized, findSmallest);
+        check.takeParts(stiffnessParts);
+        check.takeStiffnesses(formedStiffnesses);
+        check.takeMultipliers(multiplierList);
+        return check;
+    };
+    ModeCheck* judgedModes = &newCheck();
     if (!tieRefusal.empty()) {
+        ModeCheck& modes = *judgedModes;
         // The solver's modes leave a stiff element's tie held as by a support, which no solution
         // of the assembled K can free, but the modes refined by the elements' own products move
         // it, and are judged in their place: beside a bar of 1e100 the first mode of a lattice
@@ -377,11 +384,20 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                       checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized)) &&
                      tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized);
         }
-        if (!judged) {
+        // Where the elements' K holds the stiffness beside the tie, the modes that it refines are
+        // judged as beside a stiffness that round-off ate: beside beams of 6e21 on columns and
+        // springs, the iteration's first mode of a frame, 0.345266 for 8.162444e-03, was refused.
+        if (!judged && !lossInElementsKept) {
             theErrorStream << tieRefusal;
             return modelRefused;
         }
-    } else if (!eatenRefusal.empty()) {
+        if (!judged) {
+            eatenRefusal = tieRefusal;
+            judgedModes = &newCheck();
+        }
+    }
+    ModeCheck& modes = *judgedModes;
+    if (!eatenRefusal.empty()) {
         modes.judgeByElements();
         bool judged = false, modesPassed = false;
         {
@@ -409,7 +425,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             // another solution may give them.
             return modesPassed ? modelRefused : modesRefused;
         }
-    } else {
+    } else if (tieRefusal.empty()) {
         {
             HeldMessages refusal;
             if (!modes.check(numModes, name)) {
@@ -782,11 +798,6 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
         if (!loss->eaten && motions->isRigidMotion(shape))
             continue;
-        // Quadruple precision keeps a share some 1e22 times below the diagonal it went into to
-        // twelve digits.
-        constexpr double keptInQuadruple = 1e-12 * 0x1p112;
-        lossInElementsKept =
-            loss->eaten && stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         // A stiff part's round-off holds the DOF whose stiffness it ate. Where the DOF kept its
         // own, the force is left by the stiff parts' round-off elsewhere, and the ratio of its
         // diagonal to its smallest share, 1 at a node that one soft bar holds, tells nothing of
@@ -808,6 +819,14 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             loss->held = false;
             loss->eaten = true;
         }
+        // Quadruple precision keeps a share some 1e22 times below the diagonal it went into to
+        // twelve digits. A force that the stiff parts' round-off leaves is of the elements as
+        // well, which hold it: beside beams of 6e21 on columns and springs the iteration's first
+        // mode of a frame, 0.345266, was unbalanced so and the frame refused, where the elements'
+        // K refines it to 8.162444e-03.
+        constexpr double keptInQuadruple = 1e-12 * 0x1p112;
+        lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
+                             stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",
                    byPenalties ? "penalties" : "stiff parts",

@@ -3822,3 +3822,67 @@ scenario "beside a bar that ate the stiffness at its ends the refined modes that
         near [nodeEigenvector 6 1 2] [expr {-2.0 * [nodeEigenvector 6 1 1]}] 1e-9
     }
 }
+
+# A plane frame of `bays` bays 4 wide and storeys 4 high whose column feet stand on springs of
+# `springs` (across, along, in rotation) from supports, the beams of each storey of E in
+# `beamE`, members 0.02 of area and I 2e-4; the masses of `masses` at the nodes in order, with a
+# share `turning` of each as the rotational inertia.
+proc frameOnSprings {bays storeys beamE springs masses turning} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    set columns [expr {$bays + 1}]
+    for {set s 0} {$s <= $storeys} {incr s} {
+        for {set c 0} {$c < $columns} {incr c} {
+            node [expr {$s * $columns + $c + 1}] [expr {4 * $c}] [expr {4 * $s}]
+        }
+    }
+    foreach k $springs tag {1 2 3} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    set e 0
+    for {set c 0} {$c < $columns} {incr c} {
+        node [expr {1000 + $c}] [expr {4 * $c}] 0
+        fix [expr {1000 + $c}] 1 1 1
+        element zeroLength [incr e] [expr {1000 + $c}] [expr {$c + 1}] -mat 1 2 3 -dir 1 2 3
+    }
+    for {set s 1} {$s <= $storeys} {incr s} {
+        for {set c 0} {$c < $columns} {incr c} {
+            set top [expr {$s * $columns + $c + 1}]
+            element elasticBeamColumn [incr e] [expr {$top - $columns}] $top 0.02 2e8 2e-4 1
+        }
+        for {set c 1} {$c < $columns} {incr c} {
+            set right [expr {$s * $columns + $c + 1}]
+            element elasticBeamColumn [incr e] [expr {$right - 1}] $right 0.02 \
+                [lindex $beamE $s-1] 2e-4 1
+        }
+    }
+    set node 0
+    foreach m $masses {
+        mass [incr node] $m $m [expr {$turning * $m}]
+    }
+}
+
+scenario "a frame beside beams of 1e21 that the solver's modes leave unbalanced gets its modes from the elements" {
+    # Beams of 6e21 and 2e21 on columns 1e13 times as soft, standing on springs: the iteration's
+    # lowest mode, 0.345266 or -51.2805, left a force on the beams' ties that round-off of theirs
+    # stands for, and the frames were refused, where the elements' K in quadruple precision refines
+    # it to the model's. The modes, of a solution in 40 digits:
+    foreach {bays storeys beamE springs masses turning system call expected} {
+        3 1 {6.324555320336759e+21} {0.6937101284310717 2.25631107358891 1.699999991716513}
+        {1.071019108765215 3.2015131360241025 1.5806570426835622 3.5070461476296537
+         3.8838789340201245 10.30380235002523 249.04555224040004 1.4304724560230861}
+        0.01 UmfPack {-genBandArpack 1} {8.162443977e-03}
+
+        1 3 {2e+21 2e+21 2e8} {0.9371484211298118 0.15407038703607806 0.011772499788299836}
+        {5.784689897071231 2.7886062349324363 1.6934103946486136 635.1187222672731
+         1.0603417482813187 8.692589336860777 1.6466427909185832 1.0691552862169627}
+        0.0 SparseSPD 3 {8.534521775e-05 5.663815285e-04 5.534422132e-02}
+    } {
+        frameOnSprings $bays $storeys $beamE $springs $masses $turning
+        constraints Transformation
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$call] $expected 1e-6
+    }
+}

@@ -1585,14 +1585,18 @@ scenario "a free chain beside a mass of 1e300 gives its soft mode where the pena
 }
 
 scenario "a mode of 0 held by round-off is told by the eigenvalue that its force stands for" {
-    # The chain above under penalties of 1e16: the dense solution gives its soft mode, 1e-5, as 0,
+    # The chain above under penalties of 1e18: the dense solution gives its soft mode, 1e-5, as 0,
     # and the force that the penalties' round-off leaves on the mass of 10 is all that tells it.
     # Beside no eigenvalue that keeps a sign, that force was told as "inf times" the mode's 0.
+    # Under 1e16 the elements' K in quadruple precision keeps the bar of 1e-4 beside the tie, and
+    # refines the modes to 0 and 1e-5.
     chainBesideHugeMass {1e16 1e16}
+    near [lindex [eigen -fullGenLapack 2] 1] 1e-5 1e-6
+    chainBesideHugeMass {1e18 1e18}
     set messages [captureMessages {set code [catch {eigen -fullGenLapack 2}]}]
     holds {$code == 1}
-    contains $messages "leaves mode 2 unbalanced at node 1 DOF 1, by a force that stands for an\
-        eigenvalue of 1e-05, where the solver gives mode 2 an eigenvalue of 0, which is not the\
+    contains $messages "leaves mode 1 unbalanced at node 1 DOF 1, by a force that stands for an\
+        eigenvalue of 1e-05, where the solver gives mode 1 an eigenvalue of 0, which is not the\
         model's to the digits given"
     holds {![string match *inf* $messages]}
 }
