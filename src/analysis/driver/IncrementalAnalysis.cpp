@@ -793,10 +793,20 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // A shape that strains no element, the penalties' included, is a rigid-body mode of 0
         // whatever round-off of the penalties its eigenvalue carries, and the mode check gives it
         // its quotient: the dense solver gave a free frame tied by penalties of 1e14 -4.1e-4
-        // beside 2539 for 12 modes, 1e-16 for 8.
+        // beside 2539 for 12 modes, 1e-16 for 8. So is one that the solver's round-off mixed with
+        // the modes above to within the digits given, where its eigenvalue and its quotient of
+        // the elements' K lie within what that round-off makes of a rigid-body mode: a free chain
+        // tied by a penalty of 1e11 beside a bar of 1e14 got -2.1e-3 for 0, beside 100, and the
+        // penalty's round-off was judged against that as the mode's own.
         if (!motions)
             motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
-        if (!loss->eaten && motions->isRigidMotion(shape))
+        const auto mixedRigidMotion = [&] {
+            return kept > 0.0 && std::abs(eigenvalue) <= zeroModeSize &&
+                   motions->shareBeyondRigidMotions(shape) <= digitsGiven &&
+                   std::abs(strainOf(shape).energy) <=
+                       zeroModeSize * modalMassOf(shape, generalized);
+        };
+        if (!loss->eaten && (motions->isRigidMotion(shape) || mixedRigidMotion()))
             continue;
         // A stiff part's round-off holds the DOF whose stiffness it ate. Where the DOF kept its
         // own, the force is left by the stiff parts' round-off elsewhere, and the ratio of its

@@ -3045,6 +3045,26 @@ proc modesAgree {values expected {tolerance 1e-6} {zero 1e-12}} {
     }
 }
 
+scenario "a free chain's rigid-body mode beside a tie's penalty is 0" {
+    # Bars of 100 and one of 1e14, nodes 2 and 4 tied: the rigid translation strains neither bars
+    # nor tie, and the solver's round-off, some eps times the bar of 1e14, gave it -2.1e-3 with a
+    # shape that the modes above moved by 1e-5. The penalty's round-off was judged against that
+    # value as the mode's own, "can move the eigenvalue of mode 1, -0.00212739, by 0.0208751 of
+    # itself", under penalties of 1e10 to 1e12 and most systems.
+    foreach penalty {1e8 1e10 1e11 1e12 1e14} {
+        foreach system {SparseSYM BandSPD BandGeneral ProfileSPD FullGeneral} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                freeChain {100 100 100 1e14 100} {1 3 1 1 3 1} {2 4}
+                constraints Penalty $penalty $penalty
+                system $system
+                # The penalty of 1e8 lets the tie stretch: 99.99995.
+                modesAgree [eigen {*}$solver 2] [list 0 [expr {$penalty < 1e10 ? 99.99995 : 100}]] \
+                    1e-6 1e-7
+            }
+        }
+    }
+}
+
 scenario "the dense solver's shapes beside penalties that ate the springs hide no mode" {
     # The search for a mode hidden below the highest found took each shape's share of a tied
     # node's motion as of unit modal mass, where the dense solver scales its shapes to a largest
