@@ -1782,6 +1782,45 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     return judgeUncertainty(bound, share, equation);
 }
 
+// Of the highest modes, those far below the highest found whose residual of the elements' K·φ,
+// weighed by each DOF's mass, or by its stiffness where it has none, bounds the eigenvalue to fewer
+// than the digits given.
+std::vector<bool> ModeCheck::unsettledHighestModes() {
+    constexpr double digitsGiven = 1e-7;
+    // Within this share of the highest found, a solution's residual of the digits of the largest
+    // leaves a mode its digits: beside penalties of 1e48, the highest of a lattice's eight, 1e40,
+    // is right, though no factor of K bounds it.
+    constexpr double farBelow = 1e-6;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    std::vector<bool> unsettled(numModes, false);
+    if (lowest || stiffnessDiagonal.Size() != n ||
+        exactProducts.size() != static_cast<std::size_t>(n) * numModes)
+        return unsettled;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (value != infiniteEigenvalue && std::isfinite(value))
+            highest = std::max(highest, std::abs(value));
+    const Vector massDiagonal = diagonalOfMass();
+    for (int j = 0; j < numModes; ++j) {
+        const double value = eigenvalues(j);
+        const double modalMass = dot(shapes, j, massProducts, j);
+        if (value == infiniteEigenvalue || !std::isfinite(value) || !(modalMass > 0.0) ||
+            !(std::abs(value) <= farBelow * highest))
+            continue;
+        long double weighed = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                                  static_cast<long double>(value) * massProducts(k, j);
+            const double weight =
+                massDiagonal(k) > 0.0 ? massDiagonal(k) : std::abs(stiffnessDiagonal(k));
+            if (weight > 0.0)
+                weighed += r * r / weight;
+        }
+        unsettled[j] = !(std::sqrt(weighed / modalMass) <= digitsGiven * std::abs(value));
+    }
+    return unsettled;
+}
+
 int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
     // Of a shape, the square of the sine of its angle to its eigenvector's space: some 1e-3 of
@@ -1798,8 +1837,16 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // Beside Lagrange multipliers only K⁻¹ weighs a residual: the constraints' forces are taken
     // out of it, and K⁻¹ of the DOFs, unconstrained, weighs no less than that of the motions
     // that the constraints allow.
-    const auto doubtful = [this](int j) {
-        return mayHaveLostDigits(j) || (byElements && eigenvalues(j) != infiniteEigenvalue);
+    // Of the highest modes, a solver's residual is small against the K·φ of the stiff parts, its
+    // shapes converged to the digits of the largest: weighed by each DOF's mass, or its stiffness
+    // where it has none, the residual that the modes far below the largest keep may move them
+    // where no round-off of K would. Of a lattice's highest seven under -fullGenLapack, beside a
+    // bar of 1e8, the fifth came out 3.094363e-06 for 3.094382e-06 with success, its residual
+    // 3e-11 of |K·φ|.
+    const std::vector<bool> unsettled = unsettledHighestModes();
+    const auto doubtful = [&](int j) {
+        return mayHaveLostDigits(j) || (byElements && eigenvalues(j) != infiniteEigenvalue) ||
+               unsettled[j];
     };
     std::vector<bool> doubtfulModes(numModes);
     bool anyDoubtful = false;
@@ -3780,8 +3827,9 @@ Matrix ModeCheck::heaviestDirections(int numModes) {
 // Ritz pairs of those steps and the other shapes are the modes. Beside a frame hung on quads whose
 // beams within one equation are 2e4 in area, the residual of the lowest of its highest 40 modes
 // left its bound 1.9e-6 of itself by the gap that the count proves below. The modes far above
-// keep their shapes, whose steps would keep fewer of their digits. Not beside Lagrange
-// multipliers, whose constraints the factor holds by a penalty.
+// keep their shapes, whose steps would keep fewer of their digits, but those far below the
+// highest that their residual leaves short of the digits, each stepped about a shift of its own.
+// Not beside Lagrange multipliers, whose constraints the factor holds by a penalty.
 bool ModeCheck::refineHighestByInverseIteration() {
     constexpr double nearShare = 0.1;
     const int n = shapes.noRows(), numModes = shapes.noCols();
@@ -3804,18 +3852,36 @@ bool ModeCheck::refineHighestByInverseIteration() {
         return false;
     // Beside Lagrange multipliers, whose constraints the factor holds by a penalty, each step is
     // taken within the motions that they allow, where that penalty is 0.
+    const auto withinBy = [&](const StiffnessFactor& by) -> std::optional<ConstrainedSolutions> {
+        return constrainedSolutionsBy(
+            [&](const std::vector<long double>& column) { return solve(by, column); });
+    };
     std::optional<ConstrainedSolutions> within;
     if (constrained) {
-        within = constrainedSolutionsBy(
-            [&](const std::vector<long double>& column) { return solve(factor, column); });
+        within = withinBy(factor);
         if (!within)
             return false;
     }
     Matrix basis(n, numModes), basisMass(n, numModes), basisStiffness(n, numModes);
     std::vector<long double> force(n);
+    std::vector<double> stepShift(numModes, shift);
+    std::vector<bool> ownShift(numModes, false);
+    // A mode far below the highest whose residual leaves it short of the digits is stepped about
+    // a shift of its own, a tenth of the way to the next mode found below it, or to 0.
+    const std::vector<bool> unsettled = unsettledHighestModes();
+    for (int j = 0; j < numModes; ++j) {
+        if (eigenvalues(j) <= lowestFound + proven || !unsettled[j])
+            continue;
+        double next = 0.0;
+        for (int k = 0; k < numModes; ++k)
+            if (k != j && eigenvalues(k) < eigenvalues(j))
+                next = std::max(next, eigenvalues(k));
+        stepShift[j] = eigenvalues(j) - nearShare * (eigenvalues(j) - next);
+        ownShift[j] = true;
+    }
     std::vector<bool> stepped(numModes, false);
     for (int j = 0; j < numModes; ++j) {
-        if (!(eigenvalues(j) <= lowestFound + proven)) {
+        if (!(eigenvalues(j) <= lowestFound + proven) && !ownShift[j]) {
             const long double scale =
                 1.0L / std::sqrt(static_cast<long double>(dot(shapes, j, massProducts, j)));
             for (int k = 0; k < n; ++k) {
@@ -3827,10 +3893,19 @@ bool ModeCheck::refineHighestByInverseIteration() {
         }
         stepped[j] = true;
         std::copy_n(givenMass.column(j), n, force.begin());
+        std::optional<StiffnessFactor> own;
+        std::optional<ConstrainedSolutions> ownWithin;
+        if (ownShift[j]) {
+            own = stiffnessFactor(false, stepShift[j], true);
+            if (own->empty() || own->counted)
+                return false;
+            if (constrained && !(ownWithin = withinBy(*own)))
+                return false;
+        }
+        std::vector<Quad> z = solve(own ? *own : factor, force);
+        if (const auto& inside = own ? ownWithin : within; inside && !z.empty())
+            keepWithinConstraints(*inside, z, &force);
         // Scaled to a largest entry of 1, as its span is all that counts.
-        std::vector<Quad> z = solve(factor, force);
-        if (within && !z.empty())
-            keepWithinConstraints(*within, z, &force);
         Quad largest = 0;
         for (const Quad entry : z)
             largest = std::max(largest, entry < 0 ? -entry : entry);
@@ -3848,7 +3923,7 @@ bool ModeCheck::refineHighestByInverseIteration() {
     // K·z = f + σ·M·z of (K - σ·M)·z = f.
     for (int j = 0; j < numModes; ++j)
         for (int k = 0; stepped[j] && k < n; ++k)
-            basisStiffness(k, j) += shift * basisMass(k, j);
+            basisStiffness(k, j) += stepShift[j] * basisMass(k, j);
     return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
 }
 

@@ -161,6 +161,10 @@ private:
     bool mayHaveLostDigits(int mode) const;
     bool mayHaveLostDigits(int mode, const ModeSize& size) const;
     bool mayHaveLostDigits(const std::vector<ModeSize>& sizes) const;
+    /// Of the highest modes, whether each one far below the highest found has a residual that,
+    /// weighed by the mass of each DOF or its stiffness where it has none, bounds its eigenvalue to
+    /// fewer than the digits given.
+    std::vector<bool> unsettledHighestModes();
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
     /// `exactProducts` with the diagonal of K: each element's K·φ is of its stiffness formed again
     /// from its geometry where it can, as a beam's, and of its tangent otherwise. `onlyDoubtful`,

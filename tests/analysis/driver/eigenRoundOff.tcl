@@ -3906,3 +3906,68 @@ scenario "a frame beside beams of 1e21 that the solver's modes leave unbalanced 
         modesAgree [eigen {*}$call] $expected 1e-6
     }
 }
+
+# A lattice of two rows of three nodes, 1 apart, pinned at node 1 and held vertically at node 3:
+# bars of 100 but 5-6 of 1e8 and the diagonal 3-5 of 1e6; masses of 1e8 at nodes 2, 4 and 6, of
+# 1 at node 5, none at node 3.
+proc latticeOfHeavyNodes {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1} {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    fix 3 0 1
+    set tag 0
+    foreach {i j EA} {1 2 100  2 3 100  4 5 100  5 6 1e8  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e6} {
+        uniaxialMaterial Elastic [incr tag] $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 4 5 6} m {1e8 1e8 1 1e8} {
+        mass $node $m $m
+    }
+}
+
+# A free chain of four nodes on bars of 100, masses 1 1e8 1e8 1, node 4 tied to node 2.
+proc tiedChainOfHeavyNodes {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4} m {1 1e8 1e8 1} {
+        node $node [expr {$node - 1}].0
+        mass $node $m
+    }
+    foreach tag {1 2 3} {
+        uniaxialMaterial Elastic $tag 100
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    equalDOF 2 4 1
+}
+
+scenario "the highest modes far below the largest are right or refused" {
+    # The dense solution converges the highest modes to the digits of the largest, 1e8 and 1e14
+    # here, and leaves the modes far below it a residual that no round-off of K explains: the
+    # lattice's fourth and fifth of its highest seven came out 1.504523e-06 and 3.094363e-06 for
+    # 1.50452465e-06 and 3.0943819e-06, and the chain's first of three 2.000800e-06 for
+    # 3.99999996e-06, each with success. A step about each one's own shift gives the lattice's;
+    # the chain's, which the solution missed, are refused. The values, of a 30-digit solve:
+    foreach {fixture handler system call expected refusal} {
+        latticeOfHeavyNodes Transformation SparseGEN {eigen -fullGenLapack -findLargest 7}
+        {4.19086765e-07 1e-06 1e-06 1.50452465e-06 3.09438189e-06 235.327022 100000236} {}
+        latticeOfHeavyNodes Lagrange BandGeneral {eigen -fullGenLapack -findLargest 7}
+        {4.19086765e-07 1e-06 1e-06 1.50452465e-06 3.09438189e-06 235.327022 100000236} {}
+        tiedChainOfHeavyNodes {Penalty 1e14 1e14} SparseSPD {eigen -fullGenLapack -findLargest 3}
+        {3.99999996e-06 100.000001 1.00000001e+14} "*is not among the highest modes*"
+        tiedChainOfHeavyNodes {Penalty 1e12 1e12} SparseSPD {eigen -fullGenLapack -findLargest 3}
+        {3.9999999598e-06 100.000001 1.0000000101e+12} "*is not among the highest modes*"
+    } {
+        $fixture
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        if {$refusal eq {}} {
+            modesAgree [{*}$call] $expected 1e-6
+        } else {
+            rightOrRefused $call $expected $refusal
+        }
+    }
+}
