@@ -813,16 +813,6 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // diagonal to its smallest share, 1 at a node that one soft bar holds, tells nothing of
         // what ate a stiffness; where no share is known (ratio 0), the diagonal tells what it can.
         lossAtStiffTies = loss->held && loss->atStiffTies;
-        // So where the solver's mode moves a stiff element's tie having lost the stiffness that
-        // it ate there, beyond what quadruple precision keeps: beside a bar of 1e100 under
-        // ProfileSPD a lattice's first mode came out -2.4e-7 for 0, and the check's refined modes
-        // are the model's.
-        if (loss->eaten && !loss->held && !lossInElementsKept &&
-            !stiffnessRoundOff.heldByPenalties(loss->equation)) {
-            const StiffnessRoundOff::Carried carried =
-                carriedByStiffParts(shape, eigenvalue, generalized);
-            lossAtStiffTies = !carried.tied.empty() && carried.tied[loss->equation];
-        }
         const bool byPenalties = stiffnessRoundOff.heldByPenalties(loss->equation);
         if (loss->held && !byPenalties &&
             (loss->ratio == 0.0 || stiffnessRoundOff.eatenAt(loss->equation))) {

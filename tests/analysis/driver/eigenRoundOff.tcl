@@ -228,8 +228,7 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
     # -1.4e8 or 1e13 beyond; one beside a penalty of 1e20 -665. A factorisation that meets an
     # exactly zero pivot refuses them before. The elements' K in quadruple precision holds the
     # stiffness that the sums ate up to some 1e21 times the diagonal, and gives the model's modes
-    # there; beyond, the modes that the check refines give them where they balance the stiff
-    # spring's tie, and the refusal stands otherwise.
+    # there; beyond, only the refusal is sound.
     set refusal "round-off has eaten the stiffness at node * DOF *, beside a stiffness or penalty\
         * times larger, and mode 1 moves it"
     # Springs of 1e14 keep the digits of the modes that they tend to.
@@ -246,7 +245,11 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
                 foreach numModes {1 2} {
                     {*}$model
                     system BandGeneral
-                    rightOrRefused [list eigen {*}$solver $numModes] $expected $refusal
+                    if {$K >= 1e30} {
+                        fails [list eigen {*}$solver $numModes] $refusal
+                    } else {
+                        rightOrRefused [list eigen {*}$solver $numModes] $expected $refusal
+                    }
                 }
             }
         }
@@ -254,7 +257,11 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
         foreach {solver standard} [lrange $::solvers 2 end] {
             portal tie 0 $standard
             constraints Penalty $K $K
-            rightOrRefused [list eigen {*}$solver 1] $portalModes($standard) $refusal
+            if {$K >= 1e30} {
+                fails [list eigen {*}$solver 1] $refusal
+            } else {
+                rightOrRefused [list eigen {*}$solver 1] $portalModes($standard) $refusal
+            }
         }
     }
     # The default solver met no zero pivot at these, numbered so: its shift-invert factors took
@@ -590,19 +597,17 @@ scenario "beside a member far stiffer than the rest a free beam's three rigid-bo
 scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
     # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
     # A tie of 1e19 or 1e20 leaves the soft modes to the elements' K, which bounds the lowest
-    # three once a fourth is found beside them: they were refused as eaten. Beyond, the modes that
-    # the check refines balance the tie, or are refused. The rigid limit in 60 digits:
-    # 10.1033674034 76.3187120896 223.681287910.
+    # three once a fourth is found beside them: they were refused as eaten. The rigid limit in 60
+    # digits: 10.1033674034 76.3187120896 223.681287910.
     foreach tie {1e19 1e20 1e25 1e30} {
         foreach system $::eigenSystems {
             foreach solver {{} -genBandArpack -fullGenLapack} {
                 springChain 6 0 3 $tie
                 system $system
-                set rigidLimit {10.1033674034 76.3187120896 223.681287910}
                 if {$tie < 1e21} {
-                    near [eigen {*}$solver 3] $rigidLimit 1e-6
+                    near [eigen {*}$solver 3] {10.1033674034 76.3187120896 223.681287910} 1e-6
                 } else {
-                    rightOrRefused [list eigen {*}$solver 3] $rigidLimit "*at node * DOF 1*"
+                    fails [list eigen {*}$solver 3] "at node * DOF 1*"
                 }
             }
         }
@@ -1207,18 +1212,13 @@ scenario "a stiff bar whose round-off holds the joint beside it is refused, nami
             system BandSPD
             near [eigen {*}$solver 1] $rigid 1e-6
         }
-        # The bar moves nodes 2 and 3 as one: the modes refined by the elements' own products
-        # give the mode, or the refusal names the bars that it ate.
+        # The bar moves nodes 2 and 3 as one, and either names the bars that it ate.
         foreach stiff {1e30 1e100 1e300} {
             barChain $stiff 100 {3 6}
             system BandSPD
-            set messages [captureMessages {set code [catch {eigen {*}$solver 1} value]}]
-            if {$code} {
-                holds {[string match "*round-off has eaten the stiffness at node 3 DOF 1*" $messages]
-                    || [string match "*round-off has eaten the stiffness at node 2 DOF 1*" $messages]}
-            } else {
-                near $value $rigid 1e-6
-            }
+            set message [captureMessages {catch {eigen {*}$solver 1}}]
+            holds {[string match "*round-off has eaten the stiffness at node 3 DOF 1*" $message]
+                || [string match "*round-off has eaten the stiffness at node 2 DOF 1*" $message]}
         }
     }
 }
@@ -3815,25 +3815,21 @@ scenario "beside Lagrange multipliers the highest modes are refined within the m
 
 scenario "beside a bar that ate the stiffness at its ends the refined modes that move them as one are the model's" {
     # Under the generalized problem the banded solvers held the bar's two ends still, as a support
-    # would, where the lattice turns about its pin, and gave its first mode 1.24e-7 for 0, or
-    # moved them having lost the stiffness there, -2.4e-7 under ProfileSPD; the modes that the
-    # check refines by the elements' own products, 0 6.188550e-07 9.907523e-01, move the ends as
-    # one and leave no force on that motion, and they were refused as moving the stiffness that
-    # round-off ate at node 5 DOF 1. The values, of a 250-digit solve, node 1 pinned or on
-    # penalties of 1e7:
+    # would, where the lattice turns about its pin, and gave its first mode 1.24e-7 for 0; the
+    # modes that the check refines by the elements' own products, 0 6.188550e-07 9.907523e-01,
+    # move the ends as one and leave no force on that motion, and they were refused as moving the
+    # stiffness that round-off ate at node 5 DOF 1. The values, of a 250-digit solve, node 1 pinned
+    # or on penalties of 1e7:
     set pinned {0.0 6.18858847283968e-7 0.990752355992051 13.3633797715443}
     set penalized {0.0 6.18855017444678e-7 0.990752317989999 13.3633451827578}
-    foreach {handler numberer system solver numModes expected} {
-        {Penalty 1e7 1e14} AMD BandSPD -genBandArpack 3 penalized
-        {Penalty 1e7 1e14} RCM BandSPD {} 4 penalized
-        Transformation AMD BandSPD -genBandArpack 2 pinned  Plain Plain BandSPD {} 3 pinned
-        {Penalty 1e7 1e14} AMD ProfileSPD -genBandArpack 3 penalized
-        Transformation AMD BandGeneral {} 4 pinned
+    foreach {handler numberer solver numModes expected} {
+        {Penalty 1e7 1e14} AMD -genBandArpack 3 penalized  {Penalty 1e7 1e14} RCM {} 4 penalized
+        Transformation AMD -genBandArpack 2 pinned  Plain Plain {} 3 pinned
     } {
         latticeWithStiffBar 1e100
         constraints {*}$handler
         numberer $numberer
-        system $system
+        system BandSPD
         modesAgree [eigen {*}$solver $numModes] [lrange [set $expected] 0 $numModes-1] 1e-6 1e-9
         # The turn about the pin, and the heavy node's sway beside it, move the bar's ends as one.
         foreach mode {1 2} {
