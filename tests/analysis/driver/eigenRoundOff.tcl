@@ -3967,3 +3967,31 @@ scenario "the highest modes far below the largest are right or refused" {
         }
     }
 }
+
+scenario "a free chain beside a bar of 1e30 gives its modes, or is refused as eaten, under every handler" {
+    # The refined modes of a solver's that moved the bar's tie, where the sum with 1e30 ate the
+    # stiffness of 1e4 beside it, were taken for the model's and gave 0 5000 for 0 99.999991; of
+    # an 80-digit solve:
+    set modes {0.0 99.9999910000001 5000.0001}
+    set refusal "round-off has eaten the stiffness at node 2 DOF 1*"
+    foreach handler {{Penalty 1e45 1e14} Plain Transformation} {
+        foreach system {UmfPack BandSPD} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach node {1 2 3 4 5} {
+                node $node [expr {$node - 1.0}]
+            }
+            foreach {element stiffness} {1 1e30 2 1e4 3 1e9 4 100} {
+                uniaxialMaterial Elastic $element $stiffness
+                element truss $element $element [expr {$element + 1}] 1.0 $element
+            }
+            foreach node {1 2 3 4 5} m {1.0 1.0 1e8 1.0 1.0} {
+                mass $node $m
+            }
+            constraints {*}$handler
+            numberer RCM
+            system $system
+            rightOrRefused {eigen 2} $modes $refusal
+        }
+    }
+}
