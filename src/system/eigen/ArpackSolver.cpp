@@ -1174,7 +1174,9 @@ bool ArpackSolver::findHighestConstrained(int numModes, int& modelModes) {
         return ConstrainedSpace::Rows{m.start, m.columns, m.values};
     };
     ConstrainedSpace space;
-    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K)))
+    const Vector massDiagonal = system.massDiagonal();
+    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K),
+                                          std::span(massDiagonal.begin(), massDiagonal.end())))
         return false;
     ArpackSOE constrained;
     constrained.size = space.size();
@@ -1715,9 +1717,10 @@ int ArpackSolver::countModesOfModel() const {
         return ConstrainedSpace::Rows{m.start, m.columns, m.values};
     };
     ConstrainedSpace space;
-    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K)))
+    const Vector massDiagonal = system.massDiagonal();
+    if (!system.K.complete || !space.form(n, system.multipliers, rowsOf(system.K),
+                                          std::span(massDiagonal.begin(), massDiagonal.end())))
         return -1;
-    system.M.makeRows(n);
     ArpackSOE constrained;
     constrained.size = space.size();
     for (const auto& [row, column, value] : space.project(rowsOf(system.M)))

@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-bool ConstrainedSpace::form(int size, const std::vector<int>& multipliers, const Rows& K) {
+bool ConstrainedSpace::form(int size, const std::vector<int>& multipliers, const Rows& K,
+                            std::span<const double> mass) {
     n = size;
     numCoordinates = 0;
     isMultiplier.assign(n, false);
@@ -97,12 +98,20 @@ bool ConstrainedSpace::form(int size, const std::vector<int>& multipliers, const
                     largest = std::max(largest, std::abs(row[j]));
             if (!(largest > dependent * scaleOf[r]) || !std::isfinite(largest))
                 return false;
+            // A DOF given by the others carries its mass into theirs: where a master node's
+            // translation stood for the face of a beam that a rigid link holds, its mass of 1e9
+            // came into the rotation of 0.001 by the link's arm, which kept no digits of the
+            // highest modes, and those were refused as no modes of the model.
+            const auto massOf = [&](int j) {
+                return static_cast<int>(mass.size()) == n ? std::abs(mass[dofs[j]]) : 0.0;
+            };
             int pivot = -1;
             for (int j = 0; j < d; ++j)
                 if (!isPivot[j] && std::abs(row[j]) >= threshold * largest &&
                     (pivot < 0 || appearances[j] < appearances[pivot] ||
                      (appearances[j] == appearances[pivot] &&
-                      std::abs(row[j]) > std::abs(row[pivot]))))
+                      (massOf(j) < massOf(pivot) ||
+                       (massOf(j) == massOf(pivot) && std::abs(row[j]) > std::abs(row[pivot]))))))
                     pivot = j;
             const double inverse = 1.0 / row[pivot];
             for (int j = 0; j < d; ++j)

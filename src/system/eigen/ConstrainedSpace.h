@@ -28,8 +28,10 @@ public:
     /// Forms T from the rows of the bordered stiffness `K` at the `multipliers` of `n` equations;
     /// false where a multiplier's row holds another multiplier or none of the DOFs, where the
     /// constraints of a set are dependent, or where a set is too large to reduce at a cost near an
-    /// iteration's.
-    bool form(int n, const std::vector<int>& multipliers, const Rows& K);
+    /// iteration's. Of the DOFs that as few constraints hold, the one of least `mass`, M's
+    /// diagonal by equation where it is given, is given by the others.
+    bool form(int n, const std::vector<int>& multipliers, const Rows& K,
+              std::span<const double> mass = {});
     /// The number of coordinates q.
     int size() const { return numCoordinates; }
     /// The entries of Tᵀ·A·T, each place once, of A over the equations; its entries at the

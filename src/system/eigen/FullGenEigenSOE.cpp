@@ -337,14 +337,25 @@ Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
     return Outcome::Solved;
 }
 
+/// The diagonal of `m` at `rows`.
+std::vector<double> diagonalAt(const Matrix& m, const std::vector<int>& rows) {
+    std::vector<double> diagonal(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        diagonal[i] = m(rows[i], rows[i]);
+    return diagonal;
+}
+
 /// A basis of the vectors x with C·x = 0, one column for each unknown that the constraints leave
 /// free, as constraints Transformation keeps them: Gauss-Jordan elimination with complete pivoting
 /// takes an unknown for each independent constraint, x_p = -C_p⁻¹·C_f·x_f, and the columns are
-/// e_f - C_p⁻¹·C_f·e_f. Constraints that repeat one another, whose pivots round-off of the largest
-/// entry leaves 0, count once. An orthonormal basis mixed all the unknowns: beside rigid zones of
-/// 1e17 times the translations' stiffness, the pencil over it kept no digits of the soft modes,
-/// and a pinned frame tied at its floors was refused for a residual of 1e-3.
-Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr) {
+/// e_f - C_p⁻¹·C_f·e_f. Of entries alike in size, the unknown of least `mass` is taken: one given
+/// by the others carries its mass into theirs. Constraints that repeat one another, whose pivots
+/// round-off of the largest entry leaves 0, count once. An orthonormal basis mixed all the
+/// unknowns: beside rigid zones of 1e17 times the translations' stiffness, the pencil over it kept
+/// no digits of the soft modes, and a pinned frame tied at its floors was refused for a residual of
+/// 1e-3.
+Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr,
+                 std::span<const double> mass = {}) {
     const int m = C.noRows(), n = C.noCols();
     double largest = 0.0;
     for (const double entry : C)
@@ -356,10 +367,14 @@ Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr) {
     for (; rank < m; ++rank) {
         int row = -1, column = -1;
         double size = roundOff;
+        const auto massOf = [&](int j) {
+            return static_cast<int>(mass.size()) == n ? std::abs(mass[j]) : 0.0;
+        };
         for (int j = 0; j < n; ++j)
             for (int i = rank; !isPivot[j] && i < m; ++i)
-                if (std::abs(C(i, j)) > size) {
-                    size = std::abs(C(i, j));
+                if (const double entry = std::abs(C(i, j));
+                    entry > size || (entry == size && column >= 0 && massOf(j) < massOf(column))) {
+                    size = entry;
                     row = i;
                     column = j;
                 }
@@ -805,7 +820,7 @@ bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>
     std::vector<int> multipliers, unknowns, free;
     for (int j = 0; j < K.noRows(); ++j)
         (isMultiplier[j] ? multipliers : unknowns).push_back(j);
-    const Matrix basis = nullSpace(block(K, multipliers, unknowns), &free);
+    const Matrix basis = nullSpace(block(K, multipliers, unknowns), &free, diagonalAt(M, unknowns));
     const int numFree = basis.noCols(), width = shapes.noCols();
     if (numFree == 0)
         return false;
@@ -995,7 +1010,8 @@ private:
         if (multipliers.empty() || unknowns.empty())
             return Outcome::General;
 
-        const Matrix basis = nullSpace(block(A, multipliers, unknowns));
+        const Matrix basis =
+            nullSpace(block(A, multipliers, unknowns), nullptr, diagonalAt(M, unknowns));
         const int numFree = basis.noCols();
         if (numFree == 0)
             return Outcome::General;

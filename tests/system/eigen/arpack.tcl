@@ -678,6 +678,37 @@ scenario "the highest modes under Lagrange multipliers are the model's, by a den
     }
 }
 
+# A portal on fixed columns whose beam starts at the face of the left column, 0.15 beside its node,
+# held there by rigidLink beam; storey masses of 1e9 and rotations of 0.001 at the column tops.
+proc facedPortal {} {
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    foreach tag {1 2} x {0 4} {
+        node $tag $x 0
+        fix $tag 1 1 1
+        node [expr {$tag + 2}] $x 3 -mass 1e9 1e9 0.001
+        element elasticBeamColumn $tag $tag [expr {$tag + 2}] 0.02 2e8 2e-4 1
+    }
+    node 5 0.15 3
+    element elasticBeamColumn 3 5 4 0.02 2e8 2e-5 1
+    rigidLink beam 3 5
+}
+
+scenario "the highest modes under Lagrange multipliers keep a node's mass on its own coordinates" {
+    # The values of the pencil with the link eliminated exactly, in 60 digits. The node's vertical
+    # motion was given by the face's, and its mass of 1e9 came into the rotation of 0.001 by the
+    # arm of the link: both modes were refused by every system and solver, mode 1 as no mode of
+    # the model, where constraints Transformation gave them.
+    set exact {55407040.2511444 60075987.992914}
+    foreach {system numberer option} {
+        UmfPack Plain {} UmfPack RCM -genBandArpack SparseGEN Plain -fullGenLapack
+        FullGeneral AMD {} BandGeneral Plain -fullGenLapack
+    } {
+        under facedPortal Lagrange $numberer $system
+        near [eigen {*}$option -findLargest 2] $exact 1e-6
+    }
+}
+
 # The tied chain with a massless chain of 2001 bars hung from node 7, free at its end: it carries
 # nothing, and leaves the modes as they are, beyond the dense solution's size.
 proc tiedChainWithTail {} {
