@@ -251,9 +251,11 @@ proc modes {} {
     # Under Lagrange multipliers, by the default solver, the count of the modes below a shift within
     # the constraints of its 174 multipliers takes the inertia of a matrix of 174 rows: 2.47e8
     # instructions in all where that elimination formed every entry, 2.38e8 where those below the
-    # diagonal, while its steps leave it symmetric.
+    # diagonal, while its steps leave it symmetric; 2.21e8 where the substitutions and products of
+    # the constraints' forces pass over the entries of their solutions that are 0, and each step
+    # of the elimination writes the rows left into a matrix of their own size.
     show "twenty-one modes under Lagrange, instructions" \
-        [instructionsOf denseFloors {21 Lagrange {}}] <= 2.45e8
+        [instructionsOf denseFloors {21 Lagrange {}}] <= 2.3e8
 
     puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
     # The check factors its K of the elements' exact products: 6.64e8 instructions in all where

@@ -408,68 +408,115 @@ std::vector<long double> gramOf(const Matrix& x, const Matrix& xMass) {
 std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long double share) {
     // (1 + √17)/8, which bounds the growth of the entries.
     constexpr long double alpha = 0.6403882032022076L;
-    const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
     long double largest = 0.0L;
     for (const long double entry : a)
         largest = std::max(largest, std::abs(entry));
-    std::vector<int> left(m);
-    std::iota(left.begin(), left.end(), 0);
     // A step of one row leaves a symmetric matrix so to the bit, as its two products of an entry
-    // are of the same factors: its entries below the diagonal are formed, and those above taken
-    // from them, half the work; a step of two rows may not, and the whole matrix is formed after.
+    // are of the same factors: while it is, only its entries below the diagonal are formed and
+    // read, half the work; a step of two rows may not, and the whole matrix is formed after.
     bool symmetric = true;
     for (int i = 0; i < m && symmetric; ++i)
         for (int j = 0; j < i && symmetric; ++j)
-            symmetric = a[at(i, j)] == a[at(j, i)];
+            symmetric =
+                a[static_cast<std::size_t>(i) * m + j] == a[static_cast<std::size_t>(j) * m + i];
+    // Each step writes the rows and columns left, in their order, into a matrix of their own size,
+    // which the next takes in turn.
+    std::vector<long double> next(a.size()), beside(m);
     int negative = 0;
-    while (!left.empty()) {
-        int onDiagonal = left[0], first = left[0], second = left[0];
+    for (int size = m; size > 0;) {
+        const auto row = [&](int i) { return a.data() + static_cast<std::size_t>(i) * size; };
+        // The largest entry on the diagonal and beside it, the first of each in the order of the
+        // rows, and of a row's columns.
+        int onDiagonal = 0, first = 0, second = 0;
         long double diagonal = -1.0L, across = 0.0L;
-        for (std::size_t p = 0; p < left.size(); ++p) {
-            const int i = left[p];
-            if (std::abs(a[at(i, i)]) > diagonal) {
-                diagonal = std::abs(a[at(i, i)]);
+        for (int i = 0; i < size; ++i) {
+            const long double* const entries = row(i);
+            if (std::abs(entries[i]) > diagonal) {
+                diagonal = std::abs(entries[i]);
                 onDiagonal = i;
             }
-            for (std::size_t q = p + 1; q < left.size(); ++q)
-                if (const int j = left[q]; std::abs(a[at(i, j)]) > across) {
-                    across = std::abs(a[at(i, j)]);
-                    first = i;
-                    second = j;
-                }
+            if (symmetric) {
+                for (int j = 0; j < i; ++j)
+                    if (const long double value = std::abs(entries[j]);
+                        value > across || (value == across && j < first)) {
+                        across = value;
+                        first = j;
+                        second = i;
+                    }
+            } else
+                for (int j = i + 1; j < size; ++j)
+                    if (std::abs(entries[j]) > across) {
+                        across = std::abs(entries[j]);
+                        first = i;
+                        second = j;
+                    }
         }
         if (!(std::max(diagonal, across) > share * largest))
             return std::nullopt;
-        if (diagonal >= alpha * across) {
+        const bool onePivot = diagonal >= alpha * across;
+        const int left = size - (onePivot ? 1 : 2);
+        const auto written = [&](int i) {
+            return next.data() + static_cast<std::size_t>(i) * left;
+        };
+        if (onePivot && symmetric) {
             const int p = onDiagonal;
-            const long double pivot = a[at(p, p)];
+            const long double pivot = row(p)[p];
             negative += pivot < 0.0L ? 1 : 0;
-            std::erase(left, p);
-            for (std::size_t q = 0; q < left.size(); ++q) {
-                const int i = left[q];
-                for (std::size_t t = 0; t < (symmetric ? q + 1 : left.size()); ++t) {
-                    const int j = left[t];
-                    a[at(i, j)] -= a[at(i, p)] * a[at(p, j)] / pivot;
-                    if (symmetric)
-                        a[at(j, i)] = a[at(i, j)];
+            for (int k = 0; k < left; ++k)
+                beside[k] = k < p ? row(p)[k] : row(k + 1)[p];
+            for (int q = 0; q < left; ++q) {
+                const long double* const entries = row(q < p ? q : q + 1);
+                long double* const out = written(q);
+                const long double along = beside[q];
+                const int split = std::min(p, q + 1);
+                for (int t = 0; t < split; ++t)
+                    out[t] = entries[t] - along * beside[t] / pivot;
+                for (int t = split; t <= q; ++t)
+                    out[t] = entries[t + 1] - along * beside[t] / pivot;
+            }
+        } else if (onePivot) {
+            const int p = onDiagonal;
+            const long double* const pivotRow = row(p);
+            const long double pivot = pivotRow[p];
+            negative += pivot < 0.0L ? 1 : 0;
+            for (int q = 0; q < left; ++q) {
+                const long double* const entries = row(q < p ? q : q + 1);
+                long double* const out = written(q);
+                const long double along = entries[p];
+                for (int t = 0; t < left; ++t) {
+                    const int j = t < p ? t : t + 1;
+                    out[t] = entries[j] - along * pivotRow[j] / pivot;
                 }
             }
-            continue;
+        } else {
+            // The whole matrix, of which the steps of one row formed the lower half.
+            if (symmetric)
+                for (int i = 0; i < size; ++i)
+                    for (int j = 0; j < i; ++j)
+                        row(j)[i] = row(i)[j];
+            symmetric = false;
+            // A block of two whose determinant is below 0 has an eigenvalue of each sign.
+            const long double *const firstRow = row(first), *const secondRow = row(second);
+            const long double aa = firstRow[first], ab = firstRow[second], bb = secondRow[second],
+                              determinant = aa * bb - ab * ab;
+            negative += determinant < 0.0L ? 1 : aa + bb < 0.0L ? 2 : 0;
+            const auto kept = [&](int k) {
+                return k + (k >= first ? 1 : 0) + (k + 1 >= second ? 1 : 0);
+            };
+            for (int q = 0; q < left; ++q) {
+                const long double* const entries = row(kept(q));
+                const long double xi = entries[first], yi = entries[second];
+                const long double u = (bb * xi - ab * yi) / determinant,
+                                  v = (aa * yi - ab * xi) / determinant;
+                long double* const out = written(q);
+                for (int t = 0; t < left; ++t) {
+                    const int j = kept(t);
+                    out[t] = entries[j] - (u * firstRow[j] + v * secondRow[j]);
+                }
+            }
         }
-        // A block of two whose determinant is below 0 has an eigenvalue of each sign.
-        const long double aa = a[at(first, first)], ab = a[at(first, second)],
-                          bb = a[at(second, second)], determinant = aa * bb - ab * ab;
-        negative += determinant < 0.0L ? 1 : aa + bb < 0.0L ? 2 : 0;
-        std::erase(left, first);
-        std::erase(left, second);
-        symmetric = false;
-        for (const int i : left) {
-            const long double xi = a[at(i, first)], yi = a[at(i, second)];
-            const long double u = (bb * xi - ab * yi) / determinant,
-                              v = (aa * yi - ab * xi) / determinant;
-            for (const int j : left)
-                a[at(i, j)] -= u * a[at(first, j)] + v * a[at(second, j)];
-        }
+        a.swap(next);
+        size = left;
     }
     return negative;
 }
@@ -3538,13 +3585,13 @@ void ModeCheck::keepWithinConstraints(const ConstrainedSolutions& solved, std::v
 
 namespace {
 
-/// Of the profile factor `below`, L·D·Lᵀ, its entries in `Scalar` by `entry(i, m)`, the product
-/// YᵀD⁻¹Y, Y = L⁻¹Q, Q the columns of `forces`, in `product`, a row after another: the forward
-/// substitutions alone, each from `from`, the first equation in the factor's order that its force
-/// loads, as those above it stay 0, and each product over the equations below both firsts.
+/// Of the profile factor `below`, L·D·Lᵀ, its `entries` in `Scalar`, laid out as `below`'s, the
+/// product YᵀD⁻¹Y, Y = L⁻¹Q, Q the columns of `forces`, in `product`, a row after another: the
+/// forward substitutions alone, each from `from`, the first equation in the factor's order that its
+/// force loads, as those above it stay 0, and each product over the equations below both firsts.
 /// False where a value of double words leaves their range.
-template <class Scalar, class Factor, class Entry>
-bool reducedProducts(const Factor& below, const Entry& entry, const Matrix& forces,
+template <class Scalar, class Factor>
+bool reducedProducts(const Factor& below, const std::vector<Scalar>& entries, const Matrix& forces,
                      const std::vector<int>& from, std::vector<long double>& product) {
     constexpr bool inWords = std::is_same_v<Scalar, DoubleWord>;
     const int n = forces.noRows(), r = forces.noCols();
@@ -3558,27 +3605,44 @@ bool reducedProducts(const Factor& below, const Entry& entry, const Matrix& forc
         for (int k = 0; k < n; ++k)
             if (const double value = forces(k, c); value != 0.0)
                 y[below.rowOf(k) - top] = Scalar(value);
+        // Of the rows above, only those whose solution is not 0 load a row: most of a profile's
+        // are 0 below the first equation that the force loads.
+        std::vector<int>& loaded = nonZero[c];
         for (int i = top; i < n; ++i) {
+            // Row i's entry of column m at `entries[m + offset]`.
+            const std::ptrdiff_t offset =
+                static_cast<std::ptrdiff_t>(below.start[i]) - below.first[i];
             SumOf<Scalar> sum(y[i - top]);
-            for (int m = std::max(below.first[i], top); m < i; ++m)
-                if (!isZero(y[m - top]))
-                    if (const Scalar l = entry(i, m); !isZero(l))
-                        sum.subtractProduct(l, y[m - top]);
+            for (auto m = std::lower_bound(loaded.begin(), loaded.end(), below.first[i]);
+                 m != loaded.end(); ++m)
+                if (const Scalar l = entries[*m + offset]; !isZero(l))
+                    sum.subtractProduct(l, y[*m - top]);
             const Scalar value = y[i - top] = sum.value();
-            scaled[i] = value / entry(i, i);
+            scaled[i] = value / entries[i + offset];
             if constexpr (inWords)
                 if (!withinDoubleWord(value) || !withinDoubleWord(scaled[i]))
                     return false;
             if (!isZero(value))
-                nonZero[c].push_back(i);
+                loaded.push_back(i);
         }
+        // Each product over the equations where both solutions are not 0, in their order, by the
+        // shorter list of the two.
         for (int j = 0; j <= c; ++j) {
-            const std::vector<int>& loaded = nonZero[j];
+            const std::vector<int>& other = nonZero[j];
+            const auto fromOther = std::lower_bound(other.begin(), other.end(), top);
+            const auto fromThis = std::lower_bound(loaded.begin(), loaded.end(), from[j]);
+            const std::vector<Scalar>& solution = reduced[j];
             SumOf<Scalar> sum;
-            for (auto k = std::lower_bound(loaded.begin(), loaded.end(), top); k != loaded.end();
-                 ++k)
-                if (!isZero(scaled[*k]))
-                    sum.addProduct(reduced[j][*k - from[j]], scaled[*k]);
+            if (other.end() - fromOther <= loaded.end() - fromThis) {
+                for (auto k = fromOther; k != other.end(); ++k)
+                    if (!isZero(scaled[*k]))
+                        sum.addProduct(solution[*k - from[j]], scaled[*k]);
+            } else {
+                for (auto k = fromThis; k != loaded.end(); ++k)
+                    if (const Scalar& value = solution[*k - from[j]];
+                        !isZero(value) && !isZero(scaled[*k]))
+                        sum.addProduct(value, scaled[*k]);
+            }
             product[static_cast<std::size_t>(j) * r + c] =
                 product[static_cast<std::size_t>(c) * r + j] =
                     static_cast<long double>(sum.value());
@@ -3634,15 +3698,10 @@ std::optional<int> ModeCheck::constrainedCount(const StiffnessFactor& below) {
         const std::vector<DoubleWord>& entries = below.words.empty() ? rounded : below.words;
         const bool within = std::all_of(entries.begin(), entries.end(), withinDoubleWord);
         if (within)
-            formed = inDoubleWords([&] {
-                return reducedProducts<DoubleWord>(
-                    below,
-                    [&](int i, int m) { return entries[below.start[i] + (m - below.first[i])]; },
-                    forces, from, product);
-            });
+            formed = inDoubleWords(
+                [&] { return reducedProducts<DoubleWord>(below, entries, forces, from, product); });
         if (!formed)
-            formed = reducedProducts<Quad>(
-                below, [&](int i, int m) { return below.at(i, m); }, forces, from, product);
+            formed = reducedProducts<Quad>(below, below.entries, forces, from, product);
     }
     if (!formed) {
         std::vector<std::vector<int>> nonZero(r);
