@@ -253,9 +253,15 @@ proc modes {} {
     # instructions in all where that elimination formed every entry, 2.38e8 where those below the
     # diagonal, while its steps leave it symmetric; 2.21e8 where the substitutions and products of
     # the constraints' forces pass over the entries of their solutions that are 0, and each step
-    # of the elimination writes the rows left into a matrix of their own size.
+    # of the elimination writes the rows left into a matrix of their own size. The count was
+    # taken as for a model in parts: the DOFs of each floor's centre node that its support holds
+    # still, which have no mass, were parts of their own beside their multipliers. Of parts with
+    # mass the model has one, as under Transformation, and no count is taken: 8.2e7, of which the
+    # check takes 6 % of eigen 1 where it took 82 %.
     show "twenty-one modes under Lagrange, instructions" \
-        [instructionsOf denseFloors {21 Lagrange {}}] <= 2.3e8
+        [instructionsOf denseFloors {21 Lagrange {}}] <= 9e7
+    show "  the check's share of the first mode" \
+        [checkShareOf denseFloors {1 Lagrange {}}] <= 0.08
 
     puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
     # The check factors its K of the elements' exact products: 6.64e8 instructions in all where

@@ -919,7 +919,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // below, at a hundredth of it and more.
     constexpr double countedZero = 1e-6;
     // A count that proved the gap above the highest mode found no more below it than were found.
-    const bool mayMissCopy = shiftOfSolution < 0.0 || numParts > 1;
+    const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1;
     if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
@@ -1009,6 +1009,22 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         return true;
     }
     return false;
+}
+
+// A part without mass has no eigenvalue, and shares no mode with another: a DOF that a multiplier
+// or a penalty holds still, where its node has no mass, is a part of its own, as the DOFs that
+// the supports of a building's floors' centre nodes hold, whose count of the modes below the
+// highest within the constraints of the multipliers took 80 % of eigen.
+int ModeCheck::partsWithMass() {
+    const std::vector<int>& partOf = equationParts();
+    if (numParts <= 1 || !generalized)
+        return numParts;
+    const Vector diagonal = diagonalOfMass();
+    std::vector<bool> holdsMass(numParts, false);
+    for (int k = 0; k < std::min(diagonal.Size(), static_cast<int>(partOf.size())); ++k)
+        if (diagonal(k) != 0.0)
+            holdsMass[partOf[k]] = true;
+    return static_cast<int>(std::count(holdsMass.begin(), holdsMass.end(), true));
 }
 
 // Of the modes found, those below `shift`, or above it, infinite ones aside, where `above`; and

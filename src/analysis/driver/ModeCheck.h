@@ -207,6 +207,8 @@ private:
     /// The part of the model that each equation belongs to, of those that the elements with
     /// stiffness hold together, numbered from 0, `numParts` of them; formed once.
     const std::vector<int>& equationParts();
+    /// Of those parts, how many hold mass at one of their equations.
+    int partsWithMass();
     /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
     /// elements in extended precision, or K·basis `basisStiffness` where given; none where the
     /// basis is not independent.
