@@ -343,6 +343,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     theArpackSOE->solvedShift = theArpackSOE->shift;
     krylovBasis = Matrix();
     krylovResidual = Vector();
+    highestOfProducts = Vector();
+    highestShapesOfProducts = Matrix();
     if (system->isDiagonal())
         return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int n = theArpackSOE->size;
@@ -441,6 +443,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
                     extractionErrorText(lanczos.info));
     if (findSmallest)
         keepKrylovSpace(lanczos);
+    else
+        takeMissedHighest();
     if (findSmallest && alone && theArpackSOE->shift <= 0.0)
         if (const int found = findModesBelowShift(numModes, withMass); found < 0)
             return found;
@@ -1398,12 +1402,72 @@ bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
     // below the highest are left to the shifted iteration, which errs in them by their own share.
     const double highest = *std::max_element(values.begin(), values.end());
     for (const double value : values)
-        if (!(highest * Lanczos::precision <= largestValueError * std::abs(value)))
+        if (!(highest * Lanczos::precision <= largestValueError * std::abs(value))) {
+            highestOfProducts = std::move(values);
+            highestShapesOfProducts = std::move(shapes);
             return false;
+        }
     eigenvalues = std::move(values);
     eigenvectors = std::move(shapes);
     held.release();
     return true;
+}
+
+// About 0 the shifted iteration's operator has the highest modes' 1/λ within its own round-off,
+// some ε·|K⁻¹·M|, of 0, where the products of M⁻¹·K part them by far: of a lattice pinned at one
+// node, whose bars of 1e9 beside bars of 100 gave modes of 5e8 and 1e9 above 249.4 and 7e-8
+// below, the highest five came out 83.44 132.5 164.6 249.4 5e8 with success, the mode of 1e9 lost.
+// A mode of the products above the lowest that the shifted iteration found, whose shape is
+// M-orthogonal to all it found, was missed there; its eigenvalue and shape are the products' own,
+// which err by some ε times the highest mode, and the highest of all are kept, for the check to
+// judge.
+void ArpackSolver::takeMissedHighest() {
+    const int numModes = eigenvalues.Size(), rows = eigenvectors.noRows();
+    if (highestOfProducts.Size() == 0 || numModes == 0 || highestShapesOfProducts.noRows() != rows)
+        return;
+    // The share of a shape's modal mass that the modes found may hold of it, each M-orthonormal.
+    constexpr double apartShare = 1e-2;
+    const double lowestFound = *std::min_element(eigenvalues.begin(), eigenvalues.end());
+    const int n = theArpackSOE->size;
+    Vector x(n), product(n);
+    // Each mode as its value and the column of its shape, of the shifted iteration (first) or of
+    // the products (second).
+    std::vector<std::pair<double, std::pair<int, int>>> modes;
+    for (int mode = 0; mode < numModes; ++mode)
+        modes.push_back({eigenvalues(mode), {0, mode}});
+    for (int j = 0; j < highestOfProducts.Size(); ++j) {
+        if (!(highestOfProducts(j) > lowestFound))
+            continue;
+        x.Zero();
+        for (int k = 0; k < rows; ++k)
+            x(searchSpace.empty() ? k : searchSpace[k]) = highestShapesOfProducts(k, j);
+        if (theArpackSOE->multiplyByMass(x, product) < 0)
+            return;
+        double held = 0.0;
+        for (int mode = 0; mode < numModes; ++mode) {
+            double along = 0.0;
+            for (int k = 0; k < rows; ++k)
+                along += eigenvectors(k, mode) * product(searchSpace.empty() ? k : searchSpace[k]);
+            held += along * along;
+        }
+        if (held < apartShare)
+            modes.push_back({highestOfProducts(j), {1, j}});
+    }
+    if (static_cast<int>(modes.size()) == numModes)
+        return;
+    std::stable_sort(modes.begin(), modes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Vector values(numModes);
+    Matrix shapes(rows, numModes);
+    const int first = static_cast<int>(modes.size()) - numModes;
+    for (int mode = 0; mode < numModes; ++mode) {
+        const auto& [value, from] = modes[static_cast<std::size_t>(first + mode)];
+        values(mode) = value;
+        const Matrix& source = from.first == 0 ? eigenvectors : highestShapesOfProducts;
+        std::copy_n(source.column(from.second), rows, shapes.column(mode));
+    }
+    eigenvalues = std::move(values);
+    eigenvectors = std::move(shapes);
 }
 
 // About a shift σ above the highest mode, the operator (K - σ·M)⁻¹·M of the condensed problem has

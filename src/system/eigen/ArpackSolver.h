@@ -101,6 +101,13 @@ private:
     /// vectors. Empty where no such iteration gave the modes.
     Matrix krylovBasis;
     Vector krylovResidual;
+    /// The highest modes that the iteration in M⁻¹·K gave where it left those far below the
+    /// highest to the shifted one, and the shapes of them over the search space; empty otherwise.
+    Vector highestOfProducts;
+    Matrix highestShapesOfProducts;
+    /// Takes into the modes of the shifted iteration for the highest those of `highestOfProducts`
+    /// that it missed above its lowest, keeping the highest of them.
+    void takeMissedHighest();
 };
 
 } // namespace velmora
