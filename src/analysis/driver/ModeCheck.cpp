@@ -1082,14 +1082,16 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     if (lowestMode < 0 || !(eigenvalues(lowestMode) > 0.0))
         return false;
     const double lowestFound = eigenvalues(lowestMode);
+    const bool roundOffReaches = assemblyRoundOffReaches(reached * lowestFound);
     // Below a mode of 0, as a rigid-body mode, others of 0 may stand unfound.
-    if (!assemblyRoundOffReaches(reached * lowestFound) ||
-        (multipliers.Size() > 0 && constraintForces.count() > mostConstraints) ||
+    if ((multipliers.Size() > 0 && constraintForces.count() > mostConstraints) ||
         isRigidMotion(lowestMode))
         return false;
     const int finite = finiteEigenvalues();
     if (finite < 0)
         return false;
+    if (!roundOffReaches)
+        return reportMissedAboveInDouble(caller, lowestMode, finite);
     int lostAt = -1;
     double lostShift = 0.0;
     for (const double margin : margins) {
@@ -1117,16 +1119,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
             return false;
-        report("WARNING ", caller, "::eigen() - mode ", lowestMode + 1, " of ",
-               theSystem.getClassType(), ", ", lowestFound,
-               ", is not among the highest modes: ", countedAbove,
-               countedAbove == 1 ? " eigenvalue" : " eigenvalues",
-               generalized ? " of K and M" : " of K",
-               ", of the elements summed in quadruple precision, ",
-               countedAbove == 1 ? "lies" : "lie", " above ", shift, " where ", foundAbove,
-               foundAbove == 1 ? " was" : " were",
-               " found above it, which round-off of the assembled K beside a stiff part left "
-               "unfound. Keep a stiff part within some 1e8 times the stiffness beside it\n");
+        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, true);
         return true;
     }
     // Where round-off ate a stiffness beside a stiff part, no count holds the digits that tell
@@ -1144,6 +1137,55 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
            ", may not be among the highest modes, which round-off of the assembled K leaves it "
            "no digits to tell. Keep a stiff part within some 1e8 times the stiffness beside it\n");
     return true;
+}
+
+// Where no round-off of K moves a mode across the margins, the count of the elements' K - σ·M in
+// double precision, within its bound of round-off, or else in quadruple precision, within the
+// constraints of Lagrange multipliers, tells whether a mode was missed above the lowest found: of
+// a lattice whose highest five are 533.0 1000100 7.071069e8 and two equal modes of 1e9, the
+// iteration's Krylov space held one copy of those alone, and it gave 271.3 533.0 1000100
+// 7.071069e8 1e9 with success.
+bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, int finite) {
+    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
+    const double lowestFound = eigenvalues(lowestMode);
+    for (const double margin : margins) {
+        const double shift = lowestFound * (1.0 + margin);
+        const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
+        if (onShift)
+            continue;
+        std::optional<int> counted = countInDouble(shift, 0.5 * margin * lowestFound);
+        if (!counted) {
+            const StiffnessFactor below = countBelow(shift);
+            if (below.tooLarge)
+                return false;
+            if (!below.empty())
+                counted = multipliers.Size() == 0 ? std::optional<int>(below.negativePivots)
+                                                  : constrainedCount(below);
+        }
+        if (!counted)
+            continue;
+        const int countedAbove = finite - *counted;
+        if (countedAbove <= foundAbove)
+            return false;
+        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, false);
+        return true;
+    }
+    return false;
+}
+
+void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
+                                      int foundAbove, bool besideStiffPart) const {
+    report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
+           ", ", eigenvalues(mode), ", is not among the highest modes: ", countedAbove,
+           countedAbove == 1 ? " eigenvalue" : " eigenvalues",
+           generalized ? " of K and M" : " of K",
+           besideStiffPart ? ", of the elements summed in quadruple precision," : "",
+           countedAbove == 1 ? " lies" : " lie", " above ", shift, " where ", foundAbove,
+           foundAbove == 1 ? " was" : " were", " found above it");
+    report(besideStiffPart ? ", which round-off of the assembled K beside a stiff part left "
+                             "unfound. Keep a stiff part within some 1e8 times the stiffness "
+                             "beside it\n"
+                           : "\n");
 }
 
 std::optional<double> ModeCheck::massWeighedStiffnessNorm() {

@@ -466,6 +466,13 @@ private:
     /// refuses the modes after a message that begins with `caller` and names that mode; false
     /// otherwise.
     bool reportMissedAbove(const char* caller);
+    /// The same where the assembled K's round-off reaches no margin above the lowest mode found,
+    /// `finite` the model's finite eigenvalues.
+    bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
+    /// The refusal of the highest modes found where `countedAbove` eigenvalues lie above `shift`
+    /// and `foundAbove` modes were found there, `mode` the lowest found.
+    void reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
+                               int foundAbove, bool besideStiffPart) const;
     /// Of the modes found, how many lie below `shift`, or above it where `above`, and whether one
     /// lies so near it, by `margin` of `scale`, that a count at it cannot tell its side.
     std::pair<int, bool> foundBeside(double shift, double margin, double scale, bool above) const;
