@@ -826,6 +826,39 @@ scenario "a stiff bar within one equation leaves the soft mode beside it its dig
     }
 }
 
+# A bar of `K` between nodes 2 and 3 that equalDOF ties, beside bars of 100 from a support to node
+# 2 and from node 3 to node 4, unit masses at nodes 2-4. The tie leaves the stiff bar no strain:
+# the model is a mass of 2 and one of 1 on springs of 100, whose lowest mode is 100 - √5000 and,
+# as the standard problem, 150 - √12500.
+proc chainOverTiedBar {K} {
+    trussChain 4 [list 1 2 100.0  2 3 $K  3 4 100.0]
+    equalDOF 2 3 1
+    foreach node {2 3 4} {
+        mass $node 1.0
+    }
+}
+
+scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
+    # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in
+    # that equation before it: beside a bar of 1e30 or more every system and solver under
+    # Transformation and Plain refused the mode as moving the stiffness that round-off ate, or
+    # lost the factor of a singular K, where it is the tied model's.
+    foreach K {1e30 1e100 1e300} {
+        foreach handler {Transformation Plain} {
+            foreach system {BandSPD SparseSYM UmfPack FullGeneral} {
+                foreach {solver expected} [list {} [expr {100.0 - sqrt(5000.0)}] \
+                        -fullGenLapack [expr {100.0 - sqrt(5000.0)}] \
+                        {-symmBandLapack -standard} [expr {150.0 - sqrt(12500.0)}]] {
+                    chainOverTiedBar $K
+                    constraints $handler
+                    system $system
+                    near [lindex [eigen {*}$solver 1] 0] $expected 1e-7
+                }
+            }
+        }
+    }
+}
+
 # A frame of two storeys and three bays in kN and m hung on two quads, one of them pinned, with
 # rigid zones at the joints (`rigidLink beam`), its top floor tied along x (equalDOF): the
 # beams 16 and 17 within the zones of the top floor, 2e4 and 4900 in area, are within the one
