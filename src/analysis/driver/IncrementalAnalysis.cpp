@@ -295,14 +295,17 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             result = 0;
         } else if (result == modelRefused && rigidBodyModes()) {
             result = 0;
-        } else if (result != modesRefused) {
+        } else if (result != modesRefused && result != modelRefused) {
             held.release();
             if (result < 0)
-                return result == modelRefused ? modesRefused : result;
+                return result;
         } else if (std::unique_ptr<EigenSOE> dense =
                        generalized ? theEigenSOE->makeDenseSystem(numModes) : nullptr) {
             // The first refusal stands only where the dense solution is refused too: its
-            // symmetric-definite solution gives the modes that an iteration missed.
+            // symmetric-definite solution gives the modes that an iteration missed. So it does
+            // where round-off ate a stiffness that the modes need not move, which the check of the
+            // dense modes tells: beside a support's penalty of 1e30 that ate the bar there, the
+            // iteration's modes of a chain with a free part came out a mix of 0 and its modes.
             result =
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
             if (result < 0 && rigidBodyModes())
@@ -315,9 +318,9 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                        " as well\n");
                 return result;
             }
-        } else if (!rigidBodyModes()) {
+        } else if (result == modelRefused || !rigidBodyModes()) {
             held.release();
-            return result;
+            return modesRefused;
         }
     }
 

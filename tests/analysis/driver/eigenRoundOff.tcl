@@ -3098,6 +3098,32 @@ scenario "a free chain's rigid-body mode beside a tie's penalty is 0" {
     }
 }
 
+# A bar of 100 from a support to node 2 and one from node 3 to node 4, between them a bar of no
+# stiffness: nodes 3 and 4, unit masses at nodes 2-4, are a free body. Its modes are 0, 100
+# and 200.
+proc freePairBesideSupport {} {
+    trussChain 4 {1 2 100.0  2 3 0.0  3 4 100.0}
+    foreach node {2 3 4} {
+        mass $node 1.0
+    }
+}
+
+scenario "a support's penalty that eats the stiffness beside it leaves a free part's modes to the dense solution" {
+    # The penalty of the support ate the bar's 100 there, which no mode moves, and beside the free
+    # body an iteration's modes came out as a mix of 0 and its modes, refused as moving the
+    # stiffness eaten at node 1, where the dense solution, which the check passes, gives them.
+    foreach penalty {1e30 1e50 1e80} {
+        foreach system {BandSPD ProfileSPD UmfPack FullGeneral} {
+            foreach solver {{} -genBandArpack} {
+                freePairBesideSupport
+                constraints Penalty $penalty $penalty
+                system $system
+                modesAgree [eigen {*}$solver 2] {0 100}
+            }
+        }
+    }
+}
+
 scenario "the dense solver's shapes beside penalties that ate the springs hide no mode" {
     # The search for a mode hidden below the highest found took each shape's share of a tied
     # node's motion as of unit modal mass, where the dense solver scales its shapes to a largest
