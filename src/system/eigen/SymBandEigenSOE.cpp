@@ -28,14 +28,15 @@ private:
             return checkNumModes(numModes, n);
         const std::vector<double> original(theSOE->A.data(),
                                            theSOE->A.data() + (theSOE->numSuperD + 1) * n);
-        // Where the count finds lowest modes missed, or values of no mode among them, they are
-        // sought once more by the QR algorithm on the whole spectrum: dsbevx's bisection beside
-        // a penalty of 1e100 gave 701 and ten of 943 for the lowest of a cluster of springs, 12.5
-        // and ten of 138 below them, and the iteration from those shapes, which hold none of the
-        // ten, found 12.5 and 943.
+        // Where the count finds modes missed, or values of no mode among them, they are sought
+        // once more on the whole spectrum: dsbevx's bisection beside a penalty of 1e100 gave 701
+        // and ten of 943 for the lowest of a cluster of springs, 12.5 and ten of 138 below them,
+        // and the iteration from those shapes, which hold none of the ten, found 12.5 and 943.
+        // So of the highest: beside a bar of 1e30 it gave the two highest of a chain as 469549
+        // and 1e30 for 10000100 and 1e30.
         HeldMessages refusal;
         const int result = solveModes(original, numModes, findSmallest, false);
-        if (result == 0 || !missedByCount || !findSmallest) {
+        if (result == 0 || !missedByCount) {
             refusal.release();
             return result;
         }
@@ -57,29 +58,49 @@ private:
         bool definite = true;
         if (findSmallest && findRefinedLowest(numModes, definite, whole))
             return certifyLowest(original, numModes);
+        // The highest modes that stand below dsbevx's round-off, some ε·‖A‖, keep their digits
+        // only by the factor's iteration, which then refines every mode: beside a bar of 1e30
+        // the QR algorithm on the whole spectrum lost 2000050 and 2e9 of the highest ten of a
+        // lattice, whose soft modes lie near 300.
+        if (!findSmallest && whole) {
+            const bool refined = findRefinedLowest(n, definite, true);
+            theSOE->singularAtZero = false;
+            if (refined) {
+                keepHighest(numModes);
+                return certifyHighest(original, numModes);
+            }
+        }
 
         // Bisection finds the eigenvalues of given numbers to round-off of the largest, and where
         // that round-off spans several of them, as beside a penalty on a free body, it gives
         // others of the span: 138, 262 and 362 for the lowest three of a free chain, 0, 38 and
         // 138, beside a penalty of 1e100 on the support that it left. The QR algorithm on the
         // whole spectrum keeps them apart where the penalty stands apart of them.
-        whole = findSmallest && (whole || !definite);
-        const int first = findSmallest ? 1 : n - numModes + 1;
+        whole = whole || (findSmallest && !definite);
+        const int first = findSmallest || whole ? 1 : n - numModes + 1;
         const int count = whole ? n : numModes;
         std::vector<double> band(original);
         int numComputed = 0;
         if (const int info = computeModes(band.data(), first, count, numComputed); info != 0)
             return info;
         if (whole && !findSmallest)
-            for (int mode = 0; mode < numModes; ++mode) {
-                eigenvalues(mode) = eigenvalues(n - numModes + mode);
-                std::copy_n(eigenvectors.column(n - numModes + mode), n, eigenvectors.column(mode));
-            }
+            keepHighest(numModes);
         eigenvectors.resize(n, numModes);
         eigenvalues.resize(numModes);
         if (findSmallest)
             return definite ? certifyLowest(original, numModes) : 0;
         return numModes < n ? certifyHighest(original, numModes) : 0;
+    }
+
+    /// The highest `numModes` of the modes of the whole spectrum, ascending, in the first places.
+    void keepHighest(int numModes) {
+        const int n = theSOE->A.size();
+        for (int mode = 0; mode < numModes; ++mode) {
+            eigenvalues(mode) = eigenvalues(n - numModes + mode);
+            std::copy_n(eigenvectors.column(n - numModes + mode), n, eigenvectors.column(mode));
+        }
+        eigenvectors.resize(n, numModes);
+        eigenvalues.resize(numModes);
     }
 
     /// The number of eigenvalues of the band `upper`, as A was, below σ, by the inertia of A - σ·I;

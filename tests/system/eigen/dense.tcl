@@ -400,18 +400,57 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
     } else {
         near [lindex $found 0] 5146280 1e-6
     }
-    # Beside the portal's three penalties the values below them are round-off of 1e100: the count
-    # said "mode 1 was missed: 3 eigenvalues lie above 5.51841e+66 where 4 were found above it".
+    # Beside the portal's three penalties dsbevx gives round-off of 1e100 for the values below
+    # them: the count said "mode 1 was missed: 3 eigenvalues lie above 5.51841e+66 where 4 were
+    # found above it". Below the penalties' modes lie those of the portal fixed at node 12,
+    # 1.61843985e6 2.48622476e6 2.66666670e6 7.20000533e10 2.50560230e11.
+    set portal {1.61843985e6 2.48622476e6 2.66666670e6 7.20000533e10 2.50560230e11}
     foreach numberer {Plain RCM} {
         foreach numModes {5 6 8} {
             portalOnPenalty $numberer
             captureMessages {
                 set refused [catch {eigen -symmBandLapack -standard -findLargest $numModes} found]
             }
-            holds {$refused}
-            contains $found "SymBandEigenSolver::solve() -- "
-            countSaysTrue $found
+            if {!$refused} {
+                set expected [concat [lrange $portal end-[expr {$numModes - 4}] end] {1e100 1e100 1e100}]
+                foreach value $found expectedValue $expected {
+                    near $value $expectedValue 1e-6
+                }
+            } elseif {[string match "*SymBandEigenSolver::solve() -- *" $found]} {
+                countSaysTrue $found
+            } else {
+                contains $found "*round-off * at node * DOF *"
+            }
         }
+    }
+}
+
+# A chain fixed at node 1 of bars of 1e30, 1e7 and 100 each, numbered by `numberer`.
+proc chainOnStiffBar {numberer} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5} {
+        node $tag [expr {$tag - 1.0}]
+    }
+    fix 1 1
+    foreach tag {1 2 3 4} stiffness {1e30 1e7 100 100} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    constraints Transformation
+    numberer $numberer
+    system BandSPD
+}
+
+scenario "the banded standard solver gives the highest modes beside a bar of 1e30 below its round-off" {
+    # K's eigenvalues are 38.1963247 261.802675 10000100.001 1e30; the second highest lies far
+    # below dsbevx's round-off of 1e30, which gave it as 469549 and the count refused it as "mode
+    # 1 was missed: 2 eigenvalues lie above 469549 where 1 was found above it".
+    foreach numberer {Plain RCM AMD} {
+        chainOnStiffBar $numberer
+        set found [eigen -symmBandLapack -standard -findLargest 2]
+        near [lindex $found 0] 10000100.001 1e-6
+        near [lindex $found 1] 1e30 1e-6
     }
 }
 
