@@ -1186,11 +1186,34 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, true);
         return true;
     }
+    if (lostAt < 0)
+        return false;
+    // Where each count lost its digits beside a bar far stiffer than the modes, the count with
+    // the bar held apart of the sums keeps them: beside a bar of 1e100 among bars of 100 and
+    // 1e14, a free chain's highest two, 2e14 and 2e100, were refused. The residuals beside such a
+    // bar tell nothing of the soft modes, and so each mode found is counted too, as many
+    // eigenvalues lying within the margin about it as modes were found there: beside a bar of
+    // 1e100 a lattice's highest two came out 1.83671e+60 and 1.25e+100 for 1e22 and 1.25e100,
+    // and no eigenvalue lies above the first but the second.
+    for (const double margin : margins) {
+        const double shift = lowestFound * (1.0 + margin);
+        const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
+        if (onShift)
+            continue;
+        const std::optional<int> counted = countBelowBesideStiffBars(shift);
+        if (!counted)
+            continue;
+        const int countedAbove = finite - *counted;
+        if (countedAbove > foundAbove) {
+            reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, true);
+            return true;
+        }
+        if (const std::optional<bool> held = modesCountedBesideStiffBars(margin, caller))
+            return !*held;
+    }
     // Where round-off ate a stiffness beside a stiff part, no count holds the digits that tell
     // the modes within the assembled K's round-off apart, and any of them may stand for those
     // just below the highest.
-    if (lostAt < 0)
-        return false;
     report("WARNING ", caller, "::eigen() - round-off has eaten the stiffness");
     reportPlaceOf(lostAt);
     report(" beside a stiff part, where K", generalized ? " - σ·M" : " - σ·I",
@@ -1250,6 +1273,255 @@ void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedA
                              "unfound. Keep a stiff part within some 1e8 times the stiffness "
                              "beside it\n"
                            : "\n");
+}
+
+// Of the modes found, whether as many eigenvalues lie within `margin` of each as were found
+// there, by `countBelowBesideStiffBars` or the count of the sums, with the refusal where not;
+// none where a count cannot be made.
+std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const char* caller) {
+    // Far above the soft modes, as about the bar's own, no bar is far stiffer than the shift, and
+    // the count of the sums keeps its digits.
+    const auto countAt = [&](double shift) -> std::optional<int> {
+        if (const std::optional<int> beside = countBelowBesideStiffBars(shift))
+            return beside;
+        const StiffnessFactor below = countBelow(shift);
+        if (below.empty() || below.tooLarge)
+            return std::nullopt;
+        return multipliers.Size() == 0 ? std::optional<int>(below.negativePivots)
+                                       : constrainedCount(below);
+    };
+    std::vector<std::pair<double, int>> found;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue)
+            found.emplace_back(eigenvalues(j), j);
+    std::sort(found.begin(), found.end());
+    for (std::size_t first = 0; first < found.size();) {
+        // The modes whose margins overlap are counted as one span.
+        std::size_t last = first;
+        while (last + 1 < found.size() &&
+               found[last + 1].first * (1.0 - margin) <= found[last].first * (1.0 + margin))
+            ++last;
+        const double low = found[first].first * (1.0 - margin),
+                     high = found[last].first * (1.0 + margin);
+        if (!(low > 0.0))
+            return std::nullopt;
+        const std::optional<int> below = countAt(low),
+                                 within = below ? countAt(high) : std::nullopt;
+        if (!within)
+            return std::nullopt;
+        // About the lowest, copies of it that the highest asked for part may lie unfound.
+        const int foundThere = static_cast<int>(last - first + 1), counted = *within - *below;
+        if (first == 0 ? counted < foundThere : counted != foundThere) {
+            report("WARNING ", caller, "::eigen() - mode ", found[first].second + 1, " of ",
+                   theSystem.getClassType(), ", ", found[first].first,
+                   ", is not a mode of the model: ", counted,
+                   counted == 1 ? " eigenvalue" : " eigenvalues",
+                   generalized ? " of K and M" : " of K",
+                   ", of the elements summed in quadruple precision beside the stiff bars, ",
+                   counted == 1 ? "lies" : "lie", " between ", low, " and ", high, " where ",
+                   foundThere, foundThere == 1 ? " was" : " were",
+                   " found there, which round-off of the assembled K beside a stiff part moved. "
+                   "Keep a stiff part within some 1e8 times the stiffness beside it\n");
+            return false;
+        }
+        first = last + 1;
+    }
+    return true;
+}
+
+// Beside a bar of 1e100, K - σ·M of the elements summed in quadruple precision keeps nothing of
+// the stiffness beside its ends, and no count of it tells the eigenvalues near σ. A bar's K is
+// c·cᵀ/k, c its column of the largest diagonal k, and by its Schur complement the matrix
+// [F c; cᵀ -k], F = K - σ·M without the bar, has the negative eigenvalues of K - σ·M and one
+// more (Haynsworth). Its entries beside F are of F's size, and its factor keeps their digits: the
+// negative pivots of each such bar held so, its row placed after its last equation, less one for
+// each, are those of K - σ·M. A bar is held so where its k is beyond `stiffUnits` times |σ| and
+// the heaviest mass. The equations of Lagrange multipliers stay as they are, each placed after
+// the last that it constrains: [K - σ·M Cᵀ; C 0] has the negative eigenvalues of K - σ·M within
+// the constraints and one for each constraint. A DOF that only a bar or a constraint holds, and
+// nothing weighs, leaves a pivot of 0 where the row comes after it, and a support's constraint
+// after a bar on it loses the digits of its pivot: the bars' rows and the multipliers' each come
+// after the last equation that they couple, or the first, where the other order cannot count.
+std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift) {
+    for (const bool barsAfterFirst : {false, true})
+        for (const bool multipliersAfterFirst : {false, true}) {
+            if (multipliersAfterFirst && multipliers.Size() == 0)
+                continue;
+            if (const std::optional<int> counted =
+                    countBelowBesideStiffBars(shift, barsAfterFirst, multipliersAfterFirst))
+                return counted;
+        }
+    return std::nullopt;
+}
+
+std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
+                                                        bool multipliersAfterFirst) {
+    constexpr double stiffUnits = 1e20;
+    const double countUnits = std::ldexp(1e3, -112);
+    const int n = shapes.noRows();
+    if (n == 0)
+        return std::nullopt;
+    double heaviest = generalized ? 0.0 : 1.0;
+    if (generalized)
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    heaviest = std::max(heaviest, std::abs(mass(i, i)));
+        });
+    const double stiffFrom = stiffUnits * std::abs(shift) * heaviest;
+    if (!(stiffFrom > 0.0) || !std::isfinite(stiffFrom))
+        return std::nullopt;
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            ofMultiplier[k] = true;
+    const auto isEquation = [&](int k) { return k >= 0 && k < n; };
+    // The rows placed after an equation: each bar held apart, of its element and its column of
+    // the largest diagonal, and each multiplier's.
+    struct HeldRow {
+        int after;
+        std::size_t element = 0;
+        const ID* id = nullptr;
+        int column = -1, multiplier = -1;
+    };
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::vector<HeldRow> held;
+    std::vector<int> multiplierAfter(n, -1);
+    std::vector<bool> heldApart(tangents.size(), false);
+    std::size_t index = 0;
+    int numBars = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index];
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        // The equation after which a row goes, the first or the last of those that it couples.
+        const auto nearer = [](int kept, int k, bool first) {
+            return kept < 0 ? k : first ? std::min(kept, k) : std::max(kept, k);
+        };
+        int column = -1, afterBar = -1;
+        for (int a = 0; a < size; ++a) {
+            if (column < 0 || tangent(a, a) > tangent(column, column))
+                column = a;
+            if (isEquation(id(a)) && !ofMultiplier[id(a)])
+                afterBar = nearer(afterBar, id(a), barsAfterFirst);
+        }
+        // A multiplier's row, after the equations of its own constraint.
+        for (int a = 0; a < size; ++a)
+            if (isEquation(id(a)) && ofMultiplier[id(a)])
+                for (int b = 0; b < size; ++b)
+                    if (isEquation(id(b)) && !ofMultiplier[id(b)] && tangent(a, b) != 0.0)
+                        multiplierAfter[id(a)] =
+                            nearer(multiplierAfter[id(a)], id(b), multipliersAfterFirst);
+        if (column >= 0 && afterBar >= 0 && tangent(column, column) > stiffFrom &&
+            std::isfinite(tangent(column, column)) && isBar(tangent, size)) {
+            held.push_back({afterBar, index, &id, column});
+            heldApart[index] = true;
+            ++numBars;
+        }
+        ++index;
+    }
+    if (numBars == 0)
+        return std::nullopt;
+    for (const int k : multipliers) {
+        if (!isEquation(k) || multiplierAfter[k] < 0)
+            return std::nullopt;
+        held.push_back({multiplierAfter[k], 0, nullptr, -1, k});
+    }
+    // The place of each equation, and of each held row right after its equation.
+    std::stable_sort(held.begin(), held.end(),
+                     [](const HeldRow& a, const HeldRow& b) { return a.after < b.after; });
+    const int size = n + numBars;
+    std::vector<int> place(n, -1);
+    std::vector<int> heldPlace(held.size());
+    {
+        int next = 0;
+        std::size_t row = 0;
+        for (int k = 0; k < n; ++k) {
+            if (ofMultiplier[k])
+                continue;
+            place[k] = next++;
+            for (; row < held.size() && held[row].after == k; ++row) {
+                heldPlace[row] = next++;
+                if (held[row].multiplier >= 0)
+                    place[held[row].multiplier] = heldPlace[row];
+            }
+        }
+        if (next != size)
+            return std::nullopt;
+    }
+    // The entries by place, below the diagonal and on it: the profile first, then the sums.
+    std::vector<int> first(size);
+    std::iota(first.begin(), first.end(), 0);
+    std::vector<std::size_t> start;
+    std::vector<Quad> entries;
+    const auto visitAll = [&](const auto& visit) {
+        std::size_t element = 0;
+        for (FE_Element& fe : theModel.getFEs()) {
+            const Matrix& tangent = tangents[element];
+            const ID& id = fe.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            if (!heldApart[element])
+                for (int i = 0; i < count; ++i)
+                    for (int k = 0; k < count; ++k)
+                        if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0)
+                            visit(place[id(i)], place[id(k)], Quad(tangent(i, k)));
+            ++element;
+        }
+        if (!generalized)
+            for (int k = 0; k < n; ++k)
+                if (!ofMultiplier[k])
+                    visit(place[k], place[k], Quad(-shift));
+        if (generalized)
+            forEachMass(false, [&](const Matrix& mass, const ID& id) {
+                const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+                for (int i = 0; i < count; ++i)
+                    for (int k = 0; k < count; ++k)
+                        if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
+                            visit(place[id(i)], place[id(k)], Quad(mass(i, k)) * Quad(-shift));
+            });
+        for (std::size_t row = 0; row < held.size(); ++row) {
+            if (held[row].multiplier >= 0)
+                continue;
+            const Matrix& tangent = tangents[held[row].element];
+            const int column = held[row].column;
+            const ID& id = *held[row].id;
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < count; ++a)
+                if (isEquation(id(a)) && tangent(a, column) != 0.0)
+                    visit(heldPlace[row], place[id(a)], Quad(tangent(a, column)));
+            visit(heldPlace[row], heldPlace[row], -Quad(tangent(column, column)));
+        }
+    };
+    visitAll([&](int row, int col, Quad) {
+        if (row >= col)
+            first[row] = std::min(first[row], col);
+    });
+    double work = 0.0;
+    start.resize(size + 1);
+    start[0] = 0;
+    for (int i = 0; i < size; ++i) {
+        const double width = i - first[i] + 1;
+        work += width * width / 2.0;
+        start[i + 1] = start[i] + static_cast<std::size_t>(i - first[i] + 1);
+    }
+    if (work > largestCountWork)
+        return std::nullopt;
+    entries.assign(start[size], Quad(0));
+    visitAll([&](int row, int col, Quad value) {
+        if (row >= col)
+            entries[start[row] + static_cast<std::size_t>(col - first[row])] += value;
+    });
+    int negative = 0;
+    const auto accept = [&](Quad pivot, Quad terms) {
+        const Quad magnitude = pivot < 0 ? -pivot : pivot;
+        if (!(magnitude > Quad(countUnits) * terms))
+            return false;
+        negative += pivot < 0 ? 1 : 0;
+        return true;
+    };
+    if (!factorInProfile(entries, first, start, accept))
+        return std::nullopt;
+    return negative - numBars - multipliers.Size();
 }
 
 std::optional<double> ModeCheck::massWeighedStiffnessNorm() {

@@ -24,6 +24,9 @@ class Graph;
 /// The element's stiffness, or its mass, formed alone in its tangent.
 const Matrix& stiffnessOf(FE_Element& element);
 const Matrix& massOf(FE_Element& element);
+/// Whether the `count` by `count` tangent of an element is a bar's, of one stiffness along one
+/// line.
+bool isBar(const Matrix& tangent, int count);
 
 /// The entries of an element that fall on equations of the system, and those equations: found
 /// once for all the columns that it multiplies.
@@ -367,6 +370,20 @@ private:
     /// `stiffnessFactor` counting below `shift`, by the sparse factor where it takes fewer
     /// products than the profile's: its count alone, without the entries of the factor.
     StiffnessFactor countBelow(double shift);
+    /// The eigenvalues of K (and M) of the elements below `shift`, counted with each bar far
+    /// stiffer than the shift's scale held apart of the sums, within the constraints of Lagrange
+    /// multipliers; none where no bar is, or where a pivot loses its digits or the profile is too
+    /// large.
+    std::optional<int> countBelowBesideStiffBars(double shift);
+    /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
+    /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
+    /// `multipliersAfterFirst`.
+    std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
+                                                 bool multipliersAfterFirst);
+    /// Whether as many eigenvalues lie within `margin` of each mode found as modes were found
+    /// there, by `countBelowBesideStiffBars`, and the refusal where not; none where a count
+    /// cannot be made.
+    std::optional<bool> modesCountedBesideStiffBars(double margin, const char* caller);
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);

@@ -248,27 +248,6 @@ void heldMost(const std::vector<long double>& along, int r, int numModes, Symmet
     }
 }
 
-/// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
-/// bar's, k·v·vᵀ to 1e3 units of ε of its largest diagonal: it strains its nodes' motions along
-/// the bar alone.
-bool isBar(const Matrix& tangent, int count) {
-    constexpr double barUnits = 1e3;
-    int pivot = -1;
-    for (int a = 0; a < count; ++a)
-        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
-            pivot = a;
-    if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
-        return false;
-    const double largest = tangent(pivot, pivot);
-    const double allowed = barUnits * std::numeric_limits<double>::epsilon() * largest;
-    for (int a = 0; a < count; ++a)
-        for (int b = 0; b < count; ++b)
-            if (!(std::abs(tangent(a, b) - tangent(a, pivot) * tangent(pivot, b) / largest) <=
-                  allowed))
-                return false;
-    return true;
-}
-
 /// A product of two columns, as that of a shape and M·φ; K·φ is what needs extended precision.
 long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
     const double* x = a.column(i);
@@ -358,6 +337,27 @@ double rigidMotionAt(int motion, const double* x, const double* centre, int ndm,
 }
 
 } // namespace
+
+/// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
+/// bar's, k·v·vᵀ to 1e3 units of ε of its largest diagonal: it strains its nodes' motions along
+/// the bar alone.
+bool isBar(const Matrix& tangent, int count) {
+    constexpr double barUnits = 1e3;
+    int pivot = -1;
+    for (int a = 0; a < count; ++a)
+        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
+        return false;
+    const double largest = tangent(pivot, pivot);
+    const double allowed = barUnits * std::numeric_limits<double>::epsilon() * largest;
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
+            if (!(std::abs(tangent(a, b) - tangent(a, pivot) * tangent(pivot, b) / largest) <=
+                  allowed))
+                return false;
+    return true;
+}
 
 std::vector<long double> ModeCheck::extendedProducts(const Matrix& x) {
     const int n = x.noRows(), m = x.noCols();

@@ -211,9 +211,14 @@ scenario "the banded standard solver keeps the lowest modes beside penalties" {
 
 # The modes that a call gives, each within 1e-6 of the `expected`, or its refusal, whose text holds
 # the pattern.
-proc rightOrRefused {call expected pattern} {
+proc rightOrRefused {call expected pattern args} {
     set messages [captureMessages {set code [catch {uplevel 1 $call} values]}]
     if {$code} {
+        foreach other $args {
+            if {[string match *$other* $messages$values]} {
+                return
+            }
+        }
         contains $messages$values $pattern
         return
     }
@@ -3808,7 +3813,8 @@ scenario "the highest modes beside a bar whose round-off hides the modes below a
     # every mode below some 1e34 or 1e84 to round-off, gave its highest two as 100 and
     # 1.414214e+100 with success, for 2e14 and 1.414214e+100: 100 is a mode of the model, but
     # nothing counted the modes above it. The bar ate the stiffness of the bars at its ends, and
-    # no count in quadruple precision keeps the digits there.
+    # no sum in quadruple precision keeps the digits there; the count with the bar held apart
+    # finds the ten eigenvalues above 100, of which 2e14 and 1.75e14 were missed.
     foreach stiff {1e50 1e100} {
         set expected [list 2e14 [expr {sqrt(2.0) * $stiff}]]
         foreach {handler system} {
@@ -3819,9 +3825,72 @@ scenario "the highest modes beside a bar whose round-off hides the modes below a
             numberer AMD
             system $system
             rightOrRefused {eigen -symmBandLapack -standard -findLargest 2} $expected \
-                "round-off has eaten the stiffness at node * DOF *"
+                "round-off has eaten the stiffness at node * DOF *" \
+                "mode 1 of SymBandEigenSOE, 100, is not among the highest modes: 10 eigenvalues of K"
         }
     }
+}
+
+# A chain of bars of `stiffnesses`, from node 1, fixed where `fixed`, with the masses given from
+# node 2.
+proc chainOfBars {stiffnesses fixed masses} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
+        node $node [expr {$node - 1.0}]
+    }
+    if {$fixed} {
+        fix 1 1
+    }
+    set tag 0
+    foreach stiffness $stiffnesses {
+        uniaxialMaterial Elastic [incr tag] $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    foreach mass $masses node [lrange {2 3 4 5 6 7 8 9} 0 [llength $masses]-1] {
+        if {$mass != 0} {
+            mass $node $mass
+        }
+    }
+}
+
+scenario "the highest modes beside a bar of 1e30 or 1e100 are counted with the bar held apart" {
+    # Where the count of the elements' K summed in quadruple precision lost its digits beside the
+    # bar, these right modes were refused as "round-off has eaten the stiffness ... beside a stiff
+    # part": a free chain's standard problem, 69.0983 180.9017 2e14 2e100 above its 0, and a chain
+    # whose pair of nodes on a bar of 1e30 nothing else holds, 9.98999961e-7 99999.8006
+    # 33366767.87 1.333333e30 above that pair's 0 (eigenvalues of 300-digit solves).
+    foreach {handler system} {
+        Transformation ProfileSPD  {Penalty 1e11 1e12} ProfileSPD  Transformation SparseGeneral
+    } {
+        chainOfBars {100 1e100 100 1e14} false {}
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest 2] {2e14 2e100} 1e-6 1e-9
+    }
+    # The support's penalty of 1e7 leaves its own modes 9.98989981e-7 and 99999.7996.
+    foreach {handler system expected} {
+        Transformation SparseGEN {9.98999961e-7 99999.8006 33366767.87 1.33333333e30}
+        Lagrange BandGeneral {9.98999961e-7 99999.8006 33366767.87 1.33333333e30}
+        {Penalty 1e7 1e13} SparseGEN {9.98989981e-7 99999.7996 33366767.87 1.33333333e30}
+    } {
+        chainOfBars {100 1e5 1e8 0 1e30} true {1 3 1e8 1 3}
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        modesAgree [eigen -fullGenLapack -findLargest 4] $expected 1e-6 1e-9
+    }
+    # Beside a bar of 1e100 whose ends a tie joins across a bar of 100, no eigenvalue lies above
+    # 1.83671e+60 but 1.25e100, as the solver found, yet the first is none: the modes are 1e22
+    # and 1.25e100, and each mode found is counted too.
+    chainOfBars {1e30 1e9 100 1e100 100 1e9} true {1e8 0 3 1 1 3}
+    equalDOF 4 6 1
+    constraints Transformation
+    numberer RCM
+    system SparseGEN
+    rightOrRefused {eigen -genBandArpack -findLargest 2} {1e22 1.25e100} \
+        "mode 1 of ArpackSOE, * is not a mode of the model: 0 eigenvalues of K and M"
 }
 
 # A frame of three storeys, one bay of 5, on springs of 0.9 to 133 at its feet: columns and
