@@ -1420,7 +1420,9 @@ bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
 // A mode of the products above the lowest that the shifted iteration found, whose shape is
 // M-orthogonal to all it found, was missed there; its eigenvalue and shape are the products' own,
 // which err by some ε times the highest mode, and the highest of all are kept, for the check to
-// judge.
+// judge. Only where that error leaves the mode its digits: beside a bar of 1e30, whose mode is
+// 2e30, the products gave a lattice's mode of 1.00000011e9 as 1.000414e9, and the check took that
+// for a highest mode that the shifted iteration gave right.
 void ArpackSolver::takeMissedHighest() {
     const int numModes = eigenvalues.Size(), rows = eigenvectors.noRows();
     if (highestOfProducts.Size() == 0 || numModes == 0 || highestShapesOfProducts.noRows() != rows)
@@ -1428,6 +1430,14 @@ void ArpackSolver::takeMissedHighest() {
     // The share of a shape's modal mass that the modes found may hold of it, each M-orthonormal.
     constexpr double apartShare = 1e-2;
     const double lowestFound = *std::min_element(eigenvalues.begin(), eigenvalues.end());
+    double highest = 0.0;
+    for (const double value : highestOfProducts)
+        highest = std::max(highest, std::abs(value));
+    // Where the products' round-off leaves the lowest found no digit, as beside a stiff part
+    // beyond the digits of a double, their modes are not taken: the check's refinement of the
+    // others beside them takes their round-off up.
+    if (!(highest * Lanczos::precision < lowestFound))
+        return;
     const int n = theArpackSOE->size;
     Vector x(n), product(n);
     // Each mode as its value and the column of its shape, of the shifted iteration (first) or of
@@ -1436,22 +1446,38 @@ void ArpackSolver::takeMissedHighest() {
     for (int mode = 0; mode < numModes; ++mode)
         modes.push_back({eigenvalues(mode), {0, mode}});
     for (int j = 0; j < highestOfProducts.Size(); ++j) {
-        if (!(highestOfProducts(j) > lowestFound))
+        const double value = highestOfProducts(j);
+        if (!(value > lowestFound) ||
+            !(highest * Lanczos::precision <= largestValueError * std::abs(value)))
             continue;
         x.Zero();
         for (int k = 0; k < rows; ++k)
             x(searchSpace.empty() ? k : searchSpace[k]) = highestShapesOfProducts(k, j);
         if (theArpackSOE->multiplyByMass(x, product) < 0)
             return;
-        double held = 0.0;
+        const auto at = [&](int k) { return searchSpace.empty() ? k : searchSpace[k]; };
+        double held = 0.0, own = 0.0;
+        std::vector<double> along(numModes, 0.0);
         for (int mode = 0; mode < numModes; ++mode) {
-            double along = 0.0;
             for (int k = 0; k < rows; ++k)
-                along += eigenvectors(k, mode) * product(searchSpace.empty() ? k : searchSpace[k]);
-            held += along * along;
+                along[mode] += eigenvectors(k, mode) * product(at(k));
+            held += along[mode] * along[mode];
         }
-        if (held < apartShare)
-            modes.push_back({highestOfProducts(j), {1, j}});
+        for (int k = 0; k < rows; ++k)
+            own += highestShapesOfProducts(k, j) * product(at(k));
+        if (!(held < apartShare * own))
+            continue;
+        // Kept M-orthogonal to the modes found, the shape takes up what round-off left of them
+        // in it, which the orthonormalization of the check would otherwise take from theirs: a
+        // share of 1e-12 of a mode of 2e30 in one of 1e9 moves its quotient by 2e-3.
+        double* shape = highestShapesOfProducts.column(j);
+        for (int mode = 0; mode < numModes; ++mode)
+            for (int k = 0; k < rows; ++k)
+                shape[k] -= along[mode] * eigenvectors(k, mode);
+        const double scale = 1.0 / std::sqrt(own - held);
+        for (int k = 0; k < rows; ++k)
+            shape[k] *= scale;
+        modes.push_back({value, {1, j}});
     }
     if (static_cast<int>(modes.size()) == numModes)
         return;

@@ -540,6 +540,48 @@ scenario "no highest mode is missed beside modes far below them or beside its ne
     }
 }
 
+# A lattice of four bays and two storeys pinned at one end and on a roller at the other, bars of
+# 100 beside one of 1e30, two of 1e5 and one of 1e9, masses of 1 to 1e8 and the pendulum at its
+# top corner: its highest mode, 2e30, holds the round-off of the iteration in M⁻¹·K some 2e14 in
+# every eigenvalue.
+proc stiffBarLattice {} {
+    model basic -ndm 2 -ndf 2
+    for {set row 0} {$row <= 2} {incr row} {
+        for {set column 0} {$column <= 4} {incr column} {
+            node [expr {5 * $row + $column + 1}] $column $row
+        }
+    }
+    node 500 5 2
+    node 501 5 2
+    fix 1 1 1
+    fix 5 0 1
+    foreach {material E} {1 100.0 2 1e30 3 1e9 4 1e5 5 1.0} {
+        uniaxialMaterial Elastic $material $E
+    }
+    set tag 0
+    foreach {i j material} {1 2 1 2 3 1 3 4 1 4 5 1 6 7 1 7 8 2 8 9 1 9 10 1 11 12 1 12 13 1
+        13 14 1 14 15 1 1 6 1 2 7 1 3 8 3 4 9 1 5 10 1 1 7 1 3 7 1 3 9 1 5 9 1 6 11 1 7 12 4
+        8 13 1 9 14 4 10 15 1 7 11 1 7 13 1 9 13 1 9 15 1 15 500 5 501 5 5} {
+        element truss [incr tag] $i $j 1.0 $material
+    }
+    equalDOF 500 501 1 2
+    foreach {tag m} {2 1 3 1e8 4 2 5 1e8 6 1 7 1 8 1 9 1 10 1e8 11 2 12 1e8 13 1 14 1 15 1
+        500 1 501 2} {
+        mass $tag $m $m
+    }
+}
+scenario "the highest modes beside a bar of 1e30 are those of the shifted iteration" {
+    # The iteration in M⁻¹·K gave the second as 1.000414e+09 or 6.089729e+10 with success.
+    foreach {numberer system} {Plain BandSPD Plain SparseGEN RCM SparseGEN} {
+        foreach solver {{} -genBandArpack} {
+            under stiffBarLattice Transformation $numberer $system
+            foreach mode [eigen {*}$solver -findLargest 3] expected {200120.809 1.00000011e9 2e30} {
+                near $mode $expected 1e-6
+            }
+        }
+    }
+}
+
 # A frame of equal columns 3 high and equal beams 5 wide on fixed supports, masses of 10 across and
 # along its floors and `rotationMass` about them. The highest modes of its many equal members lie
 # within a few millionths of one another.
