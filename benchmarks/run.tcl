@@ -236,8 +236,12 @@ proc modes {} {
     # operands twice; M·x, of a lumped M by a branch a row, 4.2e5. The rows made in fewer
     # instructions an entry, 1.40e6, the operands written once, M·x through a mask in the widest
     # vectors, 7.7e4, and M·1 into arrays not zeroed first: 7.58e6 of 1.346e8. The two solutions
-    # stay: a search of one step missed planted copies.
-    foreach {numModes limit} {2 0.06 3 0.055 5 0.05} {
+    # stay: a search of one step missed planted copies. Substituted by the factors in the widest
+    # vectors, each solution 1.86e6 -> 1.05e6, the call 1.135e8; the rows linked in the order
+    # added, 1.43e6 -> 1.33e6; the operands' pads without a call to fill memory, the search's
+    # products not zeroed first and its start drawn four numbers at a time, the modal masses of
+    # the round-off's judgement without a branch an entry: 5.57e6 of 1.128e8.
+    foreach {numModes limit} {2 0.05 3 0.049 5 0.049} {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }

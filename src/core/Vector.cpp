@@ -268,9 +268,14 @@ bool Vector::operator==(double value) const {
 }
 
 double Vector::dot(const Vector& other) const {
+    assert(other.length >= length);
+    const double* x = data();
+    const double* y = other.data();
+    // One sum, its terms in order: unrolled, the loop's count and test are shared by four terms.
     double sum = 0.0;
+#pragma GCC unroll 4
     for (int i = 0; i < length; ++i)
-        sum += (*this)(i)*other(i);
+        sum += x[i] * y[i];
     return sum;
 }
 
@@ -293,7 +298,19 @@ double Vector::pNorm(int p) const {
 }
 
 bool Vector::isFinite() const {
-    return std::all_of(begin(), end(), [](double entry) { return std::isfinite(entry); });
+    // x·0 is ±0 for a finite x and NaN for an infinite one or a NaN: a sum of such terms, in any
+    // order, is 0 only where every entry is finite. Four sums take the entries without a branch
+    // each.
+    const double* x = data();
+    double sums[4] = {};
+    int i = 0;
+    for (; i + 4 <= length; i += 4)
+#pragma GCC unroll 4
+        for (int lane = 0; lane < 4; ++lane)
+            sums[lane] += x[i + lane] * 0.0;
+    for (; i < length; ++i)
+        sums[0] += x[i] * 0.0;
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0.0;
 }
 
 Matrix Vector::outerProduct(const Vector& other) const {

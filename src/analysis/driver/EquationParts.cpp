@@ -41,8 +41,7 @@ void EquationParts::add(const Matrix& stiffness, const ID& id) {
 int EquationParts::number(std::vector<int>& partOf) {
     const int n = numEquations();
     partOf.resize(n);
-    for (int i = 0; i < n; ++i)
-        partOf[i] = sets.numberOf(i);
+    sets.numberInOrder(partOf.data(), n);
     return sets.count();
 }
 

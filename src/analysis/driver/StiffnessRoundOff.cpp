@@ -253,9 +253,18 @@ int StiffnessRoundOff::mostNegativeMass() const {
 // of 1e15 by 1e-1; of 330 storeys, the mode came out negative.
 double StiffnessRoundOff::modalMassOf(const Vector& shape, bool generalized) const {
     const int n = std::min(shape.Size(), static_cast<int>(mass.size()));
+    const double* x = shape.data();
     double modalMass = 0.0;
+    if (!generalized) {
+#pragma GCC unroll 4
+        for (int j = 0; j < n; ++j)
+            modalMass += x[j] * x[j];
+        return modalMass;
+    }
+    const double* m = mass.data();
+#pragma GCC unroll 4
     for (int j = 0; j < n; ++j)
-        modalMass += (generalized ? std::abs(mass[j]) : 1.0) * shape(j) * shape(j);
+        modalMass += std::abs(m[j]) * x[j] * x[j];
     return modalMass;
 }
 

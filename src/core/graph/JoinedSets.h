@@ -36,6 +36,22 @@ public:
         return set;
     }
 
+    /// The numbers of the sets of the items below `count`, as `numberOf` of each in turn gives
+    /// them. A set's parent is the lesser item, so that the one of an item is taken, and held by
+    /// its least, before the item is: that one's root is then its parent, a step for each item
+    /// where a walk to the root took some twenty instructions.
+    void numberInOrder(int* numbers, int count) {
+        for (int item = 0; item < count; ++item) {
+            int held = parent[item];
+            if (held != item)
+                held = parent[item] = parent[held];
+            int& set = number[held];
+            if (set < 0)
+                set = numSets++;
+            numbers[item] = set;
+        }
+    }
+
     /// How many sets have been numbered.
     int count() const { return numSets; }
 

@@ -35,12 +35,14 @@ public:
             operands = std::make_unique_for_overwrite<double[]>(size);
             capacity = size;
         }
+        const double* from = count > 0 ? x.column(first) : nullptr;
+        const auto columnStep = static_cast<std::size_t>(n);
         for (int i = 0; i < n; ++i) {
             double* row = operands.get() + static_cast<std::size_t>(i) * width;
             for (int j = 0; j < count; ++j)
-                row[j] = x(i, first + j);
-            for (int j = count; j < width; ++j)
-                row[j] = 0.0;
+                row[j] = from[i + j * columnStep];
+            if (count < width)
+                writePads(row + count, width - count);
         }
         if (scattered) {
             products.assign(size, 0.0);
@@ -87,6 +89,20 @@ public:
         }
     }
 
+    /// The same, through the places of the columns' starts: at four columns it takes a third
+    /// fewer instructions; at eight, whose sums fill the registers, it took more.
+    void giveNarrow(const double* sums, const double* sizesOf, int i, Matrix& y,
+                    Matrix& absolute) const {
+        double* to = y.column(first) + i;
+        double* sizesTo = absolute.column(first) + i;
+        const auto step = static_cast<std::size_t>(y.noRows()),
+                   sizesStep = static_cast<std::size_t>(absolute.noRows());
+        for (int j = 0; j < count; ++j) {
+            to[j * step] = sums[j];
+            sizesTo[j * sizesStep] = sizesOf[j];
+        }
+    }
+
     /// Gives the products scattered to y and absolute, at the columns taken.
     void give(Matrix& y, Matrix& absolute) const {
         for (int i = 0; i < n; ++i) {
@@ -114,6 +130,18 @@ public:
     std::vector<double> products, sizes;
 
 private:
+    /// Zeros at the `count` places from `row`. A width is the least multiple of four that takes
+    /// the columns, so that a row has three at most: each is written alone, where a loop of them
+    /// became a call to fill memory, a dozen instructions a row.
+    static void writePads(double* row, int count) {
+        switch (count) {
+        case 3: row[2] = 0.0; [[fallthrough]];
+        case 2: row[1] = 0.0; [[fallthrough]];
+        case 1: row[0] = 0.0; return;
+        default: std::fill_n(row, count, 0.0);
+        }
+    }
+
     /// The columns taken, a row of `width` after another, and the room made for them.
     std::unique_ptr<double[]> operands;
     std::size_t capacity = 0;

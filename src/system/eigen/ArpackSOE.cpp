@@ -196,47 +196,49 @@ int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
 void ArpackSOE::AddedMatrix::makeRows(int size) {
     if (rowsMade)
         return;
-    // start[i + 1] counts row i's entries, and then, summed, start[i] is where row i begins.
-    start.assign(size + 1, 0);
-    int* const rowStart = start.data();
+    // Each row's entries are linked in the order added: after[e] is the entry of e's row that
+    // follows e, -1 after its last. Linked from the last entry back, each takes its row's first so
+    // far as the one after it. Each row is then read through its links and its places written in
+    // turn: no pass counts the rows' entries and none moves them into their rows first, which
+    // took a fifth more instructions.
+    const int count = static_cast<int>(added.size());
+    std::vector<int> firstOfRow(size, -1);
+    int* const firstOf = firstOfRow.data();
+    FactorArray<int> links(count);
+    int* const after = links.data();
+    const Entry* const entries = added.data();
 #pragma GCC unroll 4
-    for (const Entry& entry : added)
-        ++rowStart[entry.row + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    // The entries are placed in their rows in the rows' own arrays, none filled first, start[i]
-    // moving past each that row i takes, to where row i + 1 begins; the rows then keep the first
-    // of them there.
+    for (int e = count - 1; e >= 0; --e) {
+        int& first = firstOf[entries[e].row];
+        after[e] = first;
+        first = e;
+    }
+    start.resize(size + 1);
     columns.clear();
     values.clear();
     columns.resize(added.size());
     values.resize(added.size());
+    int* const rowStart = start.data();
     int* const column = columns.data();
     double* const value = values.data();
-#pragma GCC unroll 4
-    for (const Entry& entry : added) {
-        const int place = rowStart[entry.row]++;
-        column[place] = entry.column;
-        value[place] = entry.value;
-    }
-    // Sums the entries of each row that share a column, into the first of them.
+    // The entries of a row that share a column are summed in the order added, at the place of the
+    // column's first.
     std::vector<int> placeOfColumn(size, -1);
     int* const placeOf = placeOfColumn.data();
-    int kept = 0, begin = 0;
+    int kept = 0;
     for (int row = 0; row < size; ++row) {
-        const int first = kept, end = rowStart[row];
-#pragma GCC unroll 4
-        for (int place = begin; place < end; ++place) {
-            const int at = column[place];
+        const int first = kept;
+        rowStart[row] = first;
+        for (int e = firstOf[row]; e >= 0; e = after[e]) {
+            const int at = entries[e].column;
             if (placeOf[at] >= first) {
-                value[placeOf[at]] += value[place];
+                value[placeOf[at]] += entries[e].value;
                 continue;
             }
             placeOf[at] = kept;
             column[kept] = at;
-            value[kept++] = value[place];
+            value[kept++] = entries[e].value;
         }
-        rowStart[row] = first;
-        begin = end;
     }
     start[size] = kept;
     columns.resize(kept);
@@ -359,7 +361,9 @@ void ArpackSOE::AddedMatrix::multiplySideBySide(const Matrix& x, Matrix& y,
                         else
                             SideBySide::addTerms<Width>(values[place], operands, sums);
                     }
-                    if constexpr (withSizes)
+                    if constexpr (withSizes && Width == 4)
+                        side.giveNarrow(sums, sizes, row, y, absolute);
+                    else if constexpr (withSizes)
                         side.give(sums, sizes, row, y, absolute);
                     else
                         side.give(sums, row, y);

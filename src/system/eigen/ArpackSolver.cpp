@@ -14,6 +14,9 @@
 #include <arpack/arpack.hpp>
 #include <cmath>
 #include <cstdint>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -478,6 +481,81 @@ void ArpackSolver::keepKrylovSpace(Lanczos& lanczos) {
     krylovResidual = std::move(lanczos.resid);
 }
 
+namespace {
+
+constexpr std::uint64_t counterStep = 0x9e3779b97f4a7c15u, firstMix = 0xbf58476d1ce4e5b9u,
+                        secondMix = 0x94d049bb133111ebu;
+
+/// The number that the counter's value `z` gives.
+[[gnu::always_inline]] inline double uniformOf(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * firstMix;
+    z = (z ^ (z >> 27)) * secondMix;
+    z ^= z >> 31;
+    // The 53 highest bits, a multiple of 2⁻⁵² in [0, 2), less 1.
+    return static_cast<double>(z >> 11) * 0x1p-52 - 1.0;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// The low 64 bits of a·b in each lane, of three products of 32-bit halves.
+[[gnu::target("avx2")]] inline __m256i multiplyLanes(__m256i a, __m256i b, __m256i bHigh) {
+    const __m256i low = _mm256_mul_epu32(a, b);
+    const __m256i cross =
+        _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), b), _mm256_mul_epu32(a, bHigh));
+    return _mm256_add_epi64(low, _mm256_slli_epi64(cross, 32));
+}
+
+/// Four numbers at once, each the same to the last bit: the integers are those of the scalar
+/// steps, and the 53 bits become a double exactly, as the sum of their two halves, each laid into
+/// the bits of a double of its own exponent.
+[[gnu::target("avx2")]] void drawUniformWide(double* into, int count, std::uint64_t& state) {
+    const __m256i first = _mm256_set1_epi64x(static_cast<long long>(firstMix)),
+                  firstHigh = _mm256_set1_epi64x(static_cast<long long>(firstMix >> 32)),
+                  second = _mm256_set1_epi64x(static_cast<long long>(secondMix)),
+                  secondHigh = _mm256_set1_epi64x(static_cast<long long>(secondMix >> 32)),
+                  step = _mm256_set1_epi64x(static_cast<long long>(4 * counterStep)),
+                  lowBits = _mm256_set1_epi64x(0xffffffffLL),
+                  lowExponent = _mm256_set1_epi64x(0x4330000000000000LL),
+                  highExponent = _mm256_set1_epi64x(0x4530000000000000LL);
+    const __m256d offset = _mm256_set1_pd(0x1p84 + 0x1p52), unit = _mm256_set1_pd(0x1p-52),
+                  one = _mm256_set1_pd(1.0);
+    __m256i z = _mm256_set_epi64x(static_cast<long long>(state + 4 * counterStep),
+                                  static_cast<long long>(state + 3 * counterStep),
+                                  static_cast<long long>(state + 2 * counterStep),
+                                  static_cast<long long>(state + counterStep));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m256i mixed =
+            multiplyLanes(_mm256_xor_si256(z, _mm256_srli_epi64(z, 30)), first, firstHigh);
+        mixed = multiplyLanes(_mm256_xor_si256(mixed, _mm256_srli_epi64(mixed, 27)), second,
+                              secondHigh);
+        mixed = _mm256_srli_epi64(_mm256_xor_si256(mixed, _mm256_srli_epi64(mixed, 31)), 11);
+        const __m256d low =
+            _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(mixed, lowBits), lowExponent));
+        const __m256d high =
+            _mm256_castsi256_pd(_mm256_or_si256(_mm256_srli_epi64(mixed, 32), highExponent));
+        const __m256d value = _mm256_add_pd(_mm256_sub_pd(high, offset), low);
+        _mm256_storeu_pd(into + i, _mm256_sub_pd(_mm256_mul_pd(value, unit), one));
+        z = _mm256_add_epi64(z, step);
+    }
+    state += static_cast<std::uint64_t>(i) * counterStep;
+    for (; i < count; ++i)
+        into[i] = uniformOf(state += counterStep);
+}
+#endif
+
+/// `count` numbers uniform on [-1, 1), of the counter from `state` on.
+void drawUniform(double* into, int count, std::uint64_t& state) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+    if (hasWideVectors)
+        return drawUniformWide(into, count, state);
+#endif
+    for (int i = 0; i < count; ++i)
+        into[i] = uniformOf(state += counterStep);
+}
+
+} // namespace
+
 // Lanczos sees one copy of each eigenvalue in exact arithmetic; the others enter by round-off
 // alone, and a restart can converge before one has: a star of eight equal arms, whose 7-fold mode
 // is 19.10095, gave six copies and then 91.2 for its lowest eight under one numbering. Inverse
@@ -519,32 +597,25 @@ int ArpackSolver::findMissedModes() {
     constexpr double farBeyond = 3.0;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
-    // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ. Every entry is
-    // written before it is read, and none is filled first.
+    // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ; M·x and K·x
+    // of the step at hand. Every entry is written before it is read, and none is filled first.
     const auto place = [n](int column) { return static_cast<std::size_t>(n) * column; };
     const auto space =
-        std::make_unique_for_overwrite<double[]>(place(2 * mostSteps + 1 + numModes));
+        std::make_unique_for_overwrite<double[]>(place(2 * mostSteps + 3 + numModes));
     Matrix iterates(space.get(), n, mostSteps),
         loads(space.get() + place(mostSteps), n, mostSteps + 1),
         massOfModes(space.get() + place(2 * mostSteps + 1), n, numModes), stiffnessOfIterates;
     std::vector<bool> stiffnessFormed(mostSteps);
     std::vector<double> scales(mostSteps);
-    Vector x, load, ofMass(n), ofStiffness(n);
+    Vector x, load, ofMass, ofStiffness;
+    ofMass.setData(space.get() + place(2 * mostSteps + 1 + numModes), n);
+    ofStiffness.setData(space.get() + place(2 * mostSteps + 2 + numModes), n);
     // The operator's shift, of A - σ·M as the linear system holds it.
     const double shift = system.assembledShift;
     // The random start, uniform on [-1, 1), of a generator that mixes the bits of a counter
-    // (splitmix64): some ten instructions a number, where LAPACK's took some 180.
+    // (splitmix64), where LAPACK's took some 180 instructions a number.
     std::uint64_t state = 0x9e3779b97f4a7c15u;
-    const auto drawAtRandom = [&](Vector& into) {
-        for (double& value : into) {
-            std::uint64_t z = state += 0x9e3779b97f4a7c15u;
-            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-            z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-            z ^= z >> 31;
-            // The 53 highest bits, a multiple of 2⁻⁵² in [0, 2), less 1.
-            value = static_cast<double>(z >> 11) * 0x1p-52 - 1.0;
-        }
-    };
+    const auto drawAtRandom = [&](Vector& into) { drawUniform(into.data(), into.Size(), state); };
     const auto takeMassOfModes = [&] {
         if (!system.multiplyByMass(eigenvectors, massOfModes))
             return false;

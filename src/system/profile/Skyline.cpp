@@ -117,18 +117,69 @@ int SkylineFactors<Real>::checkPivot(int i, Real& aii, Pivots pivots) {
     return 0;
 }
 
+namespace {
+
+// The two substitutions by the factors, compiled for any processor and for its widest vectors
+// where it has them: each lane of a dot product's partial sums, and each entry that an update
+// subtracts from, takes the same operations in the same order in either, and no product is fused
+// with its sum, so that a solution is the same to the last bit. The iterations of an eigen solver
+// spend some two fifths of their instructions here.
+template <class Real>
+[[gnu::always_inline]] inline void reduceAndScaleBy(const ColumnStorage<Real>& A,
+                                                    const Real* inversePivots, Real* x, int n) {
+    for (int i = 1; i < n; ++i) {
+        const int top = A.run(i).first;
+        x[i] -= dotProduct(A.at(top, i), x + top, i - top);
+    }
+    for (int i = 0; i < n; ++i)
+        x[i] *= inversePivots[i];
+}
+
+template <class Real>
+[[gnu::always_inline]] inline void backSubstituteBy(const ColumnStorage<Real>& A, Real* x, int n) {
+    for (int i = n - 1; i > 0; --i) {
+        const int top = A.run(i).first;
+        subtractMultiple(x + top, x[i], A.at(top, i), i - top);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool hasWideVectors() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+template <class Real>
+[[gnu::flatten, gnu::target("avx2")]] void
+reduceAndScaleWide(const ColumnStorage<Real>& A, const Real* inversePivots, Real* x, int n) {
+    reduceAndScaleBy(A, inversePivots, x, n);
+}
+
+template <class Real>
+[[gnu::flatten, gnu::target("avx2")]] void backSubstituteWide(const ColumnStorage<Real>& A, Real* x,
+                                                              int n) {
+    backSubstituteBy(A, x, n);
+}
+#endif
+
+} // namespace
+
 template <class Real>
 void SkylineFactors<Real>::reduceAndScale(Real* x, int n) const {
-    for (int i = 1; i < n; ++i)
-        x[i] -= dotProduct(A->at(topRow(i), i), x + topRow(i), i - topRow(i));
-    for (int i = 0; i < n; ++i)
-        x[i] *= invD[i];
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasWideVectors())
+        return reduceAndScaleWide(*A, invD.data(), x, n);
+#endif
+    reduceAndScaleBy(*A, invD.data(), x, n);
 }
 
 template <class Real>
 void SkylineFactors<Real>::backSubstitute(Real* x, int n) const {
-    for (int i = n - 1; i > 0; --i)
-        subtractMultiple(x + topRow(i), x[i], A->at(topRow(i), i), i - topRow(i));
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasWideVectors())
+        return backSubstituteWide(*A, x, n);
+#endif
+    backSubstituteBy(*A, x, n);
 }
 
 template <class Real>
