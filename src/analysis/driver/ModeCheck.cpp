@@ -2908,7 +2908,12 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byCol
     if (m == 0 || motions.inverseGram.empty())
         return std::nullopt;
     // Ψᵀ·K·Ψ element by element, K·ψ of each in extended precision, of its columns K·e_b where
-    // `byColumns` and the element forms them.
+    // `byColumns` and the element forms them. Of the motions whose bodies that the search's
+    // round-off alone moves stand still: that round-off is no stiffness of the tangents, and a
+    // penalty of 1e88 made it one of 4.5e51 where the tangents left the turn of a lattice about
+    // its support some 1e-31.
+    const Matrix& moved =
+        stillMotions.noRows() == n && stillMotions.noCols() == m ? stillMotions : motions.motions;
     std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
     std::vector<double> along;
     std::vector<long double> units, columns;
@@ -2919,7 +2924,7 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byCol
         for (int a = 0; a < size; ++a)
             if (id(a) >= 0 && id(a) < n)
                 for (int l = 0; l < m; ++l)
-                    along[static_cast<std::size_t>(l) * size + a] = motions.motions(id(a), l);
+                    along[static_cast<std::size_t>(l) * size + a] = moved(id(a), l);
         for (int l = 0; l < m; ++l) {
             const double* motion = along.data() + static_cast<std::size_t>(l) * size;
             for (int a = 0; a < size; ++a) {

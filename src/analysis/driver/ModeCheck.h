@@ -643,8 +643,11 @@ private:
     int numParts = 0;
     bool motionsSought = false;         ///< see `unstrainedMotions`
     std::optional<Matrix> foundMotions; ///< see `unstrainedMotions`, formed once
-    int numMissed = 0, numBelow = 0;    ///< see `getNumMissed`
-    double missedBelow = 0.0;           ///< see `getMissedBelow`
+    /// The same motions with each body that the pencil's round-off alone moves in one held
+    /// still, where the search formed any such; empty otherwise.
+    Matrix stillMotions;
+    int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
+    double missedBelow = 0.0;        ///< see `getMissedBelow`
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,
     /// the sine of the angle that its residual can turn the shape by; 0 otherwise.
     double shapeTurn = 0.0;

@@ -190,6 +190,28 @@ Matrix combine(const Matrix& x, Symmetric& coefficients, int count,
     return result;
 }
 
+/// The first `count` columns of `coefficients`, of null vectors of a pencil of the motions of
+/// bodies, with each entry that is round-off of the solution beside the column's largest made 0:
+/// the body that such an entry moves stands still in the motion. Of a lattice that turns about a
+/// support, each node a body of its own, the turn moved the support by 2.3e-19 beside 0.3
+/// elsewhere, which the support's penalty of 1e88 gave a stiffness of 4.5e51 beside modes
+/// from 7.47: no σ held the turn apart from them, and every mode was refused.
+bool dropRoundOff(Symmetric& coefficients, int count) {
+    const long double roundOff = unstrainedUnits * std::numeric_limits<long double>::epsilon();
+    bool dropped = false;
+    for (int j = 0; j < count; ++j) {
+        long double largest = 0.0L;
+        for (int i = 0; i < coefficients.size; ++i)
+            largest = std::max(largest, std::abs(coefficients(i, j)));
+        for (int i = 0; i < coefficients.size; ++i)
+            if (coefficients(i, j) != 0.0L && std::abs(coefficients(i, j)) <= roundOff * largest) {
+                coefficients(i, j) = 0.0L;
+                dropped = true;
+            }
+    }
+    return dropped;
+}
+
 /// Of the r zero modes, the `numModes` that the shapes, whose shares of them `along` holds, a row
 /// for each zero mode, hold most of, the columns of `vectors`: those of the left singular vectors
 /// of `along` first, from the eigenvectors of its numModes by numModes Gram, then unit
@@ -561,6 +583,7 @@ const Matrix& ModeCheck::unstrainedMotions() {
 }
 
 Matrix ModeCheck::searchUnstrainedMotions() {
+    stillMotions = Matrix();
     const int n = shapes.noRows();
     Domain* domain = theModel.getDomain();
     if (!domain)
@@ -928,7 +951,7 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     }
     constexpr long double eps = std::numeric_limits<double>::epsilon();
     const long double limit = (unstrainedUnits * eps) * (unstrainedUnits * eps);
-    std::vector<Matrix> nullOfPart;
+    std::vector<Matrix> nullOfPart, stillOfPart;
     int null = 0;
     for (int p = 0; p < parts; ++p) {
         const std::vector<int>& own = ofPart[p];
@@ -977,6 +1000,13 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 continue;
             nullMotions = combine(basis, coefficients, partNull);
         }
+        if (ofBodies[p]) {
+            Symmetric still = coefficients;
+            if (dropRoundOff(still, partNull)) {
+                stillOfPart.resize(nullOfPart.size());
+                stillOfPart.push_back(combine(basis, still, partNull));
+            }
+        }
         nullOfPart.push_back(std::move(nullMotions));
         null += partNull;
     }
@@ -989,6 +1019,17 @@ Matrix ModeCheck::searchUnstrainedMotions() {
             std::copy_n(motionsOfPart.column(j), n, result.column(column++));
     for (const int equation : loose)
         result(equation, column++) = 1.0;
+    if (!stillOfPart.empty()) {
+        stillOfPart.resize(nullOfPart.size());
+        stillMotions = result;
+        column = 0;
+        for (std::size_t p = 0; p < nullOfPart.size(); ++p) {
+            const Matrix& motionsOfPart =
+                stillOfPart[p].noCols() > 0 ? stillOfPart[p] : nullOfPart[p];
+            for (int j = 0; j < motionsOfPart.noCols(); ++j)
+                std::copy_n(motionsOfPart.column(j), n, stillMotions.column(column++));
+        }
+    }
     return result;
 }
 

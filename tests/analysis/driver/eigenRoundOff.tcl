@@ -4123,3 +4123,42 @@ scenario "a free chain beside a bar of 1e30 gives its modes, or is refused as ea
         }
     }
 }
+
+# A lattice of two rows of five nodes, 1 apart, pinned at node 1 alone, so that it turns about it:
+# bars of 100 but 2-7 of 1e8, masses of 2 at nodes 6-8 and of 1 at nodes 9 and 10.
+proc latticeTurningAboutPin {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 9 10} x {0 1 2 3 4 0 1 2 3 4} y {0 0 0 0 0 1 1 1 1 1} {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j} {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  1 6  2 7  3 8  4 9  5 10  1 7  3 7
+                   3 9  5 9} {
+        incr tag
+        uniaxialMaterial Elastic $tag [expr {$tag == 10 ? 1e8 : 100.0}]
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {6 7 8 9 10} m {2.0 2.0 2.0 1.0 1.0} {
+        mass $node $m $m
+    }
+}
+
+scenario "a lattice turning about a support held by a penalty of 1e32 or more gives its modes" {
+    # The turn that strains no element, combined from the lattice's translations and its turn
+    # about its centre, moved the pin by some 1e-17 of itself, which the support's penalty made a
+    # stiffness far above the modes: every solver's modes were refused as ones that the check
+    # could not tell from the rigid-body motions. The modes, of a 30-digit solve:
+    foreach penalty {1e32 1e88} {
+        foreach system {UmfPack BandSPD SparseSYM} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                latticeTurningAboutPin
+                constraints Penalty $penalty 1e25
+                numberer RCM
+                system $system
+                modesAgree [eigen {*}$solver 4] {0 7.47034290 8.90249648 31.2661939} 1e-6 1e-7
+            }
+        }
+    }
+}
