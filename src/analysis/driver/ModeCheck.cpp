@@ -852,13 +852,24 @@ bool ModeCheck::check(int numModes, const char* caller) {
             "stiffness beside it, or its mass within as much of the mass beside it\n");
         return false;
     }
+    // Where no factor formed, the pivot that lost its digits is where round-off ate the
+    // stiffness that would have held it.
+    const auto reportLostPlace = [&] {
+        if (factorOfK->lostDigitsAt < 0)
+            return;
+        report(": round-off has eaten the stiffness");
+        reportPlaceOf(factorOfK->lostDigitsAt);
+        report(", whose pivot loses its digits to those that elimination subtracts from it");
+    };
     if (factorOfK && factorOfK->roundOffOutweighs) {
         report("WARNING ", caller, "::eigen() - round-off may have left mode ", mode + 1, " of ",
                theSystem.getClassType(), ", ", eigenvalues(mode),
                ", short of the digits given, beside a part far stiffer than the modes, whose "
                "round-off gives the model's rigid-body motions a stiffness that the check cannot "
-               "tell from the modes': it is not the model's to the digits given. Keep a stiff "
-               "part within some 1e8 times the stiffness beside it, or support the model\n");
+               "tell from the modes'");
+        reportLostPlace();
+        report(": it is not the model's to the digits given. Keep a stiff part within some 1e8 "
+               "times the stiffness beside it, or support the model\n");
         return false;
     }
     if (factorOfK && factorOfK->empty() && !std::isfinite(bound)) {
@@ -866,9 +877,11 @@ bool ModeCheck::check(int numModes, const char* caller) {
                theSystem.getClassType(), ", ", eigenvalues(mode),
                ", short of the digits given, beside a part far stiffer than the modes, and K of "
                "the elements, summed in quadruple precision of their stiffness in extended "
-               "precision, is not positive to the digits that bound it: it is not the model's to "
-               "the digits given. Keep a stiff part within some 1e8 times the stiffness beside "
-               "it, or its mass within as much of the mass beside it\n");
+               "precision, is not positive to the digits that bound it");
+        reportLostPlace();
+        report(": it is not the model's to the digits given. Keep a stiff part within some 1e8 "
+               "times the stiffness beside it, or its mass within as much of the mass beside "
+               "it\n");
         return false;
     }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
@@ -2826,16 +2839,26 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
     // 400 elements took 1.9e7 instructions, a quarter of its eigen, to find that neither formed.
     // Neither is tried where that round-off proves that it does not form.
     unformableFactors(shiftShare, ownUnformable, shiftedUnformable);
+    // The last equation whose pivot lost its digits, of the factors tried, that a refusal
+    // names where none forms.
+    int lostAt = -1;
+    const auto keepLostPlace = [&] {
+        if (factorOfK && factorOfK->empty() && factorOfK->lostDigitsAt >= 0)
+            lostAt = factorOfK->lostDigitsAt;
+    };
     if (!factorOfK || factorOfK->empty())
         factorOfK = stiffnessFactor(false);
+    keepLostPlace();
     if (factorOfK->empty())
         factorOfK = stiffnessFactor(true);
+    keepLostPlace();
     ownUnformable = shiftedUnformable = false;
     if (factorOfK->empty() && !factorOfK->tooLarge) {
         double farBelow = 0.0;
         if (const std::optional<double> shift = shiftAboveRoundOff(farBelow)) {
             if (*shift < 0.0)
                 factorOfK = stiffnessFactor(true, *shift);
+            keepLostPlace();
             factorOfK->roundOffOutweighs = factorOfK->empty();
         } else if (farBelow < 0.0) {
             // The round-off that the tangents leave those motions is far below the modes, and
@@ -2850,6 +2873,8 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
             // factors, the modes are weighed as before.
             if (StiffnessFactor below = stiffnessFactor(true, farBelow); !below.empty())
                 factorOfK = std::move(below);
+            else if (below.lostDigitsAt >= 0)
+                lostAt = below.lostDigitsAt;
         }
     }
     // Where the elements form the columns of their stiffness in extended precision, those leave
@@ -2867,11 +2892,16 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         // of 3e21, 1.5e10 times as stiff, a free beam's columns lent its turn 2.3e-13, below any
         // σ that outweighs round-off, and every solver's modes were refused.
         const double sigma = shift ? *shift : farBelow;
-        if (sigma < 0.0)
+        if (sigma < 0.0) {
             if (StiffnessFactor byColumns = stiffnessFactor(true, sigma); !byColumns.empty())
                 factorOfK = std::move(byColumns);
+            else if (byColumns.lostDigitsAt >= 0)
+                lostAt = byColumns.lostDigitsAt;
+        }
         columnsBesideMotions = !factorOfK->empty();
     }
+    if (factorOfK->empty())
+        factorOfK->lostDigitsAt = lostAt;
     if (!factorOfK->empty() || !lowest)
         return *factorOfK;
     int first = -1;
@@ -3341,7 +3371,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     accepted = 0;
     if (!factorInProfile(factor.entries, factor.first, factor.start, accept)) {
         StiffnessFactor lost;
-        for (int k = 0; counting && k < n; ++k)
+        for (int k = 0; k < n; ++k)
             if (factor.rowOf(k) == accepted - 1)
                 lost.lostDigitsAt = k;
         return lost;

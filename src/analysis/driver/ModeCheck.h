@@ -321,8 +321,8 @@ private:
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
         bool counted = false; ///< its pivots counted alone, the factor not kept
-        /// Of a count refused, the equation whose pivot lost its digits to those that
-        /// elimination subtracted from it, where one is known; -1 otherwise.
+        /// Of a count or a factor refused, the equation whose pivot lost its digits to those
+        /// that elimination subtracted from it, where one is known; -1 otherwise.
         int lostDigitsAt = -1;
         /// `approximate`, the factor that of the eigen system, of the assembled K, in place of
         /// L·D·Lᵀ: its equations in their order.

@@ -4162,3 +4162,35 @@ scenario "a lattice turning about a support held by a penalty of 1e32 or more gi
         }
     }
 }
+
+scenario "the highest modes beside a tie whose penalty eats the bars beside it are refused naming the node and DOF" {
+    # A chain fixed at node 1 on bars of 100, its end, node 4, tied to node 5 by a penalty of
+    # 1e85, node 5 on a bar of 100 to node 6, which a penalty of 1e94 holds, each end of the tie
+    # of mass 1: the tie's mode 2e85 and node 6's 1e94 are the highest two. The tie's penalty eats
+    # the bars beside it in quadruple precision as well, no factor of K bounds the tie's mode, and
+    # the refusal named no place.
+    foreach system {BandSPD UmfPack ProfileSPD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach node {1 2 3 4 5 6} m {0 1.0 1e8 1.0 1.0 1.0} {
+                node $node [expr {$node - 1.0}]
+                if {$m > 0} {
+                    mass $node $m
+                }
+            }
+            fix 1 1
+            fix 6 1
+            foreach {element i j} {1 1 2  2 2 3  3 3 4  4 5 6} {
+                uniaxialMaterial Elastic $element 100.0
+                element truss $element $i $j 1.0 $element
+            }
+            equalDOF 4 5 1
+            constraints Penalty 1e94 1e85
+            numberer AMD
+            system $system
+            rightOrRefused {eigen {*}$solver -findLargest 2} {2e85 1e94} \
+                "round-off has eaten the stiffness at node"
+        }
+    }
+}
