@@ -867,6 +867,10 @@ bool ModeCheck::check(int numModes, const char* caller) {
                ", short of the digits given, beside a part far stiffer than the modes, whose "
                "round-off gives the model's rigid-body motions a stiffness that the check cannot "
                "tell from the modes'");
+        if (factorOfK->lostDigitsAt < 0 && roundOffMostAt >= 0) {
+            report(", most of it the round-off of the stiffness");
+            reportPlaceOf(roundOffMostAt);
+        }
         reportLostPlace();
         report(": it is not the model's to the digits given. Keep a stiff part within some 1e8 "
                "times the stiffness beside it, or support the model\n");
@@ -2945,6 +2949,9 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byCol
     const Matrix& moved =
         stillMotions.noRows() == n && stillMotions.noCols() == m ? stillMotions : motions.motions;
     std::vector<long double> held(static_cast<std::size_t>(m) * m, 0.0L);
+    // The equation of the largest term of it, that a refusal names.
+    long double heldMost = 0.0L;
+    roundOffMostAt = -1;
     std::vector<double> along;
     std::vector<long double> units, columns;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
@@ -2969,6 +2976,10 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byCol
                 for (int i = 0; i < m; ++i)
                     held[static_cast<std::size_t>(i) * m + l] +=
                         along[static_cast<std::size_t>(i) * size + a] * force;
+                if (const long double share = std::abs(motion[a] * force); share > heldMost) {
+                    heldMost = share;
+                    roundOffMostAt = id(a);
+                }
             }
         }
     });

@@ -646,6 +646,9 @@ private:
     /// The same motions with each body that the pencil's round-off alone moves in one held
     /// still, where the search formed any such; empty otherwise.
     Matrix stillMotions;
+    /// Of `shiftAboveRoundOff`, the equation where the tangents' round-off gives those motions
+    /// the most of their stiffness; -1 where none does.
+    int roundOffMostAt = -1;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,

@@ -568,6 +568,11 @@ scenario "beside a member far stiffer than the rest a free beam's modes are its 
     longFreeBeam 2e25
     fails {eigen 5} "round-off has eaten the stiffness at node 201 DOF 2, beside a stiffness or\
         penalty 1e+14 times larger"
+    # Of 7e23 the stiff member's round-off gives the turn a stiffness that no shift outweighs,
+    # and no factor is tried: the refusal named no place.
+    longFreeBeam 7e23
+    fails {eigen 4} "cannot tell from the modes', most of it the round-off of the stiffness at\
+        node 200 DOF 2"
 }
 
 scenario "beside a member far stiffer than the rest a free beam's three rigid-body modes stay 0" {
