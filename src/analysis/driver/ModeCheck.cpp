@@ -1155,31 +1155,86 @@ bool ModeCheck::assemblyRoundOffReaches(double move) {
 // above the lowest mode found than were found there, some were missed.
 bool ModeCheck::reportMissedAbove(const char* caller) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5;
+    // Above a rigid-body mode found among the highest, just above 0: beside a bar of 1e30 its
+    // round-off hides 0 from a mode of 1e-6, and a count further above leaves that one uncounted.
+    constexpr double aboveZero[] = {1e-12};
     int lowestMode = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
         if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
             (lowestMode < 0 || eigenvalues(j) < eigenvalues(lowestMode)))
             lowestMode = j;
-    if (lowestMode < 0 || !(eigenvalues(lowestMode) > 0.0))
+    if (lowestMode < 0)
         return false;
-    const double lowestFound = eigenvalues(lowestMode);
-    const bool roundOffReaches = assemblyRoundOffReaches(reached * lowestFound);
-    // Below a mode of 0, as a rigid-body mode, others of 0 may stand unfound.
+    // Below a mode of 0, as a rigid-body mode, others of 0 may stand unfound; but every
+    // eigenvalue above 0 lies among the highest. Of a chain fixed at one end beside a free pair
+    // of nodes tied by a bar of 1e30, the banded solver gave the highest four as 0 99999.80
+    // 3.336677e+07 1.333333e+30 for 9.99e-07 99999.80 3.336677e+07 1.333333e+30: the rigid-body
+    // mode of the pair for the chain's first.
+    std::vector<int> zeroModes;
+    double lowestFound = eigenvalues(lowestMode);
+    if (!(lowestFound > 0.0) ||
+        (assemblyRoundOffReaches(reached * lowestFound) && isRigidMotion(lowestMode))) {
+        lowestFound = std::numeric_limits<double>::infinity();
+        for (int j = 0; j < eigenvalues.Size(); ++j) {
+            const double value = eigenvalues(j);
+            if (!std::isfinite(value) || value == infiniteEigenvalue)
+                continue;
+            if (!(value > 0.0) || isRigidMotion(j))
+                zeroModes.push_back(j);
+            else
+                lowestFound = std::min(lowestFound, value);
+        }
+        if (!std::isfinite(lowestFound))
+            return false;
+    }
+    const bool besideZero = !zeroModes.empty();
+    // Above 0, the round-off of the assembled K reaches the modes that it hides among the zero
+    // ones, whatever the highest found.
+    const bool roundOffReaches = besideZero || assemblyRoundOffReaches(reached * lowestFound);
     if ((multipliers.Size() > 0 && constraintForces.count() > mostConstraints) ||
-        isRigidMotion(lowestMode))
+        (!besideZero && isRigidMotion(lowestMode)))
         return false;
     const int finite = finiteEigenvalues();
     if (finite < 0)
         return false;
     if (!roundOffReaches)
         return reportMissedAboveInDouble(caller, lowestMode, finite);
+    // The motions that strain nothing are eigenvectors of 0: where the modes found above 0 are
+    // as many as the finite eigenvalues beside them, none is missed.
+    const int foundAboveZero =
+        eigenvalues.Size() - static_cast<int>(zeroModes.size()) -
+        static_cast<int>(std::count(eigenvalues.begin(), eigenvalues.end(), infiniteEigenvalue));
+    if (besideZero && finite - unstrainedMotions().noCols() <= foundAboveZero)
+        return false;
+    // Of a stiff pair beside others, the lowest found above 0 may be the pair's own, 1e86 times
+    // the one missed: the shift is no further above 0 than the softest stiffness of an element
+    // over all the mass, which no mode but one of 0 lies far below.
+    double scale = lowestFound;
+    if (besideZero) {
+        lowestMode = zeroModes.front();
+        double softest = std::numeric_limits<double>::infinity();
+        forEachElementStiffness([&](FE_Element&, const Matrix& tangent, int size) {
+            for (int i = 0; i < size; ++i)
+                if (tangent(i, i) > 0.0)
+                    softest = std::min(softest, tangent(i, i));
+        });
+        const Vector massDiagonal = diagonalOfMass();
+        double mass = 0.0;
+        for (const double entry : massDiagonal)
+            mass += std::max(entry, 0.0);
+        if (mass > 0.0)
+            scale = std::min(scale, softest / mass);
+    }
     int lostAt = -1;
     double lostShift = 0.0;
-    for (const double margin : margins) {
+    for (const double margin :
+         besideZero ? std::span<const double>(aboveZero) : std::span<const double>(margins)) {
         // Just above it: a copy of it, as one of a pair that the highest asked for part, is
         // not missed.
-        const double shift = lowestFound * (1.0 + margin);
-        const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
+        const double shift = besideZero ? margin * scale : lowestFound * (1.0 + margin);
+        const auto [foundAbove, onShift] = besideZero
+                                               ? std::pair{foundAboveZero, false}
+                                               : foundBeside(shift, margin, lowestFound, true);
         if (onShift)
             continue;
         const StiffnessFactor below = countBelow(shift);
@@ -1237,7 +1292,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
            " of the elements, summed in quadruple precision, loses the digits that count the "
            "eigenvalues above σ = ",
            lostShift, ": mode ", lowestMode + 1, " of ", theSystem.getClassType(), ", ",
-           lowestFound,
+           eigenvalues(lowestMode),
            ", may not be among the highest modes, which round-off of the assembled K leaves it "
            "no digits to tell. Keep a stiff part within some 1e8 times the stiffness beside it\n");
     return true;

@@ -479,9 +479,9 @@ private:
     /// every DOF has mass; none otherwise, or where the system holds no K.
     std::optional<double> massWeighedStiffnessNorm();
     /// Where the highest modes were asked for and more eigenvalues of K (and M) of the elements,
-    /// summed in quadruple precision, lie just above the lowest found than were found there,
-    /// refuses the modes after a message that begins with `caller` and names that mode; false
-    /// otherwise.
+    /// summed in quadruple precision, lie just above the lowest found than were found there, or
+    /// just above 0 where a mode of 0 was found among them, refuses the modes after a message that
+    /// begins with `caller` and names that mode; false otherwise.
     bool reportMissedAbove(const char* caller);
     /// The same where the assembled K's round-off reaches no margin above the lowest mode found,
     /// `finite` the model's finite eigenvalues.

@@ -4199,3 +4199,70 @@ scenario "the highest modes beside a tie whose penalty eats the bars beside it a
         }
     }
 }
+
+scenario "a mode of 0 among the highest beside a stiff part stands only where no mode above 0 was missed" {
+    # Beside a pair of nodes tied by a bar of 1e30 or 1e100, whose round-off hides every mode far
+    # below it among the pair's rigid-body mode, the solvers gave that mode of 0 among the highest
+    # with success: 0 99999.80 3.336677e+07 1.333333e+30 for the chain's 9.99e-07 99999.80
+    # 3.336677e+07 1.333333e+30 beside a free pair, 0 2e30 for 4.995005e+10 2e30 beside a free
+    # node, and 0 2e100 for 2.0000005e+14 2e100 beside a tied chain. The values, of solves in 60
+    # to 130 digits:
+    foreach {bars masses fixed ties handler system call expected refusal} {
+        {100 1e5 1e8 0 1e30} {0 1 3 1e8 1 3} 1 {} Transformation BandGeneral
+        {eigen -genBandArpack -findLargest 4} {9.989999611e-07 99999.8006 33366767.87 1.333333333e30}
+        "*round-off has eaten the stiffness at node * DOF *"
+
+        {1e14 1e30 1e30 0} {0 0 1 1 1} 1 {} {Penalty 1e11 1e11} UmfPack
+        {eigen -fullGenLapack -findLargest 2} {4.995004995e+10 2e+30} "*is not among the highest modes*"
+
+        {1e100 0 1e14 1e4} {1 1 1 1 1} {} {4 5} {Penalty 1e7 1e8} ProfileSPD {eigen -findLargest 2}
+        {2.0000005e+14 2e+100} "*round-off has eaten the stiffness at node * DOF *"
+    } {
+        freeChain $bars $masses $ties
+        foreach node $fixed {
+            fix $node 1
+        }
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        rightOrRefused $call $expected $refusal
+    }
+}
+
+# A lattice of two rows of four nodes, 1 apart, pinned at node 1 and held vertically at node 4:
+# the bars 1-2 2-3 3-4 5-6 6-7 7-8 1-5 2-6 3-7 4-8 1-6 3-6 3-8 of `bars`, the masses of nodes 2
+# to 8 `masses`.
+proc latticeOfTwoRowsOfFour {bars masses} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8} {
+        node $node [expr {($node - 1) % 4}].0 [expr {($node - 1) / 4}].0
+    }
+    fix 1 1 1
+    fix 4 0 1
+    set tag 0
+    foreach {i j} {1 2  2 3  3 4  5 6  6 7  7 8  1 5  2 6  3 7  4 8  1 6  3 6  3 8} EA $bars {
+        uniaxialMaterial Elastic [incr tag] $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 3 4 5 6 7 8} m $masses {
+        if {$m > 0} {
+            mass $node $m $m
+        }
+    }
+}
+
+scenario "beside multipliers a value below 0 among the highest modes is no mode of them" {
+    # Asked for the highest two beside a bar of 1e100, whose round-off reaches far above every
+    # other mode, the solver gave -2.997681e+07 1.500005e+07 with success for 1.500005e+07 1e100:
+    # the model's K and M have no eigenvalue below 0, and of those above it one was missed. The
+    # values, of a 250-digit solve:
+    latticeOfTwoRowsOfFour {1e100 100 100 100 100 100 100 100 1e7 100 100 100 100} \
+        {1 1 1 1e8 2 2 1e8}
+    constraints Lagrange
+    numberer Plain
+    system BandGeneral
+    rightOrRefused {eigen -genBandArpack -findLargest 2} {15000047.14 1e100} \
+        "*is not among the highest modes*"
+}
+
