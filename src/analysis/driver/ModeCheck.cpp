@@ -4435,7 +4435,20 @@ bool ModeCheck::refineHighestByInverseIteration() {
     }
     std::vector<bool> stepped(numModes, false);
     for (int j = 0; j < numModes; ++j) {
-        if (!(eigenvalues(j) <= lowestFound + proven) && !ownShift[j]) {
+        bool steps = eigenvalues(j) <= lowestFound + proven || ownShift[j];
+        // Where no factor about its own shift keeps its digits, as beside a bar of 1e100, the
+        // mode stands as found beside the others' steps: of a lattice's highest eight under
+        // Lagrange multipliers, the lowest, 1.21982e-06, was refused at a bound of 9.8e-7 of
+        // itself where no mode was stepped.
+        std::optional<StiffnessFactor> own;
+        std::optional<ConstrainedSolutions> ownWithin;
+        if (ownShift[j]) {
+            own = stiffnessFactor(false, stepShift[j], true);
+            if (!own->empty() && !own->counted && constrained)
+                ownWithin = withinBy(*own);
+            steps = !own->empty() && !own->counted && (!constrained || ownWithin);
+        }
+        if (!steps) {
             const long double scale =
                 1.0L / std::sqrt(static_cast<long double>(dot(shapes, j, massProducts, j)));
             for (int k = 0; k < n; ++k) {
@@ -4447,15 +4460,6 @@ bool ModeCheck::refineHighestByInverseIteration() {
         }
         stepped[j] = true;
         std::copy_n(givenMass.column(j), n, force.begin());
-        std::optional<StiffnessFactor> own;
-        std::optional<ConstrainedSolutions> ownWithin;
-        if (ownShift[j]) {
-            own = stiffnessFactor(false, stepShift[j], true);
-            if (own->empty() || own->counted)
-                return false;
-            if (constrained && !(ownWithin = withinBy(*own)))
-                return false;
-        }
         std::vector<Quad> z = solve(own ? *own : factor, force);
         if (const auto& inside = own ? ownWithin : within; inside && !z.empty())
             keepWithinConstraints(*inside, z, &force);

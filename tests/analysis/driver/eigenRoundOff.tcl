@@ -4037,9 +4037,10 @@ scenario "a frame beside beams of 1e21 that the solver's modes leave unbalanced 
 }
 
 # A lattice of two rows of three nodes, 1 apart, pinned at node 1 and held vertically at node 3:
-# bars of 100 but 5-6 of 1e8 and the diagonal 3-5 of 1e6; masses of 1e8 at nodes 2, 4 and 6, of
-# 1 at node 5, none at node 3.
-proc latticeOfHeavyNodes {} {
+# the bars 1-2 2-3 4-5 5-6 1-4 2-5 3-6 1-5 3-5 of `bars`, of 100 but 5-6 of 1e8 and the diagonal
+# 3-5 of 1e6 unless given; the masses of nodes 2 to 6 `masses`, of 1e8 at nodes 2, 4 and 6, of 1
+# at node 5 and none at node 3 unless given.
+proc latticeOfHeavyNodes {{bars {100 100 100 1e8 100 100 100 100 1e6}} {masses {1e8 0 1e8 1 1e8}}} {
     wipe
     model basic -ndm 2 -ndf 2
     foreach {node x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1} {
@@ -4048,12 +4049,14 @@ proc latticeOfHeavyNodes {} {
     fix 1 1 1
     fix 3 0 1
     set tag 0
-    foreach {i j EA} {1 2 100  2 3 100  4 5 100  5 6 1e8  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e6} {
+    foreach {i j} {1 2  2 3  4 5  5 6  1 4  2 5  3 6  1 5  3 5} EA $bars {
         uniaxialMaterial Elastic [incr tag] $EA
         element truss $tag $i $j 1.0 $tag
     }
-    foreach node {2 4 5 6} m {1e8 1e8 1 1e8} {
-        mass $node $m $m
+    foreach node {2 3 4 5 6} m $masses {
+        if {$m > 0} {
+            mass $node $m $m
+        }
     }
 }
 
@@ -4266,3 +4269,24 @@ scenario "beside multipliers a value below 0 among the highest modes is no mode 
         "*is not among the highest modes*"
 }
 
+scenario "beside multipliers a highest mode that no factor steps about its own shift stands as found" {
+    # Of the highest modes far below the largest, each is stepped about a shift of its own; where
+    # one such step could not be taken, none was: beside a bar of 1e100 the lattice's lowest of
+    # eight, 1.21982e-06, was refused at a bound of 9.8e-7 of itself, and beside bars of 1e9 the
+    # seventh of ten, 144.746, was refused as no mode after the refinements that followed. The
+    # values, of a 250-digit solve:
+    latticeOfHeavyNodes {100 100 100 100 100 100 1e100 100 1e7} {1e8 1 1 1 1}
+    constraints Lagrange
+    numberer Plain
+    system SparseGEN
+    modesAgree [eigen -fullGenLapack -findLargest 8] \
+        {1.21981542e-06 26.9202441 100 100 116.640913 293.815351 10606735.1 1e+100} 1e-6
+
+    latticeOfTwoRowsOfFour {1e9 100 100 100 100 1e7 100 100 1e9 100 1e4 100 100} \
+        {1 2 1e8 1e8 2 0 2}
+    constraints Lagrange
+    numberer AMD
+    system SparseGeneral
+    modesAgree [eigen -findLargest 10] {6.82117889e-07 1e-06 17.857232 30.0145741 58.5360919
+        90.8461023 144.745959 173.18256 3611.77174 1.0000001e+09} 1e-6
+}
