@@ -1422,6 +1422,24 @@ bool ModeCheck::refineByRitz() {
             rigid = shareBeyondRigidMotions(j) < 0.5;
         if (!rigid)
             motionsStrainingNothing().project(given, givenMass);
+        // Beside Lagrange multipliers, a shape that breaks their constraints by more than
+        // round-off has its quotient of K alone raised or lowered by the energy of that break: of
+        // a lattice's highest nine beside bars of 1e14, its support held by multipliers, shapes
+        // that moved the support by 1e-4 of themselves gave Ritz pairs 1.8e-4 off, 5.089498e-07
+        // 18.83330 for 5.088577e-07 18.83187, which passed with success. They are taken within
+        // the constraints.
+        if (!constraintForces.empty()) {
+            Vector column(given.noRows());
+            for (int j = 0; j < given.noCols(); ++j) {
+                std::copy_n(given.column(j), given.noRows(), column.begin());
+                constraintForces.remove(column);
+                std::copy_n(column.begin(), given.noRows(), given.column(j));
+            }
+            if (generalized)
+                multiplyByMass(given, givenMass);
+            else
+                givenMass = given;
+        }
     }
     // K·φ of the elements' geometry, as the quotients took it: beside bars of 1e30 the sums of
     // their tangents' products, some ε of each term off, moved the Ritz values of a pair 2.7e-5

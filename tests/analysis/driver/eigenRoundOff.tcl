@@ -3655,9 +3655,9 @@ scenario "a mode far below the next that strains the model is judged by its own 
     }
 }
 
-# A lattice of bars 2 by 2 panels of 1, pinned at node 1 (its corner), bars of 1 to 1e8 and the one
-# between nodes 5 and 6, along x, of `stiff`; unit masses but for node 6 (1e8) and node 3 and 9 (2).
-proc latticeWithStiffBar {stiff} {
+# A lattice of bars 2 by 2 panels of 1, pinned at node 1 (its corner): the bars 1-2 2-3 4-5 5-6
+# 7-8 8-9 1-4 2-5 3-6 1-5 3-5 4-7 5-8 6-9 5-7 5-9 of `bars`, the masses of nodes 2 to 9 `masses`.
+proc latticeOfNine {bars masses} {
     wipe
     model basic -ndm 2 -ndf 2
     foreach node {1 2 3 4 5 6 7 8 9} {
@@ -3665,16 +3665,23 @@ proc latticeWithStiffBar {stiff} {
     }
     fix 1 1 1
     set tag 0
-    foreach {i j EA} {
-        1 2 100  2 3 100  4 5 100  5 6 stiff  7 8 100  8 9 1000  1 4 100  2 5 1000  3 6 100
-        1 5 100  3 5 100  4 7 100  5 8 1  6 9 100  5 7 1e8  5 9 100
-    } {
-        uniaxialMaterial Elastic [incr tag] [expr {$EA eq "stiff" ? $stiff : $EA}]
+    foreach {i j} {1 2  2 3  4 5  5 6  7 8  8 9  1 4  2 5  3 6  1 5  3 5  4 7  5 8  6 9  5 7  5 9} \
+        EA $bars {
+        uniaxialMaterial Elastic [incr tag] $EA
         element truss $tag $i $j 1.0 $tag
     }
-    foreach node {2 3 4 5 6 7 8 9} m {1 2 1 1 1e8 1 1 2} {
-        mass $node $m $m
+    foreach node {2 3 4 5 6 7 8 9} m $masses {
+        if {$m > 0} {
+            mass $node $m $m
+        }
     }
+}
+
+# The lattice of nine, bars of 1 to 1e8 and the one between nodes 5 and 6, along x, of `stiff`;
+# unit masses but for node 6 (1e8) and node 3 and 9 (2).
+proc latticeWithStiffBar {stiff} {
+    latticeOfNine [list 100 100 100 $stiff 100 1000 100 1000 100 100 100 100 1 100 1e8 100] \
+        {1 2 1 1 1e8 1 1 2}
 }
 
 scenario "a bar that ate the stiffness of the bars at its ends leaves the soft modes right or refused" {
@@ -4289,4 +4296,19 @@ scenario "beside multipliers a highest mode that no factor steps about its own s
     system SparseGeneral
     modesAgree [eigen -findLargest 10] {6.82117889e-07 1e-06 17.857232 30.0145741 58.5360919
         90.8461023 144.745959 173.18256 3611.77174 1.0000001e+09} 1e-6
+}
+
+scenario "beside multipliers the Ritz pairs of the highest modes are taken within the constraints" {
+    # Of the lattice's highest nine beside bars of 1e14, its support held by multipliers, the
+    # sparse solver's shapes moved the support by 1e-4 of themselves, and the Ritz pairs of their
+    # span, of K alone, took the energy of that motion: 5.089498e-07 18.83330 45.91289 75.30338
+    # 117.3060 149.8834 251.7357 310.4529 2e+14 with success, 1.8e-4 off. The values, of a
+    # 250-digit solve:
+    latticeOfNine {1e6 100 1e6 100 100 100 100 100 100 100 100 100 100 1e14 1e7 1e14} \
+        {0 1 0 0 1 1 1e8 1}
+    constraints Lagrange
+    numberer AMD
+    system SparseGEN
+    modesAgree [eigen -findLargest 9] {5.08857719462e-7 18.8318710945 45.9143388565 75.3032599727
+        117.308369844 149.886526197 251.73570599 310.458760962 2.0e+14} 1e-6
 }
