@@ -2395,10 +2395,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // check factors, a mode whose digits a solution may have moved is refused, as without them,
     // but for a rigid-body motion: a mesh of 60 by 60 quads on supports that multipliers held,
     // beside a zone 1e15 times as stiff, gave its first mode 0.1360295 for 0.1357716 with success.
+    // So too where the stiff parts' round-off gives the rigid-body motions a stiffness that no
+    // shift tells from the modes': a free beam beside a member of 1e25, its end tied by equalDOF,
+    // gave 22270.75 and 662893.5 for 22256.87 and 647576.3 with success. The highest modes lie
+    // far above those motions, and are judged by the count above them.
     if (constrained && factor.empty()) {
         if (byElements)
             return 0;
-        for (int j = 0; factor.tooLarge && j < numModes; ++j)
+        for (int j = 0; (factor.tooLarge || (lowest && factor.roundOffOutweighs)) && j < numModes;
+             ++j)
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j)) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;

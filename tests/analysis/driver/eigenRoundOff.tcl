@@ -524,17 +524,18 @@ scenario "a free model has its rigid-body modes first, near 0, under every syste
     }
 }
 
-# A free beam of 400 elements 0.25 long, every DOF with mass, the 200th of modulus `stiff`.
-proc longFreeBeam {stiff} {
+# A free beam of `count` elements 0.25 long, every DOF with mass, the middle one of modulus
+# `stiff`.
+proc longFreeBeam {stiff {count 400}} {
     wipe
     model basic -ndm 2 -ndf 3
     geomTransf Linear 1
-    for {set i 0} {$i <= 400} {incr i} {
+    for {set i 0} {$i <= $count} {incr i} {
         node [expr {$i + 1}] [expr {0.25 * $i}] 0.0 -mass 1.0 1.0 0.01
     }
-    for {set i 1} {$i <= 400} {incr i} {
-        element elasticBeamColumn $i $i [expr {$i + 1}] 0.01 [expr {$i == 200 ? $stiff : 2e11}] \
-            1e-5 1
+    for {set i 1} {$i <= $count} {incr i} {
+        element elasticBeamColumn $i $i [expr {$i + 1}] 0.01 \
+            [expr {$i == $count / 2 ? $stiff : 2e11}] 1e-5 1
     }
 }
 
@@ -600,6 +601,43 @@ scenario "beside a member far stiffer than the rest a free beam's three rigid-bo
         }
         foreach value [lrange $values 3 end] exact [lrange $expected 0 [expr {$count - 4}]] {
             near $value $exact 1e-6
+        }
+    }
+}
+
+# A free beam of 40 elements as the long one, and a node of the same mass tied to its end by
+# equalDOF.
+proc tiedFreeBeam {stiff} {
+    longFreeBeam $stiff 40
+    node 42 10.0 0.0 -mass 1.0 1.0 0.01
+    equalDOF 41 42 1 2 3
+}
+
+scenario "beside Lagrange multipliers a free beam beside a member far stiffer gives its modes or is refused" {
+    # Beside a member of 1e25 no factor of K keeps its digits: its round-off gives the rigid-body
+    # motions a stiffness that the check cannot tell from the modes'. Without multipliers the
+    # modes that a solution may have moved are refused there; beside them they passed unproven,
+    # 22270.75 160502.1 662893.5 of the default solver, 22274.26 171234.1 671166.8 of the dense
+    # one, with success. The values of K and M in 50 digits.
+    set exact {22256.8671336 160266.922829 647576.28105}
+    foreach handler {Lagrange Transformation} {
+        foreach {system solver} {UmfPack {} BandGeneral -genBandArpack SparseGEN -fullGenLapack} {
+            tiedFreeBeam 1e25
+            constraints $handler
+            numberer RCM
+            system $system
+            set messages [captureMessages {set code [catch {eigen {*}$solver 6} values]}]
+            if {$code} {
+                contains $messages$values "round-off may have left mode 4 of *, short of the\
+                    digits given, beside a part far stiffer than the modes"
+                continue
+            }
+            foreach value [lrange $values 0 2] {
+                holds {abs($value) < 1e-6}
+            }
+            foreach value [lrange $values 3 end] want $exact {
+                near $value $want 1e-6
+            }
         }
     }
 }
@@ -3779,11 +3817,19 @@ scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused na
     set long1e30 {0.0 0.0 0.0 5.612100141}
     set pinned1e100 {0.0 2.083332992e-6 6.975514788 45.20214236 91.35303347 99.99470681
         270.2863511 376.9214643 707107381.2 1.0e+14}
-    foreach {model handler numberer system call expected} {
-        freeLatticeBeside1e30 Plain AMD SparseSPD {eigen 10} free1e30
-        freeLatticeBeside1e30 Transformation RCM ProfileSPD {eigen 6} free1e30
-        longLatticeBeside1e30 Lagrange Plain SparseGEN {eigen 4} long1e30
+    # Beside the bar of 1e100 no factor of K keeps its digits, its round-off giving the turn about
+    # the pin a stiffness that the check cannot tell from the modes': the pinned lattice's modes
+    # are refused so under every handler.
+    set eaten "round-off has * at node * DOF *"
+    set unbounded "round-off may have left mode 2 of *, short of the digits given, beside a part\
+        far stiffer than the modes, whose round-off gives the model's rigid-body motions a\
+        stiffness"
+    foreach {model handler numberer system call expected refusal} {
+        freeLatticeBeside1e30 Plain AMD SparseSPD {eigen 10} free1e30 eaten
+        freeLatticeBeside1e30 Transformation RCM ProfileSPD {eigen 6} free1e30 eaten
+        longLatticeBeside1e30 Lagrange Plain SparseGEN {eigen 4} long1e30 eaten
         pinnedLatticeBeside1e100 Lagrange Plain FullGeneral {eigen -fullGenLapack 10} pinned1e100
+        unbounded
     } {
         $model
         constraints $handler
@@ -3791,7 +3837,7 @@ scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused na
         system $system
         set messages [captureMessages {set code [catch $call values]}]
         if {$code} {
-            contains $messages$values "round-off has * at node * DOF *"
+            contains $messages$values [set $refusal]
         } else {
             modesAgree $values [lrange [set $expected] 0 [lindex $call end]-1] 1e-6 1e-9
         }
