@@ -468,53 +468,49 @@ scenario "the highest modes are those of the dense solver under every system" {
     }
 }
 
+# A lattice of `bays` by `storeys` unit bays pinned at its first node and on a roller at the last
+# of its lowest row, bars of `materials` between the nodes of `bars`, masses of `masses` across and
+# along, and a pendulum from its top corner, nodes 500 and 501 tied by `equalDOF`.
+proc hungLattice {bays storeys materials bars masses} {
+    model basic -ndm 2 -ndf 2
+    for {set row 0} {$row <= $storeys} {incr row} {
+        for {set column 0} {$column <= $bays} {incr column} {
+            node [expr {($bays + 1) * $row + $column + 1}] $column $row
+        }
+    }
+    node 500 [expr {$bays + 1}] $storeys
+    node 501 [expr {$bays + 1}] $storeys
+    fix 1 1 1
+    fix [expr {$bays + 1}] 0 1
+    foreach {material E} $materials {
+        uniaxialMaterial Elastic $material $E
+    }
+    set tag 0
+    foreach {i j material} $bars {
+        element truss [incr tag] $i $j 1.0 $material
+    }
+    equalDOF 500 501 1 2
+    foreach {tag m} $masses {
+        mass $tag $m $m
+    }
+}
+
 # A lattice of four bays pinned at one end and on a roller at the other, bars of 100 but two of
 # 1e9, masses of 1 to 1e8 and one node without, and a pendulum hung from its corner by `equalDOF`:
 # modes of 7e-8 to 250 beside two of 5e8 and 1e9, whose 1/λ the iteration about 0 holds within its
 # round-off of the lowest modes' 1/λ.
 proc stiffBarsLattice {} {
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0 2 1 0 3 2 0 4 3 0 5 4 0 6 0 1 7 1 1 8 2 1 9 3 1 10 4 1 500 5 1 501 5 1} {
-        node $tag $x $y
-    }
-    fix 1 1 1
-    fix 5 0 1
-    uniaxialMaterial Elastic 1 100.0
-    uniaxialMaterial Elastic 2 1e9
-    set tag 0
-    foreach {i j material} {1 2 1 2 3 1 3 4 1 4 5 1 6 7 1 7 8 1 8 9 1 9 10 1 1 6 1 2 7 2 3 8 1
-        4 9 1 5 10 2 1 7 1 3 7 1 3 9 1 5 9 1 10 500 1 501 5 1} {
-        element truss [incr tag] $i $j 1.0 $material
-    }
-    equalDOF 500 501 1 2
-    foreach {tag m} {2 2 3 2 4 1 5 1e8 6 2 7 1e8 8 1e8 10 1 500 1e8 501 1} {
-        mass $tag $m $m
-    }
+    hungLattice 4 1 {1 100.0 2 1e9} {1 2 1 2 3 1 3 4 1 4 5 1 6 7 1 7 8 1 8 9 1 9 10 1 1 6 1 2 7 2
+        3 8 1 4 9 1 5 10 2 1 7 1 3 7 1 3 9 1 5 9 1 10 500 1 501 5 1} {2 2 3 2 4 1 5 1e8 6 2 7 1e8
+        8 1e8 10 1 500 1e8 501 1}
 }
 
 # A lattice of three bays and two storeys on the same supports, bars of 100 to 1e9 and masses of 1
 # to 1e8, the pendulum at its top corner: its highest two modes lie within 1e-8 of each other.
 proc stiffBarsTwoStoreys {} {
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0 2 1 0 3 2 0 4 3 0 5 0 1 6 1 1 7 2 1 8 3 1 9 0 2 10 1 2 11 2 2
-        12 3 2 500 4 2 501 4 2} {
-        node $tag $x $y
-    }
-    fix 1 1 1
-    fix 4 0 1
-    foreach {material E} {1 1e3 2 100.0 3 1e9 4 1e8 5 1e6} {
-        uniaxialMaterial Elastic $material $E
-    }
-    set tag 0
-    foreach {i j material} {1 2 1 2 3 2 3 4 2 5 6 3 6 7 2 7 8 2 9 10 2 10 11 2 11 12 2 1 5 2
-        2 6 2 3 7 2 4 8 2 1 6 4 3 6 2 3 8 2 5 9 3 6 10 2 7 11 2 8 12 3 6 9 2 6 11 3 8 11 2
-        12 500 5 501 4 2} {
-        element truss [incr tag] $i $j 1.0 $material
-    }
-    equalDOF 500 501 1 2
-    foreach {tag m} {2 2 4 1 5 1 6 1e8 7 1 8 1e8 10 2 11 1 12 1 500 1e8 501 2} {
-        mass $tag $m $m
-    }
+    hungLattice 3 2 {1 1e3 2 100.0 3 1e9 4 1e8 5 1e6} {1 2 1 2 3 2 3 4 2 5 6 3 6 7 2 7 8 2 9 10 2
+        10 11 2 11 12 2 1 5 2 2 6 2 3 7 2 4 8 2 1 6 4 3 6 2 3 8 2 5 9 3 6 10 2 7 11 2 8 12 3 6 9 2
+        6 11 3 8 11 2 12 500 5 501 4 2} {2 2 4 1 5 1 6 1e8 7 1 8 1e8 10 2 11 1 12 1 500 1e8 501 2}
 }
 
 scenario "no highest mode is missed beside modes far below them or beside its near copy" {
@@ -545,30 +541,10 @@ scenario "no highest mode is missed beside modes far below them or beside its ne
 # top corner: its highest mode, 2e30, holds the round-off of the iteration in M⁻¹·K some 2e14 in
 # every eigenvalue.
 proc stiffBarLattice {} {
-    model basic -ndm 2 -ndf 2
-    for {set row 0} {$row <= 2} {incr row} {
-        for {set column 0} {$column <= 4} {incr column} {
-            node [expr {5 * $row + $column + 1}] $column $row
-        }
-    }
-    node 500 5 2
-    node 501 5 2
-    fix 1 1 1
-    fix 5 0 1
-    foreach {material E} {1 100.0 2 1e30 3 1e9 4 1e5 5 1.0} {
-        uniaxialMaterial Elastic $material $E
-    }
-    set tag 0
-    foreach {i j material} {1 2 1 2 3 1 3 4 1 4 5 1 6 7 1 7 8 2 8 9 1 9 10 1 11 12 1 12 13 1
-        13 14 1 14 15 1 1 6 1 2 7 1 3 8 3 4 9 1 5 10 1 1 7 1 3 7 1 3 9 1 5 9 1 6 11 1 7 12 4
-        8 13 1 9 14 4 10 15 1 7 11 1 7 13 1 9 13 1 9 15 1 15 500 5 501 5 5} {
-        element truss [incr tag] $i $j 1.0 $material
-    }
-    equalDOF 500 501 1 2
-    foreach {tag m} {2 1 3 1e8 4 2 5 1e8 6 1 7 1 8 1 9 1 10 1e8 11 2 12 1e8 13 1 14 1 15 1
-        500 1 501 2} {
-        mass $tag $m $m
-    }
+    hungLattice 4 2 {1 100.0 2 1e30 3 1e9 4 1e5 5 1.0} {1 2 1 2 3 1 3 4 1 4 5 1 6 7 1 7 8 2 8 9 1
+        9 10 1 11 12 1 12 13 1 13 14 1 14 15 1 1 6 1 2 7 1 3 8 3 4 9 1 5 10 1 1 7 1 3 7 1 3 9 1
+        5 9 1 6 11 1 7 12 4 8 13 1 9 14 4 10 15 1 7 11 1 7 13 1 9 13 1 9 15 1 15 500 5 501 5 5} {
+        2 1 3 1e8 4 2 5 1e8 6 1 7 1 8 1 9 1 10 1e8 11 2 12 1e8 13 1 14 1 15 1 500 1 501 2}
 }
 scenario "the highest modes beside a bar of 1e30 are those of the shifted iteration" {
     # The iteration in M⁻¹·K gave the second as 1.000414e+09 or 6.089729e+10 with success.
