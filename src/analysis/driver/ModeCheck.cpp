@@ -1306,6 +1306,12 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
 // 7.071069e8 1e9 with success.
 bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, int finite) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
+    // The finite eigenvalues are counted by the DOFs with mass, which a mass that M couples across
+    // DOFs leaves more than M's rank: a floor's mass hung off a corner node by a rigid link gave
+    // its rotations mass that only moves with its translations, and a space frame's one highest
+    // mode, 0.00336317, was refused as one of two.
+    if (generalized && !massIsDiagonal())
+        return false;
     const double lowestFound = eigenvalues(lowestMode);
     for (const double margin : margins) {
         const double shift = lowestFound * (1.0 + margin);
@@ -1330,6 +1336,17 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
         return true;
     }
     return false;
+}
+
+bool ModeCheck::massIsDiagonal() {
+    bool diagonal = true;
+    forEachMass(true, [&](const Matrix& mass, const ID& id) {
+        const int size = std::min({id.Size(), mass.noRows(), mass.noCols()});
+        for (int i = 0; i < size && diagonal; ++i)
+            for (int k = 0; k < size && diagonal; ++k)
+                diagonal = id(i) == id(k) || id(i) < 0 || id(k) < 0 || mass(i, k) == 0.0;
+    });
+    return diagonal;
 }
 
 void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,

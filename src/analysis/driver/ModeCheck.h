@@ -486,6 +486,8 @@ private:
     /// The same where the assembled K's round-off reaches no margin above the lowest mode found,
     /// `finite` the model's finite eigenvalues.
     bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
+    /// Whether every mass that the elements and nodes add lies on the diagonal of M.
+    bool massIsDiagonal();
     /// The refusal of the highest modes found where `countedAbove` eigenvalues lie above `shift`
     /// and `foundAbove` modes were found there, `mode` the lowest found.
     void reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,

@@ -558,6 +558,46 @@ scenario "the highest modes beside a bar of 1e30 are those of the shifted iterat
     }
 }
 
+# A storey of four columns 3 high on a 4 by 5 plan, its beams from the columns' faces by rigid
+# links, four corner masses and a floor's mass of 5e9 hung off one corner by a rigid link at the
+# plan's centre: under Transformation the link gives the corner's rotations mass that only moves
+# with its translations, and M has fewer finite eigenvalues than DOFs with mass.
+proc hungFloor {} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y z} {1 0 0 0 2 4 0 0 3 0 5 0 4 4 5 0 5 0 0 3 6 4 0 3 7 0 5 3 8 4 5 3
+        3001 0.2 0 3 3002 3.8 0 3 3003 0.2 5 3 3004 3.8 5 3 3005 0 0.2 3 3006 0 4.8 3
+        3007 4 0.2 3 3008 4 4.8 3 3009 2 2.5 3} {
+        node $tag $x $y $z
+    }
+    foreach base {1 2 3 4} {
+        fix $base 1 1 1 1 1 1
+    }
+    geomTransf Linear 10 1.0 0.0 0.0
+    geomTransf Linear 11 0.0 0.0 1.0
+    foreach {tag i j} {1 1 5 2 2 6 3 3 7 4 4 8} {
+        element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 2e-4 1e-3 1e-3 10
+    }
+    foreach {tag i j} {5 3001 3002 6 3003 3004 7 3005 3006 8 3007 3008} {
+        element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 2e-4 5e-4 5e-4 11
+    }
+    foreach {master slave} {5 3001 6 3002 7 3003 8 3004 5 3005 7 3006 6 3007 8 3008 5 3009} {
+        rigidLink beam $master $slave
+    }
+    foreach corner {5 6 7 8} {
+        mass $corner 2e8 2e8 2e8 0 0 0
+    }
+    mass 3009 5e9 5e9 5e9 0 0 6666666.666666667
+}
+
+scenario "the highest modes of a floor hung off a corner by a rigid link are counted by M's rank" {
+    # The count above the lowest found took every DOF with mass for a finite eigenvalue and refused
+    # the one highest mode as one of two.
+    foreach system {SparseSYM FullGeneral UmfPack} {
+        under hungFloor Transformation Plain $system
+        near [eigen -fullGenLapack -findLargest 1] 0.00336317418 1e-6
+    }
+}
+
 # A frame of equal columns 3 high and equal beams 5 wide on fixed supports, masses of 10 across and
 # along its floors and `rotationMass` about them. The highest modes of its many equal members lie
 # within a few millionths of one another.
