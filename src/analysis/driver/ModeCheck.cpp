@@ -35,10 +35,16 @@ namespace {
 // bar beside it had put there it ate that, and a chain's first mode came out 0 for 12.40143. A sum
 // that round-off leaves is kept as the system sums it, where the check finds what it ate.
 const Matrix& withoutCancelledEntries(FE_Element& element, const Matrix& matrix) {
-    if (!element.repeatsAnEquation())
-        return matrix;
     const ID& id = element.getID();
     const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
+    // Only where two rows of the tangent go to one equation, as the ends of an element that a tie
+    // of its nodes puts on one DOF do.
+    bool repeats = false;
+    for (int i = 0; i < size && !repeats; ++i)
+        for (int p = 0; p < i && !repeats; ++p)
+            repeats = id(i) >= 0 && id(p) == id(i);
+    if (!repeats)
+        return matrix;
     // The places of each equation, one group after another.
     static std::vector<int> places, groupStart;
     places.clear();

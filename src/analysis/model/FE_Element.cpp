@@ -9,7 +9,6 @@
 #include "domain/parameter/HistoryOmissions.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace velmora {
 
@@ -75,23 +74,6 @@ int FE_Element::setID() {
     }
     while (position < myID.Size())
         myID(position++) = DOF_Group::fixed;
-    // Each equation is marked with the count of the call that saw it last.
-    static std::vector<unsigned> lastSeen;
-    static unsigned call = 0;
-    if (++call == 0) {
-        std::fill(lastSeen.begin(), lastSeen.end(), 0U);
-        call = 1;
-    }
-    repeatedEquation = false;
-    for (const int equation : myID) {
-        if (equation < 0)
-            continue;
-        const auto at = static_cast<std::size_t>(equation);
-        if (at >= lastSeen.size())
-            lastSeen.resize(at + 1, 0U);
-        repeatedEquation = repeatedEquation || lastSeen[at] == call;
-        lastSeen[at] = call;
-    }
     return 0;
 }
 

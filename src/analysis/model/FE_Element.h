@@ -38,9 +38,6 @@ public:
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
     /// Takes the equation numbers from the DOF groups.
     virtual int setID();
-    /// Whether two rows of the tangent go to one equation, as the ends of an element that a tie
-    /// of its nodes puts on one DOF do.
-    bool repeatsAnEquation() const { return repeatedEquation; }
 
     /// Without an integrator, these return what the operations below have built.
     virtual const Matrix& getTangent(Integrator* integrator);
@@ -120,7 +117,6 @@ private:
 
     AnalysisModel* theModel = nullptr;
     Element* myEle = nullptr;
-    bool repeatedEquation = false;
 };
 
 } // namespace velmora
