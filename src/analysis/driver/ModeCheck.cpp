@@ -694,8 +694,12 @@ bool ModeCheck::check(int numModes, const char* caller) {
     int place = -1;
     const bool refinesAll = byElements || unbalancedMode(share, place, true) >= 0;
     const bool refined = refinesAll || mayHaveLostDigits(sizes);
-    if (refined)
+    if (refined) {
+        const Vector solved = eigenvalues;
         refineEigenvalues(!refinesAll && lowest && multipliers.Size() == 0);
+        if (!lowest && !reportBrokenConstraint(caller, solved))
+            return false;
+    }
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
     // larger allowance.
     if (const int mode = refined ? unbalancedMode(share, place, false) : -1; mode >= 0)
@@ -1770,6 +1774,61 @@ bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int
     }
     report("\n");
     return false;
+}
+
+// The highest modes of the matrix that the multipliers border hold its indefinite part as well: a
+// free lattice beside a bar of 1e30, a pendulum of 1e8 tied to it by equalDOF, gave eigen
+// -findLargest 2 5.00001e+08 1.749246e+11 with success, the second the solver's 1.02e12 of a shape
+// that moved the tied nodes apart by half its largest entry, where the model's highest modes are
+// 303.8 and 5e8. A shape that breaks them where K is far larger than their rows' entries of 1, at
+// a support beside a bar of 1e22, keeps its eigenvalue, and is judged as any other; so does one
+// far below the highest whose eigenvalue moved by less than a backward-stable solution leaves of
+// the highest, as a plane frame's mode of 1.39331e-08 beside one of 2e12, which its shape's break
+// by 1.9e-6 moved to 1.39333e-08.
+bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double mostBreak = 1e-6, mostMove = 1e-6;
+    if (multipliers.Size() == 0 || constraintForces.empty())
+        return true;
+    const int n = shapes.noRows();
+    const int modes = std::min(shapes.noCols(), solved.Size());
+    double highest = 0.0;
+    for (int j = 0; j < modes; ++j)
+        highest = std::max({highest, std::abs(solved(j)), std::abs(eigenvalues(j))});
+    for (int j = 0; j < modes; ++j) {
+        if (std::abs(eigenvalues(j) - solved(j)) <=
+            std::max(mostMove * std::max(std::abs(solved(j)), std::abs(eigenvalues(j))),
+                     backwardUnits * eps * highest))
+            continue;
+        Vector shape(n), kept(n);
+        double size = 0.0;
+        for (int i = 0; i < n; ++i) {
+            shape(i) = kept(i) = shapes(i, j);
+            size = std::max(size, std::abs(shape(i)));
+        }
+        constraintForces.remove(kept);
+        int equation = -1;
+        double broken = 0.0;
+        for (int i = 0; i < n; ++i)
+            if (const double part = std::abs(shape(i) - kept(i)); part > broken) {
+                broken = part;
+                equation = i;
+            }
+        if (!(broken <= mostBreak * size)) {
+            report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
+                   ", ", solved(j),
+                   ", is not a mode of the model: its shape breaks the constraints of the "
+                   "multipliers by ",
+                   size > 0.0 ? broken / size : broken, " of its largest entry");
+            if (equation >= 0) {
+                report(", most");
+                reportPlaceOf(equation);
+            }
+            report(", and its eigenvalue by K and M is ", eigenvalues(j), "\n");
+            return false;
+        }
+    }
+    return true;
 }
 
 void ModeCheck::reportPlaceOf(int equation) const {

@@ -565,6 +565,10 @@ private:
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
+    /// False, after a message naming the node and DOF, where a shape moves the DOFs that its
+    /// multipliers tie apart by more than 1e-6 of its largest entry and its eigenvalue `solved` of
+    /// the solver moved by more than 1e-6 in the refinement.
+    bool reportBrokenConstraint(const char* caller, const Vector& solved);
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 

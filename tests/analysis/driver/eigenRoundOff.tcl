@@ -4358,3 +4358,33 @@ scenario "beside multipliers the Ritz pairs of the highest modes are taken withi
     modesAgree [eigen -findLargest 9] {5.08857719462e-7 18.8318710945 45.9143388565 75.3032599727
         117.308369844 149.886526197 251.73570599 310.458760962 2.0e+14} 1e-6
 }
+
+# Free, a bar of 1e30 between nodes 9 and 10, a pendulum from node 10 tied by equalDOF to one from
+# node 5, masses of 1 to 1e8.
+proc tiedLatticeBeside1e30 {} {
+    barLattice 4 1 {
+        1 2 100  2 3 100  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 1e30  1 6 100
+        2 7 1000  3 8 100  4 9 100  5 10 1e9  1 7 100  3 7 100  3 9 100  5 9 100  10 500 1e6
+        501 5 100
+    } {1 1  3 1  4 1e8  5 2  6 1  7 1  10 1e8  500 1e8  501 1e8} {
+        node 500 5.0 1.0
+        node 501 5.0 1.0
+        equalDOF 500 501 1 2
+    }
+}
+
+scenario "beside Lagrange multipliers the highest modes are the model's, or refused naming a node" {
+    # An iteration over the matrix that the multipliers border finds its indefinite part too: the
+    # lattice's highest two came out 5.00001e+08 1.749246e+11 with success, the second a shape
+    # that moved the tied nodes apart by half its largest entry, where the model's are 303.8085718
+    # and 500000041.7 (the bar's own mode moves no mass) and no mode of 1.75e11 exists. The values,
+    # of a 180-digit solve:
+    foreach {system solver} {SparseGEN {} SparseGeneral -genBandArpack} {
+        tiedLatticeBeside1e30
+        constraints Lagrange
+        numberer RCM
+        system $system
+        rightOrRefused {eigen {*}$solver -findLargest 2} {303.8085718 500000041.7} \
+            "* at node * DOF *"
+    }
+}
