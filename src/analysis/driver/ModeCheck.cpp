@@ -2310,13 +2310,23 @@ void ModeCheck::forEachElementProduct(
 // residual of K·φ in extended precision left η/δ some 1e-13 of what the digits allow, and the
 // factor of K that weighs it by K⁻¹ took 30-80 % of eigen. Where any mode's bound is not so
 // clearly within the digits, its eigenvalue may be 0, or a DOF has no mass, the factor judges.
+// Of the highest modes, the lowest found may have eigenvalues not found just below it: it is
+// bounded by the residual's length alone, the others by the gaps to the modes found beside them,
+// between which the count above the lowest proves none missed. Beside a support's penalty of
+// 1e48, where no factor of K keeps its digits, the mode of a tie's penalty of 1e35 came out with
+// a residual of 8e-44 of its K·φ and was refused as bounded by no solution by K. There each
+// entry of K·φ carries the round-off of the elements' stiffness that formed it, some ε of |K|·|φ|:
+// a mode far below the stiff parts that its shape moves is bounded so only where that is small.
 bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     // As the factor's bounds: the shape's digits, and the width of a cluster beyond which an
     // eigenvalue not found is taken first.
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
+    constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (byElements || !lowest || multipliers.Size() > 0 || !constraintForces.empty() ||
+    if (byElements || multipliers.Size() > 0 || !constraintForces.empty() ||
         (generalized && !theSystem.holdsDiagonalMass()))
+        return false;
+    if (!lowest && absoluteProducts.noCols() <= numModes)
         return false;
     const Vector massDiagonal = diagonalOfMass();
     if (!std::all_of(massDiagonal.begin(), massDiagonal.end(),
@@ -2332,11 +2342,17 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
             return false;
         long double weighed = 0.0L;
         for (int k = 0; k < n; ++k) {
-            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
-                                  static_cast<long double>(value) * massProducts(k, j);
+            long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                            static_cast<long double>(value) * massProducts(k, j);
+            if (!lowest)
+                r = std::abs(r) + formingUnits * eps * absoluteProducts(k, j);
             weighed += r * r / massDiagonal(k);
         }
         const double eta = static_cast<double>(weighed / modalMass);
+        const bool belowUnfound =
+            !lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                return std::isfinite(other) && other < value - clusterWidth * value;
+            });
         const auto within = [&](double gap) {
             const double distance =
                 gap > 0.0 ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
@@ -2346,8 +2362,9 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         // The count that proves the gap above the highest mode found costs more than the factor
         // here: that mode is judged as if an eigenvalue not found lay just beyond its cluster,
         // and by the factor where that leaves it uncertain.
-        const auto [distance, passes] =
-            within(!provenShare && countsGap(j) ? clusterWidth * value : provenGap(j));
+        const auto [distance, passes] = within(belowUnfound                   ? 0.0
+                                               : !provenShare && countsGap(j) ? clusterWidth * value
+                                                                              : provenGap(j));
         if (!passes || !(distance <= nearShare * allowedDistance(value)))
             return false;
         closest = std::max(closest, distance / allowedDistance(value));

@@ -454,6 +454,47 @@ scenario "the banded standard solver gives the highest modes beside a bar of 1e3
     }
 }
 
+# A chain fixed at node 1 of bars of `stiffnesses`, under support penalties of `support` and, where
+# `tied`, the first two free nodes tied by equalDOF under penalties of `tie`.
+proc chainUnderPenalties {stiffnesses support tie tied} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
+        node $node [expr {$node - 1.0}]
+    }
+    fix 1 1
+    set bar 0
+    foreach stiffness $stiffnesses {
+        incr bar
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
+    }
+    if {$tied} {
+        equalDOF 2 3 1
+    }
+    constraints Penalty $support $tie
+    numberer RCM
+    system SparseSPD
+}
+
+scenario "the banded standard solver gives the penalties' own highest modes far apart" {
+    # No factor of K keeps its digits beside the support's penalty, and the lower of the two was
+    # refused as bounded by no solution by K, its residual 8.2e-44 and 1e-96 of its K·φ. The
+    # highest three of K in 250 digits: 1500000000.16667 2e35 1e48, and 200000500002550.0 1e93
+    # 2e100.
+    foreach {stiffnesses support tie tied expected} {
+        {1 1e4 1e9} 1e48 1e35 1 {2e35 1e48}
+        {1e5 1 1e100 1e9 1e14 100 100 100} 1e93 1e21 0 {1e93 2e100}
+    } {
+        chainUnderPenalties $stiffnesses $support $tie $tied
+        set found [eigen -symmBandLapack -standard -findLargest 2]
+        holds {[llength $found] == 2}
+        foreach value $found expectedValue $expected {
+            near $value $expectedValue 1e-6
+        }
+    }
+}
+
 # A portal of three columns 3 high and two bays of 5, the first column pinned at its foot, whose
 # top leans on a spring of -65000 to a support: K is not definite, its lowest mode below 0.
 proc leaningPortal {} {
