@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -42,11 +43,49 @@ private:
         }
         {
             HeldMessages retry;
-            if (solveModes(original, numModes, findSmallest, true) == 0)
+            if (solveModes(original, numModes, findSmallest, true) == 0 ||
+                (!findSmallest && solveGraded(original, numModes) == 0))
                 return 0;
         }
         refusal.release();
         return result;
+    }
+
+    /// The highest modes by the QR algorithm on A as a dense matrix, its equations ordered by
+    /// their diagonals, the largest last, checked by the count; as the count's refusal where A is
+    /// beyond `largestGradedSize` equations. The reduction of the upper triangle to a tridiagonal
+    /// matrix, from the last column, keeps the digits of the modes far below ‖A‖ where A is
+    /// graded so: beside a bar of 1e30 the band's QR and the factor's iteration both lost 2000050
+    /// and 2e9 of the highest ten of a lattice, whose soft modes lie near 300, where the graded
+    /// order gives them to 3e-10 of themselves, and the order of the largest first 1.5e8 for 2e9.
+    int solveGraded(const std::vector<double>& original, int numModes) {
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD;
+        const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
+        if (n > largestGradedSize)
+            return -3;
+        const auto entry = [&](int i, int j) { return original[kd + i - j + j * ldab]; };
+        std::vector<int> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return entry(a, a) < entry(b, b); });
+        std::vector<int> place(n);
+        for (int p = 0; p < n; ++p)
+            place[order[p]] = p;
+        Matrix dense(n, n);
+        for (int j = 0; j < n; ++j)
+            for (int i = std::max(0, j - kd); i <= j; ++i)
+                dense(place[i], place[j]) = dense(place[j], place[i]) = entry(i, j);
+        Vector values(n);
+        if (!symmetricEigen(dense, values))
+            return failToSolve(-1, "LAPACK dsyev failed");
+        eigenvalues.resize(numModes);
+        eigenvectors.resize(n, numModes);
+        for (int mode = 0; mode < numModes; ++mode) {
+            eigenvalues(mode) = values(n - numModes + mode);
+            for (int p = 0; p < n; ++p)
+                eigenvectors(order[p], mode) = dense(p, n - numModes + mode);
+        }
+        return certifyHighest(original, numModes);
     }
 
     /// The modes asked for, by the iteration or by dsbevx, the lowest of the whole spectrum where
@@ -573,6 +612,9 @@ private:
         dsyev_("V", "U", &size, matrix.data(), &size, values.data(), work.data(), &lwork, &info);
         return info == 0;
     }
+
+    /// The most equations that `solveGraded` takes as a dense matrix.
+    static constexpr int largestGradedSize = 2000;
 
     SymBandEigenSOE* theSOE;
     bool missedByCount = false; ///< whether the count refused the modes last solved for

@@ -454,6 +454,47 @@ scenario "the banded standard solver gives the highest modes beside a bar of 1e3
     }
 }
 
+# A lattice of two rows of five nodes pinned at node 1, bars of 100 but for one of 1e30 at the
+# support and two of 1e9, and a pendulum on bars of 1e6 and 1 from node 10 to node 5 whose two
+# nodes equalDOF ties, numbered by `numberer`.
+proc latticeBesideStiffBar {numberer} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 4 0  6 0 1  7 1 1  8 2 1  9 3 1  10 4 1
+        500 5 1  501 5 1} {
+        node $tag $x $y
+    }
+    fix 1 1 1
+    set bar 0
+    foreach {i j stiffness} {1 2 1e30  2 3 100  3 4 100  4 5 100  6 7 100  7 8 1e9  8 9 100
+        9 10 100  1 6 1e9  2 7 100  3 8 100  4 9 100  5 10 100  1 7 100  3 7 100  3 9 100
+        5 9 100  10 500 1e6  501 5 1} {
+        incr bar
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $i $j 1.0 $bar
+    }
+    equalDOF 500 501 1 2
+    constraints Transformation
+    numberer $numberer
+    system FullGeneral
+}
+
+scenario "the banded standard solver gives the highest modes far below a bar of 1e30 beside soft ones" {
+    # Of K, 20 equations, the highest ten in 180 digits. The band's QR, to some ε·1e30, and the
+    # factor's iteration, which cannot keep the modes of 205 to 2e9 in one span, both lost 2000050
+    # and 2e9: "9 modes were found above 179386 where 4 eigenvalues lie above it".
+    set expected {205.302374 210.0081997 255.3304981 290.8524888 333.018879 382.3947304
+        2000050.181 1e9 2000000135 1e30}
+    foreach numberer {Plain RCM AMD} {
+        latticeBesideStiffBar $numberer
+        set found [eigen -symmBandLapack -standard -findLargest 10]
+        holds {[llength $found] == 10}
+        foreach value $found expectedValue $expected {
+            near $value $expectedValue 1e-6
+        }
+    }
+}
+
 # A chain fixed at node 1 of bars of `stiffnesses`, under support penalties of `support` and, where
 # `tied`, the first two free nodes tied by equalDOF under penalties of `tie`.
 proc chainUnderPenalties {stiffnesses support tie tied} {
