@@ -435,6 +435,9 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
                                    unitModalMass, widenings))
                     return 0;
+                if (findModesMissedAsFound(numModes, modes, generalized, findSmallest, eigenvalues,
+                                           shapes, unitModalMass, widenings))
+                    return 0;
                 refusal.release();
                 return modesRefused;
             }
@@ -460,8 +463,33 @@ bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused,
                                          bool findSmallest, Vector& eigenvalues, Matrix& shapes,
                                          bool unitModalMass, int widenings, int leastMissed) {
     const int numMissed = std::max(refused.getNumMissed(), leastMissed);
-    const int wider = std::min(theAnalysisModel.getNumEqn(), numModes + numMissed);
-    if (numMissed <= 0 || widenings <= 0 || wider <= numModes)
+    if (numMissed <= 0)
+        return false;
+    return findLowestOfWider(numModes, numModes + numMissed, generalized, findSmallest, eigenvalues,
+                             shapes, unitModalMass, widenings, refused.getNumBelow(),
+                             refused.getMissedBelow());
+}
+
+// Where more modes passed as 0 than the motions that strain nothing, a solution may have missed
+// many of the modes above them, and more modes by one at a time may leave the highest uncertain
+// each time: as many more as the count below the modes as found missed give them.
+bool IncrementalAnalysis::findModesMissedAsFound(int numModes, const ModeCheck& refused,
+                                                 bool generalized, bool findSmallest,
+                                                 Vector& eigenvalues, Matrix& shapes,
+                                                 bool unitModalMass, int widenings) {
+    const int wider = std::min(theAnalysisModel.getNumEqn(), numModes + refused.getMissedAsFound());
+    if (wider <= numModes + std::max(refused.getNumMissed(), 0) * widenings)
+        return false;
+    return findLowestOfWider(numModes, wider, generalized, findSmallest, eigenvalues, shapes,
+                             unitModalMass, widenings, 0, 0.0);
+}
+
+bool IncrementalAnalysis::findLowestOfWider(int numModes, int wider, bool generalized,
+                                            bool findSmallest, Vector& eigenvalues, Matrix& shapes,
+                                            bool unitModalMass, int widenings, int numBelow,
+                                            double below) {
+    wider = std::min(theAnalysisModel.getNumEqn(), wider);
+    if (widenings <= 0 || wider <= numModes)
         return false;
     HeldMessages held;
     Vector values;
@@ -471,9 +499,8 @@ bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused,
         return false;
     // As many as were counted below the shift of the refusal, whatever the wider count could
     // tell.
-    if (std::count_if(values.begin(), values.end(), [&](double value) {
-            return value < refused.getMissedBelow();
-        }) < refused.getNumBelow())
+    if (std::count_if(values.begin(), values.end(), [&](double value) { return value < below; }) <
+        numBelow)
         return false;
     eigenvalues.resize(numModes);
     shapes.resize(found.noRows(), numModes);

@@ -119,6 +119,18 @@ private:
     bool findWiderModes(int numModes, const ModeCheck& refused, bool generalized, bool findSmallest,
                         Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings,
                         int leastMissed = 0);
+    /// The lowest `numModes` of as many more as the check that `refused` them counted missed
+    /// below the modes as it found them, where more of those passed as 0 than the motions that
+    /// strain nothing, and that is more than one more at a time reached; false where they are not
+    /// found.
+    bool findModesMissedAsFound(int numModes, const ModeCheck& refused, bool generalized,
+                                bool findSmallest, Vector& eigenvalues, Matrix& shapes,
+                                bool unitModalMass, int widenings);
+    /// The lowest `numModes` of `wider`, solved for and checked; false where they are not found,
+    /// not all modes, or fewer than `numBelow` below `below`.
+    bool findLowestOfWider(int numModes, int wider, bool generalized, bool findSmallest,
+                           Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings,
+                           int numBelow, double below);
     /// Where the modes that `findCheckedModes` gave `refused`, or the model refused by them, came
     /// of a refinement in one block from below the round-off of the largest, the same with each
     /// mode refined at a shift of its own: 0 where those pass, `refused` otherwise.

@@ -12,6 +12,7 @@
 #include "core/numeric/DoubleWord.h"
 #include "core/numeric/Lapack.h"
 #include "core/numeric/SideBySide.h"
+#include "core/stream/HeldMessages.h"
 
 #include <algorithm>
 #include <bit>
@@ -741,6 +742,11 @@ bool ModeCheck::check(int numModes, const char* caller) {
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
                      kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm);
     };
+    // Where more modes pass as 0 than the motions that strain nothing, the modes as found, kept
+    // for the count at a refusal below.
+    std::optional<Judged> zerosAsFound;
+    if (mode >= 0 && zerosBeyondMotions)
+        zerosAsFound = judged();
     // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
     // in quadruple precision gives them. A step that leaves a mode unbalanced tells nothing of the
     // modes it started from, balanced but short of the digits: those stand, and are judged as
@@ -846,6 +852,26 @@ bool ModeCheck::check(int numModes, const char* caller) {
     // refine a mode: asked for one, a frame on turned springs tied by them gave 3.068565e-04 for
     // 3.068561e-04 with success.
     if (lowest) {
+        numMissed = 1;
+        numBelow = 0;
+        missedBelow = 0.0;
+    }
+    // Where more modes passed as 0 than the motions that strain nothing, the count below the
+    // highest of the modes as found tells how many the solution missed, which the refined ones no
+    // longer reach: a free beam beside one 4e10 times as stiff gave its standard problem's lowest
+    // five as 0 0 0 3.89757 972.463, each within what a backward-stable solution leaves of 0, and
+    // the two refined from the solver's shapes came out 2.48144 18.6274, the second 1.3e-6 of
+    // itself uncertain; six and seven modes found left the highest uncertain too, where fifteen,
+    // as many as the count missed more, gave them all.
+    if (zerosAsFound && lowest) {
+        Judged refined = judged();
+        restore(*zerosAsFound);
+        {
+            HeldMessages dropped;
+            if (!noneMissed())
+                missedAsFound = numMissed;
+        }
+        restore(refined);
         numMissed = 1;
         numBelow = 0;
         missedBelow = 0.0;
@@ -2441,6 +2467,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // As `gapOf`, eigenvalues within this share of a mode are of its cluster.
     constexpr double clusterWidth = 1e-6;
     shapeTurn = 0.0;
+    zerosBeyondMotions = false;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     closestShare = 0.0;
     withinDigits = false;
@@ -2822,7 +2849,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     const auto motions = passedAsZero.empty() || passedApart
                              ? std::size_t{0}
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
-    if (motions > 0 && passedAsZero.size() > motions) {
+    zerosBeyondMotions = motions > 0 && passedAsZero.size() > motions;
+    if (zerosBeyondMotions) {
         std::sort(passedAsZero.begin(), passedAsZero.end(), [&](int a, int b) {
             return std::abs(eigenvalues(a)) > std::abs(eigenvalues(b));
         });

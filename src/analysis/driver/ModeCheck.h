@@ -114,6 +114,10 @@ public:
     int getNumMissed() const { return numMissed; }
     int getNumBelow() const { return numBelow; }
     double getMissedBelow() const { return missedBelow; }
+    /// Where `check` refused the lowest modes as short of the digits given, and more of them had
+    /// passed as 0 than the motions that strain nothing, how many the count below the highest of
+    /// the modes as found missed; 0 otherwise.
+    int getMissedAsFound() const { return missedAsFound; }
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
@@ -657,6 +661,10 @@ private:
     int roundOffMostAt = -1;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
+    int missedAsFound = 0;           ///< see `getMissedAsFound`
+    /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
+    /// strain nothing.
+    bool zerosBeyondMotions = false;
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,
     /// the sine of the angle that its residual can turn the shape by; 0 otherwise.
     double shapeTurn = 0.0;

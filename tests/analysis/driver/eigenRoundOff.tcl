@@ -580,8 +580,12 @@ scenario "beside a member far stiffer than the rest a free beam's three rigid-bo
     # Where the solver mixed the turn with the first bending mode, the modes as refined were each
     # within what a backward-stable solution leaves of 0, and bounded beyond themselves: four
     # passed as 0 beside a model that has three motions straining nothing, and came back as they
-    # stood, 0 0 1.876348 6.293201 of the default solver beside 2e23. The values of K and M in 70
-    # digits, the same to 1e-11 for every modulus here; for the standard problem, of K alone.
+    # stood, 0 0 1.876348 6.293201 of the default solver beside 2e23. Where five passed as 0 so,
+    # 0 0 0 3.89757 972.463 of the banded standard solver beside 1e23, the two refined from its
+    # shapes left the second 1.3e-6 of itself uncertain, and so did six and seven modes found,
+    # where the count below the modes as found tells how many more give them. The values of K
+    # and M in 70 digits, the same to 1e-11 for every modulus here; for the standard problem, of
+    # K alone.
     set generalized {2.49355262772 18.8272769045}
     set standard {2.48144298465 18.6273703481}
     foreach {stiff system solver count expected} [list \
@@ -590,6 +594,7 @@ scenario "beside a member far stiffer than the rest a free beam's three rigid-bo
         7e21 UmfPack -genBandArpack 4 $generalized \
         3e22 {} -fullGenLapack 4 $generalized \
         5e22 {} {-symmBandLapack -standard} 5 $standard \
+        1e23 {} {-symmBandLapack -standard} 5 $standard \
     ] {
         longFreeBeam $stiff
         if {$system ne ""} {
