@@ -186,6 +186,12 @@ proc modes {} {
     # K again beside the solver's factors of it.
     set two [instructionsOf tiedFloors {Transformation 2}]
     show "two modes under Transformation, instructions" $two <= 1.4e8
+    # The check's share of them: 27.6 % where each unit displacement of the columns of an
+    # element's K in extended precision walked every entry of its floor's transformation both
+    # ways, the basic forces every entry of the basic stiffness, and the library converted each
+    # column's entries to quadruple precision; 26.2 % where a displacement takes the entries of
+    # its own unknown, the forces those of the stiffness other than 0, and the bits are moved.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.265
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -275,6 +281,9 @@ proc modes {} {
     # other than 0 in place of the strains other than 0, and the points' strains by the columns
     # of the DOFs, as they are formed.
     show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 5.4e8
+    # The check's share of it, 35.3 % where the library converted each entry of the elements'
+    # columns to quadruple precision, 35.0 % where the bits are moved.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.351
 }
 
 proc saveRestore {} {

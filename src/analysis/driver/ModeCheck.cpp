@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -29,6 +31,36 @@
 namespace velmora {
 
 namespace {
+
+/// x in quadruple precision, exactly: the sign, the exponent of the same bias and the fraction,
+/// the leading bit implicit, of an x87 extended number whose leading bit is set, or of a zero.
+/// The library's conversion takes some 40 instructions, and the check's factors sum each of the
+/// elements' columns of K so. Subnormals, infinities, NaNs and encodings that no operation yields
+/// take the library's.
+__float128 inQuadruple(long double x) {
+    if constexpr (std::numeric_limits<long double>::digits != 64 || sizeof(long double) < 10) {
+        return static_cast<__float128>(x);
+    } else {
+        std::uint64_t mantissa = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&mantissa, &x, sizeof mantissa);
+        std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof mantissa,
+                    sizeof signAndExponent);
+        constexpr std::uint16_t exponentBits = 0x7fff;
+        constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
+        const std::uint16_t exponent = signAndExponent & exponentBits;
+        const bool zero = exponent == 0 && mantissa == 0;
+        if (!zero && (exponent == 0 || exponent == exponentBits || !(mantissa & leadingBit)))
+            return static_cast<__float128>(x);
+        // A zero keeps its sign, and its fraction is 0.
+        const std::uint64_t fraction = mantissa & ~leadingBit;
+        const std::uint64_t words[2] = {fraction << 49,
+                                        std::uint64_t{signAndExponent} << 48 | fraction >> 15};
+        __float128 wide;
+        std::memcpy(&wide, words, sizeof wide);
+        return wide;
+    }
+}
 
 // Where the entries of an element that go to one entry of the system sum to 0 exactly, they are
 // left out, so that the system's sum takes none of them: a bar of 1e100 whose ends a tie puts on
@@ -3376,10 +3408,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         for (const int i : held)
             for (const int k : held)
                 if (keeps(id(i), id(k)))
-                    accumulate(id(i), id(k),
-                               extended ? Quad((*extended)[static_cast<std::size_t>(k) * size + i])
-                               : scale == 1 ? Quad(matrix(i, k))
-                                            : Quad(matrix(i, k)) * scale);
+                    accumulate(
+                        id(i), id(k),
+                        extended ? inQuadruple((*extended)[static_cast<std::size_t>(k) * size + i])
+                        : scale == 1 ? Quad(matrix(i, k))
+                                     : Quad(matrix(i, k)) * scale);
         for (int i = 0; constraints && ofMultiplier && i < size; ++i)
             if (id(i) >= 0 && id(i) < n && !kept[id(i)])
                 for (const int k : held)
@@ -3419,7 +3452,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
              ++i)
             if (counts(id(i)))
                 ownDiagonal[factor.rowOf(id(i))] +=
-                    exact ? Quad(columns[static_cast<std::size_t>(i) * size + i])
+                    exact ? inQuadruple(columns[static_cast<std::size_t>(i) * size + i])
                           : Quad(tangent(i, i));
     }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };

@@ -168,12 +168,22 @@ bool ChordCrdTransf::multiplyLinearStiffnessExactly(const Matrix& kb,
     const Exact3 offsetJ{at(offsets[J], 0), at(offsets[J], 1), at(offsets[J], 2)};
     const long double perLength = 1.0L / length;
     std::array<long double, 6> q{};
+    // The entries of kb other than 0, row by row: a beam's couple few of its basic
+    // displacements, and a term of 0 leaves a sum of finite terms as it is.
+    struct Term {
+        int row, column;
+        long double value;
+    };
+    std::array<Term, 36> terms;
+    std::size_t numTerms = 0;
+    for (int b = 0; b < rows; ++b)
+        for (int c = 0; c < rows; ++c)
+            if (const double value = kb(b, c); value != 0.0)
+                terms[numTerms++] = {b, c, value};
     const auto basicForces = [&](const long double* basic) {
-        for (int b = 0; b < rows; ++b) {
-            q[b] = 0.0L;
-            for (int c = 0; c < rows; ++c)
-                q[b] += static_cast<long double>(kb(b, c)) * basic[c];
-        }
+        q.fill(0.0L);
+        for (std::size_t t = 0; t < numTerms; ++t)
+            q[terms[t].row] += terms[t].value * basic[terms[t].column];
     };
     if (!inSpace) {
         // In the plane y is (-x₁, x₀) and z the global Z, which leaves a few terms of each.

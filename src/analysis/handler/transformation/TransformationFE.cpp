@@ -7,6 +7,7 @@
 #include "domain/Node.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace velmora {
 
@@ -95,32 +96,40 @@ bool TransformationFE::multiplyStiffnessExactly(std::span<const long double> dis
     own.resize(count * numDOF);
     ownForces.resize(count * numDOF);
     const std::vector<Entry>& entries = entriesOfT();
+    // Where each unknown's entries begin, as they come one unknown after another: a unit
+    // displacement walks the entries of its own unknown alone, in the order of them all.
+    static std::vector<std::size_t> runs;
+    runs.assign(size + 1, 0);
+    int previous = 0;
+    for (const Entry& entry : entries) {
+        if (entry.unknown < previous || static_cast<std::size_t>(entry.unknown) >= size)
+            return false;
+        previous = entry.unknown;
+        ++runs[static_cast<std::size_t>(entry.unknown) + 1];
+    }
+    std::partial_sum(runs.begin(), runs.end(), runs.begin());
     for (std::size_t set = 0; set < count; ++set) {
         long double* into = own.data() + set * numDOF;
         std::fill_n(into, numDOF, 0.0L);
-        for (const Entry& entry : entries)
-            if (const long double displacement = displacements[set * size + entry.unknown];
+        for (std::size_t unknown = 0; unknown < size; ++unknown)
+            if (const long double displacement = displacements[set * size + unknown];
                 displacement != 0.0L)
-                into[entry.elementDof] += static_cast<long double>(entry.value) * displacement;
+                for (std::size_t e = runs[unknown]; e < runs[unknown + 1]; ++e)
+                    into[entries[e].elementDof] +=
+                        static_cast<long double>(entries[e].value) * displacement;
     }
     if (!multiplyElementStiffnessExactly(own, ownForces))
         return false;
-    // Each unknown's force, summed over its entries, which come one unknown after another.
+    // Each unknown's force, summed over its entries, 0 where it has none.
     for (std::size_t set = 0; set < count; ++set) {
         long double* into = forces.data() + set * size;
         const long double* from = ownForces.data() + set * numDOF;
-        std::size_t next = 0;
-        for (std::size_t e = 0; e < entries.size();) {
-            const auto unknown = static_cast<std::size_t>(entries[e].unknown);
-            std::fill(into + next, into + unknown, 0.0L);
+        for (std::size_t unknown = 0; unknown < size; ++unknown) {
             long double force = 0.0L;
-            for (; e < entries.size() && static_cast<std::size_t>(entries[e].unknown) == unknown;
-                 ++e)
+            for (std::size_t e = runs[unknown]; e < runs[unknown + 1]; ++e)
                 force += static_cast<long double>(entries[e].value) * from[entries[e].elementDof];
             into[unknown] = force;
-            next = unknown + 1;
         }
-        std::fill(into + next, into + size, 0.0L);
     }
     return true;
 }
