@@ -37,12 +37,23 @@ public:
         }
         const double* from = count > 0 ? x.column(first) : nullptr;
         const auto columnStep = static_cast<std::size_t>(n);
-        for (int i = 0; i < n; ++i) {
-            double* row = operands.get() + static_cast<std::size_t>(i) * width;
-            for (int j = 0; j < count; ++j)
-                row[j] = from[i + j * columnStep];
-            if (count < width)
-                writePads(row + count, width - count);
+        // A pass of four columns takes its rows in a third of the instructions where the count
+        // of the columns is known to the loop.
+        if (width == 4 && count == 4) {
+            for (int i = 0; i < n; ++i) {
+                double* row = operands.get() + static_cast<std::size_t>(i) * 4;
+#pragma GCC unroll 4
+                for (int j = 0; j < 4; ++j)
+                    row[j] = from[i + j * columnStep];
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                double* row = operands.get() + static_cast<std::size_t>(i) * width;
+                for (int j = 0; j < count; ++j)
+                    row[j] = from[i + j * columnStep];
+                if (count < width)
+                    writePads(row + count, width - count);
+            }
         }
         if (scattered) {
             products.assign(size, 0.0);
@@ -90,13 +101,22 @@ public:
     }
 
     /// The same, through the places of the columns' starts: at four columns it takes a third
-    /// fewer instructions; at eight, whose sums fill the registers, it took more.
+    /// fewer instructions, and a loop of a count known to it fewer still; at eight, whose sums
+    /// fill the registers, it took more.
     void giveNarrow(const double* sums, const double* sizesOf, int i, Matrix& y,
                     Matrix& absolute) const {
         double* to = y.column(first) + i;
         double* sizesTo = absolute.column(first) + i;
         const auto step = static_cast<std::size_t>(y.noRows()),
                    sizesStep = static_cast<std::size_t>(absolute.noRows());
+        if (count == 4) {
+#pragma GCC unroll 4
+            for (int j = 0; j < 4; ++j) {
+                to[j * step] = sums[j];
+                sizesTo[j * sizesStep] = sizesOf[j];
+            }
+            return;
+        }
         for (int j = 0; j < count; ++j) {
             to[j * step] = sums[j];
             sizesTo[j * sizesStep] = sizesOf[j];
