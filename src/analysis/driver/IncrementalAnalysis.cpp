@@ -278,7 +278,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                                   theEigenSOE->givesUnitModalMass());
         // The first refusal stands where the modes below the shift are refused too.
         bool foundBelow = false;
-        if (result == modesRefused && findSmallest && theEigenSOE->lowerShiftOfRefusedModes()) {
+        if (result == modesRefused && (findSmallest ? theEigenSOE->lowerShiftOfRefusedModes()
+                                                    : theEigenSOE->solveRefusedHighestAnew())) {
             HeldMessages again;
             foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                           theEigenSOE->givesUnitModalMass()) == 0;

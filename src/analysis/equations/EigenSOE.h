@@ -78,8 +78,13 @@ public:
     /// round-off of the largest, and those modes or the model by them were refused, refines each at
     /// a shift of its own in the next solution, and says so; false, changing nothing, otherwise.
     virtual bool refineRefusedModesAlone() { return false; }
-    /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved, and the
-    /// block that `refineRefusedModesAlone` left out.
+    /// Where the highest modes that the last solution found were refused, takes them in the next
+    /// solution by another route, and says so; false, changing nothing, where the system has
+    /// none or took it already.
+    virtual bool solveRefusedHighestAnew() { return false; }
+    /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved, the
+    /// block that `refineRefusedModesAlone` left out, and the route that `solveRefusedHighestAnew`
+    /// took.
     virtual void restoreShift() {}
     /// The shift σ of A - σ·M about which the last solution sought the modes nearest it; 0 for a
     /// system that takes none.

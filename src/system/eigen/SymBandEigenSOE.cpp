@@ -35,6 +35,14 @@ private:
         // and the iteration from those shapes, which hold none of the ten, found 12.5 and 943.
         // So of the highest: beside a bar of 1e30 it gave the two highest of a chain as 469549
         // and 1e30 for 10000100 and 1e30.
+        // Where the check refused the highest modes that the count could not prove, as beside a
+        // tie's penalty of 1e89 that left the count no digits, the graded dense matrix gives them:
+        // of a chain beside a support's penalty of 1e38 dsbevx gave 1e8 for it.
+        if (theSOE->graded && !findSmallest) {
+            HeldMessages graded;
+            if (solveGraded(original, numModes) == 0)
+                return 0;
+        }
         HeldMessages refusal;
         const int result = solveModes(original, numModes, findSmallest, false);
         if (result == 0 || !missedByCount) {
@@ -622,6 +630,13 @@ private:
 
 SymBandEigenSOE::SymBandEigenSOE()
     : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
+
+bool SymBandEigenSOE::solveRefusedHighestAnew() {
+    if (graded)
+        return false;
+    graded = true;
+    return true;
+}
 
 bool SymBandEigenSOE::lowerShiftOfRefusedModes() {
     if (belowRoundOff || !singularAtZero)

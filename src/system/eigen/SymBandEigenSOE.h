@@ -22,7 +22,8 @@ public:
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
     bool lowerShiftOfRefusedModes() override;
-    void restoreShift() override { belowRoundOff = false; }
+    bool solveRefusedHighestAnew() override;
+    void restoreShift() override { belowRoundOff = graded = false; }
 
 private:
     friend class SymBandEigenSolver;
@@ -32,6 +33,9 @@ private:
     /// Whether the last solution refined the lowest modes by a factor at 0 of A singular to its
     /// round-off, and whether the next takes it below 0 instead.
     bool singularAtZero = false, belowRoundOff = false;
+    /// Whether the next solution takes the highest modes of the dense matrix ordered by its
+    /// diagonals first.
+    bool graded = false;
 };
 
 } // namespace velmora

@@ -495,8 +495,8 @@ scenario "the banded standard solver gives the highest modes far below a bar of 
     }
 }
 
-# A chain fixed at node 1 of bars of `stiffnesses`, under support penalties of `support` and, where
-# `tied`, the first two free nodes tied by equalDOF under penalties of `tie`.
+# A chain fixed at node 1 of bars of `stiffnesses`, under support penalties of `support` and the
+# two nodes `tied`, where given, tied by equalDOF under penalties of `tie`.
 proc chainUnderPenalties {stiffnesses support tie tied} {
     wipe
     model basic -ndm 1 -ndf 1
@@ -510,22 +510,24 @@ proc chainUnderPenalties {stiffnesses support tie tied} {
         uniaxialMaterial Elastic $bar $stiffness
         element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
     }
-    if {$tied} {
-        equalDOF 2 3 1
+    if {[llength $tied] == 2} {
+        equalDOF {*}$tied 1
     }
     constraints Penalty $support $tie
-    numberer RCM
+    numberer Plain
     system SparseSPD
 }
 
 scenario "the banded standard solver gives the penalties' own highest modes far apart" {
     # No factor of K keeps its digits beside the support's penalty, and the lower of the two was
-    # refused as bounded by no solution by K, its residual 8.2e-44 and 1e-96 of its K·φ. The
-    # highest three of K in 250 digits: 1500000000.16667 2e35 1e48, and 200000500002550.0 1e93
-    # 2e100.
+    # refused as bounded by no solution by K, its residual 8.2e-44 and 1e-96 of its K·φ. Beside a
+    # tie's penalty of 1e89 the count could not prove dsbevx's 1e8 for the support's 1e38, which
+    # the check refused. The highest three of K in 250 digits: 1500000000.16667 2e35 1e48,
+    # 200000500002550.0 1e93 2e100, and 2000000000100.0 1e38 2e89.
     foreach {stiffnesses support tie tied expected} {
-        {1 1e4 1e9} 1e48 1e35 1 {2e35 1e48}
-        {1e5 1 1e100 1e9 1e14 100 100 100} 1e93 1e21 0 {1e93 2e100}
+        {1 1e4 1e9} 1e48 1e35 {2 3} {2e35 1e48}
+        {1e5 1 1e100 1e9 1e14 100 100 100} 1e93 1e21 {} {1e93 2e100}
+        {100 1e12 100 1e30 1e8} 1e38 1e89 {4 5} {1e38 2e89}
     } {
         chainUnderPenalties $stiffnesses $support $tie $tied
         set found [eigen -symmBandLapack -standard -findLargest 2]
