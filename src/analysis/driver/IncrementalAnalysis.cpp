@@ -336,6 +336,12 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
                                           Vector& eigenvalues, Matrix& shapes, bool unitModalMass,
                                           int widenings) {
+    // A search for the highest modes iterates by the matrix that the multipliers border, whose
+    // factor pivots on a tie's row and so sums the two DOFs' diagonals: beside a node on a bar of
+    // 1e30, the bar of 1e5 at the node tied to it is lost there as where the tie is eliminated.
+    // The lowest modes are judged by their refinement of the elements' K instead: beside a bar of
+    // 1e22, that sum refused a chain's lowest three, which the check gives right.
+    tiedDiagonalsSummed = !findSmallest;
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -625,9 +631,18 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     stiffnessParts.reset(theAnalysisModel.getNumEqn());
     formedStiffnesses.reset(stiffnessEntries,
                             static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
+    std::vector<bool> isMultiplier;
+    if (tiedDiagonalsSummed && multiplierList.Size() > 0) {
+        isMultiplier.assign(theAnalysisModel.getNumEqn(), false);
+        for (const int equation : multiplierList)
+            if (equation >= 0 && equation < theAnalysisModel.getNumEqn())
+                isMultiplier[equation] = true;
+    }
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         formedStiffnesses.add(tangent);
+        if (!isMultiplier.empty() && !element.holdsElement())
+            stiffnessRoundOff.tieByMultipliers(tangent, element.getID(), isMultiplier);
         // A penalty wraps no element: the cast, some 120 instructions, is of those alone.
         stiffnessRoundOff.addStiffness(tangent, element.getID(),
                                        !element.holdsElement() &&
@@ -636,6 +651,7 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
     }
+    stiffnessRoundOff.sumTiedDiagonals();
     if (!generalized)
         return true;
 

@@ -85,6 +85,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     tiedTo.clear();
     anchored.assign(numEquations, false);
     supported.assign(numEquations, false);
+    multiplierTies.clear();
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
@@ -152,6 +153,14 @@ int rootOf(const std::vector<int>& tiedTo, int equation) {
     return equation;
 }
 
+// The first of the group of `j`, halving the path to it as it goes: a chain of ties makes no
+// look-up as long as the chain.
+int halvedRootOf(std::vector<int>& groups, int j) {
+    while (groups[j] != j)
+        j = groups[j] = groups[groups[j]];
+    return j;
+}
+
 // Joins the equations of an element that `tiesOf` ties, into groups each held by the first of its
 // members.
 void join(std::vector<int>& tiedTo, const std::vector<int>& ties, const ID& id, int n) {
@@ -185,6 +194,41 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
             if (alone)
                 supported[id(k)] = true;
         }
+}
+
+void StiffnessRoundOff::tieByMultipliers(const Matrix& m, const ID& id,
+                                         const std::vector<bool>& isMultiplier) {
+    constexpr double roundOff = 1e-12;
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    const int n = static_cast<int>(diagonal.size());
+    const auto dof = [&](int k) { return id(k) >= 0 && id(k) < n && !isMultiplier[id(k)]; };
+    for (int r = 0; r < size; ++r) {
+        if (id(r) < 0 || id(r) >= static_cast<int>(isMultiplier.size()) || !isMultiplier[id(r)])
+            continue;
+        int first = -1, second = -1, count = 0;
+        for (int k = 0; k < size; ++k)
+            if (m(r, k) != 0.0 && dof(k) && ++count <= 2)
+                (first < 0 ? first : second) = k;
+        if (count == 2 && std::abs(m(r, first) + m(r, second)) <= roundOff * std::abs(m(r, first)))
+            multiplierTies.emplace_back(id(first), id(second));
+    }
+}
+
+void StiffnessRoundOff::sumTiedDiagonals() {
+    if (multiplierTies.empty())
+        return;
+    const int n = static_cast<int>(diagonal.size());
+    std::vector<int> root(n);
+    std::iota(root.begin(), root.end(), 0);
+    const auto top = [&root](int j) { return halvedRootOf(root, j); };
+    for (const auto& [a, b] : multiplierTies)
+        root[top(a)] = top(b);
+    std::vector<double> summed(n, 0.0);
+    for (int j = 0; j < n; ++j)
+        summed[top(j)] += diagonal[j];
+    for (int j = 0; j < n; ++j)
+        diagonal[j] = summed[top(j)];
+    eaten.reset();
 }
 
 int StiffnessRoundOff::Carried::groupOf(int equation) const {
@@ -432,11 +476,7 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         return std::nullopt;
     std::vector<int> groups(n);
     std::iota(groups.begin(), groups.end(), 0);
-    const auto top = [&groups](int j) {
-        while (groups[j] != j)
-            j = groups[j] = groups[groups[j]];
-        return j;
-    };
+    const auto top = [&groups](int j) { return halvedRootOf(groups, j); };
     for (int j = 0; j < n; ++j) {
         if (!tiedTo.empty())
             groups[top(j)] = top(groupOf(j));

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -58,6 +59,15 @@ public:
     /// beside it in its element's row, which goes into the diagonal but is no share to be eaten.
     void addShare(int equation, double share, bool penalty = false, bool ownStiffness = true);
     void addMass(const Matrix& m, const ID& id);
+    /// Takes the ties of a constraint's multipliers, its α·[0 Cᵀ; C 0] on `id`, of which
+    /// `isMultiplier` tells each equation: a row of C that ties two DOFs as equalDOF does,
+    /// u_a − u_b, joins them.
+    void tieByMultipliers(const Matrix& m, const ID& id, const std::vector<bool>& isMultiplier);
+    /// Once every stiffness is added, sums the diagonals of the DOFs that multipliers join into
+    /// each of theirs, as eliminating the constraint sums them: a solution of the matrix that the
+    /// multipliers border pivots on their rows so, and the soft stiffness at one beside a stiff
+    /// part at the other keeps only round-off.
+    void sumTiedDiagonals();
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;
     double massAt(int equation) const { return mass[equation]; }
@@ -164,6 +174,8 @@ private:
     std::vector<int> tiedTo;
     std::vector<bool> anchored;  ///< DOFs that a penalty holds otherwise than as a tie
     std::vector<bool> supported; ///< DOFs that a penalty holds alone, as a support
+    /// The pairs of equations that multipliers tie as equalDOF does.
+    std::vector<std::pair<int, int>> multiplierTies;
 
     /// For each DOF of an element, the first of those that it ties to it, as a bar between them
     /// ties them, and whose motion as one it carries no force on; -1 for a DOF that it ties to

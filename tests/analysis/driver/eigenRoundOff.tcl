@@ -4393,3 +4393,19 @@ scenario "beside Lagrange multipliers the highest modes are the model's, or refu
             "* at node * DOF *"
     }
 }
+
+scenario "beside Lagrange multipliers a stiffness tied to a far stiffer one is eaten as by a transformation" {
+    # A free chain whose node 8, on a bar of 1e30 to a massless node, is tied by equalDOF to node
+    # 6 on a bar of 1e5: a solution pivots on the tie's row and sums the two, and the lowest of
+    # the highest four came out 7.624914e-04 with success for 1.498501446e-06, where the
+    # transformation of the tie refused the call at node 6. The values, of a 180-digit solve:
+    foreach {system solver} {SparseGEN {} BandGeneral {} FullGeneral -fullGenLapack} {
+        freeChain {1e4 1e9 1e3 100 1e5 0 1e30} {1 3 1 1e8 1 1e8 0 1e8} {6 8 3 4}
+        constraints Lagrange
+        numberer RCM
+        system $system
+        rightOrRefused {eigen {*}$solver -findLargest 4} \
+            {1.49850144607e-6 9999.900098 100100.0005 333336676.767} \
+            "*round-off has eaten the stiffness at node 6 DOF 1*"
+    }
+}
