@@ -196,6 +196,11 @@ proc modes {} {
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
     show "  two modes under Lagrange over them" [ratio $tied $two] <= 8
+    # The check's share of the instructions inside eigen, where the goal is 5 %: 9.7 % where the
+    # forces of each floor's 75 ties, the same matrix for all twelve, were decomposed twelve times
+    # (2.7e7 of 4.96e8), 4.8 % where once.
+    show "  the check's share of two modes under Lagrange" \
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.05
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.

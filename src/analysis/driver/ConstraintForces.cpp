@@ -7,8 +7,13 @@
 #include "core/numeric/ColumnBasis.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace velmora {
@@ -86,19 +91,47 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
             entry.value;
     std::vector<Vector> singular(forces.size());
     double largest = 0.0;
+    // A set whose forces are those of one before it, bit for bit, as each floor's of a building
+    // whose floors repeat, takes that one's basis: the twelve rigid floors of a building, each of
+    // 75 ties, took 2.7e7 instructions for twelve decompositions of one matrix, 5 % of eigen 2.
+    // The sets are told apart by their size and three entries first.
+    std::vector<std::ptrdiff_t> sameAs(forces.size(), -1);
+    std::map<std::array<std::uint64_t, 5>, std::vector<std::size_t>> setsOfKey;
     for (std::size_t set = 0; set < forces.size(); ++set) {
         Part& part = parts.emplace_back();
         part.equations = std::move(equations[set]);
-        if (!leftSingularVectors(std::move(forces[set]), part.basis, singular[set])) {
+        const Matrix& own = forces[set];
+        const auto count = static_cast<std::size_t>(own.numEntries());
+        const auto bitsAt = [&](std::size_t k) {
+            return count > 0 ? std::bit_cast<std::uint64_t>(own.data()[k]) : std::uint64_t{0};
+        };
+        std::vector<std::size_t>& sameKey = setsOfKey[{
+            static_cast<std::uint64_t>(own.noRows()), static_cast<std::uint64_t>(own.noCols()),
+            bitsAt(0), bitsAt(count / 2), bitsAt(count > 0 ? count - 1 : 0)}];
+        const auto same = std::find_if(sameKey.begin(), sameKey.end(), [&](std::size_t other) {
+            const Matrix& before = forces[other];
+            return before.noRows() == own.noRows() && before.noCols() == own.noCols() &&
+                   std::memcmp(before.data(), own.data(), sizeof(double) * count) == 0;
+        });
+        if (same != sameKey.end()) {
+            sameAs[set] = static_cast<std::ptrdiff_t>(*same);
+            continue;
+        }
+        if (!leftSingularVectors(own, part.basis, singular[set])) {
             parts.clear();
             return;
         }
+        sameKey.push_back(set);
         if (singular[set].Size() > 0)
             largest = std::max(largest, singular[set](0));
     }
     const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
     for (std::size_t set = 0; set < parts.size(); ++set) {
         Matrix& basis = parts[set].basis;
+        if (sameAs[set] >= 0) {
+            basis = parts[static_cast<std::size_t>(sameAs[set])].basis;
+            continue;
+        }
         const int rank =
             static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
                                            [roundOff](double s) { return s > roundOff; }));
