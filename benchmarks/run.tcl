@@ -209,9 +209,13 @@ proc modes {} {
     # instructions, whose long double is a double, its residuals keep no more digits than it.
     # In double words, each solution refined by the residuals of K in quadruple precision, the
     # factor and its solutions took 2.2e9, and the call 2.7e9; where the sums of the factor and
-    # of its solutions round once at the end, the call takes 2.2e9.
+    # of its solutions round once at the end, the call takes 2.2e9. Of its 2.1e9 inside eigen,
+    # 1.2e9 went to 33 refined solutions, of which 12 solved again a residual that the bound of
+    # the mode's own eigenvalue had solved, for the bound of its turn; the residuals ran over the
+    # zeros of K's profile, the rounding of K to double words took 7e7 of soft arithmetic for its
+    # zeros, and each of the four factors and counts formed the elements' columns again: 1.64e9.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 18
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 14
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9.
@@ -268,6 +272,12 @@ proc modes {} {
     # 5.9e7 inside eigen; side by side, of the entries other than 0, the masses gathered once,
     # 8.46e7 in all and 1.8e6 in the check.
     show "twenty-one modes, instructions" [instructionsOf denseFloors 21] <= 8.8e7
+    # Under penalties of 1e12, by the default solver, the check counts the modes below three
+    # shifts in double words, which the counts in double precision cannot prove: 1.214e8
+    # instructions in all where each count formed the elements' columns and the products of its
+    # order again, 1.138e8 where they are formed once.
+    show "the first mode under penalties of 1e12, instructions" \
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1.17e8
     # Under Lagrange multipliers, by the default solver, the count of the modes below a shift within
     # the constraints of its 174 multipliers takes the inertia of a matrix of 174 rows: 2.47e8
     # instructions in all where that elimination formed every entry, 2.38e8 where those below the

@@ -240,6 +240,13 @@ roundedToDoubleWords(const std::vector<__float128>& values) {
     words.reserve(values.size());
     bool within = true;
     for (const __float128 value : values) {
+        // A zero, most of a profile's entries, rounds to itself: (±0, 0) without the soft
+        // arithmetic of quadruple precision, which took 7e7 instructions for the profile of the
+        // building of 12 rigid floors held by penalties.
+        if (isZero(value)) {
+            words.emplace_back(std::bit_cast<unsigned __int128>(value) >> 127 ? -0.0 : 0.0);
+            continue;
+        }
         words.emplace_back(value);
         within = within && withinDoubleWord(words.back());
     }
@@ -419,7 +426,7 @@ bool agreesWithTangent(const std::vector<long double>& exact, const Matrix& tang
 
 /// `agreesWithTangent` of the unit displacements, one a column: each column of K in extended
 /// precision is that of the tangent to within its largest entry's round-off.
-bool agreesWithColumns(const std::vector<long double>& exact, const Matrix& tangent, int size) {
+bool agreesWithColumns(std::span<const long double> exact, const Matrix& tangent, int size) {
     constexpr double share = 1e-10;
     for (int k = 0; k < size; ++k) {
         double scale = 0.0;
@@ -436,8 +443,9 @@ bool agreesWithColumns(const std::vector<long double>& exact, const Matrix& tang
 /// Where the element forms K·u from its geometry, the columns of its K in extended precision,
 /// K·e_k, one after another in `columns`, where they are its tangent's to within the round-off of
 /// forming it; false otherwise. `units` holds the unit displacements, and is only read.
+/// The same, written to `columns`, of the element's DOFs squared entries.
 bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long double>& units,
-                  std::vector<long double>& columns) {
+                  std::span<long double> columns) {
     const int size = element.getID().Size();
     if (!element.holdsElement() || size <= 0 || tangent.noRows() != size ||
         tangent.noCols() != size)
@@ -449,9 +457,14 @@ bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long d
         for (int k = 0; k < size; ++k)
             units[static_cast<std::size_t>(k) * size + k] = 1.0L;
     }
-    columns.resize(count);
-    return element.multiplyStiffnessExactly(units, columns) &&
+    return columns.size() == count && element.multiplyStiffnessExactly(units, columns) &&
            agreesWithColumns(columns, tangent, size);
+}
+bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long double>& units,
+                  std::vector<long double>& columns) {
+    const int size = element.getID().Size();
+    columns.resize(size > 0 ? static_cast<std::size_t>(size) * size : 0);
+    return exactColumns(element, tangent, units, std::span<long double>(columns));
 }
 
 /// The place of each of `n` equations in `order`, the equations one after another; none where
@@ -662,6 +675,42 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
 }
 
 } // namespace
+
+// The columns stay for the factors and counts after the first, each of which formed them again:
+// the building of 12 rigid floors, its 300 columns' some 43,000 entries, spent 8 % of its time
+// in eigen 2 under penalties forming them. They are formed where they stay, which copies none.
+// Beyond some four megabytes of them, the rest are formed each time.
+const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
+                                        const Matrix& tangent, std::vector<long double>& units,
+                                        std::vector<long double>& columns) {
+    constexpr std::size_t mostKept = std::size_t{1} << 18;
+    constexpr std::size_t notKept = std::numeric_limits<std::size_t>::max(),
+                          noColumns = notKept - 1;
+    if (keptColumnsAt.empty()) {
+        const std::vector<Matrix>& tangents = elementStiffnesses();
+        std::size_t entries = 0;
+        for (const Matrix& each : tangents)
+            entries += static_cast<std::size_t>(each.noRows()) * each.noRows();
+        keptColumnsAt.assign(tangents.size(), notKept);
+        keptColumnRoom = std::min(entries, mostKept);
+        keptColumnEntries = std::make_unique_for_overwrite<long double[]>(keptColumnRoom);
+        keptColumnsUsed = 0;
+    }
+    const int size = element.getID().Size();
+    const std::size_t count = size > 0 ? static_cast<std::size_t>(size) * size : 0;
+    if (index >= keptColumnsAt.size() || keptColumnsUsed + count > keptColumnRoom)
+        return exactColumns(element, tangent, units, columns) ? columns.data() : nullptr;
+    if (const std::size_t at = keptColumnsAt[index]; at != notKept)
+        return at == noColumns ? nullptr : keptColumnEntries.get() + at;
+    long double* const kept = keptColumnEntries.get() + keptColumnsUsed;
+    if (!exactColumns(element, tangent, units, std::span<long double>(kept, count))) {
+        keptColumnsAt[index] = noColumns;
+        return nullptr;
+    }
+    keptColumnsAt[index] = keptColumnsUsed;
+    keptColumnsUsed += count;
+    return kept;
+}
 
 bool ModeCheck::check(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
@@ -2688,7 +2737,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         }
         if (factor.shift != 0.0)
             deflation.deflate(residual);
-        const auto [energy, where] = inverseEnergy(residual);
+        // The solution by K, which the shape's turn weighs again where it is judged.
+        std::vector<Quad> along;
+        const auto [energy, where] = inverseEnergy(residual, &along);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
@@ -2726,7 +2777,6 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // at 1e10, modes of 3.8e-13 to 9990 that the shape held by round-off lent s a share
             // of 2e-15, which weighed as of the pair's other mode turned the shape by 2e-3.
             if (!stepShare) {
-                const std::vector<Quad> along = solve(factor, residual);
                 Matrix step(n, 1), stepMass(n, 1);
                 for (int k = 0; k < n; ++k)
                     step(k, 0) = static_cast<double>(along[k]);
@@ -3404,7 +3454,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     std::vector<int> held;
     const auto add = [&](const Matrix& matrix, const ID& id, Quad scale,
                          std::vector<std::vector<std::pair<int, double>>>* constraints,
-                         const std::vector<long double>* extended = nullptr) {
+                         const long double* extended = nullptr) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         // The entries that the factor counts, those of a multiplier's row aside.
         held.clear();
@@ -3417,11 +3467,11 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         for (const int i : held)
             for (const int k : held)
                 if (keeps(id(i), id(k)))
-                    accumulate(
-                        id(i), id(k),
-                        extended ? inQuadruple((*extended)[static_cast<std::size_t>(k) * size + i])
-                        : scale == 1 ? Quad(matrix(i, k))
-                                     : Quad(matrix(i, k)) * scale);
+                    accumulate(id(i), id(k),
+                               extended
+                                   ? inQuadruple(extended[static_cast<std::size_t>(k) * size + i])
+                               : scale == 1 ? Quad(matrix(i, k))
+                                            : Quad(matrix(i, k)) * scale);
         for (int i = 0; constraints && ofMultiplier && i < size; ++i)
             if (id(i) >= 0 && id(i) < n && !kept[id(i)])
                 for (const int k : held)
@@ -3452,16 +3502,17 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
         const int size = element.getID().Size();
-        const bool exact =
-            (heldStill || columnsBesideMotions) && exactColumns(element, tangent, units, columns);
-        add(tangent, element.getID(), Quad(1), &constraints, exact ? &columns : nullptr);
+        const long double* exact = heldStill || columnsBesideMotions
+                                       ? columnsOf(element, index - 1, tangent, units, columns)
+                                       : nullptr;
+        add(tangent, element.getID(), Quad(1), &constraints, exact);
         const ID& id = element.getID();
         for (int i = 0;
              element.holdsElement() && i < std::min({size, tangent.noRows(), tangent.noCols()});
              ++i)
             if (counts(id(i)))
                 ownDiagonal[factor.rowOf(id(i))] +=
-                    exact ? inQuadruple(columns[static_cast<std::size_t>(i) * size + i])
+                    exact ? inQuadruple(exact[static_cast<std::size_t>(i) * size + i])
                           : Quad(tangent(i, i));
     }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
@@ -3583,6 +3634,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             })) {
             factor.words = std::move(words);
             factor.refined = true;
+            for (int i = 0; i < n; ++i)
+                for (int m = factor.first[i]; m <= i; ++m)
+                    if (const Quad value = factor.at(i, m); !isZero(value))
+                        factor.nonZero.push_back({i, m, value});
             return factor;
         }
     }
@@ -4093,13 +4148,11 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
         }
         previous = correction;
         r = f;
-        for (int i = 0; i < n; ++i)
-            for (int m = factor.first[i]; m <= i; ++m)
-                if (const Quad value = factor.at(i, m); !isZero(value)) {
-                    r[i] -= value * x[m];
-                    if (m != i)
-                        r[m] -= value * x[i];
-                }
+        for (const auto& [i, m, value] : factor.nonZero) {
+            r[i] -= value * x[m];
+            if (m != i)
+                r[m] -= value * x[i];
+        }
     }
     return {};
 }
@@ -4143,9 +4196,10 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
 // that the factor in double precision refined, whose last correction was e in the norm of K and
 // its error ‖z - K⁻¹r‖ no more, rᵀK⁻¹r is at most (√(zᵀK·z) + e)², zᵀK·z near rᵀz: twice e is
 // taken, for the round-off of those norms.
-std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual) {
+std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual,
+                                                     std::vector<Quad>* solution) {
     long double error = 0.0L;
-    const std::vector<Quad> z = solveByK(residual, &error);
+    std::vector<Quad> z = solveByK(residual, &error);
     if (z.empty())
         return {std::numeric_limits<long double>::infinity(), -1};
     Quad energy = 0;
@@ -4159,6 +4213,8 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
             where = static_cast<int>(i);
         }
     }
+    if (solution)
+        *solution = std::move(z);
     if (error > 0.0L) {
         const long double root = std::sqrt(std::max(static_cast<long double>(energy), 0.0L));
         return {(root + 2.0L * error) * (root + 2.0L * error), where};
@@ -5090,6 +5146,12 @@ const std::vector<int>& ModeCheck::minimumDegreePlaces(int n) {
 }
 
 std::optional<double> ModeCheck::sparseProducts(int n) {
+    if (!degreeProducts || degreeProducts->first != n)
+        degreeProducts.emplace(n, productsInDegreeOrder(n));
+    return degreeProducts->second;
+}
+
+std::optional<double> ModeCheck::productsInDegreeOrder(int n) {
     const std::vector<int>& row = minimumDegreePlaces(n);
     if (row.empty())
         return std::nullopt;
@@ -5169,7 +5231,7 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
     std::vector<double> massDiagonal(n, generalized ? 0.0 : 1.0), massTerms(n, 0.0),
         massBeside(n, 0.0);
     const auto add = [&](const Matrix& matrix, const ID& id, double scale,
-                         const std::vector<long double>* extended, bool mass) {
+                         const long double* extended, bool mass) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
         for (int i = 0; i < size; ++i) {
             if (id(i) < 0 || id(i) >= n)
@@ -5180,9 +5242,8 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
                 if (id(k) < 0 || id(k) >= n)
                     continue;
                 const double given =
-                    extended
-                        ? static_cast<double>((*extended)[static_cast<std::size_t>(k) * size + i])
-                        : matrix(i, k);
+                    extended ? static_cast<double>(extended[static_cast<std::size_t>(k) * size + i])
+                             : matrix(i, k);
                 const double term = scale * given;
                 termsOfRow[r] += std::abs(term);
                 if (rowOf(id(k)) <= r)
@@ -5206,9 +5267,11 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
     std::size_t index = 0;
     for (FE_Element& element : theModel.getFEs()) {
         const Matrix& tangent = tangents[index++];
-        const bool exact =
-            (heldStill || columnsBesideMotions) && exactColumns(element, tangent, units, columns);
-        add(tangent, element.getID(), 1.0, exact ? &columns : nullptr, false);
+        add(tangent, element.getID(), 1.0,
+            heldStill || columnsBesideMotions
+                ? columnsOf(element, index - 1, tangent, units, columns)
+                : nullptr,
+            false);
     }
     if (generalized) {
         for (FE_Element& element : theModel.getFEs())

@@ -261,6 +261,13 @@ private:
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.
     const std::vector<Matrix>& elementStiffnesses();
+    /// The columns of K·e_k in extended precision of the element at `index` in the model's order,
+    /// of its stiffness `tangent` of `elementStiffnesses`, where it forms them: kept from the
+    /// first forming while the kept entries are few, else formed in `columns` from the unit
+    /// displacements `units`. None where the element does not form them.
+    const long double* columnsOf(FE_Element& element, std::size_t index, const Matrix& tangent,
+                                 std::vector<long double>& units,
+                                 std::vector<long double>& columns);
     /// Calls `visit(element, tangent, size)` for each element with its stiffness, `size` the
     /// DOFs that both its equations and its stiffness hold.
     void forEachElementStiffness(const std::function<void(FE_Element&, const Matrix&, int)>& visit);
@@ -303,6 +310,13 @@ private:
         /// solution by it.
         std::vector<DoubleWord> words;
         bool refined = false;
+        /// Where `refined`, the entries of K in `entries` other than 0, row by row up to the
+        /// diagonal, whose residuals take those alone.
+        struct Place {
+            int row, column;
+            Quad value;
+        };
+        std::vector<Place> nonZero;
         std::vector<std::size_t> lowerStart; ///< of each column of L
         std::vector<int> lowerRow;
         std::vector<double> lower, pivots;
@@ -391,6 +405,8 @@ private:
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);
+    /// Those products, counted from the graph.
+    std::optional<double> productsInDegreeOrder(int n);
     /// The places of the equations in a minimum degree order of the graph of the equations, as
     /// `placesOf` gives them, formed once for every factor and count: empty where none is formed.
     const std::vector<int>& minimumDegreePlaces(int n);
@@ -565,8 +581,10 @@ private:
     /// motions that the Lagrange multipliers' constraints allow; none where it cannot be told.
     std::optional<int> constrainedCount(const StiffnessFactor& below);
     /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, and the equation where the residual weighs most in
-    /// it; infinite where it cannot be solved.
-    std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual);
+    /// it; infinite where it cannot be solved. The solution (K - σ·M)⁻¹r, in `solution` where
+    /// given: that of `solve` by `positiveFactor` as it then stands.
+    std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual,
+                                              std::vector<Quad>* solution = nullptr);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// False, after a message naming the node and DOF, where a shape moves the DOFs that its
@@ -592,7 +610,14 @@ private:
     Vector eigenvalues;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
-    std::vector<Matrix> elementStiffness;     ///< see `elementStiffnesses`
+    std::vector<Matrix> elementStiffness; ///< see `elementStiffnesses`
+    /// Of `columnsOf`: where each element's columns begin in `keptColumnEntries`, the largest
+    /// size where not known or not kept and one less where the element forms none; and the
+    /// columns kept, one element after another, in an array of `keptColumnRoom` entries formed
+    /// once, which moves none of them, `keptColumnsUsed` of them written.
+    std::vector<std::size_t> keptColumnsAt;
+    std::unique_ptr<long double[]> keptColumnEntries;
+    std::size_t keptColumnRoom = 0, keptColumnsUsed = 0;
     std::optional<MassEntries> massEntryList; ///< see `massEntries`
     std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
     bool systemFactorsFailed = false;         ///< see `solveByK`
@@ -607,6 +632,9 @@ private:
     bool sparseWhereFewer = false;
     /// Of `minimumDegreePlaces`: the count of equations and their places.
     std::optional<std::pair<int, std::vector<int>>> degreePlaces;
+    /// Of `sparseProducts`: the count of equations and the products, which the model's graph
+    /// alone gives, whatever the shift of each count.
+    std::optional<std::pair<int, std::optional<double>>> degreeProducts;
     /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
     /// empty where they cannot be formed.
     struct ConstrainedSolutions {
