@@ -408,7 +408,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     }
     ModeCheck& modes = *judgedModes;
     if (!eatenRefusal.empty()) {
-        modes.judgeByElements();
+        modes.judgeByElements(lossKeptForModesOnly);
         bool judged = false, modesPassed = false;
         {
             HeldMessages dropped;
@@ -714,6 +714,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
         }
         // The refusal that stands is the first.
         const bool firstKept = std::exchange(lossInElementsKept, false);
+        const bool firstForModesOnly = lossKeptForModesOnly;
         // The modes beyond those asked for are solved for, and dropped once those are judged; of
         // the generalized problem, fewer than the equations with mass, which an iteration needs.
         const int numEquations = theAnalysisModel.getNumEqn();
@@ -745,6 +746,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
         // shapes of 0, which balance every residual, and `eigen -fullGenLapack 2` gave "0 0".
         lossInElementsKept =
             firstKept && (numFound == numModes || resolve(numModes, generalized, findSmallest));
+        lossKeptForModesOnly = firstForModesOnly;
         lossAtStiffTies = false;
     }
     if (kept == 0.0)
@@ -793,6 +795,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
     }
     const bool mayBeHeld = stiffnessRoundOff.stiffnessEaten();
     lossInElementsKept = false;
+    lossKeptForModesOnly = false;
     lossAtStiffTies = false;
     std::optional<ModeCheck> motions;
     for (int mode = 1; mode <= numModes; ++mode) {
@@ -867,13 +870,34 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             loss->eaten = true;
         }
         // Quadruple precision keeps a share some 1e22 times below the diagonal it went into to
-        // twelve digits. A force that the stiff parts' round-off leaves is of the elements as
-        // well, which hold it: beside beams of 6e21 on columns and springs the iteration's first
-        // mode of a frame, 0.345266, was unbalanced so and the frame refused, where the elements'
-        // K refines it to 8.162444e-03.
+        // twelve digits, and a share further below where the modes move that DOF too little for
+        // its round-off there to reach twelve digits of their eigenvalues. A force that the stiff
+        // parts' round-off leaves is of the elements as well, which hold it: beside beams of 6e21
+        // on columns and springs the iteration's first mode of a frame, 0.345266, was unbalanced
+        // so and the frame refused, where the elements' K refines it to 8.162444e-03; beside a
+        // bar of 1e30 at a support's penalty of 1e14, the lowest six modes of a chain were
+        // refused as held by the bar's round-off, where they are right.
         constexpr double keptInQuadruple = 1e-12 * 0x1p112;
+        // Each mode is weighed by the quotient of its shape of the elements' K, not by the
+        // solver's eigenvalue, which beside a bar of 1e100 came out -1.6e76. Not beside Lagrange
+        // multipliers, whose constraints that factor holds by a penalty of the size of K: a chain
+        // tied by equalDOF beside a bar of 1e30 gave 12.46357 for 12.45125 with success.
+        const auto modesKeptInQuadruple = [&] {
+            if (multiplierList.Size() > 0)
+                return false;
+            for (int found = 1; found <= numModes; ++found) {
+                const Vector& shape = theEigenSOE->getEigenvector(found);
+                const double quotient = strainOf(shape).energy / modalMassOf(shape, generalized);
+                if (!(quotient > 0.0) ||
+                    !stiffnessRoundOff.keptInQuadruple(shape, quotient, generalized))
+                    return false;
+            }
+            return true;
+        };
+        const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
-                             stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
+                             (keptEverywhere || modesKeptInQuadruple());
+        lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",
                    byPenalties ? "penalties" : "stiff parts",

@@ -209,6 +209,10 @@ private:
     /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
     /// still holds: the modes are then judged by it before the refusal stands.
     bool lossInElementsKept = false;
+    /// Whether their K in quadruple precision holds it only for the modes as the solver gave them,
+    /// which move the DOFs where it keeps fewer than twelve digits too little to reach twelve
+    /// digits of their eigenvalues: they are then judged by the factor of K alone.
+    bool lossKeptForModesOnly = false;
     /// Whether the last refusal of `checkStiffnessKept` was of a force that the solver's mode
     /// leaves on the motion as one of DOFs that a stiff element ties, and of nothing else: the
     /// lowest modes that the check refines are then judged so in place of the solver's, and the

@@ -2587,6 +2587,17 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         return -1;
     const StiffnessFactor none;
     const StiffnessFactor* held = anyDoubtful ? &positiveFactor() : &none;
+    // Where the elements' K keeps what round-off ate only for the modes as the solver gave them,
+    // beside a stiffness some 1e28 times the soft ones, σ·M of K - σ·M outweighs the soft DOFs'
+    // pivots, which pass for motions that only σ·M holds, and only the factor of K itself bounds a
+    // mode: beside a bar of 1e30, the lowest five modes of a chain came out 38.91931 262.0807 ...
+    // for 0.9569452 6.974521 ... with success, the modes nearest 0 taken out of every residual.
+    if (byUnshiftedFactor && anyDoubtful && (held->empty() || held->shift != 0.0))
+        for (int j = 0; j < numModes; ++j)
+            if (doubtfulModes[j]) {
+                bound = std::numeric_limits<double>::infinity();
+                return j;
+            }
     // Of K - σ·M, the residual is taken in the space M-orthogonal to K's rigid-body motions Ψ,
     // where K is positive: a shape that holds a share c of such a motion has its residual
     // c·λ·M·ψ along it, which (K - σ·M)⁻¹ weighs by 1/|σ|: beside a tie of a free chain, its

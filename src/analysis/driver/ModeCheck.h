@@ -93,8 +93,13 @@ public:
     /// Judges every mode by the K of the elements in extended precision and the bound of its
     /// residual that their factor in quadruple precision gives, refining each first, for a system
     /// whose assembled K lost a stiffness to round-off that the modes move: a mode that the
-    /// factor cannot bound, or bounds beyond the digits given, is refused.
-    void judgeByElements() { byElements = true; }
+    /// factor cannot bound, or bounds beyond the digits given, is refused. With `unshiftedOnly`,
+    /// a mode is bounded only by the factor of K itself: beside a stiffness some 1e28 times the
+    /// soft ones, σ·M of K - σ·M outweighs their pivots, which pass for rigid-body motions.
+    void judgeByElements(bool unshiftedOnly = false) {
+        byElements = true;
+        byUnshiftedFactor = unshiftedOnly;
+    }
     /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
     /// stiffness but the multipliers' being so to within its own round-off, and whose motions
     /// that strain no element are as many or more: those motions, M-orthonormal, of their Rayleigh
@@ -673,6 +678,7 @@ private:
     double stiffnessNorm = 0.0;      ///< the largest row sum of |K|
     double assembledNorm = 0.0;      ///< that of the assembled K alone, where it was summed
     bool byElements = false;         ///< see `judgeByElements`
+    bool byUnshiftedFactor = false;  ///< see `judgeByElements`
     std::vector<int> partOfEquation; ///< see `equationParts`
     EquationParts* assembledParts = nullptr;
     FormedStiffnesses* formedStiffnesses = nullptr;

@@ -361,6 +361,16 @@ double StiffnessRoundOff::largestEatenRatio() const {
     return largest;
 }
 
+bool StiffnessRoundOff::keptInQuadruple(const Vector& shape, double size, bool generalized) const {
+    constexpr double quadrupleEps = 0x1p-112, digitsKept = 1e-12;
+    const int n = std::min(shape.Size(), smallest.size());
+    double roundOff = 0.0;
+    for (int j = 0; j < n; ++j)
+        if (smallest.eaten(j, diagonal[j]))
+            roundOff += quadrupleEps * std::abs(diagonal[j]) * shape(j) * shape(j);
+    return roundOff <= digitsKept * size * modalMassOf(shape, generalized);
+}
+
 // The geometric mean of the smallest share and the diagonal parts the two sides of a sum that
 // round-off split. It is the product of two roots: the product of a share of 1e12 and a diagonal
 // of 1e300 overflows, and no element was found to eat the stiffness beside a bar of 1e300.

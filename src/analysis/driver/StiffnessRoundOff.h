@@ -140,6 +140,10 @@ public:
     /// The largest ratio of a diagonal to the smallest share that round-off ate in it, of all
     /// the equations; 0 where none was eaten, infinite where a share is beyond range.
     double largestEatenRatio() const;
+    /// Whether the elements' K in quadruple precision keeps a mode of eigenvalue `size` to twelve
+    /// digits at the DOFs whose stiffness the assembly ate: its round-off there, ε·|K_jj|·φ_j² of
+    /// quadruple precision, within 1e-12 of size·φᵀ·M·φ.
+    bool keptInQuadruple(const Vector& shape, double size, bool generalized) const;
     /// Whether round-off ate a stiffness at the equation.
     bool eatenAt(int equation) const { return smallest.eaten(equation, diagonal[equation]); }
     /// Whether an element's share of a diagonal is one that round-off ate there.

@@ -650,17 +650,20 @@ scenario "beside Lagrange multipliers a free beam beside a member far stiffer gi
 scenario "beside a rigid tie every solver gives the soft modes, or refuses them naming the node and DOF" {
     # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
     # A tie of 1e19 or 1e20 leaves the soft modes to the elements' K, which bounds the lowest
-    # three once a fourth is found beside them: they were refused as eaten. The rigid limit in 60
-    # digits: 10.1033674034 76.3187120896 223.681287910.
+    # three once a fourth is found beside them: they were refused as eaten. Beyond, where the
+    # modes move the DOFs that the tie ate too little for its round-off in quadruple precision to
+    # reach them, they are given as well. The rigid limit in 60 digits: 10.1033674034
+    # 76.3187120896 223.681287910.
+    set rigidLimit {10.1033674034 76.3187120896 223.681287910}
     foreach tie {1e19 1e20 1e25 1e30} {
         foreach system $::eigenSystems {
             foreach solver {{} -genBandArpack -fullGenLapack} {
                 springChain 6 0 3 $tie
                 system $system
                 if {$tie < 1e21} {
-                    near [eigen {*}$solver 3] {10.1033674034 76.3187120896 223.681287910} 1e-6
+                    near [eigen {*}$solver 3] $rigidLimit 1e-6
                 } else {
-                    fails [list eigen {*}$solver 3] "at node * DOF 1*"
+                    rightOrRefused [list eigen {*}$solver 3] $rigidLimit "at node * DOF 1"
                 }
             }
         }
@@ -821,7 +824,8 @@ scenario "the round-off of penalties refuses the modes that it moves and no othe
     # The rigid-body modes of the portal are 0 to within 1e-13 of the next, 1.19e9, where the
     # round-off of its penalties can move them by some 1e-3, and two of them asked for alone
     # pass. The chain's penalty of 1e30 or more held its tied joints as a support would, and
-    # every system gave 99.9999 under the dense solver, most under all three, with success.
+    # every system gave 99.9999 under the dense solver, most under all three, with success; its
+    # mode is 99.8998001006 (80 digits, the penalties as given).
     freeRigidPortal
     constraints Transformation
     set next [lindex [eigen -fullGenLapack 4] 3]
@@ -837,7 +841,8 @@ scenario "the round-off of penalties refuses the modes that it moves and no othe
                 constraints {*}$handler
                 system $system
                 if {$expected eq "refused"} {
-                    fails [list eigen {*}$solver $numModes] "*round-off * at node 4 DOF 1*"
+                    rightOrRefused [list eigen {*}$solver $numModes] 99.8998001006 \
+                        "round-off * at node 4 DOF 1"
                     continue
                 }
                 foreach value [eigen {*}$solver $numModes] want $expected {
@@ -1144,7 +1149,7 @@ scenario "a tie held by round-off of its penalty beside DOFs without mass is ref
             rightOrRefused [list eigen {*}$solver 1] $reference "*at node * DOF 1*"
             foreach penalty {1e30 1e60 1e100} {
                 partlyMassiveTiedChain [list Penalty $penalty $penalty] $system
-                fails [list eigen {*}$solver 1] "*at node * DOF 1*"
+                rightOrRefused [list eigen {*}$solver 1] $reference "at node * DOF 1"
             }
             # Where the penalty's products overflow, the iteration may fail before any mode.
             partlyMassiveTiedChain {Penalty 1e300 1e300} $system
@@ -1298,13 +1303,91 @@ scenario "a stiff bar whose round-off holds the joint beside it is refused, nami
             system BandSPD
             near [eigen {*}$solver 1] $rigid 1e-6
         }
-        # The bar moves nodes 2 and 3 as one, and either names the bars that it ate.
+        # The bar moves nodes 2 and 3 as one: the mode is right, or the refusal names either of
+        # the bars that it ate.
         foreach stiff {1e30 1e100 1e300} {
             barChain $stiff 100 {3 6}
             system BandSPD
-            set message [captureMessages {catch {eigen {*}$solver 1}}]
+            set message [captureMessages {set code [catch {eigen {*}$solver 1} value]}]
+            if {$code == 0} {
+                near $value $rigid 1e-6
+                continue
+            }
             holds {[string match "*round-off has eaten the stiffness at node 3 DOF 1*" $message]
                 || [string match "*round-off has eaten the stiffness at node 2 DOF 1*" $message]}
+        }
+    }
+}
+
+# A chain of bars of 100 from node 2 to node 9, joined to its support at node 1 by a bar of 1e30,
+# nodes 5 and 6 tied by equalDOF, masses of 1e8 at nodes 3 and 9 and of 1 to 3 elsewhere.
+proc chainOnStiffBar {} {
+    trussChain 9 {1 2 1e30  2 3 100  3 4 100  4 5 100  5 6 100  6 7 100  7 8 100  8 9 100}
+    foreach {node m} {2 1.0  3 1e8  4 3.0  5 1.0  6 1.0  8 3.0  9 1e8} {
+        mass $node $m
+    }
+    equalDOF 5 6 1
+}
+
+# Node 6, of mass 3, hung on a bar of 1e30 from node 5, which bars of 1e9 and 1e12 join to node 3,
+# and equalDOF ties to it; bars of 100 from the support to node 3 and from node 6 on to 8, and
+# one of 1 to node 9; unit masses at 3, 5, 7, 8 and 9.
+proc chainBesideTiedBar {} {
+    trussChain 9 {1 2 100  2 3 100  3 4 1e9  4 5 1e12  5 6 1e30  6 7 100  7 8 100  8 9 1}
+    foreach {node m} {3 1.0  5 1.0  6 3.0  7 1.0  8 1.0  9 1.0} {
+        mass $node $m
+    }
+    equalDOF 3 5 1
+}
+
+# Bars of 100 and 1e4 from the support to node 3, one of 1e30 to node 4, which equalDOF ties to
+# node 3, and one of 1e9 on to node 5; masses 3, 1, 3 and 1.
+proc chainOverTiedStiffBar {} {
+    trussChain 5 {1 2 100  2 3 1e4  3 4 1e30  4 5 1e9}
+    foreach {node m} {2 3.0  3 1.0  4 3.0  5 1.0} {
+        mass $node $m
+    }
+    equalDOF 3 4 1
+}
+
+scenario "beside a stiff bar the modes that hardly move the stiffness it ate are given, or refused" {
+    # The support's penalty of 1e14 holds the bar of 1e30, whose sum at node 2 ate the bar of
+    # 100 beside it; the modes move that node some 1e-12 of the chain, and every system and
+    # solver refused them, where the elements' K in quadruple precision keeps them. The chain
+    # beside the tied bar, whose soft pivots a shift of K beside 1e30 holds no better than its
+    # rigid-body motions, came out 38.91931 262.0807 ... for 0.9569452 6.974521 ... with success.
+    # References: 60 to 80-digit solutions of K and M, the penalties as given.
+    set supported {1.6148100044e-7 1.23851096844e-6 22.3385327535 53.8325584369 115.494223035
+        2000275.00135}
+    set besideTie {0.956945173944 6.97452053972 55.8640376907 268.204491596 1.25001248751e+14}
+    foreach system {BandGeneral ProfileSPD FullGeneral UmfPack SparseSYM SparseGeneral SparseSPD
+        BandSPD} {
+        foreach solver {{} -fullGenLapack} {
+            chainOnStiffBar
+            constraints Penalty 1e14 1e6
+            numberer RCM
+            system $system
+            foreach value [eigen {*}$solver 6] expected $supported {
+                near $value $expected 1e-6
+            }
+            chainBesideTiedBar
+            constraints Penalty 1e8 1e14
+            numberer RCM
+            system $system
+            rightOrRefused [list eigen {*}$solver 5] $besideTie \
+                "round-off has eaten the stiffness at node"
+        }
+    }
+    # Beside Lagrange multipliers, whose constraints the elements' factor holds by a penalty, it
+    # bounds no such mode: the first of the chain over the tied bar came out 12.46357 for
+    # 12.45125 with success.
+    foreach system {BandGeneral FullGeneral UmfPack SparseGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            chainOverTiedStiffBar
+            constraints Lagrange
+            system $system
+            rightOrRefused [list eigen {*}$solver 1] 12.4512484754 \
+                "round-off has eaten the stiffness at node"
         }
     }
 }
