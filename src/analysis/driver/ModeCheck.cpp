@@ -1322,8 +1322,23 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     const int foundAboveZero =
         eigenvalues.Size() - static_cast<int>(zeroModes.size()) -
         static_cast<int>(std::count(eigenvalues.begin(), eigenvalues.end(), infiniteEigenvalue));
+    // None missed above the lowest found says nothing of the modes found themselves, which
+    // the residuals beside the stiff part do not judge: beside a bar of 1e100 a lattice's
+    // highest two came out 4.601016e+64 and 5e+99 for 707607943 and 5e+99, and as many
+    // eigenvalues lie above the first as were found there. Each is the model's within 2e-6 of
+    // itself: 1e-6 of the seven digits that eigen prints, beside their rounding. Not within the
+    // constraints of Lagrange multipliers, whose count about a lattice's right mode of 146.6156
+    // beside a bar of 1e30 found none there.
+    const auto refusedAboutFound = [&](double margin) {
+        constexpr double digitsPrinted = 2e-6;
+        if (multipliers.Size() > 0)
+            return false;
+        const std::optional<bool> held = modesCountedBesideStiffBars(
+            std::max(margin, digitsPrinted), caller, stiffestEquation(), true);
+        return held && !*held;
+    };
     if (besideZero && finite - unstrainedMotions().noCols() <= foundAboveZero)
-        return false;
+        return refusedAboutFound(0.0);
     // Of a stiff pair beside others, the lowest found above 0 may be the pair's own, 1e86 times
     // the one missed: the shift is no further above 0 than the softest stiffness of an element
     // over all the mass, which no mode but one of 0 lies far below.
@@ -1372,8 +1387,9 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
             return false;
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
-            return false;
-        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, true);
+            return refusedAboutFound(besideZero ? 0.0 : margin);
+        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
+                              stiffestEquation());
         return true;
     }
     if (lostAt < 0)
@@ -1395,10 +1411,12 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
             continue;
         const int countedAbove = finite - *counted;
         if (countedAbove > foundAbove) {
-            reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, true);
+            reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
+                                  StiffPart{lostAt, true});
             return true;
         }
-        if (const std::optional<bool> held = modesCountedBesideStiffBars(margin, caller))
+        if (const std::optional<bool> held =
+                modesCountedBesideStiffBars(margin, caller, StiffPart{lostAt, true}))
             return !*held;
     }
     // Where round-off ate a stiffness beside a stiff part, no count holds the digits that tell
@@ -1450,7 +1468,7 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
             return false;
-        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, false);
+        reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove, std::nullopt);
         return true;
     }
     return false;
@@ -1467,8 +1485,33 @@ bool ModeCheck::massIsDiagonal() {
     return diagonal;
 }
 
+ModeCheck::StiffPart ModeCheck::stiffestEquation() {
+    const int n = shapes.noRows();
+    std::vector<double> diagonal(n, 0.0);
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+        const ID& id = element.getID();
+        for (int i = 0; i < size; ++i)
+            if (id(i) >= 0 && id(i) < n && std::isfinite(tangent(i, i)))
+                diagonal[id(i)] += std::abs(tangent(i, i));
+    });
+    const auto stiffest = std::max_element(diagonal.begin(), diagonal.end());
+    return {stiffest == diagonal.end() || !(*stiffest > 0.0)
+                ? -1
+                : static_cast<int>(stiffest - diagonal.begin()),
+            false};
+}
+
+void ModeCheck::reportStiffPart(const StiffPart& part) const {
+    if (part.equation < 0)
+        return;
+    report(part.eaten ? ": round-off has eaten the stiffness" : ", the stiffest part");
+    reportPlaceOf(part.equation);
+}
+
 void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
-                                      int foundAbove, bool besideStiffPart) const {
+                                      int foundAbove,
+                                      const std::optional<StiffPart>& stiffPart) const {
+    const bool besideStiffPart = stiffPart.has_value();
     report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
            ", ", eigenvalues(mode), ", is not among the highest modes: ", countedAbove,
            countedAbove == 1 ? " eigenvalue" : " eigenvalues",
@@ -1476,16 +1519,21 @@ void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedA
            besideStiffPart ? ", of the elements summed in quadruple precision," : "",
            countedAbove == 1 ? " lies" : " lie", " above ", shift, " where ", foundAbove,
            foundAbove == 1 ? " was" : " were", " found above it");
-    report(besideStiffPart ? ", which round-off of the assembled K beside a stiff part left "
-                             "unfound. Keep a stiff part within some 1e8 times the stiffness "
-                             "beside it\n"
-                           : "\n");
+    if (!besideStiffPart) {
+        report("\n");
+        return;
+    }
+    report(", which round-off of the assembled K beside a stiff part left unfound");
+    reportStiffPart(*stiffPart);
+    report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
 }
 
 // Of the modes found, whether as many eigenvalues lie within `margin` of each as were found
 // there, by `countBelowBesideStiffBars` or the count of the sums, with the refusal where not;
 // none where a count cannot be made.
-std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const char* caller) {
+std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const char* caller,
+                                                           const StiffPart& stiffPart,
+                                                           bool withoutZeroModes) {
     // Far above the soft modes, as about the bar's own, no bar is far stiffer than the shift, and
     // the count of the sums keeps its digits.
     const auto countAt = [&](double shift) -> std::optional<int> {
@@ -1499,7 +1547,8 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
     };
     std::vector<std::pair<double, int>> found;
     for (int j = 0; j < eigenvalues.Size(); ++j)
-        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            !(withoutZeroModes && weighedAsZero(j)))
             found.emplace_back(eigenvalues(j), j);
     std::sort(found.begin(), found.end());
     for (std::size_t first = 0; first < found.size();) {
@@ -1527,8 +1576,9 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
                    ", of the elements summed in quadruple precision beside the stiff bars, ",
                    counted == 1 ? "lies" : "lie", " between ", low, " and ", high, " where ",
                    foundThere, foundThere == 1 ? " was" : " were",
-                   " found there, which round-off of the assembled K beside a stiff part moved. "
-                   "Keep a stiff part within some 1e8 times the stiffness beside it\n");
+                   " found there, which round-off of the assembled K beside a stiff part moved");
+            reportStiffPart(stiffPart);
+            report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
             return false;
         }
         first = last + 1;
@@ -2246,6 +2296,19 @@ bool ModeCheck::mayHaveLostDigits(const std::vector<ModeSize>& sizes) const {
         if (mayHaveLostDigits(j, sizes[j]))
             return true;
     return false;
+}
+
+// A backward-stable solution leaves a mode of 0 some ε times the rows of |K| that its shape
+// moves, weighed by its squares, over its modal mass: the dense solution of a free lattice beside
+// a bar of 1e14 gave one 2.08e-07. The rows that it does not move tell nothing of it: beside a
+// bar of 1e100, 4.601016e+64 was no mode of 0, as its shape hardly moved the bar.
+bool ModeCheck::weighedAsZero(int mode) const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const ModeSize size = sizeOf(mode, true);
+    if (!size.rowsWeighed || !(size.modalMass > 0.0))
+        return false;
+    return std::abs(eigenvalues(mode)) <=
+           zeroModeUnits * backwardUnits * eps * size.weighedRows / size.modalMass;
 }
 
 // Each sum in its own order, as each was formed alone.

@@ -141,6 +141,9 @@ private:
         double weighedRows = 0.0;
         bool rowsWeighed = false;
     };
+    /// Whether a mode lies within what a backward-stable solution leaves of 0 by the rows of |K|
+    /// that its shape moves.
+    bool weighedAsZero(int mode) const;
     /// K·φ, |K|·|φ| and the row sums of |K|, then M·φ unless `withMass` is false.
     void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
@@ -403,10 +406,19 @@ private:
     /// `multipliersAfterFirst`.
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                  bool multipliersAfterFirst);
+    /// The equation that a refusal beside a stiff part names: where round-off ate its stiffness
+    /// (`eaten`), or the stiffest.
+    struct StiffPart {
+        int equation = -1;
+        bool eaten = false;
+    };
     /// Whether as many eigenvalues lie within `margin` of each mode found as modes were found
     /// there, by `countBelowBesideStiffBars`, and the refusal where not; none where a count
-    /// cannot be made.
-    std::optional<bool> modesCountedBesideStiffBars(double margin, const char* caller);
+    /// cannot be made. `stiffPart` is named in the refusal. `withoutZeroModes`: the modes found
+    /// within the round-off of 0 of the rows that they move are no modes to count.
+    std::optional<bool> modesCountedBesideStiffBars(double margin, const char* caller,
+                                                    const StiffPart& stiffPart,
+                                                    bool withoutZeroModes = false);
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);
@@ -513,10 +525,15 @@ private:
     bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
     /// Whether every mass that the elements and nodes add lies on the diagonal of M.
     bool massIsDiagonal();
+    /// The equation of the largest diagonal of the elements' K.
+    StiffPart stiffestEquation();
+    /// ": round-off has eaten the stiffness at ..." or ", the stiffest part at ...".
+    void reportStiffPart(const StiffPart& part) const;
     /// The refusal of the highest modes found where `countedAbove` eigenvalues lie above `shift`
-    /// and `foundAbove` modes were found there, `mode` the lowest found.
+    /// and `foundAbove` modes were found there, `mode` the lowest found; `stiffPart` where the
+    /// count was of the elements summed in quadruple precision beside a stiff part.
     void reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
-                               int foundAbove, bool besideStiffPart) const;
+                               int foundAbove, const std::optional<StiffPart>& stiffPart) const;
     /// Of the modes found, how many lie below `shift`, or above it where `above`, and whether one
     /// lies so near it, by `margin` of `scale`, that a count at it cannot tell its side.
     std::pair<int, bool> foundBeside(double shift, double margin, double scale, bool above) const;

@@ -3960,7 +3960,8 @@ scenario "the highest modes beside a bar whose round-off hides the modes below a
     # 1.414214e+100 with success, for 2e14 and 1.414214e+100: 100 is a mode of the model, but
     # nothing counted the modes above it. The bar ate the stiffness of the bars at its ends, and
     # no sum in quadruple precision keeps the digits there; the count with the bar held apart
-    # finds the ten eigenvalues above 100, of which 2e14 and 1.75e14 were missed.
+    # finds the ten eigenvalues above 100, of which 2e14 and 1.75e14 were missed, and names node 5
+    # DOF 2, where its refusal named no place.
     foreach stiff {1e50 1e100} {
         set expected [list 2e14 [expr {sqrt(2.0) * $stiff}]]
         foreach {handler system} {
@@ -3971,8 +3972,7 @@ scenario "the highest modes beside a bar whose round-off hides the modes below a
             numberer AMD
             system $system
             rightOrRefused {eigen -symmBandLapack -standard -findLargest 2} $expected \
-                "round-off has eaten the stiffness at node * DOF *" \
-                "mode 1 of SymBandEigenSOE, 100, is not among the highest modes: 10 eigenvalues of K"
+                "round-off has eaten the stiffness at node * DOF *"
         }
     }
 }
@@ -4177,18 +4177,21 @@ scenario "a frame beside beams of 1e21 that the solver's modes leave unbalanced 
     }
 }
 
-# A lattice of two rows of three nodes, 1 apart, pinned at node 1 and held vertically at node 3:
-# the bars 1-2 2-3 4-5 5-6 1-4 2-5 3-6 1-5 3-5 of `bars`, of 100 but 5-6 of 1e8 and the diagonal
-# 3-5 of 1e6 unless given; the masses of nodes 2 to 6 `masses`, of 1e8 at nodes 2, 4 and 6, of 1
-# at node 5 and none at node 3 unless given.
-proc latticeOfHeavyNodes {{bars {100 100 100 1e8 100 100 100 100 1e6}} {masses {1e8 0 1e8 1 1e8}}} {
+# A lattice of two rows of three nodes, 1 apart, pinned at node 1 and held vertically at node 3
+# where `held`: the bars 1-2 2-3 4-5 5-6 1-4 2-5 3-6 1-5 3-5 of `bars`, of 100 but 5-6 of 1e8 and
+# the diagonal 3-5 of 1e6 unless given; the masses of nodes 2 to 6 `masses`, of 1e8 at nodes 2, 4
+# and 6, of 1 at node 5 and none at node 3 unless given.
+proc latticeOfHeavyNodes {{bars {100 100 100 1e8 100 100 100 100 1e6}} {masses {1e8 0 1e8 1 1e8}}
+    {held 1}} {
     wipe
     model basic -ndm 2 -ndf 2
     foreach {node x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1} {
         node $node $x.0 $y.0
     }
     fix 1 1 1
-    fix 3 0 1
+    if {$held} {
+        fix 3 0 1
+    }
     set tag 0
     foreach {i j} {1 2  2 3  4 5  5 6  1 4  2 5  3 6  1 5  3 5} EA $bars {
         uniaxialMaterial Elastic [incr tag] $EA
@@ -4491,4 +4494,52 @@ scenario "beside Lagrange multipliers a stiffness tied to a far stiffer one is e
             {1.49850144607e-6 9999.900098 100100.0005 333336676.767} \
             "*round-off has eaten the stiffness at node 6 DOF 1*"
     }
+}
+
+scenario "the highest modes found beside a stiff part are each the model's, or refused naming it" {
+    # Beside the bar of 1e100 from the pin to node 4, whose round-off reaches every mode below its
+    # own, the iteration gave the highest two as 4.601016e+64 5e+99 with success, for 707607943
+    # 5e+99, and the highest four to eight alike: as many eigenvalues lie above the lowest found
+    # as were found, but none lies at it. The values, of a 300-digit solve:
+    set all {18.9664520759922 71.8292733430495 100.000001 173.005392371745 200.0000005
+        1498994.74891692 707607943.347192 5e99}
+    foreach numModes {2 4 8} {
+        latticeOfHeavyNodes {100 100 100 1e6 1e100 100 100 1e9 100} {1 1e8 2 1 1} 0
+        constraints Transformation
+        numberer RCM
+        system SparseGEN
+        rightOrRefused [list eigen -findLargest $numModes] [lrange $all end-[expr {$numModes - 1}] end] \
+            "the stiffest part at node 4 DOF 2"
+    }
+    # The dense solution of the lattice of heavy nodes, where the iteration's were refused, gave
+    # the fourth of its highest six 3.094355e-06 for 3.09438189e-06, 3e-14 of the largest, with
+    # success.
+    latticeOfHeavyNodes
+    constraints Transformation
+    numberer RCM
+    system SparseGEN
+    rightOrRefused {eigen -findLargest 6} \
+        {1e-6 1e-6 1.5045246478678e-6 3.0943818883915e-6 235.327022060111 100000236.327102} \
+        "mode 4 of FullGenEigenSOE, * is not a mode of the model: 0 eigenvalues of K and M"
+    # Of a free chain in two parts, a bar of 0 between them, bars of 100 to 1e9 and masses 1 to
+    # 1e8, the dense solver gave the second of its highest seven 1.992732e-06 for 1.99997977e-06,
+    # beside one of its two modes of 0, with success.
+    chainOfBars {100 1e9 0 1e6 1e7 100 1e9} false {1 1 1 1e8 1 1 1e8}
+    mass 1 1.0
+    constraints Transformation
+    numberer RCM
+    system SparseGEN
+    rightOrRefused {eigen -fullGenLapack -findLargest 7} \
+        {0 1.99997977020473e-06 149.99999625 1000000.01 10000100.0999889 1000000110.00001 \
+            2000000050.0} "mode 2 of FullGenEigenSOE, * is not a mode of the model"
+    # Beside a bar of 1e30 and a tie's penalty of 1e89, the banded solver's highest two of the
+    # standard problem, 1e8 2e89 for 1e38 2e89, were refused by the count of those above 1e8,
+    # which named no place, where the count that lost its digits names where round-off ate.
+    chainOfBars {100 1e12 100 1e30 1e8} true {1 0 1 3 1}
+    equalDOF 4 5 1
+    constraints Penalty 1e38 1e89
+    numberer Plain
+    system SProfileSPD
+    rightOrRefused {eigen -symmBandLapack -standard -findLargest 2} {1e38 2e89} \
+        "is not among the highest modes: * round-off has eaten the stiffness at node 5 DOF 1"
 }
