@@ -2619,6 +2619,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double shapeDigits = 1e-6;
     // As `gapOf`, eigenvalues within this share of a mode are of its cluster.
     constexpr double clusterWidth = 1e-6;
+    // As `provenGap`, the shapes of eigenvalues within this share of each other are one space.
+    constexpr double shapesShare = 1e-4;
     shapeTurn = 0.0;
     zerosBeyondMotions = false;
     const int n = shapes.noRows(), numModes = shapes.noCols();
@@ -2761,7 +2763,36 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
                 return std::isfinite(other) && other < value - clusterWidth * std::abs(value);
             });
-        const double apartBelow = belowUnfound ? gapBelowHighest(j, gap) : gap;
+        // Of the highest modes, the shapes of eigenvalues within `shapesShare` of each other are
+        // given as one space, and a shape may be any of it: a shape's turn is judged toward the
+        // eigenvalues beyond it, the found ones and, where none found lies below that space,
+        // those that the count proves below it. Of a frame's highest four under penalties of 1e12,
+        // its first two 2.4e-6 apart, the dense solution gave their space to 1.6e-9 and each shape
+        // turned within it by 2.3e-3 toward the other, which their residuals can tell apart only
+        // to some 1e-3, and the call was refused.
+        const double shapeGap = lowest ? gap : std::max(gap, gapOf(j, shapesShare));
+        const bool spaceAtBottom =
+            !lowest && numModes < n &&
+            std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                return std::isfinite(other) && other < value - shapesShare * std::abs(value);
+            });
+        const auto spaceGapOf = [&](int mode) {
+            return std::max(gapOf(mode), gapOf(mode, shapesShare));
+        };
+        double below = shapeGap;
+        if (belowUnfound) {
+            below = gapBelowHighest(j, shapeGap);
+        } else if (spaceAtBottom && shapeGap > gap) {
+            // The count proves the gap below the lowest found, which lies below this one.
+            int lowestFound = j;
+            for (int i = 0; i < numModes; ++i)
+                if (std::isfinite(eigenvalues(i)) && eigenvalues(i) < eigenvalues(lowestFound))
+                    lowestFound = i;
+            below = value - eigenvalues(lowestFound) +
+                    gapBelowHighest(lowestFound, spaceGapOf(lowestFound));
+        }
+        const double apartBelow = belowUnfound ? std::min(below, gap) : gap;
+        const double spaceApart = std::min(below, shapeGap);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
         for (int k = 0; k < n; ++k) {
@@ -2819,7 +2850,44 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
         std::optional<double> stepShare, lowShare;
-        const auto boundWith = [&](double between) {
+        // Of the highest modes, those below them are not found, and each weighs in that energy by
+        // (ρ - λ_i)²/(λ_i - σ), far beyond δ²/(ρ - σ + δ) where λ_i is near σ: beside a column
+        // 1e9 times as stiff over soft springs, the round-off share of the springs' sways in a
+        // pair of a portal's highest modes 1.3 % apart took their shapes, right to 6e-9, as turned
+        // by 2.5e-3, and under penalties of 1e8 one eigenvalue as moved by 8.2e-7 of itself. Of
+        // K + τ·M, τ the highest mode found, below every eigenvalue as σ is, those weigh by no
+        // more than ρ²/τ, and the rest as before, no less than δ²/(ρ + τ + δ) beyond δ: both
+        // bounds hold, and the lesser is taken.
+        std::optional<std::pair<long double, double>> aboveEnergy;
+        const auto boundAbove = [&](double between, double turnGap) {
+            if (lowest || constrained ||
+                (distance[j] <= allowedDistance(std::abs(value)) && !(turn[j] > shapeDigits)))
+                return;
+            if (!aboveEnergy) {
+                aboveEnergy.emplace(std::numeric_limits<long double>::infinity(), 0.0);
+                if (const StiffnessFactor& above = factorAboveModes(); !above.empty())
+                    if (const std::vector<Quad> along = solve(above, residual); !along.empty()) {
+                        Quad weighed = 0;
+                        for (int k = 0; k < n; ++k)
+                            weighed += along[k] * residual[k];
+                        aboveEnergy.emplace(static_cast<long double>(weighed), value - above.shift);
+                    }
+            }
+            const auto [weighed, raised] = *aboveEnergy;
+            if (!std::isfinite(static_cast<double>(weighed)) || !(raised > 0.0))
+                return;
+            const long double length = static_cast<long double>(raised) * modalMass;
+            const long double nearest = between > 0.0
+                                            ? weighed * (raised + between) / (between * length)
+                                            : std::numeric_limits<long double>::infinity();
+            distance[j] = std::min(
+                distance[j],
+                static_cast<double>(raised * std::min(std::sqrt(weighed / length), nearest)));
+            if (turnGap > 0.0)
+                turn[j] = std::min(turn[j], static_cast<double>(weighed * (raised + turnGap) /
+                                                                (turnGap * turnGap) / modalMass));
+        };
+        const auto boundWith = [&](double between, double turnGap) {
             const long double nearest =
                 between > 0.0 ? energy * (shifted + between) / (between * lengthSquared)
                               : std::numeric_limits<long double>::infinity();
@@ -2838,10 +2906,10 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // stiff modes. Where no gap is proven, eigenvalues not found lie within 1e-4 of it, as
             // the others of a cluster whose first is the highest found: the shape may be any of
             // their space's, and only its eigenvalue is judged.
-            turn[j] = between > 0.0 ? static_cast<double>(energy * (shifted + between) /
-                                                          (between * between) / modalMass)
+            turn[j] = turnGap > 0.0 ? static_cast<double>(energy * (shifted + turnGap) /
+                                                          (turnGap * turnGap) / modalMass)
                                     : 0.0;
-            if (!(between > 0.0 && turn[j] > shapeDigits))
+            if (!(turnGap > 0.0 && turn[j] > shapeDigits))
                 return;
             // Of a mode found far below ρ, its share of s is c_i·(λ_i - ρ)/(λ_i - σ), and φ's
             // own share c_i that times (λ_i - σ)/(ρ - λ_i): s is weighed so along those shapes,
@@ -2876,12 +2944,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 lowShare = low / modalMass;
                 stepShare = std::max(dot(step, 0, stepMass, 0), 0.0) / modalMass;
             }
-            const double widened = (shifted + between) / between;
+            const double widened = (shifted + turnGap) / turnGap;
             turn[j] = std::min(turn[j], *lowShare + *stepShare * widened * widened);
         };
-        boundWith(apartBelow);
+        boundWith(apartBelow, spaceApart);
+        boundAbove(apartBelow, spaceApart);
         if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))
-            boundWith(provenGap(j));
+            boundWith(provenGap(j), provenGap(j));
         // The residual is taken without the motions that σ·M alone holds, whose share c of the
         // modal mass strains nothing: it lowers the quotient by c of itself, which the residual
         // no longer tells, and no further than 0, their eigenvalue. Of the highest modes, where
@@ -3405,6 +3474,17 @@ std::optional<double> ModeCheck::shiftAboveRoundOff(double& farBelow, bool byCol
         return std::nullopt;
     }
     return margin * roundOff <= belowModes * lowestStrained ? -margin * roundOff : 0.0;
+}
+
+const ModeCheck::StiffnessFactor& ModeCheck::factorAboveModes() {
+    if (!aboveModes) {
+        double highest = 0.0;
+        for (const double value : eigenvalues)
+            if (value != infiniteEigenvalue && std::isfinite(value))
+                highest = std::max(highest, std::abs(value));
+        aboveModes = highest > 0.0 ? stiffnessFactor(true, -highest) : StiffnessFactor{};
+    }
+    return *aboveModes;
 }
 
 // K of the elements summed in quadruple precision, and factored so, L·D·Lᵀ: its digits are those
@@ -5012,8 +5092,7 @@ int ModeCheck::finiteEigenvalues() {
 // within the digits given: two modes 2.4e-5 apart that a solution left mixed came out 0.01750401
 // and 0.01750412 for 0.01750385 and 0.01750427, each bounded by the gap to the third mode as one
 // of a cluster 6e-6 wide, with success.
-double ModeCheck::gapOf(int mode) const {
-    constexpr double clusterShare = 1e-6;
+double ModeCheck::gapOf(int mode, double clusterShare) const {
     const double value = eigenvalues(mode);
     double gap = 0.0;
     for (int i = 0; i < eigenvalues.Size(); ++i) {

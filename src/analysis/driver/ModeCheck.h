@@ -291,8 +291,9 @@ private:
     /// `sizeOf` of every mode, with the rows.
     std::vector<ModeSize> sizesOfModes() const;
     /// The distance from the eigenvalue of `mode` to the nearest found beside it, those of its own
-    /// cluster aside; the eigenvalue's own size where none is.
-    double gapOf(int mode) const;
+    /// cluster aside, the values within `clusterShare` of it; the eigenvalue's own size where none
+    /// is.
+    double gapOf(int mode, double clusterShare = 1e-6) const;
     /// `gapOf`, or less where `mode` is the highest found of the lowest modes and an eigenvalue
     /// not found may lie nearer above it: the gap that a count of the
     /// eigenvalues below a shift above it proves, 0 where none does.
@@ -547,6 +548,9 @@ private:
     /// The factor of K, or of K - σ·M where K is not positive, σ below the lowest mode found
     /// where that is below 0, formed once; none where neither is.
     const StiffnessFactor& positiveFactor();
+    /// The factor of K + τ·M, τ the highest mode found, that weighs the residuals of the highest
+    /// modes; formed once, none where it does not form.
+    const StiffnessFactor& factorAboveModes();
     /// The factor of K that a step of inverse iteration or of correction from the shapes solves
     /// by, the shapes and M·φ of unit modal mass in `given` and `givenMass`; none where a step
     /// cannot be taken.
@@ -640,15 +644,16 @@ private:
     std::vector<std::size_t> keptColumnsAt;
     std::unique_ptr<long double[]> keptColumnEntries;
     std::size_t keptColumnRoom = 0, keptColumnsUsed = 0;
-    std::optional<MassEntries> massEntryList; ///< see `massEntries`
-    std::optional<StiffnessFactor> factorOfK; ///< see `positiveFactor`
-    bool systemFactorsFailed = false;         ///< see `solveByK`
-    std::optional<RigidMotions> rigid;        ///< see `rigidMotions`
-    std::optional<RigidMotions> unstrained;   ///< see `motionsStrainingNothing`
-    std::optional<double> provenShare;        ///< see `provenGap`, a share of `gapOf`
-    bool gapCounted = false;                  ///< a count proved `provenShare`
-    double closestShare = 0.0;                ///< see `uncertainMode`
-    bool withinDigits = false;                ///< see `uncertainMode`
+    std::optional<MassEntries> massEntryList;  ///< see `massEntries`
+    std::optional<StiffnessFactor> factorOfK;  ///< see `positiveFactor`
+    std::optional<StiffnessFactor> aboveModes; ///< see `factorAboveModes`
+    bool systemFactorsFailed = false;          ///< see `solveByK`
+    std::optional<RigidMotions> rigid;         ///< see `rigidMotions`
+    std::optional<RigidMotions> unstrained;    ///< see `motionsStrainingNothing`
+    std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
+    bool gapCounted = false;                   ///< a count proved `provenShare`
+    double closestShare = 0.0;                 ///< see `uncertainMode`
+    bool withinDigits = false;                 ///< see `uncertainMode`
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;

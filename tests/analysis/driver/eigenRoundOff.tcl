@@ -4248,6 +4248,135 @@ scenario "the highest modes far below the largest are right or refused" {
     }
 }
 
+# A portal 6 wide of two storeys of 3.5 on springs to its supports at nodes 1000 and 1001, one
+# column 1e9 times as stiff as the others and a soft top beam, masses of 10 along and across and
+# none in rotation.
+proc portalWithStiffColumn {} {
+    planeFrame {1 0 0  2 6 0  3 0 3.5  4 6 3.5  5 0 7  6 6 7  1000 0 0  1001 6 0} {1000 1001} {
+        8 1 3 0.02 2e8 0.002  9 2 4 0.02 2e8 2e-4  10 3 5 0.02 2e8 2e-4  11 4 6 0.02 2e17 0.002
+        12 3 4 0.02 2e8 2e-4  13 5 6 0.02 2e8 2e-5
+    }
+    foreach {tag stiffness} {2 0.005597667638483964  3 0.011195335276967928  4 0.41142857142857137
+                             6 0.022390670553935857  7 0.8396501457725947} {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    element zeroLength 1 1000 1 -mat 2 3 4 -dir 1 2 3
+    element zeroLength 5 1001 2 -mat 6 7 -dir 1 2
+    foreach node {1 2 3 4 5 6} {
+        mass $node 10 10 0
+    }
+}
+
+scenario "a pair among the highest modes beside a stiff part gives its modes and their shapes" {
+    # The shapes' residuals, weighed by K⁻¹, held the round-off of the sways on the soft springs,
+    # modes far below and not found, which that weight raises by the square of the modes over
+    # them: the portal's first two of its highest five, 1.3 % apart, each right to 6e-9, were
+    # refused as shapes that might turn by 2.5e-3 toward each other, or under penalties of 1e8 the
+    # second as moved by 8.2e-7 of itself, and a frame's pair 7e-5 apart beside rigid links under
+    # penalties by 1.5e-3. The values, and the portal's shapes as two of their entries, of a
+    # 60-digit solve:
+    foreach {handler system solver} {
+        Transformation UmfPack -fullGenLapack  Transformation BandGeneral {}
+        {Penalty 1e12 1e12} SparseGEN -fullGenLapack  {Penalty 1e8 1e8} SparseGEN -fullGenLapack
+    } {
+        portalWithStiffColumn
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 5] {133356.524052 135051.651131 171467.905142
+            343001.557971 2.28571428629e+14} 1e-6
+        near [expr {[nodeEigenvector 3 1 1] / [nodeEigenvector 5 1 1]}] 0.520316536929 1e-5
+        near [expr {[nodeEigenvector 5 2 1] / [nodeEigenvector 3 2 1]}] -0.518638947344 1e-5
+    }
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {node x y} {1 0 0  2 6 0  3 0 3  4 6 3  1000 0 0  1001 6 0  3001 0.15 3  3002 5.85 3
+                        3003 5.85 3} {
+        node $node $x $y
+    }
+    fix 1000 1 1 1
+    fix 1001 1 1 1
+    geomTransf Linear 1
+    foreach {tag stiffness} {2 1.777777777777778  3 133.33333333333334  4 48.0  8 4.8
+                             12 7017543859.649124  14 7017.543859649124} {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    element zeroLength 1 1000 1 -mat 2 3 4 -dir 1 2 3
+    element zeroLength 5 1001 2 -mat 2 3 8 -dir 1 2 3
+    element elasticBeamColumn 9 1 3 0.02 2e8 2e-4 1
+    element elasticBeamColumn 10 2 4 0.02 2e8 2e-4 1
+    element zeroLength 11 3002 3003 -mat 12 12 14 -dir 1 2 3
+    element elasticBeamColumn 15 3001 3003 0.02 2e8 2e-5 1
+    rigidLink beam 3 3001
+    rigidLink beam 4 3002
+    foreach node {1 2 3 4} {
+        mass $node 10 10 0
+    }
+    constraints Penalty 1e12 1e13
+    numberer RCM
+    system SparseGEN
+    modesAgree [eigen -fullGenLapack -findLargest 3] {140351.129274 266673.3335 266691.983382} 1e-6
+}
+
+# A frame of two bays 5 wide and two storeys 3 high on springs to its supports at nodes 1000-1002,
+# soft columns beside a beam and a column 1e8 times as stiff, two beam ends hinged on nodes of
+# their own tied by equalDOF, masses of 1e10 along and across its base nodes 1-3 and of 10 at the
+# first floor's, 4-6, none in rotation: its highest two are a pair 2.4e-6 apart, the first the
+# floor's vertical motion alone.
+proc frameWithHighPair {} {
+    planeFrame {1 0 0  2 5 0  3 10 0  4 0 3  5 5 3  6 10 3  7 0 6  8 5 6  9 10 6  1000 0 0
+                1001 5 0  1002 10 0  2006 10 3  2008 5 6} {1000 1001 1002} {
+        12 1 4 0.02 2e8 2e-7  13 2 5 0.02 2e8 2e-7  14 3 6 0.02 2e8 2e-7  15 4 7 0.02 2e8 2e-4
+        16 5 8 0.02 2e8 2e-7  17 6 9 0.02 2e16 0.002  18 1 2 0.02 2e8 0.002  19 2 3 0.02 2e16 0.002
+        20 4 5 0.02 2e8 2e-4  21 5 2006 0.02 2e8 2e-4  22 7 2008 0.02 2e8 2e-5  23 8 9 0.02 2e8 2e-5
+    }
+    foreach {tag stiffness} {2 88.88888888888889  3 177.77777777777777  4 4799.999999999999
+                             6 355.55555555555554  10 13333.333333333332} {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    element zeroLength 1 1000 1 -mat 2 3 4 -dir 1 2 3
+    element zeroLength 5 1001 2 -mat 6 3 -dir 1 2
+    element zeroLength 8 1002 3 -mat 2 10 4 -dir 1 2 3
+    equalDOF 6 2006 1 2
+    equalDOF 8 2008 1 2
+    foreach node {1 2 3 4 5 6} m {1e10 1e10 1e10 10 10 10} {
+        mass $node $m $m 0
+    }
+}
+
+scenario "a near pair among the highest modes gives its space, whatever the shapes within it" {
+    # The dense solution gave the pair's space to 1.6e-9 and its two shapes each turned within it
+    # by 2.3e-3 toward the other, which no residual of theirs tells apart: the call was refused as
+    # one whose shapes might turn by 1.4e-3 to 9e-2, under every handler. The values, of a
+    # 60-digit solve, and the share of the floor's vertical motion that the pair's two shapes hold
+    # together, in M:
+    foreach {handler system solver} {
+        Lagrange BandGeneral -fullGenLapack  {Penalty 1e12 1e12} SparseGEN -fullGenLapack
+        Transformation UmfPack {}
+    } {
+        frameWithHighPair
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 4] {133333.333467 133333.652226 133705.662019
+            240004.392511} 1e-6
+        set held 0.0
+        foreach mode {1 2} {
+            set along 0.0
+            set own 0.0
+            foreach node {1 2 3 4 5 6} m {1e10 1e10 1e10 10 10 10} {
+                lassign [nodeEigenvector $node $mode] x y
+                set own [expr {$own + $m * ($x * $x + $y * $y)}]
+                if {$m == 10} {
+                    set along [expr {$along + $m * $y}]
+                }
+            }
+            set held [expr {$held + $along * $along / $own / 30.0}]
+        }
+        near $held 1.0 1e-8
+    }
+}
+
 scenario "a free chain beside a bar of 1e30 gives its modes, or is refused as eaten, under every handler" {
     # The refined modes of a solver's that moved the bar's tie, where the sum with 1e30 ate the
     # stiffness of 1e4 beside it, were taken for the model's and gave 0 5000 for 0 99.999991; of
