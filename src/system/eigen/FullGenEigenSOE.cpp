@@ -348,12 +348,12 @@ std::vector<double> diagonalAt(const Matrix& m, const std::vector<int>& rows) {
 /// A basis of the vectors x with C·x = 0, one column for each unknown that the constraints leave
 /// free, as constraints Transformation keeps them: Gauss-Jordan elimination with complete pivoting
 /// takes an unknown for each independent constraint, x_p = -C_p⁻¹·C_f·x_f, and the columns are
-/// e_f - C_p⁻¹·C_f·e_f. Of entries alike in size, the unknown of least `mass` is taken: one given
-/// by the others carries its mass into theirs. Constraints that repeat one another, whose pivots
-/// round-off of the largest entry leaves 0, count once. An orthonormal basis mixed all the
-/// unknowns: beside rigid zones of 1e17 times the translations' stiffness, the pencil over it kept
-/// no digits of the soft modes, and a pinned frame tied at its floors was refused for a residual of
-/// 1e-3.
+/// e_f - C_p⁻¹·C_f·e_f. Of entries alike in size in rows of more than two unknowns, the unknown of
+/// least `mass` is taken: one given by the others carries its mass into theirs. Constraints that
+/// repeat one another, whose pivots round-off of the largest entry leaves 0, count once. An
+/// orthonormal basis mixed all the unknowns: beside rigid zones of 1e17 times the translations'
+/// stiffness, the pencil over it kept no digits of the soft modes, and a pinned frame tied at its
+/// floors was refused for a residual of 1e-3.
 Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr,
                  std::span<const double> mass = {}) {
     const int m = C.noRows(), n = C.noCols();
@@ -367,13 +367,26 @@ Matrix nullSpace(Matrix C, std::vector<int>* freeColumns = nullptr,
     for (; rank < m; ++rank) {
         int row = -1, column = -1;
         double size = roundOff;
+        // A row that ties two unknowns alone, as equalDOF's, makes one coordinate of both
+        // whichever is given, and there the first is given by the other: kept by a hinge's
+        // massless node instead, a portal on springs of 1e-2 beside columns of 1e6 gave the
+        // lowest of its highest seven modes 8.9e-13, its eighth, for 1.8e-12, and two storeys
+        // beside members 1e8 times as stiff left 1869.42 a residual of 1.5e-8.
+        std::vector<bool> spreads(m, false);
+        for (int i = rank; i < m && static_cast<int>(mass.size()) == n; ++i) {
+            int entries = 0;
+            for (int j = 0; j < n; ++j)
+                entries += !isPivot[j] && C(i, j) != 0.0 ? 1 : 0;
+            spreads[i] = entries > 2;
+        }
         const auto massOf = [&](int j) {
             return static_cast<int>(mass.size()) == n ? std::abs(mass[j]) : 0.0;
         };
         for (int j = 0; j < n; ++j)
             for (int i = rank; !isPivot[j] && i < m; ++i)
                 if (const double entry = std::abs(C(i, j));
-                    entry > size || (entry == size && column >= 0 && massOf(j) < massOf(column))) {
+                    entry > size || (entry == size && column >= 0 && spreads[i] && spreads[row] &&
+                                     massOf(j) < massOf(column))) {
                     size = entry;
                     row = i;
                     column = j;

@@ -839,6 +839,73 @@ scenario "the highest modes under Lagrange multipliers keep a node's mass on its
     }
 }
 
+# A plane frame of `nodes` and `members`, as planeFrame's, whose feet, nodes 1 and 2, stand on
+# springs from nodes 1000 and 1001 (`springs`: x, y and, where given, the turn under each), a beam
+# end hinged by a node of its own that equalDOF ties to the column's (`hinge`), and `masses` by
+# node.
+proc hingedFrameOnSprings {nodes members springs masses hinge} {
+    planeFrame $nodes {1000 1001} $members
+    set material 1
+    foreach {spring node} {0 1 1 2} {
+        set directions {}
+        foreach stiffness [lindex $springs $spring] {
+            uniaxialMaterial Elastic [incr material] $stiffness
+            lappend directions $material
+        }
+        element zeroLength [expr {900 + $node}] [expr {999 + $node}] $node -mat {*}$directions \
+            -dir {*}[lrange {1 2 3} 0 [expr {[llength $directions] - 1}]]
+    }
+    equalDOF {*}$hinge 1 2
+    foreach {node mass} $masses {
+        mass $node {*}$mass
+    }
+}
+
+# A portal 4 wide and 3 high on springs of 1e-2 to 1.3 beside columns of 1e6, storey masses of
+# 1e10 at its feet and 10 at its top, its beam hinged at the right.
+proc hingedPortal {} {
+    hingedFrameOnSprings {1 0 0  2 4 0  3 0 3  4 4 3  1000 0 0  1001 4 0  2004 4 3} {
+        7 1 3 0.02 2e8 2e-4  8 2 4 0.02 2e8 2e-4  9 3 2004 0.02 2e8 2e-3
+    } {{0.008888888888888889 0.017777777777777778} {0.017777777777777778 1.3333333333333333}} {
+        1 {1e10 1e10 0}  2 {1e10 1e10 0}  3 {10 10 0}  4 {10 10 0}
+    } {4 2004}
+}
+
+# Two storeys 6 wide and 3.5 high on springs, the first storey's beam and right column 1e8 times
+# as stiff as the rest, its top beam hinged at the right; masses of 1e9 at the feet, 10 at the
+# top, rotations of 1e-3.
+proc hingedStoreys {} {
+    hingedFrameOnSprings {1 0 0  2 6 0  3 0 3.5  4 6 3.5  5 0 7  6 6 7  1000 0 0  1001 6 0  2006 6 7} {
+        9 1 3 0.02 2e8 2e-7  10 2 4 0.02 2e16 2e-3  11 3 5 0.02 2e8 2e-4  12 4 6 0.02 2e8 2e-3
+        13 3 4 0.02 2e16 2e-5  14 5 2006 0.02 2e16 2e-5
+    } {{22390.67055393586 11195.33527696793 411428.57142857136}
+        {22390.67055393586 839650.1457725947 41142.85714285714}} {
+        1 {1e9 1e9 1e-3}  2 {1e9 1e9 1e-3}  5 {10 10 1e-3}  6 {10 10 1e-3}
+    } {6 2006}
+}
+
+scenario "the highest modes under Lagrange multipliers of frames whose beam a node of its own hinges" {
+    # equalDOF ties the hinge's node to the column's, a row of two DOFs, which makes one coordinate
+    # of both whichever is given. Kept by the hinge's massless node, the portal's lowest three of
+    # its highest seven, at the round-off of the largest, took its lowest mode, 8.9e-13, for one of
+    # its pair of 1.8e-12 and were refused as passing over one that the count found, and the dense
+    # solution that the storeys fall back to left 1869.42 a residual of 1.5e-8 and was refused as
+    # no mode. The values of the pencil with the tie eliminated exactly, in 25 digits.
+    foreach {model option count exact} {
+        hingedPortal -fullGenLapack 7 {1.777777774e-12 1.777777778e-12 1.3333333305e-10
+            195.2398719022 133333.3334667 133773.8513649 200197.5755636}
+        hingedStoreys -genBandArpack 8 {1869.416465219 58745.81831001 114413.7249042
+            411474285.6831 447355815.9127 85822139302.62 13333333339491.97 200001156825177.2}
+    } {
+        foreach system {FullGeneral UmfPack} {
+            under $model Lagrange Plain $system
+            foreach value [eigen $option -findLargest $count] want $exact {
+                near $value $want 1e-6
+            }
+        }
+    }
+}
+
 # The tied chain with a massless chain of 2001 bars hung from node 7, free at its end: it carries
 # nothing, and leaves the modes as they are, beyond the dense solution's size.
 proc tiedChainWithTail {} {
