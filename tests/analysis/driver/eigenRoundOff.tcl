@@ -4672,3 +4672,44 @@ scenario "the highest modes found beside a stiff part are each the model's, or r
     rightOrRefused {eigen -symmBandLapack -standard -findLargest 2} {1e38 2e89} \
         "is not among the highest modes: * round-off has eaten the stiffness at node 5 DOF 1"
 }
+
+# A lattice of two rows of five nodes, 1 apart, pinned at node 1, node 5 held in y, bars of 100 but
+# 2-7 of 1e14 and a post 5-10 of `post`, which alone holds node 10 in y; masses of 1 to 1e8, node
+# 9 massless.
+proc latticeOnStiffPost {post} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 9 10} x {0 1 2 3 4 0 1 2 3 4} y {0 0 0 0 0 1 1 1 1 1} {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    fix 5 0 1
+    set tag 0
+    foreach {i j} {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  1 6  2 7  3 8  4 9  5 10  1 7  3 7
+                   3 9  5 9} {
+        incr tag
+        uniaxialMaterial Elastic $tag [expr {$tag == 10 ? 1e14 : $tag == 13 ? $post : 100.0}]
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 3 4 5 6 7 8 10} m {2.0 1e8 1.0 1.0 1e8 2.0 1.0 1.0} {
+        mass $node $m $m
+    }
+}
+
+scenario "a supported lattice beside a post of 1e40 or more gives its lowest modes or is refused" {
+    # A search below a shift of -2.2e90 gave shapes that the check refined to 3.7e13 and 1.96e49,
+    # far below what a backward-stable solution leaves of 0, and passed them as modes of 0 of a
+    # model that has none, for 1.341354e-07 3.592963e-07 (of a 60-digit solve).
+    foreach post {1e40 1e100} {
+        foreach system {BandGeneral BandSPD UmfPack} {
+            foreach solver {{} -genBandArpack} {
+                latticeOnStiffPost $post
+                constraints Transformation
+                numberer RCM
+                system $system
+                rightOrRefused {eigen {*}$solver 2} {1.341354e-07 3.592963e-07} \
+                    "round-off has eaten the stiffness at node 10 DOF 1"
+            }
+        }
+    }
+}
