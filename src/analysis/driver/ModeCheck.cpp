@@ -1118,7 +1118,25 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // below, at a hundredth of it and more.
     constexpr double countedZero = 1e-6;
     // A count that proved the gap above the highest mode found no more below it than were found.
-    const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1;
+    // Parts that no entry of K couples, though an element joins them, as a column's axial DOFs
+    // beside its bending under a rigid floor, have modes of their own as well: a building of two
+    // storeys of nine such columns gave three of four copies of their 76393.20 with success.
+    // Those parts are sought only where two modes found are copies, as only there may one be
+    // missed: forming them cost the check of a plane frame of 6 bays and 30 storeys a third more.
+    const auto copiesFound = [&] {
+        std::vector<double> values;
+        for (const double value : eigenvalues)
+            if (std::isfinite(value))
+                values.push_back(value);
+        std::sort(values.begin(), values.end());
+        for (std::size_t i = 1; i < values.size(); ++i)
+            if (std::abs(values[i] - values[i - 1]) <= 1e-6 * std::abs(values[i]))
+                return true;
+        return false;
+    };
+    const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1 ||
+                             (!roundOffReaches && !gapCounted && copiesFound() && aboveZero() &&
+                              coupledPartsWithMass() > 1);
     if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
     std::optional<double> deviation;
@@ -1222,6 +1240,36 @@ int ModeCheck::partsWithMass() {
     std::vector<bool> holdsMass(numParts, false);
     for (int k = 0; k < std::min(diagonal.Size(), static_cast<int>(partOf.size())); ++k)
         if (diagonal(k) != 0.0)
+            holdsMass[partOf[k]] = true;
+    return static_cast<int>(std::count(holdsMass.begin(), holdsMass.end(), true));
+}
+
+int ModeCheck::coupledPartsWithMass() {
+    const int n = shapes.noRows();
+    JoinedSets sets(n);
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        if (index >= tangents.size())
+            return 1;
+        const Matrix& stiffness = tangents[index++];
+        const ID& id = element.getID();
+        const int rows = std::min(id.Size(), stiffness.noRows());
+        const int columns = std::min(id.Size(), stiffness.noCols());
+        for (int i = 0; i < rows; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
+            for (int j = i + 1; j < columns; ++j)
+                if (id(j) >= 0 && id(j) < n && (stiffness(i, j) != 0.0 || stiffness(j, i) != 0.0))
+                    sets.join(id(i), id(j));
+        }
+    }
+    std::vector<int> partOf(n);
+    sets.numberInOrder(partOf.data(), n);
+    std::vector<bool> holdsMass(sets.count(), false);
+    const Vector diagonal = generalized ? diagonalOfMass() : Vector();
+    for (int k = 0; k < n; ++k)
+        if (!generalized || (k < diagonal.Size() && diagonal(k) != 0.0))
             holdsMass[partOf[k]] = true;
     return static_cast<int>(std::count(holdsMass.begin(), holdsMass.end(), true));
 }

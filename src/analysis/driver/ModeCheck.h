@@ -224,6 +224,9 @@ private:
     const std::vector<int>& equationParts();
     /// Of those parts, how many hold mass at one of their equations.
     int partsWithMass();
+    /// How many parts hold mass of those that the entries of the elements' K couple, where an
+    /// element's rows that couple nothing join nothing; formed where it is asked for.
+    int coupledPartsWithMass();
     /// The Ritz pairs of K and M over the columns of `basis`, M·basis `basisMass`, K of the
     /// elements in extended precision, or K·basis `basisStiffness` where given; none where the
     /// basis is not independent.

@@ -227,6 +227,23 @@ proc rightOrRefused {call expected pattern args} {
     }
 }
 
+# Runs `setup` and then `call` in a process of its own, the procs named defined there as here, and
+# gives the call's result code and result: some faults came only in a process's first call.
+proc inOwnProcess {procs setup call} {
+    set script ""
+    foreach name $procs {
+        append script [list proc $name [info args $name] [info body $name]] \n
+    }
+    append script $setup \n [list set call $call] \n {
+        set file [open found w]
+        puts -nonewline $file [list [catch $call values] $values]
+        close $file
+    }
+    writeFile call.tcl $script
+    exec [info nameofexecutable] call.tcl 2>@1
+    return [readFile found]
+}
+
 scenario "a mode that moves a stiffness that round-off ate is the model's or refused, naming its node and DOF" {
     # Under each solver and system these came out as they pleased: the soft mode of the chain
     # 0, 0.44 or 7e13 for 0.5, that of the portal (3554) 1512 to 2795 beside springs of 1e20,
@@ -3759,20 +3776,12 @@ scenario "a mode far below the next that strains the model is judged by its own 
     set expected [list [expr {2e4 / ($b + $root)}] [expr {($b + $root) / 4e8}]]
     foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
         foreach solver {{} -genBandArpack -fullGenLapack} {
-            writeFile call.tcl [string map [list @model@ [list proc heavyChain {} \
-                                                             [info body heavyChain]] \
-                                             @system@ $system @solver@ $solver] {
-                @model@
+            lassign [inOwnProcess heavyChain "
                 heavyChain
                 constraints Lagrange
                 numberer AMD
-                system @system@
-                set file [open found w]
-                puts -nonewline $file [list [catch {eigen @solver@ 2} values] $values]
-                close $file
-            }]
-            exec [info nameofexecutable] call.tcl 2>@1
-            lassign [readFile found] code values
+                system $system
+            " "eigen $solver 2"] code values
             equal $code 0
             foreach value $values model $expected {
                 near $value $model 1e-6
@@ -4710,6 +4719,62 @@ scenario "a supported lattice beside a post of 1e40 or more gives its lowest mod
                 rightOrRefused {eigen {*}$solver 2} {1.341354e-07 3.592963e-07} \
                     "round-off has eaten the stiffness at node 10 DOF 1"
             }
+        }
+    }
+}
+
+# Two storeys of 3 x 3 columns of 3 each, 4 apart, under rigid floors; columns 8, 11, 14, 17 and 18
+# 1000 times as stiff axially; a mass of 2 in z at each column's top but those of 13, 23 and 26.
+proc columnsUnderRigidFloors {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    set node 0
+    foreach z {0 3 6} {
+        foreach y {0 4 8} {
+            foreach x {0 4 8} {
+                node [incr node] $x.0 $y.0 $z.0
+            }
+        }
+    }
+    for {set base 1} {$base <= 9} {incr base} {
+        fix $base 1 1 1 1 1 1
+    }
+    node 9001 4.5 4.0 3.0
+    node 9002 4.0 4.0 6.0
+    fix 9001 0 0 1 1 1 0
+    fix 9002 0 0 1 1 1 0
+    geomTransf Linear 10 1.0 0.0 0.0
+    for {set tag 1} {$tag <= 18} {incr tag} {
+        set E [expr {$tag in {8 11 14 17 18} ? 3e10 : 3e7}]
+        element elasticBeamColumn $tag $tag [expr {$tag + 9}] 0.04 $E 1.2e7 2e-4 1e-3 1e-3 10
+    }
+    rigidDiaphragm 3 9001 10 11 12 13 14 15 16 17 18
+    rigidDiaphragm 3 9002 19 20 21 22 23 24 25 26 27
+    mass 9001 50.0 50.0 0.0 0.0 0.0 [expr {0.8 / 3}]
+    mass 9002 50.0 50.0 0.0 0.0 0.0 [expr {0.8 / 3}]
+    for {set node 10} {$node <= 27} {incr node} {
+        if {$node ni {13 23 26}} {
+            mass $node 0.0 0.0 2.0 0.0 0.0 0.0
+        }
+    }
+}
+
+scenario "the axial modes of columns under rigid floors are given as often as they are the model's" {
+    # No entry of K couples the columns' axial DOFs to the floors' motions, though each column
+    # joins them: the solver found three of the four copies of 76393.20 in a process's first call,
+    # and the count below the eighth mode, which runs where the model is in parts, did not run.
+    # Each call runs in a process of its own. Of a 30-digit solve:
+    set expected {170.16647 7581.86005 9134.44971 76393.2023 76393.2023 76393.2023 76393.2023 99975}
+    foreach system {BandGeneral UmfPack} {
+        foreach solver {{} -genBandArpack} {
+            lassign [inOwnProcess columnsUnderRigidFloors "
+                columnsUnderRigidFloors
+                constraints Transformation
+                numberer AMD
+                system $system
+            " "eigen $solver 8"] code values
+            equal $code 0
+            modesAgree $values $expected 1e-6
         }
     }
 }
