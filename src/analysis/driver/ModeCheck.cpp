@@ -3035,7 +3035,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // it. A ShellMITC9 plate's first mode passed 4.7e-7 of itself from the model's, and was given
     // as 0.3748219 for 0.37482149.
     const auto allowed = allowedDistance;
-    std::vector<int> passedAsZero;
+    std::vector<int> passedAsZero, zeroBesideApart;
     bool passedApart = false;
     // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
     // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
@@ -3101,8 +3101,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             continue;
         }
         if (zero) {
-            if (!std::isfinite(lowestApart))
-                passedAsZero.push_back(j);
+            (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
             continue;
         }
         if (distance[j] <= allowed(size) && !(turn[j] > shapeDigits)) {
@@ -3128,6 +3127,22 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // leaves of 0 and bounded beyond itself, with success. Beside a mode that passes apart, the
     // search may have missed a motion, as a turn about a pin, whose quotient of 1.7e-17 lies
     // below a first mode of 41301.
+    // Beside a mode told apart from 0, those that pass as 0 within its digits are no more than
+    // the motions that strain nothing either: a free chain's soft mode of 1e-6 beside 66.7, its
+    // heavy masses on a bar of 1e14, came out mixed with the turn as one body under the
+    // single-precision factor, 3.818193e-07 6.181807e-07 for 0 and 9.9999998e-07, and both passed
+    // as 0 with success.
+    if (const auto held = zeroBesideApart.empty() ? std::size_t{0}
+                                                  : static_cast<std::size_t>(
+                                                        motionsStrainingNothing().motions.noCols());
+        held > 0 && zeroBesideApart.size() > held) {
+        std::sort(zeroBesideApart.begin(), zeroBesideApart.end(), [&](int a, int b) {
+            return std::abs(eigenvalues(a)) > std::abs(eigenvalues(b));
+        });
+        for (std::size_t i = 0; i < zeroBesideApart.size() - held; ++i)
+            refuse(zeroBesideApart[i],
+                   distance[zeroBesideApart[i]] / std::abs(eigenvalues(zeroBesideApart[i])));
+    }
     const auto motions = passedAsZero.empty() || passedApart
                              ? std::size_t{0}
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());

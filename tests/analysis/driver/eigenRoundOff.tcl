@@ -4778,3 +4778,33 @@ scenario "the axial modes of columns under rigid floors are given as often as th
         }
     }
 }
+
+scenario "a soft mode below the digits of the next is no rigid-body mode where its shape holds its own" {
+    # A free chain whose heavy masses of 1e8 hang on a bar of 1e14 and on bars of 100: its modes
+    # are 0, 9.9999998e-07, 66.6666677 and 1000.00001. The single-precision factor mixed the turn
+    # as one body with the soft mode, and both came out 3.818193e-07 6.181807e-07 (4.909343e-07
+    # 5.090657e-07 under RCM) with success: each lies within 1e-6 of the first mode that its
+    # bound tells apart from 0, 66.7, and passed as a rigid-body mode.
+    foreach numberer {Plain RCM} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        for {set n 1} {$n <= 5} {incr n} {
+            node $n [expr {$n - 1.0}]
+        }
+        foreach {e k} {1 1e14 2 100 3 100 4 1000} {
+            uniaxialMaterial Elastic $e $k
+            element truss $e $e [expr {$e + 1}] 1.0 $e
+        }
+        foreach {n m} {1 3.0 2 1e8 3 3.0 4 1e8 5 1.0} {
+            mass $n $m
+        }
+        constraints Transformation
+        numberer $numberer
+        system SProfileSPD
+        set values [eigen -genBandArpack 4]
+        near [lindex $values 0] 0.0 1e-12
+        foreach value [lrange $values 1 end] expected {9.9999998e-07 66.6666677 1000.00001} {
+            near $value $expected 1e-6
+        }
+    }
+}
