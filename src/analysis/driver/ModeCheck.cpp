@@ -715,6 +715,7 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
 bool ModeCheck::check(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
     belowHighest.reset();
+    solvedEigenvalues = Vector();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
     // array that each is written to before it is read.
@@ -779,6 +780,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     const bool refined = refinesAll || mayHaveLostDigits(sizes);
     if (refined) {
         const Vector solved = eigenvalues;
+        solvedEigenvalues = eigenvalues;
         refineEigenvalues(!refinesAll && lowest && multipliers.Size() == 0);
         if (!lowest && !reportBrokenConstraint(caller, solved))
             return false;
@@ -2646,18 +2648,24 @@ std::vector<bool> ModeCheck::unsettledHighestModes() {
         if (value == infiniteEigenvalue || !std::isfinite(value) || !(modalMass > 0.0) ||
             !(std::abs(value) <= farBelow * highest))
             continue;
-        long double weighed = 0.0L;
-        for (int k = 0; k < n; ++k) {
-            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
-                                  static_cast<long double>(value) * massProducts(k, j);
-            const double weight =
-                massDiagonal(k) > 0.0 ? massDiagonal(k) : std::abs(stiffnessDiagonal(k));
-            if (weight > 0.0)
-                weighed += r * r / weight;
-        }
-        unsettled[j] = !(std::sqrt(weighed / modalMass) <= digitsGiven * std::abs(value));
+        unsettled[j] = !(residualByMass(j, massDiagonal) <= digitsGiven * std::abs(value));
     }
     return unsettled;
+}
+
+long double ModeCheck::residualByMass(int j, const Vector& massDiagonal) const {
+    const int n = shapes.noRows();
+    const double value = eigenvalues(j);
+    long double weighed = 0.0L;
+    for (int k = 0; k < n; ++k) {
+        const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                              static_cast<long double>(value) * massProducts(k, j);
+        const double weight =
+            massDiagonal(k) > 0.0 ? massDiagonal(k) : std::abs(stiffnessDiagonal(k));
+        if (weight > 0.0)
+            weighed += r * r / weight;
+    }
+    return std::sqrt(weighed / dot(shapes, j, massProducts, j));
 }
 
 int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
@@ -2745,6 +2753,27 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         for (int j = 0; (factor.tooLarge || (lowest && factor.roundOffOutweighs)) && j < numModes;
              ++j)
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j)) {
+                bound = std::numeric_limits<double>::infinity();
+                return j;
+            }
+        // The count above the highest modes proves none missed, not the digits of a quotient
+        // that moved from the solver's eigenvalue where the shape is far from any mode's: beside a
+        // bar of 1e30 a shape that held 5e-11 of the bar's own mode, which moved its quotient by
+        // that squared times 5e29, gave it 1.501176e+12 where the solver's 1.5e12 was right, its
+        // residual weighed by each DOF's mass 2.4e19. A quotient that moved beyond the digits
+        // given, but by less than half of itself, of a shape whose residual so weighed is beyond
+        // its eigenvalue, is refused; one that moved to 0 or from it, as of a mechanism's shape
+        // 3.8e-11 beside a mode of 21.3, is a zero mode's, and judged as those are.
+        const Vector massDiagonal = lowest ? Vector() : diagonalOfMass();
+        for (int j = 0; !lowest && stiffnessDiagonal.Size() == n && j < numModes &&
+                        j < solvedEigenvalues.Size();
+             ++j)
+            if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
+                !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <=
+                  allowedDistance(std::abs(eigenvalues(j)))) &&
+                std::abs(eigenvalues(j) - solvedEigenvalues(j)) <
+                    0.5 * std::max(std::abs(eigenvalues(j)), std::abs(solvedEigenvalues(j))) &&
+                !(residualByMass(j, massDiagonal) <= std::abs(eigenvalues(j)))) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;
             }

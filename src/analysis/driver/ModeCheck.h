@@ -180,6 +180,9 @@ private:
     /// weighed by the mass of each DOF or its stiffness where it has none, bounds its eigenvalue to
     /// fewer than the digits given.
     std::vector<bool> unsettledHighestModes();
+    /// Of mode j, its residual K·φ - λ·M·φ of the elements' K in the norm of M⁻¹ over its length
+    /// in M, a DOF without mass weighed by its own stiffness.
+    long double residualByMass(int j, const Vector& massDiagonal) const;
     /// Gives each mode the Rayleigh quotient of its shape, of K·φ in extended precision, kept in
     /// `exactProducts` with the diagonal of K: each element's K·φ is of its stiffness formed again
     /// from its geometry where it can, as a beam's, and of its tangent otherwise. `onlyDoubtful`,
@@ -637,6 +640,7 @@ private:
     bool generalized;
     bool lowest;
     Vector eigenvalues;
+    Vector solvedEigenvalues;               ///< the solver's, before the refinement
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
     std::vector<Matrix> elementStiffness; ///< see `elementStiffnesses`

@@ -4808,3 +4808,51 @@ scenario "a soft mode below the digits of the next is no rigid-body mode where i
         }
     }
 }
+
+# A lattice of `columns` nodes a row, 1 apart, node 1 fixed; `bars` pairs the nodes of each bar,
+# `stiffness` their EA, `masses` the nodes from node 2 on.
+proc latticeOfRows {columns rows bars stiffness masses} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set node 1} {$node <= $columns * $rows} {incr node} {
+        node $node [expr {($node - 1) % $columns}].0 [expr {($node - 1) / $columns}].0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j} $bars EA $stiffness {
+        uniaxialMaterial Elastic [incr tag] $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    set node 1
+    foreach m $masses {
+        mass [incr node] $m $m
+    }
+}
+
+scenario "beside Lagrange multipliers a highest mode whose quotient the stiff bar's share moved is refused" {
+    # Beside a bar of 1e30 the solver's shape held some 5e-11 of the bar's own mode, which moved
+    # its quotient by that squared times 5e29, and where no factor of K bounded it the refined
+    # quotient passed: 1.501176e+12 for 1.5e12 of the highest two, 1011.316 for 1009.086 of the
+    # highest five beside a support's bar, each with success where the solver's value was right.
+    # The values, of the rigid bars' model at twice the digits:
+    set grid {1 2  2 3  3 4  5 6  6 7  7 8  9 10  10 11  11 12  1 5  2 6  3 7  4 8  1 6  3 6  3 8
+        5 9  6 10  7 11  8 12  6 9  6 11  8 11}
+    set gridBars {100 100 1e30 100 100 100 100 100 1e12 100 1e3 1e7 100 1e12 100 100 100 1e4 100
+        100 100 100 100}
+    set gridMasses {1 2 1e8 1e8 2 1e8 1 1 1 2 1}
+    set row {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  1 6  2 7  3 8  4 9  5 10  1 7  3 7  3 9  5 9}
+    set rowBars {1e30 1e7 100 100 100 1e9 100 100 100 1e9 100 100 1e3 100 100 100 100}
+    set rowMasses {1e8 2 1e8 2 1 1 1e8 1e8 2}
+    foreach {columns rows bars stiffness masses count expected} [list \
+        4 3 $grid $gridBars $gridMasses 2 {1500000000028.45 5.0000001e+29} \
+        4 3 $grid $gridBars $gridMasses 4 \
+            {5000035.455713 353553393428.629 1500000000028.45 5.0000001e+29} \
+        5 2 $row $rowBars $rowMasses 5 \
+            {1009.08588954834 5000085.3553378 1000000080.710679 1000000180.710688 1e+22}] {
+        latticeOfRows $columns $rows $bars $stiffness $masses
+        constraints Lagrange
+        numberer RCM
+        system SparseGEN
+        rightOrRefused [list eigen -findLargest $count] $expected "* at node * DOF *"
+    }
+}
