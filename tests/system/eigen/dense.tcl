@@ -190,14 +190,12 @@ scenario "the rigid-body modes of a free frame tied by penalties are 0 to within
     }
 }
 
-# A chain of eight bars fixed at node 1, its bars from 1e-4 to 1e11, the support a penalty of
-# 1e100.
-proc penaltyChain {system} {
+# A chain of unit bars of `stiffnesses` along x, fixed at node 1.
+proc unitBarChain {stiffnesses} {
     wipe
     model basic -ndm 1 -ndf 1
-    set stiffnesses {100 1e-4 1e8 1e11 100 100 1e11 1e8}
     for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
-        node $node [expr {double($node)}]
+        node $node [expr {$node - 1.0}]
     }
     fix 1 1
     set bar 0
@@ -206,6 +204,12 @@ proc penaltyChain {system} {
         uniaxialMaterial Elastic $bar $stiffness
         element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
     }
+}
+
+# A chain of eight bars fixed at node 1, its bars from 1e-4 to 1e11, the support a penalty of
+# 1e100.
+proc penaltyChain {system} {
+    unitBarChain {100 1e-4 1e8 1e11 100 100 1e11 1e8}
     constraints Penalty 1e100 1e100
     system $system
 }
@@ -498,18 +502,7 @@ scenario "the banded standard solver gives the highest modes far below a bar of 
 # A chain fixed at node 1 of bars of `stiffnesses`, under support penalties of `support` and the
 # two nodes `tied`, where given, tied by equalDOF under penalties of `tie`.
 proc chainUnderPenalties {stiffnesses support tie tied} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
-        node $node [expr {$node - 1.0}]
-    }
-    fix 1 1
-    set bar 0
-    foreach stiffness $stiffnesses {
-        incr bar
-        uniaxialMaterial Elastic $bar $stiffness
-        element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
-    }
+    unitBarChain $stiffnesses
     if {[llength $tied] == 2} {
         equalDOF {*}$tied 1
     }
