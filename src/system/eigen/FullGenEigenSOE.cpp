@@ -731,9 +731,6 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     };
     const double shift = values(end) + offset;
     bool iterated = false;
-    // The block from below where it was not taken, whose balanced modes stand in for those that
-    // their own shifts leave unbalanced.
-    std::optional<std::pair<Vector, Matrix>> fromBelowBlock;
     if (fromBelow && atRoundOff && !keepsDigits) {
         // Without such a factor, as of K of a free model, a shift below that round-off, which
         // bounds the modes there from below, reaches them all in one block, where each was
@@ -754,7 +751,6 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
                        (j >= lastAsked || values(j) == 0.0 ||
                         std::abs(values(j)) > digitsKept * std::abs(below));
         if (!iterated) {
-            fromBelowBlock.emplace(values, vectors);
             values = givenValues;
             vectors = givenVectors;
         }
@@ -779,27 +775,6 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
                 end, values, vectors, false, true, &excess);
         for (int j = start; j < end; ++j)
             leftUnbalanced[j] = excess > balancedShare;
-    }
-    // A shift near a mode at some 1e-16 of the largest is lost beside the stiff parts' entries,
-    // and K - σ·M as formed is K, singular where a part moves free: its own shift formed no factor
-    // for the second mode of a chain beside ties of 1e10, 3.188189e-07, whose shape the dense
-    // solution left a residual of 0.14 of |K·x|, where the block from below gave it balanced, and
-    // was not taken as it left the free part's mode at -3.1e-7. Such a mode is taken from the
-    // block where the block has it balanced and above 0.
-    if (fromBelowBlock) {
-        const auto& [blockValues, blockVectors] = *fromBelowBlock;
-        for (int j = firstAsked; j < lastAsked; ++j) {
-            if (!leftUnbalanced[j] || !(blockValues(j) > 0.0))
-                continue;
-            Matrix shape(vectors.noRows(), 1);
-            std::copy_n(blockVectors.column(j), vectors.noRows(), shape.column(0));
-            const double value = blockValues(j);
-            if (Residuals(pencil, shape, std::span(&value, 1)).excess(0) > balancedShare)
-                continue;
-            values(j) = value;
-            std::copy_n(shape.column(0), vectors.noRows(), vectors.column(j));
-            leftUnbalanced[j] = false;
-        }
     }
 
     // Two modes within some 1e8 times the round-off of the largest of one another come out of the
