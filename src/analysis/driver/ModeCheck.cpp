@@ -1183,8 +1183,12 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         // two of them, then 0.01283937 and 0.02329656, which the assembled K's round-off left
         // within its digits of 0, with success.
         if (roundOffReaches && !deviation) {
+            // Not of a factor of K - σ·M whose motions that σ·M holds the search found, where
+            // only the elements' K bounds the modes: beside a bar of 1e30, a lattice's modes up
+            // to 85.4 lay below that level, and its mode of 50.000001 was missed with success.
             const StiffnessFactor& factor = positiveFactor();
-            if ((factor.empty() || factor.shift != 0.0) &&
+            if ((factor.empty() ||
+                 (factor.shift != 0.0 && !(byUnshiftedFactor && motionsHeldAreFound()))) &&
                 !(highest > countedZero * zeroLevel(highestMode)))
                 return false;
             // Of the count's own factor, in the profile, where the sparse one was counted alone
@@ -2713,7 +2717,10 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // pivots, which pass for motions that only σ·M holds, and only the factor of K itself bounds a
     // mode: beside a bar of 1e30, the lowest five modes of a chain came out 38.91931 262.0807 ...
     // for 0.9569452 6.974521 ... with success, the modes nearest 0 taken out of every residual.
-    if (byUnshiftedFactor && anyDoubtful && (held->empty() || held->shift != 0.0))
+    // Not where the motions that σ·M holds are those that the search found, which the residuals
+    // are taken without: see `motionsHeldByShift`.
+    if (byUnshiftedFactor && anyDoubtful &&
+        (held->empty() || (held->shift != 0.0 && !motionsHeldAreFound())))
         for (int j = 0; j < numModes; ++j)
             if (doubtfulModes[j]) {
                 bound = std::numeric_limits<double>::infinity();
@@ -3206,9 +3213,50 @@ const ModeCheck::RigidMotions& ModeCheck::rigidMotions() {
     const StiffnessFactor& factor = positiveFactor();
     rigid = motionsStrainingNothing();
     const int m = rigid->motions.noCols();
-    rigid->usable =
-        !factor.empty() && m >= factor.tinyPivots && (m == 0 || !rigid->inverseGram.empty());
+    rigid->usable = !factor.empty() &&
+                    (m >= factor.tinyPivots || (m > 0 && m >= motionsHeldByShift(factor))) &&
+                    (m == 0 || !rigid->inverseGram.empty());
+    // Where σ·M of the largest diagonal's share holds soft DOFs as well, a σ from the lowest
+    // mode that strains the model may hold those motions alone: beside a bar of 1e30, σ of -1e4
+    // of the standard problem lay above the soft modes of a pinned lattice, 9.68 to 62.5.
+    if (!rigid->usable && m > 0 && !factor.empty() && factor.shift < 0.0 && !factor.belowModes &&
+        !rigid->inverseGram.empty()) {
+        double farBelow = 0.0;
+        const std::optional<double> above = shiftAboveRoundOff(farBelow);
+        const double sigma = above && *above < 0.0 ? *above : farBelow;
+        if (sigma < 0.0 && sigma > factor.shift)
+            if (StiffnessFactor lower = stiffnessFactor(true, sigma);
+                !lower.empty() && m >= motionsHeldByShift(lower)) {
+                *factorOfK = std::move(lower);
+                rigid->usable = true;
+            }
+    }
     return *rigid;
+}
+
+bool ModeCheck::motionsHeldAreFound() {
+    return motionsStrainingNothing().motions.noCols() > 0 && rigidMotions().usable;
+}
+
+// Of K - σ·M, a pivot of a motion that only σ·M holds is σ times its mass, and doubles with σ;
+// one of K's stiffness, which σ·M hardly reaches, stays. Beside bars of 1e30, σ of 1e-26 of the
+// largest diagonal over the heaviest mass, 1e8, is 2e-4, and the pivots of two masses of 1 on
+// bars of 100 fell below 1e-22 of that diagonal, beside the free chain's one rigid-body motion:
+// taken for three such motions, they left no factor to bound its modes, and `eigen 2` was
+// refused, where 0 100 are right.
+int ModeCheck::motionsHeldByShift(const StiffnessFactor& factor) {
+    constexpr double grows = 1.5;
+    if (factor.tinyPivots == 0 || factor.shift == 0.0 || factor.shiftedPivots.empty())
+        return factor.tinyPivots;
+    const StiffnessFactor twice = stiffnessFactor(true, 2.0 * factor.shift);
+    if (twice.empty() || twice.shiftedPivots.size() != factor.shiftedPivots.size())
+        return factor.tinyPivots;
+    int held = 0;
+    for (std::size_t i = 0; i < factor.shiftedPivots.size(); ++i)
+        if (factor.tiny[i] &&
+            !(factor.keepsDigits[i] && twice.shiftedPivots[i] < grows * factor.shiftedPivots[i]))
+            ++held;
+    return held;
 }
 
 std::optional<ModeCheck::RigidMotions> ModeCheck::foundZeroModes(int count) {
@@ -3846,6 +3894,16 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // largest, and where K holds rigid-body motions, their pivots of round-off are told from
     // the model's stiffness against the largest.
     int tinyPivots = 0, accepted = 0;
+    // A pivot that keeps some six digits of its terms is told from round-off.
+    constexpr double digitsShare = 1e-28;
+    std::vector<double> pivots;
+    std::vector<bool> tinyAt, keepsDigits;
+    const auto keepPivots = [&](StiffnessFactor& formed) {
+        formed.tinyPivots = tinyPivots;
+        formed.shiftedPivots = std::move(pivots);
+        formed.tiny = std::move(tinyAt);
+        formed.keepsDigits = std::move(keepsDigits);
+    };
     const auto accept = [&](Quad pivot, Quad terms) {
         const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
         ++accepted;
@@ -3860,14 +3918,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             factor.negativePivots += pivot < 0 ? 1 : 0;
         } else if (!(pivot > Quad(pivotShare) * digitsOf))
             return false;
-        if (shifted && pivot <= Quad(tinyShare) * largest)
-            ++tinyPivots;
+        const bool tiny = shifted && pivot <= Quad(tinyShare) * largest;
+        tinyPivots += tiny ? 1 : 0;
+        if (shifted) {
+            pivots.push_back(static_cast<double>(pivot));
+            tinyAt.push_back(tiny);
+            keepsDigits.push_back(pivot > Quad(digitsShare) * terms);
+        }
         return true;
     };
     if (sparse) {
         StiffnessFactor exact = sparseFactor(n, std::move(triplets), minimumDegreePlaces(n),
                                              factor.shift, mostWork, accept);
-        exact.tinyPivots = tinyPivots;
+        keepPivots(exact);
         return exact;
     }
     // Of K alone, the factor in double words first, some ten times cheaper, K itself kept in
@@ -3921,6 +3984,9 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         factor.negativePivots = 0;
     }
     accepted = 0;
+    pivots.clear();
+    tinyAt.clear();
+    keepsDigits.clear();
     if (!factorInProfile(factor.entries, factor.first, factor.start, accept)) {
         StiffnessFactor lost;
         for (int k = 0; k < n; ++k)
@@ -3928,7 +3994,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 lost.lostDigitsAt = k;
         return lost;
     }
-    factor.tinyPivots = tinyPivots;
+    keepPivots(factor);
     return factor;
 }
 

@@ -354,6 +354,10 @@ private:
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
         bool counted = false; ///< its pivots counted alone, the factor not kept
+        /// Of K - σ·M, each pivot in the order taken, whether it is one of `tinyPivots`, and
+        /// whether it keeps the digits of the terms that form it.
+        std::vector<double> shiftedPivots;
+        std::vector<bool> tiny, keepsDigits;
         /// Of a count or a factor refused, the equation whose pivot lost its digits to those
         /// that elimination subtracted from it, where one is known; -1 otherwise.
         int lostDigitsAt = -1;
@@ -561,6 +565,11 @@ private:
     /// by, the shapes and M·φ of unit modal mass in `given` and `givenMass`; none where a step
     /// cannot be taken.
     const StiffnessFactor* stepFrom(Matrix& given, Matrix& givenMass);
+    /// Of the tiny pivots of K - σ·M, those of motions that σ·M holds: each that keeps its
+    /// digits and grows by less than half where σ is doubled is of K's own stiffness.
+    int motionsHeldByShift(const StiffnessFactor& factor);
+    /// Whether the motions that σ·M holds in the factor are those that strain nothing, found.
+    bool motionsHeldAreFound();
     /// The rigid-body motions Ψ of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹; `usable` where they
     /// are as many as the motions that only σ·M holds in the factor.
     struct RigidMotions {

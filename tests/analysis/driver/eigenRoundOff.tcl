@@ -4453,6 +4453,19 @@ scenario "a lattice turning about a support held by a penalty of 1e32 or more gi
     }
 }
 
+# Nodes 1 apart along x from 0, each of its mass in `masses` where that is not 0.
+proc chainOfNodes {masses} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set node 0
+    foreach m $masses {
+        node [incr node] [expr {$node - 1.0}]
+        if {$m > 0} {
+            mass $node $m
+        }
+    }
+}
+
 scenario "the highest modes beside a tie whose penalty eats the bars beside it are refused naming the node and DOF" {
     # A chain fixed at node 1 on bars of 100, its end, node 4, tied to node 5 by a penalty of
     # 1e85, node 5 on a bar of 100 to node 6, which a penalty of 1e94 holds, each end of the tie
@@ -4461,14 +4474,7 @@ scenario "the highest modes beside a tie whose penalty eats the bars beside it a
     # the refusal named no place.
     foreach system {BandSPD UmfPack ProfileSPD} {
         foreach solver {{} -genBandArpack -fullGenLapack} {
-            wipe
-            model basic -ndm 1 -ndf 1
-            foreach node {1 2 3 4 5 6} m {0 1.0 1e8 1.0 1.0 1.0} {
-                node $node [expr {$node - 1.0}]
-                if {$m > 0} {
-                    mass $node $m
-                }
-            }
+            chainOfNodes {0 1.0 1e8 1.0 1.0 1.0}
             fix 1 1
             fix 6 1
             foreach {element i j} {1 1 2  2 2 3  3 3 4  4 5 6} {
@@ -4854,5 +4860,39 @@ scenario "beside Lagrange multipliers a highest mode whose quotient the stiff ba
         numberer RCM
         system SparseGEN
         rightOrRefused [list eigen -findLargest $count] $expected "* at node * DOF *"
+    }
+}
+
+scenario "beside bars of 1e30 the soft DOFs that σ·M outweighs are no rigid-body motions" {
+    # Of K - σ·M, σ some 1e-26 of the largest diagonal, the pivots of the soft DOFs fell below
+    # 1e-22 of it and were counted as motions that only σ·M holds, beyond the model's one, and no
+    # factor bounded the modes: a free chain on bars of 1e30, a heavy node tied to the next, and
+    # a lattice fixed at node 1, its standard problem under σ of -1e4, above its soft modes, were
+    # refused as eaten. The chain's modes are 0, 100 and 100.000002 (the bars rigid, exactly); the
+    # lattice's, of a 90-digit solve:
+    set lattice {0 9.67777744345866 21.6271596953615 28.102531628023 44.0397275551925
+        62.5024645071647}
+    set row {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  1 6  2 7  3 8  4 9  5 10  1 7  3 7  3 9  5 9}
+    set rowBars {1e30 1e7 100 100 100 1e9 100 100 100 1e9 100 100 1e3 100 100 100 100}
+    foreach handler {Transformation Plain} {
+        foreach system {BandSPD UmfPack SparseSYM} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainOfNodes {1.0 0 1.0 1e8 1.0 1.0}
+                foreach {element stiffness} {1 100 2 1e30 3 1e30 4 100 5 100} {
+                    uniaxialMaterial Elastic $element $stiffness
+                    element truss $element $element [expr {$element + 1}] 1.0 $element
+                }
+                equalDOF 4 5 1
+                constraints $handler
+                numberer Plain
+                system $system
+                modesAgree [eigen {*}$solver 2] {0 100.0}
+            }
+            latticeOfRows 5 2 $row $rowBars {1e8 2 1e8 2 1 1 1e8 1e8 2}
+            constraints $handler
+            numberer AMD
+            system [expr {$system eq "SparseSYM" ? "SProfileSPD" : $system}]
+            modesAgree [eigen -symmBandLapack -standard 6] $lattice
+        }
     }
 }
