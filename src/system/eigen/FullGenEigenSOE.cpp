@@ -671,20 +671,26 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     if (width == 0 || numAsked == 0)
         return false;
     const int firstAsked = low ? 0 : width - numAsked, lastAsked = firstAsked + numAsked;
-    const auto needed = [&](int first, int last) {
+    // The worst excess over round-off of the residuals of the modes [first, last) of `of` and
+    // `shapesOf`, each judged with its eigenvalue or, where `atZero`, with 0.
+    const auto worstExcess = [&](const Vector& of, const Matrix& shapesOf, int first, int last,
+                                 bool atZero = false) {
         Vector own(last - first);
-        Matrix shapes(vectors.noRows(), last - first);
+        Matrix shapes(shapesOf.noRows(), last - first);
         for (int j = first; j < last; ++j)
-            own(j - first) = values(j);
-        std::copy_n(vectors.column(first), static_cast<std::size_t>(vectors.noRows()) * own.Size(),
-                    shapes.data());
+            own(j - first) = atZero ? 0.0 : of(j);
+        std::copy_n(shapesOf.column(first),
+                    static_cast<std::size_t>(shapesOf.noRows()) * own.Size(), shapes.data());
+        return Residuals(pencil, shapes, std::span(own.begin(), own.end()))
+            .worstExcess(0, last - first);
+    };
+    const auto needed = [&](int first, int last) {
         // The dense solution has each eigenvalue to round-off of the largest, which leaves those
         // below some 1e-8 of it fewer than eight digits, whatever their residuals.
         for (int j = first; j < last; ++j)
             if (std::abs(values(j)) < digitsKept * largest)
                 return true;
-        return Residuals(pencil, shapes, std::span(own.begin(), own.end()))
-                   .worstExcess(0, last - first) > balancedShare;
+        return worstExcess(values, vectors, first, last) > balancedShare;
     };
     if (!needed(firstAsked, lastAsked))
         return false;
@@ -731,6 +737,9 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     };
     const double shift = values(end) + offset;
     bool iterated = false;
+    // The block from below where it fell below 0 only in modes that strain nothing, whose K·x is
+    // round-off, kept in case each mode's own shift leaves one unbalanced.
+    std::optional<std::pair<Vector, Matrix>> belowZeroBlock;
     if (fromBelow && atRoundOff && !keepsDigits) {
         // Without such a factor, as of K of a free model, a shift below that round-off, which
         // bounds the modes there from below, reaches them all in one block, where each was
@@ -746,11 +755,18 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         const Matrix givenVectors = vectors;
         const int last = iterateBlock(below, below);
         iterated = true;
-        for (int j = 0; j < last; ++j)
-            iterated = iterated && values(j) >= -roundOffShare * std::abs(below) &&
-                       (j >= lastAsked || values(j) == 0.0 ||
-                        std::abs(values(j)) > digitsKept * std::abs(below));
+        bool belowOnlyAtZero = true;
+        for (int j = 0; j < last; ++j) {
+            const bool aboveZero = values(j) >= -roundOffShare * std::abs(below);
+            const bool keptDigits = j >= lastAsked || values(j) == 0.0 ||
+                                    std::abs(values(j)) > digitsKept * std::abs(below);
+            iterated = iterated && aboveZero && keptDigits;
+            belowOnlyAtZero = belowOnlyAtZero && keptDigits &&
+                              (aboveZero || worstExcess(values, vectors, j, j + 1, true) == 0.0);
+        }
         if (!iterated) {
+            if (belowOnlyAtZero)
+                belowZeroBlock.emplace(values, vectors);
             values = givenValues;
             vectors = givenVectors;
         }
@@ -817,6 +833,23 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
             vectors = givenVectors;
         }
         j = first + 1;
+    }
+
+    // Beside ties of 1e10 a shift near a mode at some 1e-16 of the largest is lost, and K - σ·M
+    // as formed is K, singular where a part moves free: the second mode of a chain beside such
+    // a free part, 3.188189e-07, formed no factor at its own shift and kept the dense solution's
+    // shape, a residual of 0.14 of |K·x|, where the block from below had it balanced and fell
+    // below 0 only in the free part's motion, -3.1e-07, whose K·x is round-off. Where each mode's
+    // own shift leaves one unbalanced, such a block, whose modes asked for are all balanced,
+    // gives them all.
+    if (belowZeroBlock) {
+        const auto& [blockValues, blockVectors] = *belowZeroBlock;
+        if (worstExcess(values, vectors, firstAsked, lastAsked) > balancedShare &&
+            worstExcess(blockValues, blockVectors, firstAsked, lastAsked) <= balancedShare) {
+            values = blockValues;
+            vectors = blockVectors;
+            iterated = true;
+        }
     }
     return iterated;
 }

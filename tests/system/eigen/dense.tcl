@@ -2092,3 +2092,83 @@ scenario "two near copies beside masses of 1e8 give each mode of a pair that the
         }
     }
 }
+
+# A chain of nine nodes fixed at node 1, bars of 100, 1e3, 1e9, 1e5, 1e4, none, 100 and 100,
+# nodes 5 and 6 and nodes 7 and 9 tied by equalDOF, masses of 1e8 at nodes 2, 3 and 5 and of 1 to
+# 3 at the rest: nodes 7 to 9 move free of the others.
+proc chainWithFreeEnd {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= 9} {incr node} {
+        node $node [expr {$node - 1.0}]
+    }
+    fix 1 1
+    foreach bar {1 2 3 4 5 6 7 8} stiffness {100 1e3 1e9 1e5 1e4 0 100 100} {
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
+    }
+    equalDOF 5 6 1
+    equalDOF 7 9 1
+    foreach node {2 3 4 5 6 7 8 9} m {1e8 1e8 1 1e8 3 1 1 1} {
+        mass $node $m
+    }
+}
+
+# A lattice of two rows of four nodes pinned at node 1, bars of 1 to 1e9, masses of 1e8 at nodes
+# 3 and 5 and of 1 or 2 at the rest.
+proc pinnedLatticeWithHeavyNodes {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0 2 1 0 3 2 0 4 3 0 5 0 1 6 1 1 7 2 1 8 3 1} {
+        node $node $x $y
+    }
+    fix 1 1 1
+    foreach {bar i j stiffness} {
+        1 1 2 1e8  2 2 3 100  3 3 4 1  4 5 6 100  5 6 7 1e6  6 7 8 100  7 1 5 100  8 2 6 1e9
+        9 3 7 100  10 4 8 100  11 1 6 100  12 3 6 100  13 3 8 1
+    } {
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $i $j 1.0 $bar
+    }
+    foreach {node m} {2 1 3 1e8 4 1 5 1e8 6 1 7 2} {
+        mass $node $m $m
+    }
+}
+
+scenario "beside ties of 1e10 a free end's chain gives its second mode, far below the ties" {
+    # A shift near the second mode, 3.188189e-07, is lost beside the ties' 1e10, and K - σ·M as
+    # formed is singular for the free end: its own shift formed no factor, and the mode kept the
+    # dense solution's shape, a residual of 0.14 of |K·φ|, refused as no mode of the model. The
+    # block from below the round-off has it, and falls below 0 only in the free end's motion.
+    # The values, of a 60-digit solve:
+    foreach {penalties modes} {
+        {1e9 1e10} {0 3.188188662e-7 1.564347678e-5}
+        {1e6 1e10} {0 3.187884348e-7 1.564340733e-5}
+    } {
+        foreach system {BandSPD UmfPack} {
+            chainWithFreeEnd
+            constraints Penalty {*}$penalties
+            numberer AMD
+            system $system
+            set found [eigen -fullGenLapack 3]
+            holds {abs([lindex $found 0]) < 1e-12}
+            foreach value [lrange $found 1 end] expected [lrange $modes 1 end] {
+                near $value $expected 1e-6
+            }
+        }
+    }
+    # Where the block from below misplaces a mode, its modes are not taken one by one: the
+    # lattice's fourth mode came out a copy of its third, 1e-06, with success. The values, of a
+    # 60-digit solve:
+    pinnedLatticeWithHeavyNodes
+    constraints Transformation
+    numberer RCM
+    system FullGeneral
+    captureMessages {set refused [catch {eigen -fullGenLapack 4} found]}
+    if {!$refused} {
+        holds {abs([lindex $found 0]) < 1e-12}
+        foreach value [lrange $found 1 end] expected {4.37292999e-07 1e-06 1.18402631e-06} {
+            near $value $expected 1e-6
+        }
+    }
+}
