@@ -660,7 +660,7 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
 /// largest, the block may start from a shift below that round-off (`fromBelow`); true where it
 /// did, and its modes were kept.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
-                 Matrix& vectors, bool fromBelow) {
+                 Matrix& vectors, bool fromBelow, bool holdsLowest) {
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4,
                      pairShare = 1e-2;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
@@ -711,21 +711,24 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // factor keeps the digits of its solutions.
     const bool atRoundOff = low && std::abs(values(end)) <= roundOffShare * largest;
     const bool keepsDigits = atRoundOff && factorKeepsDigits(pencil.K);
+    // So are the lowest of the highest asked for, where the block holds every mode below them.
+    const bool lowestAtRoundOff =
+        (low || holdsLowest) && std::abs(values(firstAsked)) <= roundOffShare * largest;
     // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
     // them, and they are refined alone.
-    const auto iterateBlock = [&](double shift, double blockShift) {
+    const auto iterateBlock = [&](double shift, double blockShift, bool fromLowEnd) {
         // A shift at the round-off of the largest is known only to that round-off, and the modes
         // within a thousand times of it are iterated with it: beside masses of 1e8 and bars of
         // 1e9, whose largest mode was 5e8, the dense solution gave a mixed pair 7.178544e-07 and
         // 7.281582e-07 for 3.757860e-07 and 1.070226e-06, the block ended below them and each
         // alone, at a shift between the two, moved nowhere. Not where the lowest lies below 0,
         // as where K lost the stiffness that the modes move, and the shapes name its place.
-        const bool nearRoundOff = atRoundOff && values(end) >= 0.0;
+        const bool nearRoundOff = fromLowEnd && lowestAtRoundOff && values(firstAsked) >= 0.0;
         const double reach =
             farthestShare * std::max({std::abs(shift), std::abs(offset),
                                       nearRoundOff ? roundOffShare * largest : 0.0});
         int first = 0, last = width;
-        if (low)
+        if (fromLowEnd)
             while (last > 1 && std::abs(values(last - 1) - shift) > reach)
                 --last;
         else
@@ -736,9 +739,27 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         return last;
     };
     const double shift = values(end) + offset;
+    // The block from below the round-off: true where its modes keep their digits and none falls
+    // below 0, and `belowOnlyAtZero` where they fall there only in modes that strain nothing,
+    // whose K·x is round-off.
+    const auto iterateFromBelow = [&](bool& belowOnlyAtZero) {
+        const double below = -roundOffShare * largest;
+        const int last = iterateBlock(below, below, true);
+        bool kept = true;
+        belowOnlyAtZero = true;
+        for (int j = 0; j < last; ++j) {
+            const bool aboveZero = values(j) >= -roundOffShare * std::abs(below);
+            const bool keptDigits = j < firstAsked || j >= lastAsked || values(j) == 0.0 ||
+                                    std::abs(values(j)) > digitsKept * std::abs(below);
+            kept = kept && aboveZero && keptDigits;
+            belowOnlyAtZero = belowOnlyAtZero && keptDigits &&
+                              (aboveZero || worstExcess(values, vectors, j, j + 1, true) == 0.0);
+        }
+        return kept && (last == width || values(last - 1) <= values(last));
+    };
     bool iterated = false;
-    // The block from below where it fell below 0 only in modes that strain nothing, whose K·x is
-    // round-off, kept in case each mode's own shift leaves one unbalanced.
+    // The block from below where it fell below 0 only in modes that strain nothing, kept in case
+    // each mode's own shift leaves one unbalanced.
     std::optional<std::pair<Vector, Matrix>> belowZeroBlock;
     if (fromBelow && atRoundOff && !keepsDigits) {
         // Without such a factor, as of K of a free model, a shift below that round-off, which
@@ -750,20 +771,10 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         // 1e-8 of the shift, which leaves it fewer than eight digits: two near copies of a chain
         // fixed at one end beside masses of 1e300, whose pair 9.99948e-305 and 9.99998e-305 the
         // iteration at a shift of its own gives, came out -1.6e-22 and 0.
-        const double below = -roundOffShare * largest;
         const Vector givenValues = values;
         const Matrix givenVectors = vectors;
-        const int last = iterateBlock(below, below);
-        iterated = true;
-        bool belowOnlyAtZero = true;
-        for (int j = 0; j < last; ++j) {
-            const bool aboveZero = values(j) >= -roundOffShare * std::abs(below);
-            const bool keptDigits = j >= lastAsked || values(j) == 0.0 ||
-                                    std::abs(values(j)) > digitsKept * std::abs(below);
-            iterated = iterated && aboveZero && keptDigits;
-            belowOnlyAtZero = belowOnlyAtZero && keptDigits &&
-                              (aboveZero || worstExcess(values, vectors, j, j + 1, true) == 0.0);
-        }
+        bool belowOnlyAtZero = false;
+        iterated = iterateFromBelow(belowOnlyAtZero);
         if (!iterated) {
             if (belowOnlyAtZero)
                 belowZeroBlock.emplace(values, vectors);
@@ -772,26 +783,30 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         }
     }
     if (!iterated)
-        iterateBlock(shift, keepsDigits ? 0.0 : shift);
+        iterateBlock(shift, keepsDigits ? 0.0 : shift, low);
 
-    // Which modes their refinement below leaves unbalanced beyond round-off.
+    // Each group of modes asked for at its mean; which modes that leaves unbalanced beyond
+    // round-off.
     std::vector<bool> leftUnbalanced(width, false);
-    for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
-        end = start + 1;
-        while (end < lastAsked && values(end) - values(end - 1) <=
-                                      clusterShare * (std::abs(values(end)) + 1e-3 * span))
-            ++end;
-        if (!needed(start, end))
-            continue;
-        double mean = 0.0;
-        for (int j = start; j < end; ++j)
-            mean += values(j) / (end - start);
-        double excess = 0.0;
-        iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
-                end, values, vectors, false, true, &excess);
-        for (int j = start; j < end; ++j)
-            leftUnbalanced[j] = excess > balancedShare;
-    }
+    const auto refineGroups = [&] {
+        for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
+            end = start + 1;
+            while (end < lastAsked && values(end) - values(end - 1) <=
+                                          clusterShare * (std::abs(values(end)) + 1e-3 * span))
+                ++end;
+            if (!needed(start, end))
+                continue;
+            double mean = 0.0;
+            for (int j = start; j < end; ++j)
+                mean += values(j) / (end - start);
+            double excess = 0.0;
+            iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end,
+                    start, end, values, vectors, false, true, &excess);
+            for (int j = start; j < end; ++j)
+                leftUnbalanced[j] = excess > balancedShare;
+        }
+    };
+    refineGroups();
 
     // Two modes within some 1e8 times the round-off of the largest of one another come out of the
     // dense solution mixed, and a shift between them, where the mixture's eigenvalue lies, parts
@@ -851,6 +866,29 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
             iterated = true;
         }
     }
+
+    // The highest modes asked for reach down to the round-off of the largest where the model has
+    // few more, and a shift near the lowest of them is lost beside the stiff parts as one near a
+    // lowest mode is: of a free chain in two parts beside bars of 1e9, the second of the highest
+    // seven, 1.99998e-06, came out 1.992732e-06, a residual of 0.06 of |K·x|. Where the block
+    // holds every mode below them and they are left unbalanced, the block from below gives them,
+    // each group then at its own mean as before, where that leaves them better balanced.
+    if (const double givenExcess = worstExcess(values, vectors, firstAsked, lastAsked);
+        !low && holdsLowest && fromBelow && lowestAtRoundOff && givenExcess > balancedShare) {
+        const Vector givenValues = values;
+        const Matrix givenVectors = vectors;
+        bool belowOnlyAtZero = false;
+        const bool kept = iterateFromBelow(belowOnlyAtZero);
+        if (kept || belowOnlyAtZero)
+            refineGroups();
+        if ((kept || belowOnlyAtZero) &&
+            worstExcess(values, vectors, firstAsked, lastAsked) < givenExcess) {
+            iterated = true;
+        } else {
+            values = givenValues;
+            vectors = givenVectors;
+        }
+    }
     return iterated;
 }
 
@@ -862,7 +900,7 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
 /// below the round-off.
 bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>& isMultiplier,
                        int numAsked, bool low, double largest, Vector& values, Matrix& shapes,
-                       bool fromBelow) {
+                       bool fromBelow, bool holdsLowest) {
     std::vector<int> multipliers, unknowns, free;
     for (int j = 0; j < K.noRows(); ++j)
         (isMultiplier[j] ? multipliers : unknowns).push_back(j);
@@ -882,7 +920,7 @@ bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>
         for (int k = 0; k < numFree; ++k)
             coordinates(k, j) = shapes(unknowns[free[k]], j);
     const bool fromBelowTaken = refineModes(Pencil{stiffness, absolute, mass}, numAsked, low,
-                                            largest, values, coordinates, fromBelow);
+                                            largest, values, coordinates, fromBelow, holdsLowest);
     const Matrix refined = basis * coordinates;
     shapes.Zero();
     for (int j = 0; j < width; ++j)
@@ -996,16 +1034,17 @@ private:
         double largest = 0.0;
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
-        const bool fromBelow = !theSOE->ownShifts;
+        const bool fromBelow = !theSOE->ownShifts, holdsLowest = start == 0;
         if (theSOE->multipliers.Size() > 0) {
-            theSOE->refinedFromBelow = refineConstrained(K, M, isMultiplier, numAsked, findSmallest,
-                                                         largest, block, shapes, fromBelow);
+            theSOE->refinedFromBelow =
+                refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block,
+                                  shapes, fromBelow, holdsLowest);
         } else {
             Matrix absoluteK = K;
             for (double& entry : absoluteK)
                 entry = std::abs(entry);
             theSOE->refinedFromBelow = refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest,
-                                                   largest, block, shapes, fromBelow);
+                                                   largest, block, shapes, fromBelow, holdsLowest);
         }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {

@@ -4688,6 +4688,36 @@ scenario "the highest modes found beside a stiff part are each the model's, or r
         "is not among the highest modes: * round-off has eaten the stiffness at node 5 DOF 1"
 }
 
+scenario "the highest modes that reach down to the round-off of the largest are refined from below it" {
+    # A shift near the lowest of them is lost beside the stiff bars, and each alone kept a residual
+    # of some 1e-3 of |K·φ|: refused, where the block from below the round-off, which holds every
+    # mode of the model below them, gives them all. The values, of 300-digit solves:
+    foreach solver {{} -fullGenLapack} {
+        latticeOfHeavyNodes
+        constraints Transformation
+        numberer RCM
+        system SparseGEN
+        set found [eigen {*}$solver -findLargest 6]
+        foreach value $found expected {1e-6 1e-6 1.5045246478678e-6 3.0943818883915e-6
+            235.327022060111 100000236.327102} {
+            near $value $expected 1e-6
+        }
+    }
+    foreach handler {Transformation Plain Lagrange} {
+        chainOfBars {100 1e9 0 1e6 1e7 100 1e9} false {1 1 1 1e8 1 1 1e8}
+        mass 1 1.0
+        constraints $handler
+        numberer RCM
+        system SparseGEN
+        set found [eigen -fullGenLapack -findLargest 7]
+        holds {abs([lindex $found 0]) < 1e-12}
+        foreach value [lrange $found 1 end] expected {1.99997977020473e-06 149.99999625
+            1000000.01 10000100.0999889 1000000110.00001 2000000050.0} {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 # A lattice of two rows of five nodes, 1 apart, pinned at node 1, node 5 held in y, bars of 100 but
 # 2-7 of 1e14 and a post 5-10 of `post`, which alone holds node 10 in y; masses of 1 to 1e8, node
 # 9 massless.
