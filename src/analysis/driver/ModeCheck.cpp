@@ -5,7 +5,6 @@
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
-#include "analysis/model/SharedWork.h"
 #include "core/Error.h"
 #include "core/graph/AMD.h"
 #include "core/graph/RCM.h"
@@ -63,76 +62,12 @@ __float128 inQuadruple(long double x) {
     }
 }
 
-// Where the entries of an element that go to one entry of the system sum to 0 exactly, they are
-// left out, so that the system's sum takes none of them: a bar of 1e100 whose ends a tie puts on
-// one DOF adds k - k - k + k there, 0 alone, but entry by entry into the stiffness of 1000 that a
-// bar beside it had put there it ate that, and a chain's first mode came out 0 for 12.40143. A sum
-// that round-off leaves is kept as the system sums it, where the check finds what it ate.
-const Matrix& withoutCancelledEntries(FE_Element& element, const Matrix& matrix) {
-    const ID& id = element.getID();
-    const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
-    // Only where two rows of the tangent go to one equation, as the ends of an element that a tie
-    // of its nodes puts on one DOF do.
-    bool repeats = false;
-    for (int i = 0; i < size && !repeats; ++i)
-        for (int p = 0; p < i && !repeats; ++p)
-            repeats = id(i) >= 0 && id(p) == id(i);
-    if (!repeats)
-        return matrix;
-    // The places of each equation, one group after another.
-    static std::vector<int> places, groupStart;
-    places.clear();
-    groupStart.clear();
-    for (int i = 0; i < size; ++i) {
-        bool seen = id(i) < 0;
-        for (int p = 0; p < i && !seen; ++p)
-            seen = id(p) == id(i);
-        if (seen)
-            continue;
-        groupStart.push_back(static_cast<int>(places.size()));
-        for (int k = i; k < size; ++k)
-            if (id(k) == id(i))
-                places.push_back(k);
-    }
-    groupStart.push_back(static_cast<int>(places.size()));
-    const std::span<const int> all(places);
-    const auto group = [&](std::size_t g) {
-        return all.subspan(groupStart[g], groupStart[g + 1] - groupStart[g]);
-    };
-    // Whether the entries sum to 0 with every step exact, as Knuth's two-sum tells.
-    const auto cancels = [&](std::span<const int> rows, std::span<const int> columns) {
-        double sum = 0.0;
-        for (const int k : columns)
-            for (const int i : rows) {
-                const double entry = matrix(i, k), next = sum + entry, back = next - sum;
-                if ((sum - (next - back)) + (entry - back) != 0.0)
-                    return false;
-                sum = next;
-            }
-        return sum == 0.0;
-    };
-    static SharedWorkPool pool;
-    Matrix& kept = pool.ofSize(matrix.noRows()).matrix;
-    kept = matrix;
-    const std::size_t numGroups = groupStart.size() - 1;
-    for (std::size_t c = 0; c < numGroups; ++c)
-        for (std::size_t r = 0; r < numGroups; ++r) {
-            const std::span<const int> rows = group(r), columns = group(c);
-            if (rows.size() + columns.size() <= 2 || !cancels(rows, columns))
-                continue;
-            for (const int k : columns)
-                for (const int i : rows)
-                    kept(i, k) = 0.0;
-        }
-    return kept;
-}
-
 } // namespace
 
 const Matrix& stiffnessOf(FE_Element& element) {
     element.zeroTangent();
     element.addKToTang(1.0);
-    return withoutCancelledEntries(element, element.getTangent(nullptr));
+    return element.withoutCancelledEntries(element.getTangent(nullptr));
 }
 
 const Matrix& massOf(FE_Element& element) {

@@ -41,7 +41,8 @@ int IncrementalIntegrator::formTangent(TangentOption option) {
     theSOE->zeroA();
     int result = 0;
     for (FE_Element& element : theAnalysisModel->getFEs())
-        if (theSOE->addA(element.getTangent(this), element.getID()) < 0)
+        if (theSOE->addA(element.withoutCancelledEntries(element.getTangent(this)),
+                         element.getID()) < 0)
             result = fail(-3, "WARNING IncrementalIntegrator::formTangent -",
                           " failed in addA for ID ", element.getID());
     reportLostCoupling();

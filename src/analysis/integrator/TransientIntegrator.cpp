@@ -32,7 +32,8 @@ int TransientIntegrator::formTangent(TangentOption option) {
         if (theSOE->addA(group.getTangent(this), group.getID()) < 0)
             result = fail(-1, "TransientIntegrator::formTangent() - failed to addA:dof\n");
     for (FE_Element& element : theAnalysisModel->getFEs())
-        if (theSOE->addA(element.getTangent(this), element.getID()) < 0)
+        if (theSOE->addA(element.withoutCancelledEntries(element.getTangent(this)),
+                         element.getID()) < 0)
             result = fail(-2, "TransientIntegrator::formTangent() - failed to addA:ele\n");
     reportLostCoupling();
     return result;

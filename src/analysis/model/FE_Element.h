@@ -43,6 +43,13 @@ public:
     virtual const Matrix& getTangent(Integrator* integrator);
     virtual const Vector& getResidual(Integrator* integrator);
 
+    /// `matrix`, ordered as `getID`, less the entries that go to one entry of the system and sum
+    /// to 0 exactly, so that the system's sum takes none of them: a bar of 1e100 whose ends a tie
+    /// puts on one DOF adds k - k - k + k there, 0 alone, but added entry by entry into the 100
+    /// that a bar beside it had put there it eats that, and a chain that holds comes out singular.
+    /// A sum that round-off leaves is kept as the system sums it, where the check of the modes
+    /// finds what it ate. The result may live in work shared by all wrappers of its size.
+    const Matrix& withoutCancelledEntries(const Matrix& matrix) const;
     /// K·u of the element's tangent stiffness in extended precision for displacements u ordered
     /// as `getID`, one set after another, where the element forms it so
     /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.

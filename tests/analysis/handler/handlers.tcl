@@ -111,6 +111,94 @@ foreach {handler systems tolerance} $handlers {
     }
 }
 
+# A bar of `K` between nodes 2 and 3, which equalDOF ties, beside bars of 100 from the support to
+# node 2 and from node 3 to node 4, loaded at node 4 as the series `pattern` says: the tie leaves
+# the stiff bar no strain, and the chain is two springs of 100 in series.
+proc chainOverTiedBar {K series} {
+    wipe
+    model basic -ndm 1
+    foreach node {1 2 3 4} {
+        node $node [expr {$node - 1.0}]
+    }
+    fix 1 1
+    foreach {tag i j k} [list 1 1 2 100.0 2 2 3 $K 3 3 4 100.0] {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1.0 $tag -doRayleigh 1
+    }
+    equalDOF 2 3 1
+    pattern Plain 1 $series {load 4 1.0}
+}
+
+scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
+    # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in that
+    # equation: a static step met a pivot of round-off at node 4, and a step in time went on with
+    # success as if node 2 had no spring to the support.
+    set dt 0.01
+    set onMass [expr {4.0 / $dt ** 2}]
+    foreach K {1e30 1e100 1e300} {
+        foreach handler {Plain Transformation} {
+            foreach system [concat $definite $general $single] {
+                set tolerance [expr {$system in $single ? 1e-6 : 1e-10}]
+                chainOverTiedBar $K Linear
+                define $handler $system Plain
+                algorithm Linear
+                integrator LoadControl 1.0
+                analysis Static
+                equal [analyze 1] 0
+                near [nodeDisp 4 1] 0.02 $tolerance
+                # One step of average acceleration from rest, the tied nodes of unit mass each, the
+                # damping 0.01 of K: (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt.
+                chainOverTiedBar $K Linear
+                foreach node {2 3 4} {
+                    mass $node 1.0
+                }
+                rayleigh 0.0 0.01 0.0 0.0
+                define $handler $system Plain
+                algorithm Linear
+                integrator Newmark 0.5 0.25
+                analysis Transient
+                equal [analyze 1 $dt] 0
+                set onK [expr {1.0 + 2.0 / $dt * 0.01}]
+                set k11 [expr {200.0 * $onK + 2.0 * $onMass}]
+                set k22 [expr {100.0 * $onK + $onMass}]
+                near [nodeDisp 4 1] \
+                    [expr {$dt * $k11 / ($k11 * $k22 - (100.0 * $onK) ** 2)}] $tolerance
+            }
+        }
+    }
+    # The explicit scheme sums its own matrices, and it went on with success to -3.2e74; the
+    # gradients, by the tangent, failed with the step. Both as without the stiff bar, which the tie
+    # leaves no strain, and du4/dE of the first bar -1/E^2.
+    reliability
+    foreach K {1e30 1e300} {
+        foreach handler {Plain Transformation} {
+            set response {}
+            foreach bar [list $K 0.0] {
+                chainOverTiedBar $bar Constant
+                foreach node {2 3 4} {
+                    mass $node 1.0
+                }
+                define $handler FullGeneral Plain
+                algorithm Linear
+                integrator KRAlphaExplicit 0.8
+                analysis Transient
+                equal [analyze 100 0.001] 0
+                lappend response [nodeDisp 4 1]
+            }
+            near [lindex $response 0] [lindex $response 1] 1e-12
+            chainOverTiedBar $K Linear
+            parameter 1 element 1 E
+            define $handler UmfPack Plain
+            algorithm Linear
+            integrator LoadControl 1.0
+            analysis Static
+            sensitivityAlgorithm -computeAtEachStep
+            equal [analyze 1] 0
+            near [sensNodeDisp 4 1 1] -1e-4 1e-10
+        }
+    }
+}
+
 # The banded solver solves standard problems only, so its chain has no ties, whose unknowns count
 # once or twice by handler, and no multipliers, which make the matrix indefinite.
 foreach handler {Plain Transformation {Penalty 1e9 1e9}} {
