@@ -4,6 +4,7 @@
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
+#include "analysis/model/SharedWork.h"
 #include "core/Error.h"
 
 namespace velmora {
@@ -32,11 +33,36 @@ int TransientIntegrator::formTangent(TangentOption option) {
         if (theSOE->addA(group.getTangent(this), group.getID()) < 0)
             result = fail(-1, "TransientIntegrator::formTangent() - failed to addA:dof\n");
     for (FE_Element& element : theAnalysisModel->getFEs())
-        if (theSOE->addA(element.withoutCancelledEntries(element.getTangent(this)),
-                         element.getID()) < 0)
+        if (theSOE->addA(tangentOf(element), element.getID()) < 0)
             result = fail(-2, "TransientIntegrator::formTangent() - failed to addA:ele\n");
     reportLostCoupling();
     return result;
+}
+
+const Matrix& TransientIntegrator::tangentOf(FE_Element& element) {
+    const Matrix& tangent = element.getTangent(this);
+    if (!element.repeatsAnEquation())
+        return tangent;
+    // Formed as one, c1·K + c3·M of a bar of 1e30 with a mass of 1 keeps only the stiffness, which
+    // the tie then leaves out: the bar's own mass was lost. Where the stiffness leaves entries out,
+    // damping and mass are summed after it, each without its own such entries.
+    const TangentFactors factors = getTangentFactors();
+    element.zeroTangent();
+    addStiffness(element, factors.K);
+    const Matrix& stiffness = element.getTangent(nullptr);
+    const Matrix& keptStiffness = element.withoutCancelledEntries(stiffness);
+    if (&keptStiffness == &stiffness)
+        return element.getTangent(this);
+    static SharedWorkPool pool;
+    Matrix& sum = pool.ofSize(stiffness.noRows()).matrix;
+    sum = keptStiffness;
+    element.zeroTangent();
+    element.addCToTang(factors.C);
+    sum.addMatrix(1.0, element.withoutCancelledEntries(element.getTangent(nullptr)), 1.0);
+    element.zeroTangent();
+    element.addMToTang(factors.M);
+    sum.addMatrix(1.0, element.getTangent(nullptr), 1.0);
+    return sum;
 }
 
 int TransientIntegrator::formUnbalance() {

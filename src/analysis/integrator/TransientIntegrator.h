@@ -39,6 +39,11 @@ protected:
     /// Adds the modal damping force to the system's right-hand side, if the domain has any.
     int addModalDampingForce();
 
+    /// The element's tangent as the system takes it, less its entries that cancel within an
+    /// equation (`FE_Element::withoutCancelledEntries`), its stiffness's apart from its damping's
+    /// and mass's. Valid until the next element is asked.
+    const Matrix& tangentOf(FE_Element& element);
+
 private:
     int addModalDampingMatrix();
 

@@ -87,16 +87,18 @@ const Matrix& FE_Element::getTangent(Integrator* integrator) {
     return work.matrix;
 }
 
+bool FE_Element::repeatsAnEquation() const {
+    for (int i = 0; i < myID.Size(); ++i)
+        for (int p = 0; p < i; ++p)
+            if (myID(i) >= 0 && myID(p) == myID(i))
+                return true;
+    return false;
+}
+
 const Matrix& FE_Element::withoutCancelledEntries(const Matrix& matrix) const {
     const ID& id = myID;
     const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
-    // Only where two rows of the tangent go to one equation, as the ends of an element that a tie
-    // of its nodes puts on one DOF do.
-    bool repeats = false;
-    for (int i = 0; i < size && !repeats; ++i)
-        for (int p = 0; p < i && !repeats; ++p)
-            repeats = id(i) >= 0 && id(p) == id(i);
-    if (!repeats)
+    if (!repeatsAnEquation())
         return matrix;
     // The places of each equation, one group after another.
     static std::vector<int> places, groupStart;
@@ -130,20 +132,31 @@ const Matrix& FE_Element::withoutCancelledEntries(const Matrix& matrix) const {
             }
         return sum == 0.0;
     };
+    const auto holdsEntries = [&](std::span<const int> rows, std::span<const int> columns) {
+        for (const int k : columns)
+            for (const int i : rows)
+                if (matrix(i, k) != 0.0)
+                    return true;
+        return false;
+    };
     static SharedWorkPool pool;
-    Matrix& kept = pool.ofSize(matrix.noRows()).matrix;
-    kept = matrix;
+    Matrix* kept = nullptr;
     const std::size_t numGroups = groupStart.size() - 1;
     for (std::size_t c = 0; c < numGroups; ++c)
         for (std::size_t r = 0; r < numGroups; ++r) {
             const std::span<const int> rows = group(r), columns = group(c);
-            if (rows.size() + columns.size() <= 2 || !cancels(rows, columns))
+            if (rows.size() + columns.size() <= 2 || !holdsEntries(rows, columns) ||
+                !cancels(rows, columns))
                 continue;
+            if (!kept) {
+                kept = &pool.ofSize(matrix.noRows()).matrix;
+                *kept = matrix;
+            }
             for (const int k : columns)
                 for (const int i : rows)
-                    kept(i, k) = 0.0;
+                    (*kept)(i, k) = 0.0;
         }
-    return kept;
+    return kept ? *kept : matrix;
 }
 
 bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,

@@ -48,8 +48,12 @@ public:
     /// puts on one DOF adds k - k - k + k there, 0 alone, but added entry by entry into the 100
     /// that a bar beside it had put there it eats that, and a chain that holds comes out singular.
     /// A sum that round-off leaves is kept as the system sums it, where the check of the modes
-    /// finds what it ate. The result may live in work shared by all wrappers of its size.
+    /// finds what it ate. `matrix` itself where none is left out, else work shared by all wrappers
+    /// of its size.
     const Matrix& withoutCancelledEntries(const Matrix& matrix) const;
+    /// Whether two rows of the tangent go to one equation, as the ends of an element that a tie of
+    /// its nodes puts on one DOF do.
+    bool repeatsAnEquation() const;
     /// K·u of the element's tangent stiffness in extended precision for displacements u ordered
     /// as `getID`, one set after another, where the element forms it so
     /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.

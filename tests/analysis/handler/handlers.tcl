@@ -111,19 +111,19 @@ foreach {handler systems tolerance} $handlers {
     }
 }
 
-# A bar of `K` between nodes 2 and 3, which equalDOF ties, beside bars of 100 from the support to
-# node 2 and from node 3 to node 4, loaded at node 4 as the series `pattern` says: the tie leaves
-# the stiff bar no strain, and the chain is two springs of 100 in series.
-proc chainOverTiedBar {K series} {
+# A bar of `K` and a mass of `rho` between nodes 2 and 3, which equalDOF ties, beside bars of 100
+# from the support to node 2 and from node 3 to node 4, loaded at node 4 as the series `pattern`
+# says: the tie leaves the stiff bar no strain, and the chain is two springs of 100 in series.
+proc chainOverTiedBar {K series {rho 0.0}} {
     wipe
     model basic -ndm 1
     foreach node {1 2 3 4} {
         node $node [expr {$node - 1.0}]
     }
     fix 1 1
-    foreach {tag i j k} [list 1 1 2 100.0 2 2 3 $K 3 3 4 100.0] {
+    foreach {tag i j k m} [list 1 1 2 100.0 0.0 2 2 3 $K $rho 3 3 4 100.0 0.0] {
         uniaxialMaterial Elastic $tag $k
-        element truss $tag $i $j 1.0 $tag -doRayleigh 1
+        element truss $tag $i $j 1.0 $tag -rho $m -doRayleigh 1
     }
     equalDOF 2 3 1
     pattern Plain 1 $series {load 4 1.0}
@@ -132,7 +132,8 @@ proc chainOverTiedBar {K series} {
 scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
     # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in that
     # equation: a static step met a pivot of round-off at node 4, and a step in time went on with
-    # success as if node 2 had no spring to the support.
+    # success as if node 2 had no spring to the support. Formed with the stiffness, the bar's own
+    # mass went with it.
     set dt 0.01
     set onMass [expr {4.0 / $dt ** 2}]
     foreach K {1e30 1e100 1e300} {
@@ -146,9 +147,9 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 analysis Static
                 equal [analyze 1] 0
                 near [nodeDisp 4 1] 0.02 $tolerance
-                # One step of average acceleration from rest, the tied nodes of unit mass each, the
-                # damping 0.01 of K: (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt.
-                chainOverTiedBar $K Linear
+                # One step of average acceleration from rest, the nodes of unit mass each and the
+                # bar of 1, the damping 0.01 of K: (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt.
+                chainOverTiedBar $K Linear 1.0
                 foreach node {2 3 4} {
                     mass $node 1.0
                 }
@@ -159,7 +160,7 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 analysis Transient
                 equal [analyze 1 $dt] 0
                 set onK [expr {1.0 + 2.0 / $dt * 0.01}]
-                set k11 [expr {200.0 * $onK + 2.0 * $onMass}]
+                set k11 [expr {200.0 * $onK + 3.0 * $onMass}]
                 set k22 [expr {100.0 * $onK + $onMass}]
                 near [nodeDisp 4 1] \
                     [expr {$dt * $k11 / ($k11 * $k22 - (100.0 * $onK) ** 2)}] $tolerance
@@ -174,7 +175,7 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
         foreach handler {Plain Transformation} {
             set response {}
             foreach bar [list $K 0.0] {
-                chainOverTiedBar $bar Constant
+                chainOverTiedBar $bar Constant 1.0
                 foreach node {2 3 4} {
                     mass $node 1.0
                 }

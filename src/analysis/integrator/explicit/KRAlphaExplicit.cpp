@@ -96,7 +96,7 @@ Matrix KRAlphaExplicit::assemble(const TangentFactors& factors) {
     for (DOF_Group& group : theAnalysisModel->getDOFs())
         add(group.getTangent(this), group.getID());
     for (FE_Element& element : theAnalysisModel->getFEs())
-        add(element.withoutCancelledEntries(element.getTangent(this)), element.getID());
+        add(tangentOf(element), element.getID());
     return sum;
 }
 
