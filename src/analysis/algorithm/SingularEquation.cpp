@@ -26,6 +26,35 @@ const Element* porePressureElement(const Domain& domain, int nodeTag, int dof) {
     return nullptr;
 }
 
+/// A DOF of a node, from 0, and whether the equation is that of the multiplier that holds it.
+struct Place {
+    int node, dof;
+    bool multiplier;
+};
+
+/// The DOFs whose unknown is `equation`; a Lagrange multiplier's is the DOF that its constraint
+/// holds.
+std::vector<Place> placesOf(AnalysisModel& model, int equation) {
+    std::vector<Place> places;
+    if (equation < 0)
+        return places;
+    const Domain* domain = model.getDomain();
+    for (const DOF_Group& group : model.getDOFs()) {
+        if (const auto* multipliers = dynamic_cast<const LagrangeDOF_Group*>(&group)) {
+            for (int k = 0; k < group.getID().Size(); ++k)
+                if (group.getID()(k) == equation)
+                    places.push_back(
+                        {multipliers->getHeldNode(), multipliers->getHeldDOF(k), true});
+            continue;
+        }
+        const Node* node = domain ? domain->getNode(group.getNodeTag()) : nullptr;
+        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
+            if (group.getEquationOf(dof) == equation)
+                places.push_back({node->getTag(), dof, false});
+    }
+    return places;
+}
+
 } // namespace
 
 namespace {
@@ -95,29 +124,28 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
 }
 
 void reportPlaceOf(AnalysisModel& model, int equation) {
-    const Domain* domain = model.getDomain();
-    std::vector<std::pair<int, int>> places;
-    for (const DOF_Group& group : model.getDOFs()) {
-        const Node* node = domain ? domain->getNode(group.getNodeTag()) : nullptr;
-        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
-            if (group.getEquationOf(dof) == equation)
-                places.emplace_back(node->getTag(), dof);
-    }
-    reportPlaces(places);
-}
-
-void reportPlaces(std::span<const std::pair<int, int>> places) {
+    const std::vector<Place> places = placesOf(model, equation);
     for (std::size_t k = 0; k < places.size(); ++k) {
-        report(k == 0                   ? " at node "
-               : k + 1 == places.size() ? " and node "
-                                        : ", node ",
-               places[k].first, " DOF ", places[k].second + 1);
+        report(k == 0                   ? " at "
+               : k + 1 == places.size() ? " and "
+                                        : ", ",
+               places[k].multiplier ? "the multiplier that holds node " : "node ", places[k].node,
+               " DOF ", places[k].dof + 1);
     }
 }
 
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what, double growth) {
     if (equation < 0 || !model || !model->getDomain())
         return;
+    // A multiplier's pivot is that of its constraint.
+    if (const std::vector<Place> places = placesOf(*model, equation);
+        !places.empty() && places.front().multiplier) {
+        reportWhatWasMet(what, growth);
+        reportPlaceOf(*model, equation);
+        report(": the constraints hold that DOF twice, as a fix and a tie of it or two ties of it "
+               "do, or nothing holds the model where they leave it free\n");
+        return;
+    }
     const Domain& domain = *model->getDomain();
     for (const DOF_Group& group : model->getDOFs()) {
         const Node* node = domain.getNode(group.getNodeTag());

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <utility>
-
 namespace velmora {
 
 class AnalysisModel;
@@ -28,10 +25,9 @@ void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                            double growth = 0.0);
 
 /// Writes " at node N DOF d" for each DOF of the model whose unknown is `equation`, as a list:
-/// " at node 9 DOF 1 and node 10 DOF 1".
+/// " at node 9 DOF 1 and node 10 DOF 1"; a Lagrange multiplier's equation by the DOF that its
+/// constraint holds, " at the multiplier that holds node 501 DOF 1". Nothing where there is no
+/// equation.
 void reportPlaceOf(AnalysisModel& model, int equation);
-
-/// Writes the places, each a node tag and a DOF from 0, as `reportPlaceOf` does.
-void reportPlaces(std::span<const std::pair<int, int>> places);
 
 } // namespace velmora

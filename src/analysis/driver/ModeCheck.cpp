@@ -944,9 +944,14 @@ bool ModeCheck::check(int numModes, const char* caller) {
         return false;
     }
     report("WARNING ", caller, "::eigen() - round-off has left mode ", mode + 1, " of ",
-           theSystem.getClassType(), ", ", eigenvalues(mode), ", a residual |K·φ - λ·M·φ| of ",
-           share, " of |K·φ|, most");
-    reportPlaceOf(equation);
+           theSystem.getClassType(), ", ", eigenvalues(mode));
+    if (!std::isnan(share)) {
+        report(", a residual |K·φ - λ·M·φ| of ", share, " of |K·φ|");
+        if (equation >= 0) {
+            report(", most");
+            reportPlaceOf(equation);
+        }
+    }
     if (shapeTurn > 0.0)
         report(", which can turn its shape by ", shapeTurn,
                " toward the modes beside it: the shape is not the model's to the digits given");
@@ -1979,12 +1984,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved)
 }
 
 void ModeCheck::reportPlaceOf(int equation) const {
-    std::vector<std::pair<int, int>> places;
-    for (DOF_Group& group : theModel.getDOFs())
-        for (int dof = 0; dof < group.getNumDOF(); ++dof)
-            if (group.getEquationOf(dof) == equation)
-                places.emplace_back(group.getNodeTag(), dof);
-    reportPlaces(places);
+    velmora::reportPlaceOf(theModel, equation);
 }
 
 void ModeCheck::scaleToUnitModalMass() {
@@ -2618,6 +2618,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double shapesShare = 1e-4;
     shapeTurn = 0.0;
     zerosBeyondMotions = false;
+    // A mode refused before its residual is measured has none to name.
+    share = std::numeric_limits<double>::quiet_NaN();
+    equation = -1;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     closestShare = 0.0;
     withinDigits = false;

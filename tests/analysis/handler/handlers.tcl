@@ -221,6 +221,24 @@ foreach handler {Plain Transformation {Penalty 1e9 1e9}} {
     }
 }
 
+scenario "a DOF that multipliers hold twice is named by the constraint" {
+    # The end of the springs is fixed and tied to the support as well: the pivot of its tie's
+    # multiplier is 0, and the warning that names the place was left out, as a multiplier has no
+    # node of its own.
+    foreach system $general {
+        wipe
+        model basic -ndm 1
+        tiedSprings
+        fix 7 1
+        equalDOF 1 7 1
+        pattern Plain 1 Linear {load 5 1.0}
+        define Lagrange $system Plain
+        analysis Static
+        equal [prints {analyze 1} "met a zero pivot at the multiplier that holds node 7 DOF 1:\
+                the constraints hold that DOF twice"] -3
+    }
+}
+
 scenario "the Lanczos method makes up no modes for masses that multipliers tie together" {
     node 1 0
     fix 1 1

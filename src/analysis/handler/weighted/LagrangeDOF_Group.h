@@ -9,10 +9,16 @@ namespace velmora {
 /// displacements; they have no mass, load, velocity or mode shape.
 class LagrangeDOF_Group final : public DOF_Group {
 public:
-    LagrangeDOF_Group(int tag, int numMultipliers)
-        : DOF_Group(tag, numMultipliers), trial(numMultipliers), committed(numMultipliers) {}
+    /// One multiplier for each of `heldDOFs`, DOFs from 0 of the node `heldNode` that the
+    /// constraint holds.
+    LagrangeDOF_Group(int tag, int heldNode, const ID& heldDOFs)
+        : DOF_Group(tag, heldDOFs.Size()), heldNode(heldNode), heldDOFs(heldDOFs),
+          trial(heldDOFs.Size()), committed(heldDOFs.Size()) {}
 
     const Vector& getMultipliers() const { return trial; }
+    /// The node that the constraint holds, and the DOF of it, from 0, that multiplier `k` holds.
+    int getHeldNode() const { return heldNode; }
+    int getHeldDOF(int k) const { return heldDOFs(k); }
 
     const Vector& getCommittedDisp() override { return committed; }
     void setNodeDisp(const Vector& x) override { trial = work.gather(x, myID, movedEntries); }
@@ -33,6 +39,8 @@ public:
     }
 
 private:
+    int heldNode;
+    ID heldDOFs;
     Vector trial, committed;
 };
 

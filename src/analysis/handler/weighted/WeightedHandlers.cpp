@@ -75,21 +75,24 @@ void PenaltyConstraintHandler::addConstraint(MP_Constraint& constraint) {
 }
 
 void LagrangeConstraintHandler::addConstraint(SP_Constraint& constraint) {
-    LagrangeDOF_Group& group = addMultipliers(1, {.sp = &constraint});
+    LagrangeDOF_Group& group = addMultipliers(constraint.getNodeTag(),
+                                              ID{constraint.getDOF_Number()}, {.sp = &constraint});
     group.takeUp(Vector{constraint.getMultiplier()});
     model().makeFE_Element<LagrangeSP_FE>(domain(), constraint, group, alphaSP);
 }
 
 void LagrangeConstraintHandler::addConstraint(MP_Constraint& constraint) {
     const int count = constraint.getConstrainedDOF().Size();
-    LagrangeDOF_Group& group = addMultipliers(count, {.mp = &constraint});
+    LagrangeDOF_Group& group = addMultipliers(constraint.getNodeConstrained(),
+                                              constraint.getConstrainedDOF(), {.mp = &constraint});
     if (constraint.getMultipliers().Size() == count)
         group.takeUp(constraint.getMultipliers());
     model().makeFE_Element<LagrangeMP_FE>(domain(), constraint, group, alphaMP);
 }
 
-LagrangeDOF_Group& LagrangeConstraintHandler::addMultipliers(int count, Multipliers of) {
-    of.group = &model().makeDOF_Group<LagrangeDOF_Group>(count);
+LagrangeDOF_Group& LagrangeConstraintHandler::addMultipliers(int heldNode, const ID& heldDOFs,
+                                                             Multipliers of) {
+    of.group = &model().makeDOF_Group<LagrangeDOF_Group>(heldNode, heldDOFs);
     multipliers.push_back(of);
     return *of.group;
 }

@@ -83,7 +83,7 @@ private:
 
     void addConstraint(SP_Constraint& constraint) override;
     void addConstraint(MP_Constraint& constraint) override;
-    LagrangeDOF_Group& addMultipliers(int count, Multipliers of);
+    LagrangeDOF_Group& addMultipliers(int heldNode, const ID& heldDOFs, Multipliers of);
 
     std::vector<Multipliers> multipliers;
 };
