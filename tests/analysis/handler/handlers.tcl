@@ -221,6 +221,42 @@ foreach handler {Plain Transformation {Penalty 1e9 1e9}} {
     }
 }
 
+# A portal of 5 by 3 whose beam, of area `A`, equalDOF ties along x, under a lateral load of 10.
+proc swayOfTiedPortal {handler system A} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {node x y} {1 0 0 2 5 0 3 0 3 4 5 3} {
+        node $node $x $y
+    }
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 3 0.02 2e8 2e-4 1
+    element elasticBeamColumn 2 2 4 0.02 2e8 2e-4 1
+    element elasticBeamColumn 3 3 4 $A 2e8 2e-4 1
+    equalDOF 3 4 1
+    pattern Plain 1 Linear {load 3 10.0 0.0 0.0}
+    define $handler $system Plain
+    algorithm Linear
+    integrator LoadControl 1.0
+    analysis Static
+    equal [analyze 1] 0
+    nodeDisp 3 1
+}
+
+scenario "a beam that a tie leaves no strain sways alike whatever its area" {
+    # A beam made rigid by its area, as users model one, swayed -7.1e-4 with success, or met a
+    # pivot of round-off, where its area of 1 gives 4.655e-4.
+    foreach handler {Plain Transformation} {
+        foreach system [concat $definite $general] {
+            set sway [swayOfTiedPortal $handler $system 1.0]
+            foreach A {1e30 1e100} {
+                near [swayOfTiedPortal $handler $system $A] $sway 1e-10
+            }
+        }
+    }
+}
+
 scenario "a DOF that multipliers hold twice is named by the constraint" {
     # The end of the springs is fixed and tied to the support as well: the pivot of its tie's
     # multiplier is 0, and the warning that names the place was left out, as a multiplier has no
