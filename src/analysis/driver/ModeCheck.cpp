@@ -191,13 +191,23 @@ roundedToDoubleWords(const std::vector<__float128>& values) {
 // L·D·Lᵀ by rows within the profile of the rows, `first` the first column of each and `start`
 // where its entries begin, in place, which the factor fills no further: L below the diagonal and
 // D on it, each pivot taken by `accept(pivot, terms)`, `terms` the sum of the magnitudes of those
-// that form it; false where one is not. The products of a zero are skipped, most of a profile's.
+// that form it; false where one is not. The products of a zero are skipped, most of a profile's:
+// each entry's sum runs over the entries of the row above it other than 0, which are listed as
+// each row is done, in `places` where one is given, and over the zeros of its own row by a test.
+// Beside penalties of 1e12 that hold the rigid floors of a building of 12 storeys, 13 of the
+// 21.6 million places that the sums passed held an entry of the row above other than 0.
 template <class Scalar, class Accept>
 bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first,
-                     const std::vector<std::size_t>& start, const Accept& accept) {
+                     const std::vector<std::size_t>& start, const Accept& accept,
+                     EntriesOtherThanZero* places = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
     std::vector<Scalar> scaled(n);
+    EntriesOtherThanZero own;
+    EntriesOtherThanZero& listed = places ? *places : own;
+    listed.columns.clear();
+    listed.start.assign(1, 0);
+    listed.start.reserve(n + 1);
     for (int i = 0; i < n; ++i) {
         const int firstOfRow = first[i];
         Scalar* row = entries.data() + start[i];
@@ -205,9 +215,12 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
             const int firstOfOther = first[k];
             const Scalar* other = entries.data() + start[k];
             SumOf<Scalar> sum(row[k - firstOfRow]);
-            for (int m = std::max(firstOfRow, firstOfOther); m < k; ++m)
-                if (!isZero(scaled[m]) && !isZero(other[m - firstOfOther]))
-                    sum.subtractProduct(scaled[m], other[m - firstOfOther]);
+            const int* const columns = listed.columns.data();
+            const int* const end = columns + listed.start[k + 1];
+            for (const int* m = std::lower_bound(columns + listed.start[k], end, firstOfRow);
+                 m != end; ++m)
+                if (!isZero(scaled[*m]))
+                    sum.subtractProduct(scaled[*m], other[*m - firstOfOther]);
             scaled[k] = sum.value();
             row[k - firstOfRow] = scaled[k] / other[k - firstOfOther];
         }
@@ -222,6 +235,10 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
         if (!accept(pivot.value(), terms.value()))
             return false;
         row[i - firstOfRow] = pivot.value();
+        for (int m = firstOfRow; m < i; ++m)
+            if (!isZero(row[m - firstOfRow]))
+                listed.columns.push_back(m);
+        listed.start.push_back(listed.columns.size());
     }
     return true;
 }
@@ -3888,7 +3905,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                    accept(size, sum);
         };
         if (within && inDoubleWords([&] {
-                return factorInProfile(words, factor.first, factor.start, acceptWord);
+                return factorInProfile(words, factor.first, factor.start, acceptWord,
+                                       &factor.placesOfWords);
             })) {
             factor.words = std::move(words);
             factor.refined = true;
@@ -3898,6 +3916,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                         factor.nonZero.push_back({i, m, value});
             return factor;
         }
+        factor.placesOfWords = {};
     }
     // A count in double words first, as `sparseCount` counts, some ten times cheaper: each pivot
     // taken where it keeps `doubleWordCountShare` of the terms that it sums, and in quadruple
@@ -4221,19 +4240,30 @@ ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> t
 namespace {
 
 /// x = (L·D·Lᵀ)⁻¹x of a factor within the profile of its rows, as `factorInProfile` leaves it, in
-/// quadruple precision or in double words; the products of a zero are skipped.
+/// quadruple precision or in double words; the products of a zero are skipped, by the `places`
+/// of L's entries other than 0 where they are given, and by a test of each entry otherwise.
 template <class Scalar>
 void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<int>& first,
-                         const std::vector<std::size_t>& start, std::vector<Scalar>& z) {
+                         const std::vector<std::size_t>& start, std::vector<Scalar>& z,
+                         const EntriesOtherThanZero* places = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto at = [&](int i, int k) -> const Scalar& {
         return entries[start[i] + (k - first[i])];
     };
-    for (int i = 0; i < n; ++i) {
-        SumOf<Scalar> sum(z[i]);
+    // Each entry of L other than 0 in row i, by its column m, in order: take(m, L(i, m)).
+    const auto forEachOfRow = [&](int i, const auto& take) {
+        if (places) {
+            for (std::size_t p = places->start[i]; p < places->start[i + 1]; ++p)
+                take(places->columns[p], at(i, places->columns[p]));
+            return;
+        }
         for (int m = first[i]; m < i; ++m)
             if (!isZero(at(i, m)))
-                sum.subtractProduct(at(i, m), z[m]);
+                take(m, at(i, m));
+    };
+    for (int i = 0; i < n; ++i) {
+        SumOf<Scalar> sum(z[i]);
+        forEachOfRow(i, [&](int m, const Scalar& entry) { sum.subtractProduct(entry, z[m]); });
         z[i] = sum.value();
     }
     std::vector<SumOf<Scalar>> sums;
@@ -4242,9 +4272,7 @@ void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<i
         sums.emplace_back(z[i] / at(i, i));
     for (int i = n - 1; i >= 0; --i) {
         z[i] = sums[i].value();
-        for (int m = first[i]; m < i; ++m)
-            if (!isZero(at(i, m)))
-                sums[m].subtractProduct(at(i, m), z[i]);
+        forEachOfRow(i, [&](int m, const Scalar& entry) { sums[m].subtractProduct(entry, z[i]); });
     }
 }
 
@@ -4383,17 +4411,25 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
     const int n = static_cast<int>(f.size());
     std::vector<Quad> x(n, Quad(0)), r = f;
     std::vector<DoubleWord> d(n);
+    // f in extended precision, once: quadruple precision is converted in software, and the
+    // first step's residual is f itself.
+    std::vector<long double> extendedF(n);
+    for (int i = 0; i < n; ++i)
+        extendedF[i] = static_cast<long double>(f[i]);
     long double previous = 0.0L;
     for (int step = 0; step < steps; ++step) {
         for (int i = 0; i < n; ++i)
             d[i] = DoubleWord(r[i]);
-        inDoubleWords([&] { substituteInProfile(factor.words, factor.first, factor.start, d); });
+        inDoubleWords([&] {
+            substituteInProfile(factor.words, factor.first, factor.start, d, &factor.placesOfWords);
+        });
         // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
         long double correction = 0.0L, energy = 0.0L;
         for (int i = 0; i < n; ++i) {
-            correction += static_cast<long double>(d[i]) * static_cast<long double>(r[i]);
+            correction += static_cast<long double>(d[i]) *
+                          (step == 0 ? extendedF[i] : static_cast<long double>(r[i]));
             x[i] += static_cast<Quad>(d[i]);
-            energy += static_cast<long double>(x[i]) * static_cast<long double>(f[i]);
+            energy += static_cast<long double>(x[i]) * extendedF[i];
         }
         if (!finiteStep(correction, energy))
             return {};

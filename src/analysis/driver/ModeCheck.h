@@ -54,6 +54,13 @@ struct MassEntries {
     bool diagonal = false; ///< whether each is on the diagonal, and alone in its row
 };
 
+/// Of each row of a factor within the profile of its rows, the columns of L's entries other than
+/// 0, in order: `start[i]` to `start[i + 1]` in `columns` those of row i.
+struct EntriesOtherThanZero {
+    std::vector<int> columns;
+    std::vector<std::size_t> start{0};
+};
+
 /// Checks the modes that an eigen system found against the model's own K and M, whatever solved
 /// them: each pair's residual ‖K·φ - λ·M·φ‖ against ‖K·φ‖, beside the round-off that evaluating
 /// K·φ carries, ε·‖|K|·|φ|‖, or what a backward-stable solution of K leaves, some ε·‖K‖·‖φ‖
@@ -324,6 +331,9 @@ private:
         /// `refined`, the factor of K in them, and `entries` K itself, whose residuals refine each
         /// solution by it.
         std::vector<DoubleWord> words;
+        /// Where `refined`, the places of L's entries in `words` other than 0, which its
+        /// substitutions take alone.
+        EntriesOtherThanZero placesOfWords;
         bool refined = false;
         /// Where `refined`, the entries of K in `entries` other than 0, row by row up to the
         /// diagonal, whose residuals take those alone.
