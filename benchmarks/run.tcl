@@ -214,12 +214,13 @@ proc modes {} {
     # the mode's own eigenvalue had solved, for the bound of its turn; the residuals ran over the
     # zeros of K's profile, the rounding of K to double words took 7e7 of soft arithmetic for its
     # zeros, and each of the four factors and counts formed the elements' columns again: 1.64e9.
-    # Its factor in double words passed 21.6 million places of the profile for 10.8 million
-    # products, where the sums run over the entries of the rows above other than 0, 13.2 million,
-    # and its substitutions over those of their own row: 12.59 times the instructions under
-    # Transformation, and 12.36.
+    # Its factor in double words passed 21.6 million places of its profile for 10.8 million
+    # products, and its substitutions each place of their rows, 12.59 times the instructions
+    # under Transformation; 10.97 where the factor's sums pass the entries of the rows above
+    # other than 0, 13.2 million, the substitutions those of their own rows, and each product
+    # adds a·(-b), b negated once, where it took a·b away.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 12.5
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 11.5
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9.

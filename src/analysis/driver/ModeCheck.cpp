@@ -195,32 +195,39 @@ roundedToDoubleWords(const std::vector<__float128>& values) {
 // each entry's sum runs over the entries of the row above it other than 0, which are listed as
 // each row is done, in `places` where one is given, and over the zeros of its own row by a test.
 // Beside penalties of 1e12 that hold the rigid floors of a building of 12 storeys, 13 of the
-// 21.6 million places that the sums passed held an entry of the row above other than 0.
+// 21.6 million places that the sums passed held an entry of the row above other than 0. Each
+// product is added as a·(-b), b negated once as its row is listed, where a·b was taken away: the
+// same values, rounded alike, zeros' signs too.
 template <class Scalar, class Accept>
 bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first,
                      const std::vector<std::size_t>& start, const Accept& accept,
-                     EntriesOtherThanZero* places = nullptr) {
+                     EntriesOtherThanZero<Scalar>* places = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
     std::vector<Scalar> scaled(n);
-    EntriesOtherThanZero own;
-    EntriesOtherThanZero& listed = places ? *places : own;
+    EntriesOtherThanZero<Scalar> own;
+    EntriesOtherThanZero<Scalar>& listed = places ? *places : own;
     listed.columns.clear();
+    listed.negated.clear();
     listed.start.assign(1, 0);
     listed.start.reserve(n + 1);
     for (int i = 0; i < n; ++i) {
         const int firstOfRow = first[i];
         Scalar* row = entries.data() + start[i];
+        // The rows above, as listed before this one.
+        const int* const columns = listed.columns.data();
+        const Scalar* const negated = listed.negated.data();
         for (int k = firstOfRow; k < i; ++k) {
             const int firstOfOther = first[k];
             const Scalar* other = entries.data() + start[k];
             SumOf<Scalar> sum(row[k - firstOfRow]);
-            const int* const columns = listed.columns.data();
-            const int* const end = columns + listed.start[k + 1];
-            for (const int* m = std::lower_bound(columns + listed.start[k], end, firstOfRow);
-                 m != end; ++m)
-                if (!isZero(scaled[*m]))
-                    sum.subtractProduct(scaled[*m], other[*m - firstOfOther]);
+            const std::size_t end = listed.start[k + 1];
+            for (auto p = static_cast<std::size_t>(
+                     std::lower_bound(columns + listed.start[k], columns + end, firstOfRow) -
+                     columns);
+                 p < end; ++p)
+                if (const int m = columns[p]; !isZero(scaled[m]))
+                    sum.addProduct(scaled[m], negated[p]);
             scaled[k] = sum.value();
             row[k - firstOfRow] = scaled[k] / other[k - firstOfOther];
         }
@@ -236,8 +243,10 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
             return false;
         row[i - firstOfRow] = pivot.value();
         for (int m = firstOfRow; m < i; ++m)
-            if (!isZero(row[m - firstOfRow]))
+            if (!isZero(row[m - firstOfRow])) {
                 listed.columns.push_back(m);
+                listed.negated.push_back(-row[m - firstOfRow]);
+            }
         listed.start.push_back(listed.columns.size());
     }
     return true;
@@ -4245,25 +4254,27 @@ namespace {
 template <class Scalar>
 void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<int>& first,
                          const std::vector<std::size_t>& start, std::vector<Scalar>& z,
-                         const EntriesOtherThanZero* places = nullptr) {
+                         const EntriesOtherThanZero<Scalar>* places = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto at = [&](int i, int k) -> const Scalar& {
         return entries[start[i] + (k - first[i])];
     };
-    // Each entry of L other than 0 in row i, by its column m, in order: take(m, L(i, m)).
+    // Each entry of L other than 0 in row i, by its column m, in order: take(m, -L(i, m)).
     const auto forEachOfRow = [&](int i, const auto& take) {
         if (places) {
-            for (std::size_t p = places->start[i]; p < places->start[i + 1]; ++p)
-                take(places->columns[p], at(i, places->columns[p]));
+            const int* const columns = places->columns.data();
+            const Scalar* const negated = places->negated.data();
+            for (std::size_t p = places->start[i], end = places->start[i + 1]; p < end; ++p)
+                take(columns[p], negated[p]);
             return;
         }
         for (int m = first[i]; m < i; ++m)
             if (!isZero(at(i, m)))
-                take(m, at(i, m));
+                take(m, -at(i, m));
     };
     for (int i = 0; i < n; ++i) {
         SumOf<Scalar> sum(z[i]);
-        forEachOfRow(i, [&](int m, const Scalar& entry) { sum.subtractProduct(entry, z[m]); });
+        forEachOfRow(i, [&](int m, const Scalar& negated) { sum.addProduct(negated, z[m]); });
         z[i] = sum.value();
     }
     std::vector<SumOf<Scalar>> sums;
@@ -4272,7 +4283,7 @@ void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<i
         sums.emplace_back(z[i] / at(i, i));
     for (int i = n - 1; i >= 0; --i) {
         z[i] = sums[i].value();
-        forEachOfRow(i, [&](int m, const Scalar& entry) { sums[m].subtractProduct(entry, z[i]); });
+        forEachOfRow(i, [&](int m, const Scalar& negated) { sums[m].addProduct(negated, z[i]); });
     }
 }
 

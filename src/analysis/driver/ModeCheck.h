@@ -55,9 +55,12 @@ struct MassEntries {
 };
 
 /// Of each row of a factor within the profile of its rows, the columns of L's entries other than
-/// 0, in order: `start[i]` to `start[i + 1]` in `columns` those of row i.
+/// 0, in order, and those entries negated, which the sums add the products of: `start[i]` to
+/// `start[i + 1]` those of row i.
+template <class Scalar>
 struct EntriesOtherThanZero {
     std::vector<int> columns;
+    std::vector<Scalar> negated;
     std::vector<std::size_t> start{0};
 };
 
@@ -333,7 +336,7 @@ private:
         std::vector<DoubleWord> words;
         /// Where `refined`, the places of L's entries in `words` other than 0, which its
         /// substitutions take alone.
-        EntriesOtherThanZero placesOfWords;
+        EntriesOtherThanZero<DoubleWord> placesOfWords;
         bool refined = false;
         /// Where `refined`, the entries of K in `entries` other than 0, row by row up to the
         /// diagonal, whose residuals take those alone.
