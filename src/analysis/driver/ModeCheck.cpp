@@ -1307,7 +1307,9 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     // eigenvalue above 0 lies among the highest. Of a chain fixed at one end beside a free pair
     // of nodes tied by a bar of 1e30, the banded solver gave the highest four as 0 99999.80
     // 3.336677e+07 1.333333e+30 for 9.99e-07 99999.80 3.336677e+07 1.333333e+30: the rigid-body
-    // mode of the pair for the chain's first.
+    // mode of the pair for the chain's first. So too where every mode found is 0: beside a free
+    // mass, the highest of a mass on a bar of 100 whose massless end a bar of 1e30 ties to it
+    // came out 0 for 100 with success.
     std::vector<int> zeroModes;
     double lowestFound = eigenvalues(lowestMode);
     if (!(lowestFound > 0.0) ||
@@ -1322,8 +1324,6 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
             else
                 lowestFound = std::min(lowestFound, value);
         }
-        if (!std::isfinite(lowestFound))
-            return false;
     }
     const bool besideZero = !zeroModes.empty();
     // Above 0, the round-off of the assembled K reaches the modes that it hides among the zero
@@ -1377,6 +1377,8 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
             mass += std::max(entry, 0.0);
         if (mass > 0.0)
             scale = std::min(scale, softest / mass);
+        if (!std::isfinite(scale))
+            return false;
     }
     int lostAt = -1;
     double lostShift = 0.0;
@@ -1423,6 +1425,9 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     // and no eigenvalue lies above the first but the second.
     for (const double margin : margins) {
         const double shift = lowestFound * (1.0 + margin);
+        // Of modes found all of 0, none above 0 is there to count about.
+        if (!std::isfinite(shift))
+            break;
         const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
         if (onShift)
             continue;

@@ -4496,8 +4496,9 @@ scenario "a mode of 0 among the highest beside a stiff part stands only where no
     # below it among the pair's rigid-body mode, the solvers gave that mode of 0 among the highest
     # with success: 0 99999.80 3.336677e+07 1.333333e+30 for the chain's 9.99e-07 99999.80
     # 3.336677e+07 1.333333e+30 beside a free pair, 0 2e30 for 4.995005e+10 2e30 beside a free
-    # node, and 0 2e100 for 2.0000005e+14 2e100 beside a tied chain. The values, of solves in 60
-    # to 130 digits:
+    # node, and 0 2e100 for 2.0000005e+14 2e100 beside a tied chain. Where every mode found is 0,
+    # as the highest of a mass on a bar of 100 whose massless end a bar of 1e30 ties to it, beside
+    # a free mass, 0 for 100. The values, of solves in 60 to 180 digits:
     foreach {bars masses fixed ties handler system call expected refusal} {
         {100 1e5 1e8 0 1e30} {0 1 3 1e8 1 3} 1 {} Transformation BandGeneral
         {eigen -genBandArpack -findLargest 4} {9.989999611e-07 99999.8006 33366767.87 1.333333333e30}
@@ -4508,6 +4509,12 @@ scenario "a mode of 0 among the highest beside a stiff part stands only where no
 
         {1e100 0 1e14 1e4} {1 1 1 1 1} {} {4 5} {Penalty 1e7 1e8} ProfileSPD {eigen -findLargest 2}
         {2.0000005e+14 2e+100} "*round-off has eaten the stiffness at node * DOF *"
+
+        {100 1e30 0} {0 0 1 1} 1 {} Transformation SparseGEN {eigen -findLargest 1} 100
+        "*round-off has eaten the stiffness at node 2 DOF 1*"
+
+        {100 1e30 0} {0 0 1 1} 1 {} Lagrange BandGeneral {eigen -fullGenLapack -findLargest 1} 100
+        "*is not among the highest modes*"
     } {
         freeChain $bars $masses $ties
         foreach node $fixed {
