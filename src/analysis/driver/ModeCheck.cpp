@@ -2739,17 +2739,31 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // residual weighed by each DOF's mass 2.4e19. A quotient that moved beyond the digits
         // given, but by less than half of itself, of a shape whose residual so weighed is beyond
         // its eigenvalue, is refused; one that moved to 0 or from it, as of a mechanism's shape
-        // 3.8e-11 beside a mode of 21.3, is a zero mode's, and judged as those are.
+        // 3.8e-11 beside a mode of 21.3, is a zero mode's, and judged as those are. One that moved
+        // further between two values far from 0 stands only where its residual so weighed bounds
+        // it to the digits given: beside a bar of 1e30, the iteration's -3.590694e+30 for the
+        // bar's own mode of 5e29 came out of the refinement 4.038036e+26, its residual as large.
         const Vector massDiagonal = lowest ? Vector() : diagonalOfMass();
+        const auto quotientUnproven = [&](int j) {
+            const double value = eigenvalues(j), solved = solvedEigenvalues(j);
+            const double move = std::abs(value - solved);
+            if (move <= allowedDistance(std::abs(value)))
+                return false;
+            const long double residual = residualByMass(j, massDiagonal);
+            if (move < 0.5 * std::max(std::abs(value), std::abs(solved)))
+                return !(residual <= std::abs(value));
+            double highestOther = 0.0;
+            for (int i = 0; i < numModes; ++i)
+                if (i != j && eigenvalues(i) != infiniteEigenvalue && std::isfinite(eigenvalues(i)))
+                    highestOther = std::max(highestOther, std::abs(eigenvalues(i)));
+            return std::min(std::abs(value), std::abs(solved)) > zeroModeShare * highestOther &&
+                   !(residual <= allowedDistance(std::abs(value)));
+        };
         for (int j = 0; !lowest && stiffnessDiagonal.Size() == n && j < numModes &&
                         j < solvedEigenvalues.Size();
              ++j)
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
-                !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <=
-                  allowedDistance(std::abs(eigenvalues(j)))) &&
-                std::abs(eigenvalues(j) - solvedEigenvalues(j)) <
-                    0.5 * std::max(std::abs(eigenvalues(j)), std::abs(solvedEigenvalues(j))) &&
-                !(residualByMass(j, massDiagonal) <= std::abs(eigenvalues(j)))) {
+                quotientUnproven(j)) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;
             }

@@ -4933,3 +4933,36 @@ scenario "beside bars of 1e30 the soft DOFs that σ·M outweighs are no rigid-bo
         }
     }
 }
+
+# A pendulum hung from node `from` by a bar of `EA1` to node 500 at (`x`, `y`), tied by equalDOF to
+# node 501 there, which a bar of `EA2` hangs on node `to`; their masses `m1` and `m2`.
+proc tiedPendulum {from to x y EA1 EA2 m1 m2} {
+    node 500 $x $y
+    node 501 $x $y
+    foreach tag {500 501} i [list $from 501] j [list 500 $to] EA [list $EA1 $EA2] m [list $m1 $m2] {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+        mass $tag $m $m
+    }
+    equalDOF 500 501 1 2
+}
+
+scenario "beside Lagrange multipliers a tied pendulum leaves the highest modes right or refused" {
+    # Beside a bar of 1e30 the solver's -3.590694e+30 for the bar's own mode of 5e29 came out of
+    # the refinement 4.038036e+26 with success. The values, of the rigid ties' model at 180
+    # digits:
+    set stiff {377.831227223 423.057124074 1061.04269214 1129.57173453 2412.12880194
+        200230.973115 1500056.92237 5.0e+29}
+    foreach solver {{} -genBandArpack} {
+        latticeOfRows 5 3 {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  11 12  12 13  13 14  14 15
+            1 6  2 7  3 8  4 9  5 10  1 7  3 7  3 9  5 9  6 11  7 12  8 13  9 14  10 15  7 11
+            7 13  9 13  9 15} {1e30 100 1000 1 100 100 100 100 100 1000 100 100 100 100 100 1e5
+            100 100 100 1000 100 100 100 100 100 100 100 100 100 100} \
+            {2 1 1 2 1 1 1 1 1e8 0 1e8 1 0 1}
+        tiedPendulum 15 5 5.0 2.0 1e6 1.0 1 1
+        constraints Lagrange
+        numberer RCM
+        system SparseGEN
+        rightOrRefused [list eigen {*}$solver -findLargest 8] $stiff "* at node * DOF *"
+    }
+}
