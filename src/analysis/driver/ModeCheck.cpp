@@ -738,7 +738,23 @@ bool ModeCheck::check(int numModes, const char* caller) {
     double share = 0.0;
     int place = -1;
     const bool refinesAll = byElements || unbalancedMode(share, place, true) >= 0;
-    const bool refined = refinesAll || mayHaveLostDigits(sizes);
+    const bool refined =
+        refinesAll || mayHaveLostDigits(sizes) || farBelowTrial == FarBelowTrial::refining;
+    // The modes judged refined, where that passes them; else judged again as the solver gave them.
+    if (!refined && farBelowTrial == FarBelowTrial::allowed && unsettledFarBelowHighest()) {
+        bool passed = false;
+        {
+            HeldMessages held;
+            farBelowTrial = FarBelowTrial::refining;
+            passed = check(numModes, caller);
+            if (passed)
+                held.release();
+        }
+        farBelowTrial = FarBelowTrial::declined;
+        const bool judged = passed || check(numModes, caller);
+        farBelowTrial = FarBelowTrial::allowed;
+        return judged;
+    }
     if (refined) {
         const Vector solved = eigenvalues;
         solvedEigenvalues = eigenvalues;
@@ -2591,6 +2607,24 @@ int ModeCheck::uncertainMode(double& bound, double& share, int& equation) {
     share = givenShare;
     equation = givenEquation;
     return judgeUncertainty(bound, share, equation);
+}
+
+// Beside Lagrange multipliers, an iteration for the highest modes over the matrix that they
+// border leaves those far below the highest short of digits that no solution some ε·‖K‖ off
+// would lose: beside a mode of 1e8, a lattice's 3.541546e-06, its pendulum tied by equalDOF, came
+// out 3.541538e-06 with success, as the Rayleigh quotient of its shape, of K·φ in extended
+// precision, does too. Its residual weighed by each DOF's mass tells so, as of a refined mode.
+bool ModeCheck::unsettledFarBelowHighest() {
+    if (lowest || multipliers.Size() == 0)
+        return false;
+    const Vector solved = eigenvalues, diagonal = stiffnessDiagonal;
+    std::vector<long double> products = exactProducts;
+    refineEigenvalues();
+    const std::vector<bool> unsettled = unsettledHighestModes();
+    eigenvalues = solved;
+    exactProducts.swap(products);
+    stiffnessDiagonal = diagonal;
+    return std::find(unsettled.begin(), unsettled.end(), true) != unsettled.end();
 }
 
 // Of the highest modes, those far below the highest found whose residual of the elements' K·φ,

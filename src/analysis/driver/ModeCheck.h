@@ -190,6 +190,9 @@ private:
     /// weighed by the mass of each DOF or its stiffness where it has none, bounds its eigenvalue to
     /// fewer than the digits given.
     std::vector<bool> unsettledHighestModes();
+    /// Beside multipliers, of the highest modes as the solver gave them, whether one far below the
+    /// highest found is unsettled, as `unsettledHighestModes` judges a refined one.
+    bool unsettledFarBelowHighest();
     /// Of mode j, its residual K·φ - λ·M·φ of the elements' K in the norm of M⁻¹ over its length
     /// in M, a DOF without mass weighed by its own stiffness.
     long double residualByMass(int j, const Vector& massDiagonal) const;
@@ -662,7 +665,11 @@ private:
     bool generalized;
     bool lowest;
     Vector eigenvalues;
-    Vector solvedEigenvalues;               ///< the solver's, before the refinement
+    Vector solvedEigenvalues; ///< the solver's, before the refinement
+    /// Whether `check` judges the highest modes beside multipliers refined where one far below the
+    /// highest is unsettled as given, is doing so, or has declined it, judging them as given.
+    enum class FarBelowTrial { allowed, refining, declined };
+    FarBelowTrial farBelowTrial = FarBelowTrial::allowed;
     std::vector<long double> exactProducts; ///< K·φ of the elements, a column a mode, when refined
     Vector stiffnessDiagonal;
     std::vector<Matrix> elementStiffness; ///< see `elementStiffnesses`

@@ -4948,21 +4948,35 @@ proc tiedPendulum {from to x y EA1 EA2 m1 m2} {
 }
 
 scenario "beside Lagrange multipliers a tied pendulum leaves the highest modes right or refused" {
-    # Beside a bar of 1e30 the solver's -3.590694e+30 for the bar's own mode of 5e29 came out of
-    # the refinement 4.038036e+26 with success. The values, of the rigid ties' model at 180
+    # Beside the lattice's mode of 1e8 the solver's fourth of its highest eight, 3.541538e-06 for
+    # 3.541546e-06, passed, as the quotient of its shape does, where no solution some ε·‖K‖ off
+    # would have lost the digits: its residual weighed by each DOF's mass tells so. Beside a bar
+    # of 1e30 the solver's -3.590694e+30 for the bar's own mode of 5e29 came out of the
+    # refinement 4.038036e+26 with success. The values, of the rigid ties' model at 136 and 180
     # digits:
+    set heavy {1e-6 1.00174509553e-6 1.13956801936e-6 3.54154569469e-6 100.000001
+        200.0000005 1000.0 100000101.0}
     set stiff {377.831227223 423.057124074 1061.04269214 1129.57173453 2412.12880194
         200230.973115 1500056.92237 5.0e+29}
-    foreach solver {{} -genBandArpack} {
-        latticeOfRows 5 3 {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  11 12  12 13  13 14  14 15
-            1 6  2 7  3 8  4 9  5 10  1 7  3 7  3 9  5 9  6 11  7 12  8 13  9 14  10 15  7 11
-            7 13  9 13  9 15} {1e30 100 1000 1 100 100 100 100 100 1000 100 100 100 100 100 1e5
-            100 100 100 1000 100 100 100 100 100 100 100 100 100 100} \
-            {2 1 1 2 1 1 1 1 1e8 0 1e8 1 0 1}
-        tiedPendulum 15 5 5.0 2.0 1e6 1.0 1 1
+    foreach {model system solver} {
+        heavy SparseGEN {} heavy BandGeneral -fullGenLapack heavy FullGeneral -genBandArpack
+        stiff SparseGEN {} stiff SparseGEN -genBandArpack
+    } {
+        if {$model eq "heavy"} {
+            latticeOfHeavyNodes {100 100 100 1e8 100 100 1000 100 100} {1 1e8 1e8 1e8 1}
+            tiedPendulum 6 3 3.0 1.0 100 1.0 1e8 1
+        } else {
+            latticeOfRows 5 3 {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  11 12  12 13  13 14  14 15
+                1 6  2 7  3 8  4 9  5 10  1 7  3 7  3 9  5 9  6 11  7 12  8 13  9 14  10 15  7 11
+                7 13  9 13  9 15} {1e30 100 1000 1 100 100 100 100 100 1000 100 100 100 100 100 1e5
+                100 100 100 1000 100 100 100 100 100 100 100 100 100 100} \
+                {2 1 1 2 1 1 1 1 1e8 0 1e8 1 0 1}
+            tiedPendulum 15 5 5.0 2.0 1e6 1.0 1 1
+        }
         constraints Lagrange
         numberer RCM
-        system SparseGEN
-        rightOrRefused [list eigen {*}$solver -findLargest 8] $stiff "* at node * DOF *"
+        system $system
+        rightOrRefused [list eigen {*}$solver -findLargest 8] [set $model] \
+            "* at node * DOF *"
     }
 }
