@@ -2831,6 +2831,73 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                                  [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
     const Vector massDiagonal = diagonalOfMass();
+    // Where no factor weighs a residual, the stiffness of its own DOF does, as a strain of that
+    // DOF alone. Where that diagonal is a bar's, beyond the digits of the softest share that went
+    // into it, and the shape holds the DOF still, as the round-off that the assembled K left in
+    // place of those shares holds it, the bar resists only the residual that strains it, uᵀr
+    // along its unit axis u over its DOFs; the rest moves the DOF with the bar's other end, which
+    // only the soft shares that round-off ate resist, and the softest weighs it, with what
+    // supports the bar's DOFs. Beside bars of 1e30 and 1e14 a lattice that turns about its pin,
+    // its turn held by the eaten stiffness in the assembled K, came out 9.999997e-07 5.8 for 0
+    // 2.101822 with success, the force of 29 at the stiff bar's end weighed by 1e30.
+    constexpr double eatenShare = 64 * std::numeric_limits<double>::epsilon();
+    constexpr double heldStill = 1e-8;
+    std::vector<double> softestShare, supportShare;
+    // Of each such DOF, the equations of its stiffest bar and the bar's axis at them.
+    std::vector<std::vector<std::pair<int, double>>> barAxis;
+    if (factor.empty() && anyDoubtful) {
+        softestShare.assign(n, std::numeric_limits<double>::infinity());
+        supportShare.assign(n, 0.0);
+        std::vector<double> stiffest(n, 0.0);
+        // Of each DOF, the elements whose share round-off did not eat: where two stiff bars meet,
+        // as in a chain of them, the residual that strains the other is not the first's to weigh.
+        std::vector<int> stiffShares(n, 0);
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+            const ID& id = element.getID();
+            int equations = 0;
+            for (int a = 0; a < size; ++a)
+                equations += id(a) >= 0 && id(a) < n ? 1 : 0;
+            for (int a = 0; a < size; ++a)
+                if (const double share = std::abs(tangent(a, a));
+                    id(a) >= 0 && id(a) < n && share > 0.0) {
+                    softestShare[id(a)] = std::min(softestShare[id(a)], share);
+                    stiffest[id(a)] = std::max(stiffest[id(a)], share);
+                    if (equations == 1)
+                        supportShare[id(a)] += share;
+                    if (share > eatenShare * std::abs(stiffnessDiagonal(id(a))))
+                        ++stiffShares[id(a)];
+                }
+        });
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+            const ID& id = element.getID();
+            int pivot = -1;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && tangent(a, a) == stiffest[id(a)] &&
+                    softestShare[id(a)] <= eatenShare * std::abs(stiffnessDiagonal(id(a))) &&
+                    (pivot < 0 || tangent(a, a) > tangent(pivot, pivot)))
+                    pivot = a;
+            if (pivot < 0 || !isBar(tangent, size))
+                return;
+            // Of its DOFs that are equations: a support's stands still.
+            double length = 0.0;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    length += tangent(a, pivot) * tangent(a, pivot);
+            length = std::sqrt(length);
+            std::vector<std::pair<int, double>> axis;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && tangent(a, pivot) != 0.0)
+                    axis.emplace_back(id(a), tangent(a, pivot) / length);
+            if (barAxis.empty())
+                barAxis.resize(n);
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && tangent(a, a) == stiffest[id(a)] &&
+                    softestShare[id(a)] <= eatenShare * std::abs(stiffnessDiagonal(id(a))) &&
+                    stiffShares[id(a)] == 1)
+                    barAxis[id(a)] = axis;
+        });
+    }
+    std::vector<long double> modeResidual(barAxis.empty() ? 0 : n);
     std::vector<double> distance(numModes, 0.0);
     // The squared sine of the angle in M between a shape and the space of its eigenvalue, or of
     // its cluster's, where K⁻¹ weighs the residual.
@@ -2896,6 +2963,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const double spaceApart = std::min(below, shapeGap);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
+        double farthest = 0.0;
+        for (std::size_t k = 0; k < modeResidual.size(); ++k) {
+            modeResidual[k] =
+                exactProducts[static_cast<std::size_t>(j) * n + k] -
+                static_cast<long double>(value) * massProducts(static_cast<int>(k), j);
+            farthest = std::max(farthest, std::abs(shapes(static_cast<int>(k), j)));
+        }
         for (int k = 0; k < n; ++k) {
             const long double product = exactProducts[static_cast<std::size_t>(j) * n + k];
             const long double r = product - static_cast<long double>(value) * massProducts(k, j);
@@ -2907,10 +2981,30 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // Beside a stiff part the residual stands for a strain that its own stiffness
             // resists, whose energy is what it moves the quotient by.
             const double stiffness = std::abs(stiffnessDiagonal(k) - value * massDiagonal(k));
-            if (massDiagonal(k) > 0.0 && stiffness <= gap * massDiagonal(k))
-                inertial += weight = r * r / massDiagonal(k);
-            else if (stiffness > 0.0)
-                elastic += weight = r * r / (stiffness + gap * std::max(massDiagonal(k), 0.0));
+            const auto weigh = [&](long double force, double by) {
+                const double mass = massDiagonal(k);
+                long double weighed = 0.0L;
+                if (mass > 0.0 && by <= gap * mass)
+                    inertial += weighed = force * force / mass;
+                else if (by > 0.0)
+                    elastic += weighed = force * force / (by + gap * std::max(mass, 0.0));
+                return weighed;
+            };
+            if (!barAxis.empty() && !barAxis[k].empty() &&
+                std::abs(shapes(k, j)) <= heldStill * farthest) {
+                long double strain = 0.0L, own = 0.0L;
+                double soft = softestShare[k];
+                for (const auto& [tied, along] : barAxis[k]) {
+                    strain += along * modeResidual[tied];
+                    soft += supportShare[tied];
+                    if (tied == k)
+                        own = along;
+                }
+                weight = weigh(own * strain, stiffness) +
+                         weigh(r - own * strain, std::min(stiffness, soft));
+            } else {
+                weight = weigh(r, stiffness);
+            }
             if (weight > largest) {
                 largest = weight;
                 weighsMost[j] = k;

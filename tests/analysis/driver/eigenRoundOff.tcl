@@ -4466,6 +4466,52 @@ proc chainOfNodes {masses} {
     }
 }
 
+# A lattice of three rows of three nodes, 1 apart, pinned at node 1 alone, so that it turns about
+# it: node 1 to 2 a bar of 1e100, 4 to 5 one of 1e30, 5 to 6 one of 1e14, 1 to 5 one of 1e9, 3 to 6
+# one of 1e6, the rest of 100; a mass of 1e8 at node 2, of 2 at node 7, of 1 at the others.
+proc latticePinnedBesideBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 9} x {0 1 2 0 1 2 0 1 2} y {0 0 0 1 1 1 2 2 2} {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j E} {1 2 1e100  2 3 100  4 5 1e30  5 6 1e14  7 8 100  8 9 100  1 4 100  2 5 100
+                     3 6 1e6  1 5 1e9  3 5 100  4 7 100  5 8 100  6 9 100  5 7 100  5 9 100} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach node {2 3 4 5 6 7 8 9} m {1e8 1.0 1.0 1.0 1.0 2.0 1.0 1.0} {
+        mass $node $m $m
+    }
+}
+
+scenario "a lattice pinned beside a bar of 1e100 gives its modes or is refused at the eaten DOF" {
+    # The bar of 1e30 ate the soft ones beside it in the assembled K, which held the lattice's
+    # turn about its pin, and the solvers gave 9.999997e-07 5.8 for 0 2.101822 with success: no
+    # factor formed, and each residual was weighed by its own DOF's diagonal, 1e30 at node 5 DOF
+    # 1, which node 4 moves with along the bar. The modes, of a 40-digit solve:
+    foreach handler {Transformation Plain} {
+        foreach system {BandSPD FullGeneral UmfPack} {
+            foreach solver {{} -genBandArpack} {
+                latticePinnedBesideBar
+                constraints $handler
+                numberer AMD
+                system $system
+                rightOrRefused {eigen {*}$solver 2} {0 2.10182174} "at node 5 DOF 1"
+            }
+        }
+        latticePinnedBesideBar
+        constraints $handler
+        numberer AMD
+        system BandGeneral
+        rightOrRefused {eigen -fullGenLapack 10} {0 2.10182174 17.9507680 31.4822652} \
+            "at node 5 DOF 1"
+    }
+}
+
 scenario "the highest modes beside a tie whose penalty eats the bars beside it are refused naming the node and DOF" {
     # A chain fixed at node 1 on bars of 100, its end, node 4, tied to node 5 by a penalty of
     # 1e85, node 5 on a bar of 100 to node 6, which a penalty of 1e94 holds, each end of the tie
