@@ -336,12 +336,6 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
                                           Vector& eigenvalues, Matrix& shapes, bool unitModalMass,
                                           int widenings) {
-    // A search for the highest modes iterates by the matrix that the multipliers border, whose
-    // factor pivots on a tie's row and so sums the two DOFs' diagonals: beside a node on a bar of
-    // 1e30, the bar of 1e5 at the node tied to it is lost there as where the tie is eliminated.
-    // The lowest modes are judged by their refinement of the elements' K instead: beside a bar of
-    // 1e22, that sum refused a chain's lowest three, which the check gives right.
-    tiedDiagonalsSummed = !findSmallest;
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -632,7 +626,7 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     formedStiffnesses.reset(stiffnessEntries,
                             static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
     std::vector<bool> isMultiplier;
-    if (tiedDiagonalsSummed && multiplierList.Size() > 0) {
+    if (multiplierList.Size() > 0) {
         isMultiplier.assign(theAnalysisModel.getNumEqn(), false);
         for (const int equation : multiplierList)
             if (equation >= 0 && equation < theAnalysisModel.getNumEqn())
@@ -651,6 +645,11 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
     }
+    // A solution of the matrix that the multipliers border pivots on a tie's row, and so sums the
+    // two DOFs' diagonals: beside a node on a bar of 1e30, the bar of 100 at the node tied to it
+    // is lost there as where the tie is eliminated, and every general system and solver gave a
+    // free chain's lowest modes far off with success, 2.668793e-05 3.855174e-03 for 9.876422e-09
+    // 2.004975e-06 under SparseGeneral.
     stiffnessRoundOff.sumTiedDiagonals();
     if (!generalized)
         return true;

@@ -218,9 +218,6 @@ private:
     /// lowest modes that the check refines are then judged so in place of the solver's, and the
     /// refusal stands where they are refused.
     bool lossAtStiffTies = false;
-    /// Whether the assembly of the highest modes' problem sums, for the round-off that it
-    /// judges, the diagonals of the DOFs that Lagrange multipliers tie as equalDOF does.
-    bool tiedDiagonalsSummed = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

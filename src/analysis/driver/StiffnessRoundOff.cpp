@@ -59,7 +59,11 @@ void SmallestShares::addDiagonal(const Matrix& m, const ID& id, double fact) {
 }
 
 bool SmallestShares::eaten(int equation, double diagonal) const {
-    return (*this)[equation] <= pivotRoundOff<double> * std::abs(diagonal);
+    return eatenBeside((*this)[equation], diagonal);
+}
+
+bool SmallestShares::eatenBeside(double share, double diagonal) {
+    return share <= pivotRoundOff<double> * std::abs(diagonal);
 }
 
 // The smallest share is kept in single precision, and one beyond its range counts as infinite:
@@ -86,6 +90,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     anchored.assign(numEquations, false);
     supported.assign(numEquations, false);
     multiplierTies.clear();
+    eatenHolder.clear();
 }
 
 void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty, double fact) {
@@ -224,10 +229,29 @@ void StiffnessRoundOff::sumTiedDiagonals() {
     for (const auto& [a, b] : multiplierTies)
         root[top(a)] = top(b);
     std::vector<double> summed(n, 0.0);
-    for (int j = 0; j < n; ++j)
-        summed[top(j)] += diagonal[j];
-    for (int j = 0; j < n; ++j)
-        diagonal[j] = summed[top(j)];
+    std::vector<double> least(n, std::numeric_limits<double>::infinity());
+    std::vector<int> holder(n, -1);
+    for (int j = 0; j < n; ++j) {
+        const int group = top(j);
+        summed[group] += diagonal[j];
+        if (smallest[j] < least[group]) {
+            least[group] = smallest[j];
+            holder[group] = j;
+        }
+    }
+    // Elsewhere each DOF keeps its own diagonal: a pendulum's DOF that no stiffness holds on its
+    // own took that of the node tied to it, and a lattice's right mode was refused as held there
+    // by round-off.
+    for (int j = 0; j < n; ++j) {
+        const int group = top(j);
+        if (!smallest.eatenBeside(least[group], summed[group]))
+            continue;
+        diagonal[j] = summed[group];
+        smallest.add(j, least[group]);
+        if (eatenHolder.empty())
+            eatenHolder.assign(n, -1);
+        eatenHolder[j] = holder[group];
+    }
     eaten.reset();
 }
 
@@ -590,8 +614,12 @@ std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& s
             stiffnessEaten()
                 ? eatenIn(diagonal, smallest, shape,
                           std::abs(eigenvalue) * modalMassOf(shape, generalized), largestLostShare)
-                : std::nullopt)
+                : std::nullopt) {
+        // Of DOFs that a tie's sum joined, the one whose share was eaten is named.
+        if (!eatenHolder.empty() && eatenHolder[loss->equation] >= 0)
+            loss->equation = eatenHolder[loss->equation];
         return loss;
+    }
 
     // A mode whose eigenvalue the round-off leaves no sign, as the rigid-body modes of a free
     // model are, is 0 to within it, and judged against the lowest mode that it leaves one.

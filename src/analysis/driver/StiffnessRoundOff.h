@@ -29,6 +29,8 @@ public:
     double operator[](int equation) const;
     /// Whether the smallest share at an equation keeps only round-off beside its `diagonal`.
     bool eaten(int equation, double diagonal) const;
+    /// Whether a share keeps only round-off beside the `diagonal` it went into.
+    static bool eatenBeside(double share, double diagonal);
 
 private:
     int numEquations = 0;
@@ -64,9 +66,10 @@ public:
     /// u_a − u_b, joins them.
     void tieByMultipliers(const Matrix& m, const ID& id, const std::vector<bool>& isMultiplier);
     /// Once every stiffness is added, sums the diagonals of the DOFs that multipliers join into
-    /// each of theirs, as eliminating the constraint sums them: a solution of the matrix that the
-    /// multipliers border pivots on their rows so, and the soft stiffness at one beside a stiff
-    /// part at the other keeps only round-off.
+    /// each of theirs, as eliminating the constraint sums them, where that sum eats the smallest
+    /// share of one of them: a solution of the matrix that the multipliers border pivots on their
+    /// rows so, and the soft stiffness at one beside a stiff part at the other keeps only
+    /// round-off. Each of them then has that share eaten, as the one DOF of the eliminated tie.
     void sumTiedDiagonals();
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;
@@ -180,6 +183,9 @@ private:
     std::vector<bool> supported; ///< DOFs that a penalty holds alone, as a support
     /// The pairs of equations that multipliers tie as equalDOF does.
     std::vector<std::pair<int, int>> multiplierTies;
+    /// For each DOF whose diagonal `sumTiedDiagonals` summed, the DOF of its group whose share
+    /// the sum ate, -1 for others; empty where none was summed.
+    std::vector<int> eatenHolder;
 
     /// For each DOF of an element, the first of those that it ties to it, as a bar between them
     /// ties them, and whose motion as one it carries no force on; -1 for a DOF that it ties to

@@ -5026,3 +5026,23 @@ scenario "beside Lagrange multipliers a tied pendulum leaves the highest modes r
             "* at node * DOF *"
     }
 }
+
+scenario "beside Lagrange multipliers the lowest modes lose the stiffness that a tie's sum eats" {
+    # A free chain whose node 2, on a bar of 1e30, is tied by equalDOF to node 3 on a bar of 100,
+    # with no stiffness between them: every general system and solver gave its second and third
+    # modes 2.668793e-05 3.855174e-03 (SparseGeneral) or 1.404162e-02 1.431021 (BandGeneral) with
+    # success, where the transformation of the tie refused the call at node 2. The values, of an
+    # 80-digit solve with the tie eliminated:
+    foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            freeChain {1e30 0 100 1 100 1e6} {1e8 1 1e8 0 1e8 1e8 3} {2 3}
+            constraints Lagrange
+            numberer RCM
+            system $system
+            rightOrRefused {eigen {*}$solver 5} \
+                {0 9.8764220884e-9 2.00497503304e-6 333333.343333 1.99999999e22} \
+                "*round-off has eaten the stiffness at node 3 DOF 1*" \
+                "round-off has eaten the stiffness at node 2 DOF 1"
+        }
+    }
+}
