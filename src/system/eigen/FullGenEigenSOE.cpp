@@ -716,7 +716,8 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         (low || holdsLowest) && std::abs(values(firstAsked)) <= roundOffShare * largest;
     // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
     // them, and they are refined alone.
-    const auto iterateBlock = [&](double shift, double blockShift, bool fromLowEnd) {
+    const auto iterateBlock = [&](double shift, double blockShift, bool fromLowEnd,
+                                  bool judgedBelow = false) {
         // A shift at the round-off of the largest is known only to that round-off, and the modes
         // within a thousand times of it are iterated with it: beside masses of 1e8 and bars of
         // 1e9, whose largest mode was 5e8, the dense solution gave a mixed pair 7.178544e-07 and
@@ -734,17 +735,18 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         else
             while (first < width - 1 && std::abs(values(first) - shift) > reach)
                 ++first;
-        iterate(pencil, blockShift, offset, numBlockSteps, first, last, std::max(first, firstAsked),
-                std::min(last, lastAsked), values, vectors, blockShift == 0.0);
+        iterate(pencil, blockShift, offset, numBlockSteps, first, last,
+                judgedBelow ? first : std::max(first, firstAsked), std::min(last, lastAsked),
+                values, vectors, blockShift == 0.0);
         return last;
     };
     const double shift = values(end) + offset;
     // The block from below the round-off: true where its modes keep their digits and none falls
     // below 0, and `belowOnlyAtZero` where they fall there only in modes that strain nothing,
     // whose K·x is round-off.
-    const auto iterateFromBelow = [&](bool& belowOnlyAtZero) {
+    const auto iterateFromBelow = [&](bool& belowOnlyAtZero, bool judgedBelow = false) {
         const double below = -roundOffShare * largest;
-        const int last = iterateBlock(below, below, true);
+        const int last = iterateBlock(below, below, true, judgedBelow);
         bool kept = true;
         belowOnlyAtZero = true;
         for (int j = 0; j < last; ++j) {
@@ -877,14 +879,19 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         !low && holdsLowest && fromBelow && lowestAtRoundOff && givenExcess > balancedShare) {
         const Vector givenValues = values;
         const Matrix givenVectors = vectors;
-        bool belowOnlyAtZero = false;
-        const bool kept = iterateFromBelow(belowOnlyAtZero);
-        if (kept || belowOnlyAtZero)
-            refineGroups();
-        if ((kept || belowOnlyAtZero) &&
-            worstExcess(values, vectors, firstAsked, lastAsked) < givenExcess) {
-            iterated = true;
-        } else {
+        // Judged by the modes asked for, then also by those below them: where the dense solution
+        // gave one of those for another's, -8e-11 for one of a pair at 1.78e-12 beside a hinge's
+        // tie, the block parts them only so, and the modes asked for move up to their places.
+        for (const bool judgedBelow : {false, true}) {
+            bool belowOnlyAtZero = false;
+            const bool kept = iterateFromBelow(belowOnlyAtZero, judgedBelow);
+            if (kept || belowOnlyAtZero)
+                refineGroups();
+            if ((kept || belowOnlyAtZero) &&
+                worstExcess(values, vectors, firstAsked, lastAsked) < givenExcess) {
+                iterated = true;
+                break;
+            }
             values = givenValues;
             vectors = givenVectors;
         }

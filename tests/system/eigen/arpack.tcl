@@ -904,6 +904,17 @@ scenario "the highest modes under Lagrange multipliers of frames whose beam a no
             }
         }
     }
+    # Numbered otherwise, or with the tie eliminated, the dense solution gave one of the pair as
+    # -8e-11, below the modes asked for, or left the lowest of them unbalanced, and the portal's
+    # highest seven were refused where the block from below the round-off, which holds every mode,
+    # parts them.
+    foreach {handler numberer} {Lagrange AMD Transformation RCM Plain AMD} {
+        under hingedPortal $handler $numberer UmfPack
+        foreach value [eigen -fullGenLapack -findLargest 7] want {1.777777774e-12 1.777777778e-12
+            1.3333333305e-10 195.2398719022 133333.3334667 133773.8513649 200197.5755636} {
+            near $value $want 1e-6
+        }
+    }
 }
 
 # The tied chain with a massless chain of 2001 bars hung from node 7, free at its end: it carries
