@@ -2,6 +2,7 @@
 
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/BandInertia.h"
 #include "system/eigen/LapackEigenSolver.h"
@@ -607,18 +608,6 @@ private:
         for (int j = 0; j < matrix.noCols(); ++j)
             for (int i = 0; i < j; ++i)
                 matrix(i, j) = matrix(j, i) = (matrix(i, j) + matrix(j, i)) / 2;
-    }
-
-    /// The eigenvalues of the symmetric `matrix`, ascending, and its eigenvectors in its place.
-    static bool symmetricEigen(Matrix& matrix, Vector& values) {
-        const int size = matrix.noRows();
-        int lwork = -1, info = 0;
-        double optimal = 0.0;
-        dsyev_("V", "U", &size, matrix.data(), &size, values.data(), &optimal, &lwork, &info);
-        lwork = std::max(3 * size - 1, static_cast<int>(optimal));
-        Vector work(lwork);
-        dsyev_("V", "U", &size, matrix.data(), &size, values.data(), work.data(), &lwork, &info);
-        return info == 0;
     }
 
     /// The most equations that `solveGraded` takes as a dense matrix.
