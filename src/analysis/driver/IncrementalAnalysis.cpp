@@ -16,6 +16,7 @@
 #include "core/Error.h"
 #include "core/EventPause.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -446,6 +447,14 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         }
         if (findSmallest &&
             !checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized))
+            return modelRefused;
+        // Where no count below the highest could be made beside a stiff part, a mode whose
+        // shape moves a stiff tie that the assembled K lost passes unseen: beside a bar of 1e100
+        // whose round-off ate 3.5e5 of a bar of 1e6, the lowest mode of a lattice, 5.004012, came
+        // out of the banded standard solver as a node's own 100 with success. The model with each
+        // stiff tie held as one counts it.
+        if (findSmallest && !generalized && modes.passedUncounted() &&
+            reportMissedBesideRigidParts(modes.getEigenvalues(), name))
             return modelRefused;
     }
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
@@ -962,6 +971,113 @@ bool IncrementalAnalysis::tiesBalanced(const Vector& eigenvalues, const Matrix& 
             return false;
     }
     return true;
+}
+
+// Held as one where they tie, still where they hold otherwise, the stiff parts strain nothing,
+// and the model left is one whose every motion is one of the model's: by the minimax principle
+// its k-th eigenvalue lies above the model's k-th, and its count below a shift, which no round-off
+// of those parts reaches, proves the model's no smaller.
+bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues,
+                                                       const char* caller) {
+    constexpr int largestSize = 1000;
+    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, roundOffShare = 0.1;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = theAnalysisModel.getNumEqn();
+    if (n == 0 || n > largestSize || multiplierList.Size() > 0)
+        return false;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value))
+            highest = std::max(highest, value);
+    if (!(highest > 0.0))
+        return false;
+    StiffnessRoundOff::Carried stiff{Vector(n), Vector(n), Vector(n), std::vector<bool>(n)};
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        if (stiffnessRoundOff.eatsStiffness(tangent, element.getID()))
+            stiff.tieBy(tangent, element.getID());
+    }
+    if (stiff.tied.empty())
+        return false;
+    // Each equation's place among those left, -1 where it is held still.
+    std::vector<int> place(n, -1), size;
+    std::vector<bool> still(n, false);
+    const auto groupOf = [&](int j) { return stiff.tiedTo.empty() ? j : stiff.groupOf(j); };
+    for (int j = 0; j < n; ++j)
+        if (stiff.held[j])
+            still[groupOf(j)] = true;
+    int numLeft = 0, eatenAt = -1;
+    for (int j = 0; j < n; ++j) {
+        const int group = groupOf(j);
+        if (still[group])
+            continue;
+        if (place[group] < 0) {
+            place[group] = numLeft++;
+            size.push_back(0);
+        }
+        place[j] = place[group];
+        ++size[place[j]];
+        if (stiff.tied[j] && stiffnessRoundOff.eatenAt(j) &&
+            (eatenAt < 0 ||
+             stiffnessRoundOff.diagonalAt(j) > stiffnessRoundOff.diagonalAt(eatenAt)))
+            eatenAt = j;
+    }
+    if (numLeft == 0 || eatenAt < 0)
+        return false;
+    // K of the parts left, over the unit masses of the standard problem summed in each group:
+    // D^(-1/2)·K·D^(-1/2) of D the groups' sizes.
+    Matrix left(numLeft, numLeft);
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        if (stiffnessRoundOff.eatsStiffness(tangent, id))
+            continue;
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < count; ++k)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && place[id(i)] >= 0 &&
+                    place[id(k)] >= 0)
+                    left(place[id(i)], place[id(k)]) += tangent(i, k);
+    }
+    double largestRow = 0.0;
+    for (int i = 0; i < numLeft; ++i) {
+        double row = 0.0;
+        for (int k = 0; k < numLeft; ++k) {
+            left(i, k) /= std::sqrt(static_cast<double>(size[i]) * size[k]);
+            row += std::abs(left(i, k));
+        }
+        largestRow = std::max(largestRow, row);
+    }
+    Vector values;
+    if (!symmetricEigen(left, values, false))
+        return false;
+    // dsyev's eigenvalues are each within some n·ε·‖K‖ of those of the parts left.
+    const double roundOff = numLeft * eps * largestRow;
+    for (const double margin : margins) {
+        if (!(roundOff <= roundOffShare * margin * highest))
+            continue;
+        const double shift = highest * (1.0 - margin);
+        int found = 0, counted = 0;
+        for (const double value : eigenvalues)
+            found += value < shift ? 1 : 0;
+        for (const double value : values)
+            counted += value < shift ? 1 : 0;
+        if (counted <= found)
+            return false;
+        report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ",
+               theEigenSOE->getClassType(),
+               " was missed: with the DOFs that stiff parts tie held "
+               "as one, the model has ",
+               counted, counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
+               ", each above the model's own, where ", found, found == 1 ? " was" : " were",
+               " found below it: round-off has eaten the stiffness");
+        reportPlaceOf(theAnalysisModel, eatenAt);
+        reportBeside(stiffnessRoundOff.ratioAt(eatenAt), stiffnessRoundOff.diagonalAt(eatenAt));
+        report(". Tie such nodes with equalDOF or rigidLink, or keep a stiff part within some 1e12 "
+               "times the stiffness beside it\n");
+        return true;
+    }
+    return false;
 }
 
 double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {

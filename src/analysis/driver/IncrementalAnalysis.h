@@ -188,6 +188,11 @@ private:
     /// Whether modes that the check refined, one column a mode, leave no force that round-off
     /// alone holds, as `StiffnessRoundOff::heldByRoundOff` judges a refined mode.
     bool tiesBalanced(const Vector& eigenvalues, const Matrix& shapes, bool generalized);
+    /// Refuses the lowest modes of the standard problem, naming the node and DOF, where the model
+    /// with the DOFs that its stiff parts tie held as one and those that they hold otherwise held
+    /// still, those parts left out, has more eigenvalues below the highest found than were found:
+    /// its eigenvalues lie above the model's, each above the one of its place.
+    bool reportMissedBesideRigidParts(const Vector& eigenvalues, const char* caller);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 

@@ -1077,6 +1077,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // the third with success, as the count at 1e-5 below it stood below the third as well.
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5, keptShare = 0.1;
     numMissed = 0;
+    uncounted = false;
     double highest = 0.0;
     int highestMode = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
@@ -1213,6 +1214,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                " equations. Keep a stiff part within some 1e8 times the stiffness beside it\n");
         return true;
     }
+    uncounted = roundOffReaches;
     return false;
 }
 

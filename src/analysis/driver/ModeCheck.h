@@ -133,6 +133,9 @@ public:
     /// passed as 0 than the motions that strain nothing, how many the count below the highest of
     /// the modes as found missed; 0 otherwise.
     int getMissedAsFound() const { return missedAsFound; }
+    /// Whether `check` passed the lowest modes where round-off of the assembled K beside a stiff
+    /// part could move a mode below the highest found and no count below it could be made.
+    bool passedUncounted() const { return uncounted; }
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
@@ -754,6 +757,7 @@ private:
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
     int missedAsFound = 0;           ///< see `getMissedAsFound`
+    bool uncounted = false;          ///< see `passedUncounted`
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;

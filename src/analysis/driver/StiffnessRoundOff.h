@@ -2,6 +2,7 @@
 
 #include "core/Vector.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -149,6 +150,8 @@ public:
     bool keptInQuadruple(const Vector& shape, double size, bool generalized) const;
     /// Whether round-off ate a stiffness at the equation.
     bool eatenAt(int equation) const { return smallest.eaten(equation, diagonal[equation]); }
+    /// The ratio of the diagonal at the equation to the smallest share added into it.
+    double ratioAt(int equation) const { return std::abs(diagonal[equation]) / smallest[equation]; }
     /// Whether an element's share of a diagonal is one that round-off ate there.
     bool isEaten(const Matrix& m, const ID& id) const;
     /// Whether penalties hold the equation, rather than stiff elements.

@@ -3874,6 +3874,36 @@ proc barLattice {columns rows bars masses {more {}}} {
     }
 }
 
+# Pinned at node 1 and held across at node 5, 4 by 1 panels: a bar of 1e100 between nodes 9 and
+# 10, along x, beside one of 1e6 from node 9 to node 5, and bars of 1e6 to 1e12 elsewhere.
+proc latticeBesideBarsOf1e6And1e100 {} {
+    barLattice 4 1 {
+        1 2 100  2 3 100  3 4 1e6  4 5 1e9  6 7 100  7 8 100  8 9 100  9 10 1e100  1 6 100
+        2 7 1e12  3 8 1e7  4 9 100  5 10 1000  1 7 100  3 7 100  3 9 100  5 9 1e6
+    } {} {fix 1 1 1; fix 5 0 1}
+}
+
+scenario "beside a bar that ate a stiff bar's share the banded standard solver's lowest modes are right or refused" {
+    # The assembled K lost the shares along the bar of 1e100, 3.5e5 of the bar of 1e6 among them,
+    # and no factor of the elements' K in quadruple precision forms, so no count below the highest
+    # mode could be made. The lowest mode came out as a node's own, 100, with success for
+    # 5.004012, which moves the bar's ends as one. The values, of a 250-digit solve of the
+    # standard problem:
+    set expected {5.004011604839 9.469310664358 40.49161057584}
+    foreach handler {Transformation Plain {Penalty 1e12 1e12}} {
+        foreach numberer {RCM AMD} {
+            foreach numModes {1 2 3} {
+                latticeBesideBarsOf1e6And1e100
+                constraints {*}$handler
+                numberer $numberer
+                system BandSPD
+                rightOrRefused [list eigen -symmBandLapack -standard $numModes] $expected \
+                    "round-off*at node * DOF *"
+            }
+        }
+    }
+}
+
 # Free, a bar of 1e30 between nodes 5 and 6 and two of 1e9 from node 5.
 proc freeLatticeBeside1e30 {} {
     barLattice 2 2 {
