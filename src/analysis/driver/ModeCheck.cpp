@@ -3054,10 +3054,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // by 2.5e-3, and under penalties of 1e8 one eigenvalue as moved by 8.2e-7 of itself. Of
         // K + τ·M, τ the highest mode found, below every eigenvalue as σ is, those weigh by no
         // more than ρ²/τ, and the rest as before, no less than δ²/(ρ + τ + δ) beyond δ: both
-        // bounds hold, and the lesser is taken.
+        // bounds hold, and the lesser is taken. Beside Lagrange multipliers too: that factor holds
+        // the constraints by α·CᵀC, and over every DOF weighs a residual that their forces were
+        // taken out of no less than over the motions they allow. Without it, a frame's highest
+        // eight beside a roof beam 1e8 times as stiff, tied by equalDOF, were refused under every
+        // general system, the second of a pair 8.6e-5 apart as a shape that might turn by 1.8e-2.
         std::optional<std::pair<long double, double>> aboveEnergy;
         const auto boundAbove = [&](double between, double turnGap) {
-            if (lowest || constrained ||
+            if (lowest ||
                 (distance[j] <= allowedDistance(std::abs(value)) && !(turn[j] > shapeDigits)))
                 return;
             if (!aboveEnergy) {

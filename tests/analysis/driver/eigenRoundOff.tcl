@@ -4416,6 +4416,48 @@ scenario "a near pair among the highest modes gives its space, whatever the shap
     }
 }
 
+# A frame of two bays 5 wide and two storeys 3 high on springs to its supports at nodes 1000-1002,
+# its first floor's nodes 4-6 of 1e9 along and across, the rest of 10, a roof beam 1e8 times as
+# stiff as the rest hinged on a node of its own tied by equalDOF: the lowest two of its highest
+# eight lie 8.6e-5 apart, three more within 1e-8 below them, and far below the soft columns' sways.
+proc frameOnMassiveFloor {} {
+    planeFrame {1 0 0  2 5 0  3 10 0  4 0 3  5 5 3  6 10 3  7 0 6  8 5 6  9 10 6  1000 0 0
+                1001 5 0  1002 10 0  2008 5 6} {1000 1001 1002} {
+        12 1 4 0.02 2e8 2e-4  13 2 5 0.02 2e8 2e-7  14 3 6 0.02 2e8 2e-7  15 4 7 0.02 2e8 2e-7
+        16 5 8 0.02 2e8 2e-4  17 6 9 0.02 2e8 2e-4  18 4 5 0.02 2e8 2e-4  19 5 6 0.02 2e8 2e-5
+        20 7 2008 0.02 2e8 2e-4  21 8 9 0.02 2e16 2e-4
+    }
+    foreach {tag stiffness} {2 0.035555555555555556  3 0.017777777777777778
+                             4 0.047999999999999994  6 0.008888888888888889} {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    element zeroLength 1 1000 1 -mat 2 3 4 -dir 1 2 3
+    element zeroLength 5 1001 2 -mat 6 3 4 -dir 1 2 3
+    element zeroLength 9 1002 3 -mat 3 3 -dir 1 2
+    equalDOF 8 2008 1 2
+    foreach node {1 2 3 4 5 6 7 8 9} m {10 10 10 1e9 1e9 1e9 10 10 10} {
+        mass $node $m $m 0.5
+    }
+}
+
+scenario "beside Lagrange multipliers a near pair among the highest modes is bounded above them" {
+    # Of K⁻¹ the residual of the pair's second weighed the soft columns' sways, far below and not
+    # found, by the square of the pair over them: beside the multiplier the call was refused under
+    # every general system, the dense solution's second as a shape that might turn by 1.8e-2, the
+    # iteration's sixth, solved again, as no mode. The values, of a solve in 25 digits:
+    foreach system {BandGeneral FullGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            frameOnMassiveFloor
+            constraints Lagrange
+            numberer AMD
+            system $system
+            modesAgree [eigen {*}$solver -findLargest 8] {133333.337158 133344.771113
+                133632.846544 162517.361190 220893.894268 3200000106666.67 9676800106878.69
+                16000000041777.78} 1e-6
+        }
+    }
+}
+
 scenario "a free chain beside a bar of 1e30 gives its modes, or is refused as eaten, under every handler" {
     # The refined modes of a solver's that moved the bar's tie, where the sum with 1e30 ate the
     # stiffness of 1e4 beside it, were taken for the model's and gave 0 5000 for 0 99.999991; of
