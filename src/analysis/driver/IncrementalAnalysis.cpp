@@ -889,12 +889,17 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // Each mode is weighed by the quotient of its shape of the elements' K, not by the
         // solver's eigenvalue, which beside a bar of 1e100 came out -1.6e76. Not beside Lagrange
         // multipliers, whose constraints that factor holds by a penalty of the size of K: a chain
-        // tied by equalDOF beside a bar of 1e30 gave 12.46357 for 12.45125 with success.
+        // tied by equalDOF beside a bar of 1e30 gave 12.46357 for 12.45125 with success. A
+        // rigid-body motion strains nothing that round-off ate, and its quotient is 0 but for
+        // round-off: a free part's beside a support's penalty of 1e11 that a bar of 1e30 ate was
+        // taken for a mode that the elements' K cannot keep, and the call refused.
         const auto modesKeptInQuadruple = [&] {
             if (multiplierList.Size() > 0)
                 return false;
             for (int found = 1; found <= numModes; ++found) {
                 const Vector& shape = theEigenSOE->getEigenvector(found);
+                if (motions->isRigidMotion(shape))
+                    continue;
                 const double quotient = strainOf(shape).energy / modalMassOf(shape, generalized);
                 if (!(quotient > 0.0) ||
                     !stiffnessRoundOff.keptInQuadruple(shape, quotient, generalized))

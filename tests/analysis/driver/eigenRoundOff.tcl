@@ -5118,3 +5118,25 @@ scenario "beside Lagrange multipliers the lowest modes lose the stiffness that a
         }
     }
 }
+
+scenario "a free part's rigid-body mode beside a support's eaten penalty passes the elements' check" {
+    # A chain fixed at node 1 under a penalty of 1e11, which the bar of 1e30 to node 2 ate, and
+    # nodes 7 and 8 free on a bar of 100, joined to the rest by a bar of no stiffness: the
+    # rigid-body mode of that part has a quotient of the elements' K of 0 to round-off, which was
+    # taken for a mode that quadruple precision cannot keep beside the eaten penalty, and every
+    # call was refused. Its modes, of a solution in 120 digits, are 0 and 10.0123629192785.
+    foreach system {BandSPD ProfileSPD UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOfNodes {0 1.0 3.0 0 3.0 1.0 1.0 1.0}
+            fix 1 1
+            foreach {element stiffness} {1 1e30 2 100.0 3 100.0 4 1e7 5 100.0 6 0.0 7 100.0} {
+                uniaxialMaterial Elastic $element $stiffness
+                element truss $element $element [expr {$element + 1}] 1.0 $element
+            }
+            constraints Penalty 1e11 1e8
+            numberer AMD
+            system $system
+            modesAgree [eigen {*}$solver 2] {0 10.0123629192785}
+        }
+    }
+}
