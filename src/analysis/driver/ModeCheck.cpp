@@ -903,9 +903,17 @@ bool ModeCheck::check(int numModes, const char* caller) {
     if (mode < 0)
         return noneMissed();
     // A mode missed below the highest found leaves no gap above that one proven: the count names
-    // it, and more modes found give both.
-    if (!noneMissed())
-        return false;
+    // it, and more modes found give both. A count below a mode that the stiff part's round-off
+    // leaves below its zero level refuses only modes that would pass: the uncertain one's
+    // refusal names the place that the bound found, as node 5 DOF 1 of a lattice pinned beside
+    // a bar of 1e100.
+    {
+        HeldMessages missed;
+        if (!noneMissed() && !missedBelowZeroLevel) {
+            missed.release();
+            return false;
+        }
+    }
     // Where no gap above the highest mode was proven, one more mode found gives it one; of the
     // lowest modes, more modes found give the refinement of a mode the shapes beside it: asked
     // for two, the floor beside a stiff beam left its first 1.6e-5 of itself uncertain, asked for
@@ -1078,6 +1086,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5, keptShare = 0.1;
     numMissed = 0;
     uncounted = false;
+    missedBelowZeroLevel = false;
     double highest = 0.0;
     int highestMode = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
@@ -1124,8 +1133,20 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                               coupledPartsWithMass() > 1);
     if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
+    const auto missedWellBelow = [&] {
+        const double margin = margins[std::size(margins) - 1], shift = highest * (1.0 - margin);
+        const int foundBelow = foundBeside(shift, margin, highest, false).first;
+        const StiffnessFactor below = countBelow(shift);
+        if (below.empty() || below.tooLarge)
+            return false;
+        if (multipliers.Size() == 0)
+            return below.negativePivots > foundBelow;
+        const std::optional<int> within = constrainedCount(below);
+        return (within || refinedWithinConstraints) &&
+               within.value_or(below.negativePivots) > foundBelow;
+    };
     std::optional<double> deviation;
-    bool tooLarge = false;
+    bool tooLarge = false, belowRoundOffOfZero = false;
     for (const double margin : margins) {
         const double shift = highest * (1.0 - margin);
         const auto [foundBelow, onShift] = foundBeside(shift, margin, highest, false);
@@ -1169,11 +1190,23 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             // Not of a factor of K - σ·M whose motions that σ·M holds the search found, where
             // only the elements' K bounds the modes: beside a bar of 1e30, a lattice's modes up
             // to 85.4 lay below that level, and its mode of 50.000001 was missed with success.
+            // A highest mode below that level whose shape strains the elements is no round-off
+            // of 0, and a count that finds more than were found well below it too refuses the
+            // modes: a pinned lattice beside a bar of 1e30, masses of 1e8 on the bar, gave 0
+            // 6.829605e-07 1e-06 with success, its mode of 1e-08 missed. Just below it the one
+            // more counted may be the highest itself, its eigenvalue not yet refined (161.018 of
+            // a free lattice beside 1e30, 161.0164). The count sends no wider solution, as it
+            // tells none how many it would need: asked for 13 where the count below a mode of
+            // 1e8 that no solution there bounded missed 12, a lattice on a post of 1e40 gave
+            // 2.021208e-07 for 1.341354e-07.
             const StiffnessFactor& factor = positiveFactor();
             if ((factor.empty() ||
                  (factor.shift != 0.0 && !(byUnshiftedFactor && motionsHeldAreFound()))) &&
-                !(highest > countedZero * zeroLevel(highestMode)))
-                return false;
+                !(highest > countedZero * zeroLevel(highestMode))) {
+                if (isRigidMotion(highestMode) || !missedWellBelow())
+                    return false;
+                belowRoundOffOfZero = true;
+            }
             // Of the count's own factor, in the profile, where the sparse one was counted alone
             // for fewer products; beyond the profile's size, a count alone holds no factor whose
             // quotients to take.
@@ -1197,6 +1230,10 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                    "part within some 1e8 times the stiffness beside it\n");
         else
             report(", by the solution about the shift ", shiftOfSolution, "\n");
+        if (belowRoundOffOfZero) {
+            numMissed = 0;
+            missedBelowZeroLevel = true;
+        }
         return true;
     }
     // Uncounted, a mode that round-off moved below the highest found would pass unseen: beside a

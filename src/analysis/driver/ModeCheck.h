@@ -761,6 +761,9 @@ private:
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;
+    /// Whether `reportMissedMode` refused by a count below a strained mode that the stiff part's
+    /// round-off leaves below its zero level.
+    bool missedBelowZeroLevel = false;
     /// Where `uncertainMode` found a mode's eigenvalue within the digits given but not its shape,
     /// the sine of the angle that its residual can turn the shape by; 0 otherwise.
     double shapeTurn = 0.0;

@@ -5140,3 +5140,26 @@ scenario "a free part's rigid-body mode beside a support's eaten penalty passes 
         }
     }
 }
+
+scenario "a strained mode below the round-off of 0 beside a bar of 1e30 keeps the count below it" {
+    # A lattice pinned at node 1, a bar of 1e30 from node 2 to 3 and one of 1e12 from 2 to 6,
+    # masses of 1e8 at nodes 2 and 5: its modes are 0, 9.9999991e-09, 6.82960455e-07 and 1e-06
+    # (of an 80-digit solve), all far below the level at which the bar's round-off leaves a mode
+    # no digits. The count below the third found, 1e-06, saw three where two were found, but was
+    # set aside as one below round-off of 0, and 0 6.829605e-07 1e-06 passed with success.
+    foreach handler {Transformation Plain {Penalty 1e12 1e12} Lagrange} {
+        foreach system {BandGeneral SparseGEN} {
+            foreach solver {{} -genBandArpack} {
+                barLattice 3 1 {
+                    1 2 1  2 3 1e30  3 4 100  5 6 1000  6 7 100  7 8 100  1 5 100  2 6 1e12
+                    3 7 100  4 8 100  1 6 100  3 6 100  3 8 100
+                } {2 1e8  5 1e8  6 2.0  7 1.0  8 2.0} {fix 1 1 1}
+                constraints {*}$handler
+                numberer AMD
+                system $system
+                rightOrRefused [list eigen {*}$solver 3] {0.0 9.9999991e-09 6.82960455e-07} \
+                    "round-off has eaten the stiffness at node 3 DOF 1"
+            }
+        }
+    }
+}
