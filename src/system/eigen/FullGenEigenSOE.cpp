@@ -875,8 +875,12 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // seven, 1.99998e-06, came out 1.992732e-06, a residual of 0.06 of |K·x|. Where the block
     // holds every mode below them and they are left unbalanced, the block from below gives them,
     // each group then at its own mean as before, where that leaves them better balanced.
-    if (const double givenExcess = worstExcess(values, vectors, firstAsked, lastAsked);
-        !low && holdsLowest && fromBelow && lowestAtRoundOff && givenExcess > balancedShare) {
+    // The residuals are measured only where the rest holds: of the lowest modes they cost a
+    // product by K and M a mode.
+    const bool highestAtRoundOff = !low && holdsLowest && fromBelow && lowestAtRoundOff;
+    if (const double givenExcess =
+            highestAtRoundOff ? worstExcess(values, vectors, firstAsked, lastAsked) : 0.0;
+        givenExcess > balancedShare) {
         const Vector givenValues = values;
         const Matrix givenVectors = vectors;
         // Judged by the modes asked for, then also by those below them: where the dense solution
