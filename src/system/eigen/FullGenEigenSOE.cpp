@@ -743,7 +743,10 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     const double shift = values(end) + offset;
     // The block from below the round-off: true where its modes keep their digits and none falls
     // below 0, and `belowOnlyAtZero` where they fall there only in modes that strain nothing,
-    // whose K·x is round-off.
+    // whose K·x is round-off. Such a mode is 0 whatever digits its value keeps: of a free lattice
+    // beside a bar of 1e9, the highest ten of twelve reached down to a rigid-body mode of
+    // 6.9e-14, and the block was refused for it, where it gave the mode above, 1.818182e-06,
+    // that each group's own shift left 1.818171e-06.
     const auto iterateFromBelow = [&](bool& belowOnlyAtZero, bool judgedBelow = false) {
         const double below = -roundOffShare * largest;
         const int last = iterateBlock(below, below, true, judgedBelow);
@@ -752,7 +755,8 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
         for (int j = 0; j < last; ++j) {
             const bool aboveZero = values(j) >= -roundOffShare * std::abs(below);
             const bool keptDigits = j < firstAsked || j >= lastAsked || values(j) == 0.0 ||
-                                    std::abs(values(j)) > digitsKept * std::abs(below);
+                                    std::abs(values(j)) > digitsKept * std::abs(below) ||
+                                    worstExcess(values, vectors, j, j + 1, true) == 0.0;
             kept = kept && aboveZero && keptDigits;
             belowOnlyAtZero = belowOnlyAtZero && keptDigits &&
                               (aboveZero || worstExcess(values, vectors, j, j + 1, true) == 0.0);

@@ -2158,17 +2158,62 @@ scenario "beside ties of 1e10 a free end's chain gives its second mode, far belo
         }
     }
     # Where the block from below misplaces a mode, its modes are not taken one by one: the
-    # lattice's fourth mode came out a copy of its third, 1e-06, with success. The values, of a
-    # 60-digit solve:
+    # lattice's fourth mode came out a copy of its third, 1e-06, with success. Its turn about the
+    # pin, whose K·φ is round-off, is 0 however few digits its value keeps, and the block from
+    # below gives the modes above it. The values, of a 60-digit solve:
     pinnedLatticeWithHeavyNodes
     constraints Transformation
     numberer RCM
     system FullGeneral
-    captureMessages {set refused [catch {eigen -fullGenLapack 4} found]}
-    if {!$refused} {
-        holds {abs([lindex $found 0]) < 1e-12}
-        foreach value [lrange $found 1 end] expected {4.37292999e-07 1e-06 1.18402631e-06} {
-            near $value $expected 1e-6
+    set found [eigen -fullGenLapack 4]
+    holds {abs([lindex $found 0]) < 1e-12}
+    foreach value [lrange $found 1 end] expected {4.37292999e-07 1e-06 1.18402631e-06} {
+        near $value $expected 1e-6
+    }
+}
+
+# A free lattice of two rows of three nodes, bars of 100 and 1e3 and a diagonal of 1e9 between
+# nodes 3 and 5, and a pendulum from node 6 to node 3 over a pair of nodes that equalDOF ties;
+# masses of 1e8 at node 5 and at the pendulum's end by node 3, of 1 or 2 at the rest.
+proc freeLatticeWithTiedPendulum {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0 2 1 0 3 2 0 4 0 1 5 1 1 6 2 1 500 3 1 501 3 1} {
+        node $node $x $y
+    }
+    foreach {bar i j stiffness} {
+        1 1 2 100  2 2 3 100  3 4 5 100  4 5 6 1e3  5 1 4 100  6 2 5 100  7 3 6 100  8 1 5 100
+        9 3 5 1e9  10 6 500 100  11 501 3 100
+    } {
+        uniaxialMaterial Elastic $bar $stiffness
+        element truss $bar $i $j 1.0 $bar
+    }
+    equalDOF 500 501 1 2
+    foreach {node m} {1 1 2 2 3 1 4 1 5 1e8 500 1 501 1e8} {
+        mass $node $m $m
+    }
+}
+
+scenario "the highest modes that reach down to the rigid-body modes are refined from below them" {
+    # The highest ten of twelve hold one of the three rigid-body modes, which the dense solution
+    # gives at its round-off, 6.9e-14: the block from below was refused for that value, and each
+    # group's own shift left the mode above, 1.818182e-06, at 1.818171e-06, which the count
+    # about it refused. The values, of a 60-digit solve:
+    set modes {
+        1.81818177273e-06 6.74867909447 32.8806628913 50.000001 100.000001 124.500375373
+        193.68203448 233.609599242 707106838.258
+    }
+    foreach solver {-fullGenLapack {}} {
+        foreach system {SparseGEN FullGeneral} {
+            freeLatticeWithTiedPendulum
+            constraints Transformation
+            numberer AMD
+            system $system
+            set found [eigen {*}$solver -findLargest 10]
+            holds {abs([lindex $found 0]) < 1e-12}
+            foreach value [lrange $found 1 end] expected $modes {
+                near $value $expected 1e-6
+            }
         }
     }
 }
