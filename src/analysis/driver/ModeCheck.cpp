@@ -3986,10 +3986,35 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     };
     if (counting)
         factor.shift = below.value_or(0.0);
+    // An equation that no entry couples to another is a part of its own, its pivot its diagonal
+    // whatever the rest: the digits that the others keep, and the shift that holds their motions,
+    // are those of the coupled ones. Beside a free chain, a support's penalty of 1e74 on a DOF
+    // that its bar of 0 left alone refused every pivot of the chain, and its rigid-body mode,
+    // with 100 above it, was refused.
+    // Only a factor formed here, or one shifted by its stiffest, weighs its pivots so.
+    const bool weighed = shifted || !(approximate || (sparse && counting));
+    std::vector<bool> coupled(n, !weighed);
+    if (weighed && gathered) {
+        for (const Triplet& entry : triplets)
+            if (entry.row != entry.column && !isZero(entry.value))
+                coupled[entry.row] = coupled[entry.column] = true;
+    } else if (weighed) {
+        for (int i = 0; i < n; ++i)
+            for (int m = factor.first[i]; m < i; ++m)
+                if (!isZero(factor.at(i, m)))
+                    coupled[i] = coupled[m] = true;
+    }
+    // A multiplier's equation couples those that its constraint holds, which join it below.
+    for (int i = 0; i < n; ++i)
+        if (!kept[i])
+            coupled[gathered ? i : factor.rowOf(i)] = true;
+    if (std::find(coupled.begin(), coupled.end(), true) == coupled.end())
+        coupled.assign(n, true);
     if (shifted) {
         Quad stiffest = 0;
         for (int i = 0; i < n; ++i)
-            stiffest = std::max(stiffest, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
+            if (coupled[i])
+                stiffest = std::max(stiffest, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
         double heaviest = generalized ? 0.0 : 1.0;
         const auto heaviestOf = [&](const Matrix& mass, const ID& id) {
             for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
@@ -4037,7 +4062,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         return sparseCount(n, std::move(triplets), minimumDegreePlaces(n), factor.shift);
     Quad largest = 0, stiffestElements = 0;
     for (int i = 0; i < n; ++i) {
-        largest = std::max(largest, magnitude(sparse ? diagonal[i] : factor.at(i, i)));
+        if (coupled[i])
+            largest = std::max(largest, magnitude(sparse ? diagonal[i] : factor.at(i, i)));
         stiffestElements = std::max(stiffestElements, magnitude(ownDiagonal[i]));
     }
     // A pivot keeps the digits of the terms that form it and of the elements' stiffness, a

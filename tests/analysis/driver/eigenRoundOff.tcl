@@ -5163,3 +5163,26 @@ scenario "a strained mode below the round-off of 0 beside a bar of 1e30 keeps th
         }
     }
 }
+
+scenario "a support's penalty on a DOF that nothing else holds leaves the chain's pivots their digits" {
+    # Node 1 fixed under a penalty of 1e74, its bar to node 2 of no stiffness, nodes 3 and 4 tied
+    # by a penalty of 1e25 that eats their bar of 1e4: the factor of the elements' K took the
+    # digits of every pivot against the support's 1e74, which shares no entry with another
+    # equation, refused them all, and the free chain's rigid-body mode was refused as eaten.
+    # Its modes, of an 80-digit solve, are 0 and 100.0000005.
+    foreach system {ProfileSPD SparseSYM BandGeneral UmfPack} {
+        foreach solver {{} -genBandArpack} {
+            chainOfNodes {0 1.0 1e8 1e8}
+            fix 1 1
+            foreach {element stiffness} {1 0.0 2 100.0 3 1e4} {
+                uniaxialMaterial Elastic $element $stiffness
+                element truss $element $element [expr {$element + 1}] 1.0 $element
+            }
+            equalDOF 3 4 1
+            constraints Penalty 1e74 1e25
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver 2] {0 100.0000005}
+        }
+    }
+}
