@@ -907,9 +907,29 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             }
             return true;
         };
+        // Beside multipliers, a stiffness that only a tie's summed diagonal ate is eaten as well
+        // where the tie is eliminated, where the DOFs that it ties, moved as one, keep the sum's
+        // stiffness: the elements' K refines the modes within the constraints, and they are judged
+        // as beside a stiffness eaten. A free chain beside a bar of 1e30 tied across a bar of 1e9
+        // was refused by every general system and solver, where that K gives 0 33.33333 2e22
+        // right. Where that motion's stiffness is far below the sum, the tie holds a stiff bar
+        // that it leaves unstrained, which the check's factor holds as a penalty, and that bounds
+        // no such mode: a chain tied over a bar of 1e30 gave 12.46357 for 12.45125 with success.
+        const auto eatenByTieAlone = [&] {
+            const int equation = loss->equation;
+            if (multiplierList.Size() == 0 || !loss->eaten || equation < 0 ||
+                equation >= theAnalysisModel.getNumEqn() ||
+                !stiffnessRoundOff.summedByTies(equation))
+                return false;
+            Vector asOne(theAnalysisModel.getNumEqn());
+            for (const int tied : stiffnessRoundOff.tiedByMultipliers(equation))
+                asOne(tied) = 1.0;
+            return SmallestShares::eatenBeside(stiffnessRoundOff.shareAt(equation),
+                                               strainOf(asOne).energy);
+        };
         const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
-                             (keptEverywhere || modesKeptInQuadruple());
+                             (keptEverywhere || modesKeptInQuadruple() || eatenByTieAlone());
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",

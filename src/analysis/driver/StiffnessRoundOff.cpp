@@ -219,15 +219,20 @@ void StiffnessRoundOff::tieByMultipliers(const Matrix& m, const ID& id,
     }
 }
 
+std::vector<int> StiffnessRoundOff::multiplierGroups() const {
+    std::vector<int> root(diagonal.size());
+    std::iota(root.begin(), root.end(), 0);
+    for (const auto& [a, b] : multiplierTies)
+        root[halvedRootOf(root, a)] = halvedRootOf(root, b);
+    return root;
+}
+
 void StiffnessRoundOff::sumTiedDiagonals() {
     if (multiplierTies.empty())
         return;
     const int n = static_cast<int>(diagonal.size());
-    std::vector<int> root(n);
-    std::iota(root.begin(), root.end(), 0);
+    std::vector<int> root = multiplierGroups();
     const auto top = [&root](int j) { return halvedRootOf(root, j); };
-    for (const auto& [a, b] : multiplierTies)
-        root[top(a)] = top(b);
     std::vector<double> summed(n, 0.0);
     std::vector<double> least(n, std::numeric_limits<double>::infinity());
     std::vector<int> holder(n, -1);
@@ -253,6 +258,16 @@ void StiffnessRoundOff::sumTiedDiagonals() {
         eatenHolder[j] = holder[group];
     }
     eaten.reset();
+}
+
+std::vector<int> StiffnessRoundOff::tiedByMultipliers(int equation) const {
+    std::vector<int> root = multiplierGroups();
+    const int group = halvedRootOf(root, equation);
+    std::vector<int> members;
+    for (int j = 0; j < static_cast<int>(root.size()); ++j)
+        if (halvedRootOf(root, j) == group)
+            members.push_back(j);
+    return members;
 }
 
 int StiffnessRoundOff::Carried::groupOf(int equation) const {

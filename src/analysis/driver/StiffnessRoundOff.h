@@ -72,6 +72,14 @@ public:
     /// rows so, and the soft stiffness at one beside a stiff part at the other keeps only
     /// round-off. Each of them then has that share eaten, as the one DOF of the eliminated tie.
     void sumTiedDiagonals();
+    /// Whether `sumTiedDiagonals` gave the equation its group's sum.
+    bool summedByTies(int equation) const {
+        return !eatenHolder.empty() && eatenHolder[equation] >= 0;
+    }
+    /// The DOFs that multipliers tie to the equation as equalDOF does, the equation among them.
+    std::vector<int> tiedByMultipliers(int equation) const;
+    /// The smallest share added into the diagonal at the equation.
+    double shareAt(int equation) const { return smallest[equation]; }
     /// The equation whose diagonal of the mass is the most negative, or -1 where none is.
     int mostNegativeMass() const;
     double massAt(int equation) const { return mass[equation]; }
@@ -190,6 +198,9 @@ private:
     /// the sum ate, -1 for others; empty where none was summed.
     std::vector<int> eatenHolder;
 
+    /// The groups of the equations that multipliers tie: each equation links to another of its
+    /// group, and the links of a group end at one of them.
+    std::vector<int> multiplierGroups() const;
     /// For each DOF of an element, the first of those that it ties to it, as a bar between them
     /// ties them, and whose motion as one it carries no force on; -1 for a DOF that it ties to
     /// none.

@@ -5052,6 +5052,30 @@ scenario "beside bars of 1e30 the soft DOFs that σ·M outweighs are no rigid-bo
     }
 }
 
+scenario "beside multipliers a tie's sum that eats a bar it keeps is judged by the elements' K" {
+    # A free chain: a bar of 1e30 from node 1 to 2, which equalDOF ties to node 3 across a bar of
+    # 1e9, and a bar of 100 on to node 4; masses of 1e8 at nodes 1 and 3, of 3 at 2 and 4. The
+    # tie's summed diagonal at node 3 eats the bar of 100, as the tie eliminated does, and every
+    # general system and solver refused the modes as eaten there; the elements' K refines them
+    # right. Reference: a 90-digit solution with the tie eliminated, 0 33.3333338 1.99999997e22.
+    foreach numberer {AMD Plain} {
+        foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainOfNodes {1e8 3.0 1e8 3.0}
+                foreach {element stiffness} {1 1e30 2 1e9 3 100} {
+                    uniaxialMaterial Elastic $element $stiffness
+                    element truss $element $element [expr {$element + 1}] 1.0 $element
+                }
+                equalDOF 2 3 1
+                constraints Lagrange
+                numberer $numberer
+                system $system
+                modesAgree [eigen {*}$solver 3] {0 33.3333338333 1.99999997e22}
+            }
+        }
+    }
+}
+
 # A pendulum hung from node `from` by a bar of `EA1` to node 500 at (`x`, `y`), tied by equalDOF to
 # node 501 there, which a bar of `EA2` hangs on node `to`; their masses `m1` and `m2`.
 proc tiedPendulum {from to x y EA1 EA2 m1 m2} {
