@@ -19,7 +19,7 @@ namespace {
 // Results that are built from one another each have storage of their own.
 WorkArea<Matrix> subclassMatrices, zeroMatrices, dampingMatrices, comparedMatrices;
 WorkArea<Vector> subclassVectors, zeroVectors, gatheredVectors, dampingForces, dynamicForces;
-WorkArea<Vector> motionVectors, nodalVectors;
+WorkArea<Vector> motionVectors, nodalVectors, termForces;
 
 /// Lays `vectorOf(node)` of each node end to end.
 template <class VectorOf>
@@ -130,18 +130,6 @@ int Element::setRayleighDampingFactors(const RayleighFactors& factors) {
     return 0;
 }
 
-template <class Add>
-void Element::forEachDampingTerm(Add add) const {
-    if (rayleigh.alphaM != 0.0)
-        add(getMass(), rayleigh.alphaM);
-    if (rayleigh.betaK != 0.0)
-        add(getTangentStiff(), rayleigh.betaK);
-    if (rayleigh.betaK0 != 0.0)
-        add(getInitialStiff(), rayleigh.betaK0);
-    if (rayleigh.betaKc != 0.0)
-        add(Kc && dampsWithCommittedTangent() ? *Kc : getTangentStiff(), rayleigh.betaKc);
-}
-
 const Matrix& Element::getDamp() const {
     Matrix& C = dampingMatrices.zeroed(getNumDOF());
     forEachDampingTerm([&C](const Matrix& term, double factor) { C.addMatrix(1.0, term, factor); });
@@ -153,8 +141,12 @@ const Vector& Element::getRayleighDampingForces() const {
     if (!rayleigh.any() || !takesRayleighDamping())
         return force;
     const Vector& velocity = trialMotion(*this, &Node::getTrialVel);
+    // Each term's force is formed apart: at ends that move as one, k·v - k·v of a bar of 1e30 is
+    // 0, but summed into the mass's share, k·v alone eats that first.
+    Vector& termForce = termForces.get(getNumDOF());
     forEachDampingTerm([&](const Matrix& term, double factor) {
-        force.addMatrixVector(1.0, term, velocity, factor);
+        termForce.addMatrixVector(0.0, term, velocity, factor);
+        force += termForce;
     });
     return force;
 }

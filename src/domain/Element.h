@@ -122,6 +122,10 @@ public:
     /// C v, or zero for an element that takes no Rayleigh damping. Asks for the mass and stiffness
     /// matrices, but leaves `workVector` alone.
     const Vector& getRayleighDampingForces() const;
+    /// Calls `add(term, factor)` for each Rayleigh term whose factor is not 0, in the order that
+    /// `getDamp` sums them; `term` is valid only within that call.
+    template <class Add>
+    void forEachDampingTerm(Add add) const;
 
     // Responses; see ElementOutput
     virtual std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output);
@@ -208,8 +212,6 @@ protected:
 private:
     friend class DomainArchive;
 
-    template <class Add>
-    void forEachDampingTerm(Add add) const;
     /// Whether the current tangent, or the one that betaKc multiplies, is the initial stiffness.
     bool isInitialStiffness(bool committed) const;
 
@@ -219,5 +221,17 @@ private:
     std::unique_ptr<Matrix> Kc;
     std::vector<Matrix> previousK;
 };
+
+template <class Add>
+void Element::forEachDampingTerm(Add add) const {
+    if (rayleigh.alphaM != 0.0)
+        add(getMass(), rayleigh.alphaM);
+    if (rayleigh.betaK != 0.0)
+        add(getTangentStiff(), rayleigh.betaK);
+    if (rayleigh.betaK0 != 0.0)
+        add(getInitialStiff(), rayleigh.betaK0);
+    if (rayleigh.betaKc != 0.0)
+        add(Kc && dampsWithCommittedTangent() ? *Kc : getTangentStiff(), rayleigh.betaKc);
+}
 
 } // namespace velmora

@@ -44,21 +44,21 @@ const Matrix& TransientIntegrator::tangentOf(FE_Element& element) {
     if (!element.repeatsAnEquation())
         return tangent;
     // Formed as one, c1·K + c3·M of a bar of 1e30 with a mass of 1 keeps only the stiffness, which
-    // the tie then leaves out: the bar's own mass was lost. Where the stiffness leaves entries out,
-    // damping and mass are summed after it, each without its own such entries.
+    // the tie then leaves out: the bar's own mass was lost. Where the stiffness or the damping
+    // leaves entries out, the parts are summed after it, each without its own such entries.
     const TangentFactors factors = getTangentFactors();
+    static SharedWorkPool pool;
+    Matrix& sum = pool.ofSize(tangent.noRows()).matrix;
     element.zeroTangent();
     addStiffness(element, factors.K);
     const Matrix& stiffness = element.getTangent(nullptr);
     const Matrix& keptStiffness = element.withoutCancelledEntries(stiffness);
-    if (&keptStiffness == &stiffness)
-        return element.getTangent(this);
-    static SharedWorkPool pool;
-    Matrix& sum = pool.ofSize(stiffness.noRows()).matrix;
+    const bool stiffnessLeftOut = &keptStiffness != &stiffness;
     sum = keptStiffness;
-    element.zeroTangent();
-    element.addCToTang(factors.C);
-    sum.addMatrix(1.0, element.withoutCancelledEntries(element.getTangent(nullptr)), 1.0);
+    bool dampingLeftOut = false;
+    sum.addMatrix(1.0, element.dampingWithoutCancelledEntries(factors.C, dampingLeftOut), 1.0);
+    if (!stiffnessLeftOut && !dampingLeftOut)
+        return element.getTangent(this);
     element.zeroTangent();
     element.addMToTang(factors.M);
     sum.addMatrix(1.0, element.getTangent(nullptr), 1.0);

@@ -159,6 +159,39 @@ const Matrix& FE_Element::withoutCancelledEntries(const Matrix& matrix) const {
     return kept ? *kept : matrix;
 }
 
+const Matrix& FE_Element::dampingWithoutCancelledEntries(double fact, bool& leftOut) {
+    zeroTangent();
+    addCToTang(fact);
+    const Matrix& damping = getTangent(nullptr);
+    const Matrix& kept = withoutCancelledEntries(damping);
+    leftOut = &kept != &damping;
+    if (!leftOut || !dampsByRayleighTermsAlone())
+        return kept;
+    static SharedWorkPool pool;
+    Matrix& sum = pool.ofSize(kept.noRows()).matrix;
+    sum.Zero();
+    myEle->forEachDampingTerm([&](const Matrix& term, double factor) {
+        zeroTangent();
+        work.matrix.addMatrix(1.0, term, fact * factor);
+        sum.addMatrix(1.0, withoutCancelledEntries(getTangent(nullptr)), 1.0);
+    });
+    return sum;
+}
+
+bool FE_Element::dampsByRayleighTermsAlone() const {
+    if (!myEle)
+        return false;
+    static SharedWorkPool dampings, sums;
+    const int size = myEle->getNumDOF();
+    // The damping is kept before the terms are asked for, which may share its storage.
+    Matrix &damping = dampings.ofSize(size).matrix, &terms = sums.ofSize(size).matrix;
+    damping = myEle->getDamp();
+    terms.Zero();
+    myEle->forEachDampingTerm(
+        [&terms](const Matrix& term, double factor) { terms.addMatrix(1.0, term, factor); });
+    return damping == terms;
+}
+
 bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,
                                                  std::span<long double> forces) const {
     return myEle && myEle->getNumDOF() == work.matrix.noRows() &&

@@ -54,6 +54,14 @@ public:
     /// Whether two rows of the tangent go to one equation, as the ends of an element that a tie of
     /// its nodes puts on one DOF do.
     bool repeatsAnEquation() const;
+    /// fact·C as `getTangent` gives it, C the element's damping matrix, less the entries that
+    /// `withoutCancelledEntries` leaves out. Where C is the sum of the element's Rayleigh terms,
+    /// as it is unless the element has dampers of its own, each term is summed after it has left
+    /// out its own such entries: betaK·k + alphaM·m of a bar of 1e30 keeps only the stiffness's
+    /// share, which cancels where a tie puts its ends on one DOF, and the mass's would go with it.
+    /// `leftOut` tells whether an entry was left out. Valid until the next such call, or the next
+    /// `withoutCancelledEntries` of its size.
+    const Matrix& dampingWithoutCancelledEntries(double fact, bool& leftOut);
     /// K·u of the element's tangent stiffness in extended precision for displacements u ordered
     /// as `getID`, one set after another, where the element forms it so
     /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.
@@ -124,6 +132,8 @@ protected:
 
 private:
     bool contributes(double fact) const { return myEle != nullptr && fact != 0.0; }
+    /// Whether the element's damping matrix is, bit for bit, the sum of its Rayleigh terms.
+    bool dampsByRayleighTermsAlone() const;
     void addProduct(const Matrix& matrix, const Vector& x, double fact);
 
     AnalysisModel* theModel = nullptr;

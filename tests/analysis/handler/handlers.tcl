@@ -129,6 +129,19 @@ proc chainOverTiedBar {K series {rho 0.0}} {
     pattern Plain 1 $series {load 4 1.0}
 }
 
+# The same with a mass of 1 of the stiff bar's own and of each free node, the Rayleigh damping
+# `factors` and the handler, system and scheme of a step in time.
+proc dampedChainOverTiedBar {K factors handler system scheme} {
+    chainOverTiedBar $K Linear 1.0
+    foreach node {2 3 4} {
+        mass $node 1.0
+    }
+    rayleigh {*}$factors
+    define $handler $system Plain
+    algorithm Linear
+    integrator {*}$scheme
+}
+
 scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
     # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in that
     # equation: a static step met a pivot of round-off at node 4, and a step in time went on with
@@ -148,22 +161,42 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 equal [analyze 1] 0
                 near [nodeDisp 4 1] 0.02 $tolerance
                 # One step of average acceleration from rest, the nodes of unit mass each and the
-                # bar of 1, the damping 0.01 of K: (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt.
-                chainOverTiedBar $K Linear 1.0
-                foreach node {2 3 4} {
-                    mass $node 1.0
+                # bar of 1, the damping alphaM of M and 0.01 of K:
+                # (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt. Formed with the stiffness's share,
+                # the bar's own share of alphaM M went with it.
+                foreach alphaM {0.0 50.0} {
+                    dampedChainOverTiedBar $K [list $alphaM 0.01 0.0 0.0] $handler $system \
+                        {Newmark 0.5 0.25}
+                    analysis Transient
+                    equal [analyze 1 $dt] 0
+                    set onK [expr {1.0 + 2.0 / $dt * 0.01}]
+                    set perMass [expr {$onMass + 2.0 / $dt * $alphaM}]
+                    set k11 [expr {200.0 * $onK + 3.0 * $perMass}]
+                    set k22 [expr {100.0 * $onK + $perMass}]
+                    near [nodeDisp 4 1] \
+                        [expr {$dt * $k11 / ($k11 * $k22 - (100.0 * $onK) ** 2)}] $tolerance
                 }
-                rayleigh 0.0 0.01 0.0 0.0
-                define $handler $system Plain
-                algorithm Linear
-                integrator Newmark 0.5 0.25
-                analysis Transient
-                equal [analyze 1 $dt] 0
-                set onK [expr {1.0 + 2.0 / $dt * 0.01}]
-                set k11 [expr {200.0 * $onK + 3.0 * $onMass}]
-                set k22 [expr {100.0 * $onK + $onMass}]
-                near [nodeDisp 4 1] \
-                    [expr {$dt * $k11 / ($k11 * $k22 - (100.0 * $onK) ** 2)}] $tolerance
+            }
+        }
+    }
+    # Rayleigh damping of M and of one stiffness, steps on from the first: the damping force of
+    # the stiff term, k·v - k·v at the tied ends, ate the mass's share summed before it, and a
+    # scheme whose tangent has no stiffness took the damping's k - k - k + k whole. As without the
+    # stiff bar.
+    set integrators {{Newmark 0.5 0.25} {HHT 0.9} {CentralDifference} {KRAlphaExplicit 0.8}}
+    foreach K {1e30 1e300} {
+        foreach handler {Plain Transformation} {
+            foreach integrator $integrators {
+                foreach factors {{50.0 0.01 0.0 0.0} {50.0 0.0 0.01 0.0} {50.0 0.0 0.0 0.01}} {
+                    set response {}
+                    foreach bar [list $K 0.0] {
+                        dampedChainOverTiedBar $bar $factors $handler UmfPack $integrator
+                        analysis Transient
+                        equal [analyze 3 $dt] 0
+                        lappend response [nodeDisp 4 1]
+                    }
+                    near [lindex $response 0] [lindex $response 1] 1e-12
+                }
             }
         }
     }
