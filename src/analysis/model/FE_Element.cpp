@@ -291,8 +291,16 @@ void FE_Element::addM_ForceOfNodes(double fact) {
 }
 
 void FE_Element::addD_Force(const Vector& vel, double fact) {
-    if (contributes(fact))
+    if (!contributes(fact))
+        return;
+    // As in the tangent (`dampingWithoutCancelledEntries`), the Rayleigh terms of an element
+    // whose ends a tie puts on one DOF are taken apart, so that each term's k·x - k·x there is 0.
+    if (!repeatsAnEquation() || !dampsByRayleighTermsAlone()) {
         addProduct(myEle->getDamp(), vel, fact);
+        return;
+    }
+    myEle->forEachDampingTerm(
+        [&](const Matrix& term, double factor) { addProduct(term, vel, fact * factor); });
 }
 
 void FE_Element::addK_Force(const Vector& disp, double fact) {
@@ -381,7 +389,12 @@ Vector& FE_Element::equationVector() {
 }
 
 void FE_Element::addProduct(const Matrix& matrix, const Vector& x, double fact) {
-    work.vector.addMatrixVector(1.0, matrix, toElementDOFs(x), fact);
+    // The product is formed apart: at ends that move as one, k·x - k·x of a bar of 1e30 is 0, but
+    // summed into what the residual holds already, k·x alone eats that first.
+    static SharedWorkPool products;
+    Vector& product = products.ofSize(work.vector.Size()).vector;
+    product.addMatrixVector(0.0, matrix, toElementDOFs(x), fact);
+    work.vector += product;
 }
 
 } // namespace velmora

@@ -229,6 +229,20 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
             sensitivityAlgorithm -computeAtEachStep
             equal [analyze 1] 0
             near [sensNodeDisp 4 1 1] -1e-4 1e-10
+            # Gradients of steps in time: their residual summed the damping's k·x - k·x at the
+            # tied ends after the mass's forces, which k·x alone ate first.
+            foreach factors {{0.0 0.01 0.0 0.0} {50.0 0.01 0.0 0.0}} {
+                set gradient {}
+                foreach bar [list $K 0.0] {
+                    dampedChainOverTiedBar $bar $factors $handler UmfPack {Newmark 0.5 0.25}
+                    parameter 1 element 1 E
+                    analysis Transient
+                    sensitivityAlgorithm -computeAtEachStep
+                    equal [analyze 3 $dt] 0
+                    lappend gradient [sensNodeDisp 4 1 1]
+                }
+                near [lindex $gradient 0] [lindex $gradient 1] 1e-10
+            }
         }
     }
 }
