@@ -3268,13 +3268,19 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // where its shape does not hold a mode of its own beyond the motions that strain nothing,
         // where those were found: beside a bar of 1e30 that level was 3e16, and the modes of a
         // free lattice from 7.29 to 161, each a quotient of the elements' K, passed as zero modes
-        // 0.03-3 % off.
+        // 0.03-3 % off. So too where its bound cannot tell it from 0, unless it lies within what
+        // such a solution leaves in the rows that the shape moves: beside a support's penalty of
+        // 1e120, the dense solver's first shape of a lattice moved one node along its bar of 1e9
+        // to the pin, and the pin by 3e-35, whose penalty gave it 7.900274e+50, bounded only by
+        // the penalty's diagonal; it held none of the turn about the pin, the model's mode of 0,
+        // and passed as one with success.
         const auto ownMode = [&] {
             return motionsStrainingNothing().motions.noCols() > 0 &&
                    shareBeyondRigidMotions(j) >= leastShare;
         };
         const bool zero =
-            !supported[j] ? 2.0 * distance[j] >= size || (size <= zeroLevel(j) && !ownMode())
+            !supported[j] ? (2.0 * distance[j] >= size && !(ownMode() && !weighedAsZero(j))) ||
+                                (size <= zeroLevel(j) && !ownMode())
             : factor.shift == 0.0 ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
                                   : 2.0 * distance[j] >= size && zeroBeside;
         // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF

@@ -3852,6 +3852,23 @@ scenario "a bar that ate the stiffness of the bars at its ends leaves the soft m
     }
 }
 
+scenario "a mode whose shape holds none of the turn is no zero mode beside a support's penalty of 1e120" {
+    # The lattice of nine turns about its pin, which a penalty of 1e120 holds, beside bars of 1e30
+    # and 1e9 at it. The dense solver's first shape moved node 5 along its bar of 1e9 to the pin,
+    # and the pin by 3e-35, whose penalty gave it a quotient of 7.900274e+50: its bound, of the
+    # penalty's diagonal, could not tell it from 0, and it passed as a zero mode with success,
+    # though it held none of the turn. The lowest mode is the turn, 0: it strains no bar and
+    # leaves the pin still.
+    foreach system {BandSPD ProfileSPD BandGeneral FullGeneral UmfPack} {
+        latticeOfNine {1e9 100 1e6 100 100 100 1e30 100 100 1e9 100 1.0 100 100 100 100} \
+            {2 2 1 1 1 1 1 1}
+        constraints Penalty 1e120 1e25
+        numberer RCM
+        system $system
+        rightOrRefused {eigen -fullGenLapack 1} {0.0} "at node * DOF"
+    }
+}
+
 # A lattice of bars on a grid of `columns` by `rows` panels of 1, its nodes numbered along x from
 # the origin: `bars` {i j EA ...} of area 1, `masses` {node m ...} along both axes, and `more`
 # (supports, ties and nodes of its own) before the bars.
