@@ -3054,6 +3054,16 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         distance[j] = static_cast<double>(std::min(linear, quadratic) + elastic / modalMass);
         residualShare[j] =
             static_cast<double>(std::sqrt(residualSquared / std::max(productSquared, 1e-300L)));
+        // Each DOF's own stiffness weighs nothing of a motion that strains no element, and no
+        // residual tells a shape's share 1 - b of one: it lowers the quotient by ρ·(1 - b)/b.
+        // Beside a bar of 1e300 at its pin, a lattice's second mode came out 7.452165e-09 for
+        // 7.452217e-09 with success, 7e-6 of its modal mass the turn about the pin, its bound by
+        // the stiffness at each DOF 3.4e-16.
+        if (residual.empty() && motionsStrainingNothing().motions.noCols() > 0 && !isRigidMotion(j))
+            if (const double beyond = shareBeyondRigidMotions(j); beyond > 0.0 && beyond < 1.0)
+                distance[j] = std::max(
+                    distance[j], std::min(distance[j] + std::abs(value) * (1.0 - beyond) / beyond,
+                                          std::abs(value)));
         // Where K is held, its inverse weighs the residual as the model carries it: through the
         // stiff parts into the soft ones beside them, where a stiff DOF's own diagonal takes it as
         // a strain of that DOF alone. Beside a beam made rigid by its area, the first mode of a

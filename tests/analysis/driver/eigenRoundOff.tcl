@@ -5007,6 +5007,22 @@ proc latticeOfRows {columns rows bars stiffness masses} {
     }
 }
 
+scenario "a shape that holds a share of the turn about the pin is judged by that share beside a bar of 1e300" {
+    # Two rows of four nodes pinned at node 1, its bar to node 2 of 1e300, heavy nodes on bars of
+    # 1e14 and 1e6 above. No factor of K keeps its digits, and each residual was weighed by its
+    # own DOF's stiffness, which weighs nothing of the turn about the pin: the sparse solvers'
+    # lowest two came out 5.557474e-14 7.452165e-09 with success, the second's shape holding 7e-6
+    # of the turn. Of a 700-digit solve:
+    foreach system {SparseSPD SparseSYM BandSPD UmfPack} {
+        latticeOfRows 4 2 {1 2  2 3  3 4  5 6  6 7  7 8  1 5  2 6  3 7  4 8  1 6  3 6  3 8} \
+            {1e300 100 100 100 1e14 1e6 100 100 100 100 1e8 100 1.0} {0 1 0 2 1e8 1e8 1e8}
+        constraints Plain
+        numberer AMD
+        system $system
+        rightOrRefused {eigen 2} {0.0 7.45221661727e-9} "at node * DOF"
+    }
+}
+
 scenario "beside Lagrange multipliers a highest mode whose quotient the stiff bar's share moved is refused" {
     # Beside a bar of 1e30 the solver's shape held some 5e-11 of the bar's own mode, which moved
     # its quotient by that squared times 5e29, and where no factor of K bounded it the refined
