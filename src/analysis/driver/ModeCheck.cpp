@@ -1401,15 +1401,18 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     // the residuals beside the stiff part do not judge: beside a bar of 1e100 a lattice's
     // highest two came out 4.601016e+64 and 5e+99 for 707607943 and 5e+99, and as many
     // eigenvalues lie above the first as were found there. Each is the model's within 2e-6 of
-    // itself: 1e-6 of the seven digits that eigen prints, beside their rounding. Not within the
-    // constraints of Lagrange multipliers, whose count about a lattice's right mode of 146.6156
-    // beside a bar of 1e30 found none there.
+    // itself: 1e-6 of the seven digits that eigen prints, beside their rounding. Within the
+    // constraints of Lagrange multipliers, of the matrix that they border, whose pivots keep
+    // the digits that they count or else count nothing: a free chain beside a bar of 1e9, two
+    // nodes across its end tied, gave its highest seven 0 2.984739e-06 2.010128e-04 ... for
+    // 0 2.984849e-06 2.010131e-04 ... with success, no factor of K there to weigh them. Not by
+    // K + α·CᵀC - σ·M within them: of a lattice beside a bar of 1e30, its count about the right
+    // mode of 146.6156 found none there.
     const auto refusedAboutFound = [&](double margin) {
         constexpr double digitsPrinted = 2e-6;
-        if (multipliers.Size() > 0)
-            return false;
-        const std::optional<bool> held = modesCountedBesideStiffBars(
-            std::max(margin, digitsPrinted), caller, stiffestEquation(), true);
+        const std::optional<bool> held =
+            modesCountedBesideStiffBars(std::max(margin, digitsPrinted), caller, stiffestEquation(),
+                                        true, multipliers.Size() > 0);
         return held && !*held;
     };
     if (besideZero && finite - unstrainedMotions().noCols() <= foundAboveZero)
@@ -1613,12 +1616,14 @@ void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedA
 // none where a count cannot be made.
 std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const char* caller,
                                                            const StiffPart& stiffPart,
-                                                           bool withoutZeroModes) {
+                                                           bool withoutZeroModes, bool bordered) {
     // Far above the soft modes, as about the bar's own, no bar is far stiffer than the shift, and
     // the count of the sums keeps its digits.
     const auto countAt = [&](double shift) -> std::optional<int> {
-        if (const std::optional<int> beside = countBelowBesideStiffBars(shift))
+        if (const std::optional<int> beside = countBelowBesideStiffBars(shift, bordered))
             return beside;
+        if (bordered)
+            return std::nullopt;
         const StiffnessFactor below = countBelow(shift);
         if (below.empty() || below.tooLarge)
             return std::nullopt;
@@ -1679,20 +1684,21 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // nothing weighs, leaves a pivot of 0 where the row comes after it, and a support's constraint
 // after a bar on it loses the digits of its pivot: the bars' rows and the multipliers' each come
 // after the last equation that they couple, or the first, where the other order cannot count.
-std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift) {
+std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
     for (const bool barsAfterFirst : {false, true})
         for (const bool multipliersAfterFirst : {false, true}) {
             if (multipliersAfterFirst && multipliers.Size() == 0)
                 continue;
-            if (const std::optional<int> counted =
-                    countBelowBesideStiffBars(shift, barsAfterFirst, multipliersAfterFirst))
+            if (const std::optional<int> counted = countBelowBesideStiffBars(
+                    shift, barsAfterFirst, multipliersAfterFirst, orBordered))
                 return counted;
         }
     return std::nullopt;
 }
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
-                                                        bool multipliersAfterFirst) {
+                                                        bool multipliersAfterFirst,
+                                                        bool orBordered) {
     constexpr double stiffUnits = 1e20;
     const double countUnits = std::ldexp(1e3, -112);
     const int n = shapes.noRows();
@@ -1757,7 +1763,7 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         }
         ++index;
     }
-    if (numBars == 0)
+    if (numBars == 0 && !(orBordered && multipliers.Size() > 0))
         return std::nullopt;
     for (const int k : multipliers) {
         if (!isEquation(k) || multiplierAfter[k] < 0)

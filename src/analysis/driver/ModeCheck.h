@@ -430,12 +430,14 @@ private:
     /// stiffer than the shift's scale held apart of the sums, within the constraints of Lagrange
     /// multipliers; none where no bar is, or where a pivot loses its digits or the profile is too
     /// large.
-    std::optional<int> countBelowBesideStiffBars(double shift);
+    /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
+    /// even where no bar is held apart.
+    std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);
     /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
     /// `multipliersAfterFirst`.
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
-                                                 bool multipliersAfterFirst);
+                                                 bool multipliersAfterFirst, bool orBordered);
     /// The equation that a refusal beside a stiff part names: where round-off ate its stiffness
     /// (`eaten`), or the stiffest.
     struct StiffPart {
@@ -445,10 +447,12 @@ private:
     /// Whether as many eigenvalues lie within `margin` of each mode found as modes were found
     /// there, by `countBelowBesideStiffBars`, and the refusal where not; none where a count
     /// cannot be made. `stiffPart` is named in the refusal. `withoutZeroModes`: the modes found
-    /// within the round-off of 0 of the rows that they move are no modes to count.
+    /// within the round-off of 0 of the rows that they move are no modes to count. `bordered`:
+    /// beside Lagrange multipliers, counted only by the matrix that they border.
     std::optional<bool> modesCountedBesideStiffBars(double margin, const char* caller,
                                                     const StiffPart& stiffPart,
-                                                    bool withoutZeroModes = false);
+                                                    bool withoutZeroModes = false,
+                                                    bool bordered = false);
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);

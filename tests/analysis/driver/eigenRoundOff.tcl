@@ -5243,3 +5243,68 @@ scenario "a support's penalty on a DOF that nothing else holds leaves the chain'
         }
     }
 }
+
+scenario "beside Lagrange multipliers each highest mode found is counted where it stands" {
+    # A free chain of nine nodes, bars of 100 to 1e4 beside one of 1e9 and one of none, masses of
+    # 1e8 at nodes 4, 5 and 7, nodes 3 and 5 tied: the dense solution gave the highest seven's
+    # second and third as 2.984739e-06 2.010128e-04 with success under every system, and so did
+    # the iteration beside UmfPack. The values, of a 60-digit solve with node 5 eliminated:
+    set expected {0.0 2.98484945702206e-6 0.000201013143443078 38.1966018486192
+        261.803399151383 1000.00001 1000010009.9999}
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOfNodes {1.0 1.0 3.0 1e8 1e8 1.0 1e8 1.0 1.0}
+            foreach EA {100 100 100 100 1e9 1e4 1000 0} tag {1 2 3 4 5 6 7 8} {
+                uniaxialMaterial Elastic $tag $EA
+                element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+            }
+            equalDOF 3 5 1
+            constraints Lagrange
+            numberer RCM
+            system $system
+            rightOrRefused [list eigen {*}$solver -findLargest 7] $expected "at node * DOF *"
+        }
+    }
+    # A chain on a support that a multiplier holds, a bar of 1e30 beside it: its highest two
+    # came out 66.66667 1.000001e+08 with success under every system and solver, as if node 6
+    # stood still.
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOfNodes {0 0 0 1e8 3.0 0 1.0 1e8}
+            fix 1 1
+            foreach EA {100 1e30 100 100 100 1e6 1e8} tag {1 2 3 4 5 6 7} {
+                uniaxialMaterial Elastic $tag $EA
+                element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+            }
+            constraints Lagrange
+            numberer RCM
+            system $system
+            rightOrRefused [list eigen {*}$solver -findLargest 2] \
+                {66.6633013399269 100000100.990033} "at node * DOF *"
+        }
+    }
+    # The count within the constraints is of the matrix that they border: that of the penalty
+    # factor, beside a bar of 1e30, found no eigenvalue about this lattice's right 146.6156.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8 500 501} x {0 1 2 3 0 1 2 3 4 4} y {0 0 0 0 1 1 1 1 1 1} {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j E} {1 2 100  2 3 100  3 4 100  5 6 100  6 7 1e7  7 8 100  1 5 100  2 6 100
+                     3 7 1e30  4 8 1e14  1 6 100  3 6 100  3 8 100  8 500 1.0  501 4 100} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 1.0 $tag
+    }
+    equalDOF 500 501 1 2
+    foreach node {2 3 4 5 7 8 501} m {1.0 1e8 1.0 1.0 2.0 1e8 2.0} {
+        mass $node $m $m
+    }
+    constraints Lagrange
+    numberer RCM
+    system SparseGEN
+    modesAgree [eigen -findLargest 6] {100 146.615603 190.562113 200 1.00000001e14 5.0000001e29} \
+        1e-6 1e-7
+}
