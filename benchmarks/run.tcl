@@ -304,11 +304,14 @@ proc modes {} {
     # 5.53e8 where it leaves out those of a factor 0, 5.3e8 where it finds the DOFs that a
     # displacement moves once for all the points, takes the entries of the sections' tangents
     # other than 0 in place of the strains other than 0, and the points' strains by the columns
-    # of the DOFs, as they are formed.
-    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 5.4e8
+    # of the DOFs, as they are formed. Each product formed the strains of the points again, and
+    # found the entries of their rows other than 0: 5.28e8; where an element forms them once while
+    # its nodes stand, and a stress sums the tangent's terms of the strains other than 0, 5.09e8.
+    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 5.2e8
     # The check's share of it, 35.3 % where the library converted each entry of the elements'
-    # columns to quadruple precision, 35.0 % where the bits are moved.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.351
+    # columns to quadruple precision, 35.0 % where the bits are moved, 32.2 % where each element's
+    # strains are formed once.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.33
 }
 
 proc saveRestore {} {

@@ -11,7 +11,11 @@
 #include "material/section/SectionHistory.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <numeric>
 #include <span>
 
@@ -75,12 +79,86 @@ std::array<ExtendedPoint, ShellElement::numCorners> ShellElement::extendedCorner
     return corners;
 }
 
+const ShellElement::ExactStrains* ShellElement::exactStrains() const {
+    ExactStrains& kept = keptStrains;
+    const auto sameBits = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    std::size_t read = 0;
+    bool same = extendedStrainsOfCoordinates() && !kept.areas.empty();
+    for (const Node* each : getNodePtrs())
+        for (const double x : each->getCrds())
+            same = same && read < kept.coordinates.size() && sameBits(x, kept.coordinates[read++]);
+    if (same && read == kept.coordinates.size())
+        return &kept;
+    kept = ExactStrains();
+    std::vector<ExtendedStrains> points;
+    if (!formExtendedStrains(points) || points.empty())
+        return nullptr;
+    const std::size_t n = points.front().rows.size() / extendedRows;
+    for (const auto& [rows, area] : points)
+        if (n == 0 || rows.size() != n * extendedRows)
+            return nullptr;
+    // The entries other than 0 are gathered in room for all of them, then kept.
+    const std::size_t room = points.size() * n * extendedRows;
+    const auto gathered = std::make_unique_for_overwrite<long double[]>(room);
+    const auto rowsOf = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    kept.dofStarts.resize(points.size() * (n + 1));
+    kept.rowStarts.resize(points.size() * (extendedRows + 1));
+    std::size_t at = 0;
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        const auto& [rows, area] = points[point];
+        // 0 where every entry is finite, and not a number otherwise.
+        long double excess = area - area;
+        std::array<std::size_t, extendedRows> ofRow{};
+        const std::size_t first = at;
+        std::size_t* const dofStart = kept.dofStarts.data() + (n + 1) * point;
+        for (std::size_t i = 0; i < n; ++i) {
+            dofStart[i] = at;
+            for (int r = 0; r < extendedRows; ++r) {
+                const long double value = rows[i * extendedRows + r];
+                excess += value - value;
+                if (value != 0.0L) {
+                    gathered[at] = value;
+                    rowsOf[at++] = static_cast<std::uint8_t>(r);
+                    ++ofRow[r];
+                }
+            }
+        }
+        dofStart[n] = at;
+        kept.areas.push_back(area);
+        kept.finite.push_back(excess == 0.0L);
+        std::size_t* const rowStart = kept.rowStarts.data() + (extendedRows + 1) * point;
+        std::array<std::size_t, extendedRows> next{};
+        for (std::size_t r = 0, start = first; r < extendedRows; start += ofRow[r++])
+            rowStart[r] = next[r] = start;
+        rowStart[extendedRows] = at;
+        kept.entries.resize(at);
+        kept.dofs.resize(at);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = dofStart[i]; k < dofStart[i + 1]; ++k) {
+                const std::size_t place = next[rowsOf[k]]++;
+                kept.entries[place] = static_cast<std::uint32_t>(k);
+                kept.dofs[place] = static_cast<std::uint8_t>(i);
+            }
+    }
+    kept.values.assign(gathered.get(), gathered.get() + at);
+    kept.rows.assign(rowsOf.get(), rowsOf.get() + at);
+    kept.numDOF = n;
+    for (const Node* each : getNodePtrs())
+        kept.coordinates.insert(kept.coordinates.end(), each->getCrds().begin(),
+                                each->getCrds().end());
+    return &kept;
+}
+
 bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displacements,
                                             std::span<long double> forces) const {
     const auto n = static_cast<std::size_t>(getNumDOF());
-    std::vector<ExtendedStrains> points;
-    if (n == 0 || displacements.size() % n != 0 || forces.size() != displacements.size() ||
-        !formExtendedStrains(points) || points.size() != laws.size())
+    if (n == 0 || n > std::numeric_limits<std::uint8_t>::max() + std::size_t{1} ||
+        displacements.size() % n != 0 || forces.size() != displacements.size())
+        return false;
+    const ExactStrains* strains = exactStrains();
+    if (strains == nullptr || strains->numDOF != n || strains->areas.size() != laws.size())
         return false;
     const auto finite = [](auto x) { return std::isfinite(x); };
     // Where every factor is finite, a term with a factor 0 adds 0 to a sum begun at +0, and
@@ -103,48 +181,41 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
     movedOfColumn[numColumns] = moved.size();
     std::vector<std::size_t> every(n);
     std::iota(every.begin(), every.end(), std::size_t{0});
-    // The entries of each strain's row that it reads, row after row.
-    std::vector<std::size_t> readDOF;
-    std::vector<long double> readValue;
-    readDOF.reserve(extendedRows * n);
-    readValue.reserve(extendedRows * n);
-    std::array<std::size_t, extendedRows + 1> readOfRow{};
-    for (std::size_t point = 0; point < points.size(); ++point) {
-        const auto& [rows, area] = points[point];
-        if (rows.size() != extendedRows * n)
-            return false;
+    // Where a point's factors are not all finite, its strains are read whole, every entry.
+    std::vector<ExtendedStrains> whole;
+    for (std::size_t point = 0; point < laws.size(); ++point) {
+        const long double area = strains->areas[point];
         const Matrix& D = laws[point]->getSectionTangent();
         if (D.noRows() != sectionOrder || D.noCols() != sectionOrder)
             return false;
-        const bool skips = skipZeros && std::isfinite(area) &&
-                           std::all_of(rows.begin(), rows.end(), finite) &&
-                           std::all_of(D.begin(), D.end(), finite);
-        // The tangent's entries that a stress sums, row after row: a section's tangent couples
-        // few of its deformations.
+        const bool skips =
+            skipZeros && strains->finite[point] && std::all_of(D.begin(), D.end(), finite);
+        if (!skips && whole.empty() && (!formExtendedStrains(whole) || whole.size() != laws.size()))
+            return false;
+        const long double* const rows = skips ? nullptr : whole[point].rows.data();
+        if (!skips && whole[point].rows.size() != extendedRows * n)
+            return false;
+        // The tangent's entries that the stresses sum, column after column: a section's tangent
+        // couples few of its deformations, and a unit displacement strains few of them.
         std::array<long double, sectionOrder * sectionOrder> tangent;
-        std::array<int, sectionOrder * sectionOrder> tangentColumn;
-        std::array<int, sectionOrder + 1> tangentOfRow{};
+        std::array<int, sectionOrder * sectionOrder> tangentRow;
+        std::array<int, sectionOrder + 1> tangentOfColumn{};
         int numEntries = 0;
-        for (int r = 0; r < sectionOrder; ++r) {
-            tangentOfRow[r] = numEntries;
-            for (int c = 0; c < sectionOrder; ++c)
+        for (int c = 0; c < sectionOrder; ++c) {
+            tangentOfColumn[c] = numEntries;
+            for (int r = 0; r < sectionOrder; ++r)
                 if (!skips || D(r, c) != 0.0) {
                     tangent[numEntries] = D(r, c);
-                    tangentColumn[numEntries++] = c;
+                    tangentRow[numEntries++] = r;
                 }
         }
-        tangentOfRow[sectionOrder] = numEntries;
-        readDOF.clear();
-        readValue.clear();
-        for (int r = 0; r < extendedRows; ++r) {
-            readOfRow[r] = readDOF.size();
-            for (std::size_t i = 0; i < n; ++i)
-                if (!skips || rows[i * extendedRows + r] != 0.0L) {
-                    readDOF.push_back(i);
-                    readValue.push_back(rows[i * extendedRows + r]);
-                }
-        }
-        readOfRow[extendedRows] = readDOF.size();
+        tangentOfColumn[sectionOrder] = numEntries;
+        const long double* const values = strains->values.data();
+        const std::uint8_t* const rowOf = strains->rows.data();
+        const std::size_t* const ofDOF = strains->dofStarts.data() + (n + 1) * point;
+        const std::uint32_t* const entryOf = strains->entries.data();
+        const std::uint8_t* const dofOf = strains->dofs.data();
+        const std::size_t* const ofRow = strains->rowStarts.data() + (extendedRows + 1) * point;
         for (std::size_t c = 0; c < numColumns; ++c) {
             const std::size_t first = c * n;
             const std::span<const std::size_t> dofs =
@@ -154,24 +225,35 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
             std::array<long double, extendedRows> strain{};
             for (const std::size_t i : dofs) {
                 const long double u = displacements[first + i];
-                for (int r = 0; r < extendedRows; ++r)
-                    strain[r] += rows[i * extendedRows + r] * u;
+                if (skips)
+                    for (std::size_t k = ofDOF[i]; k < ofDOF[i + 1]; ++k)
+                        strain[rowOf[k]] += values[k] * u;
+                else
+                    for (int r = 0; r < extendedRows; ++r)
+                        strain[r] += rows[i * extendedRows + r] * u;
             }
+            // Each stress sums its terms in the order of the strains, as it would row by row.
             std::array<long double, extendedRows> stress{};
-            for (int r = 0; r < sectionOrder; ++r)
-                for (int k = tangentOfRow[r]; k < tangentOfRow[r + 1]; ++k)
-                    stress[r] += tangent[k] * strain[tangentColumn[k]];
+            for (int d = 0; d < sectionOrder; ++d) {
+                const long double e = strain[d];
+                if (skips && e == 0.0L)
+                    continue;
+                for (int k = tangentOfColumn[d]; k < tangentOfColumn[d + 1]; ++k)
+                    stress[tangentRow[k]] += tangent[k] * e;
+            }
             stress[sectionOrder] = static_cast<long double>(drillStiffness) * strain[sectionOrder];
             // The moments do work on the curvatures reversed.
             for (int r = firstCurvature; r < firstCurvature + 3; ++r)
                 stress[r] = -stress[r];
             long double* own = forces.data() + first;
             for (int r = 0; r < extendedRows; ++r) {
-                if (skips && stress[r] == 0.0L)
-                    continue;
                 const long double by = stress[r];
-                for (std::size_t k = readOfRow[r]; k < readOfRow[r + 1]; ++k)
-                    own[readDOF[k]] += readValue[k] * by * area;
+                if (!skips)
+                    for (std::size_t i = 0; i < n; ++i)
+                        own[i] += rows[i * extendedRows + r] * by * area;
+                else if (by != 0.0L)
+                    for (std::size_t k = ofRow[r]; k < ofRow[r + 1]; ++k)
+                        own[dofOf[k]] += values[entryOf[k]] * by * area;
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "element/IntegratedElement.h"
 #include "element/shell/ShellBasis.h"
 
+#include <cstdint>
+
 namespace velmora {
 
 /// What the shells share. A node has three translations and three rotations, all global. A point
@@ -55,6 +57,9 @@ protected:
     virtual bool formExtendedStrains(std::vector<ExtendedStrains>& /*points*/) const {
         return false;
     }
+    /// Whether `formExtendedStrains` reads the nodes' coordinates alone, so that its strains stand
+    /// while no node moves.
+    virtual bool extendedStrainsOfCoordinates() const { return true; }
     /// The corners' undeformed positions in extended precision.
     std::array<ExtendedPoint, numCorners> extendedCorners() const;
 
@@ -70,6 +75,26 @@ protected:
 
 private:
     enum ResponseID { Forces = 1, Stresses = 2, Strains = 3 };
+
+    /// Of `multiplyStiffnessExactly`: of each point's strains in extended precision, formed of the
+    /// nodes' `coordinates`, its area, whether they are all finite, and its entries other than 0,
+    /// DOF by DOF as they are stored, `values` and their `rows` from
+    /// `dofStarts[(numDOF + 1) * point + i]` on, then row by row, the `entries` of `values` and
+    /// their `dofs` from `rowStarts[(extendedRows + 1) * point + r]` on.
+    struct ExactStrains {
+        std::vector<double> coordinates;
+        std::vector<long double> areas;
+        std::vector<bool> finite;
+        std::vector<long double> values;
+        std::vector<std::uint8_t> rows, dofs;
+        std::vector<std::uint32_t> entries;
+        std::vector<std::size_t> dofStarts, rowStarts;
+        std::size_t numDOF = 0;
+    };
+    /// The element's exact strains, formed again only where a node has moved or they depend on
+    /// more than the coordinates; null where the element forms none.
+    const ExactStrains* exactStrains() const;
+    mutable ExactStrains keptStrains;
 
     void printElementRecord(VLM_Stream& stream) const;
     void printStressRecords(VLM_Stream& stream, int counter) const;

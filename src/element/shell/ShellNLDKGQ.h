@@ -55,6 +55,7 @@ private:
     /// force: the tangent is then that of the discrete Kirchhoff quadrilateral of the committed
     /// positions alone.
     bool formExtendedStrains(std::vector<ExtendedStrains>& points) const override;
+    bool extendedStrainsOfCoordinates() const override { return false; }
 
     struct Positions;
     struct Step;
