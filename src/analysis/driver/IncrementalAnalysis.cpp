@@ -892,13 +892,22 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // tied by equalDOF beside a bar of 1e30 gave 12.46357 for 12.45125 with success. A
         // rigid-body motion strains nothing that round-off ate, and its quotient is 0 but for
         // round-off: a free part's beside a support's penalty of 1e11 that a bar of 1e30 ate was
-        // taken for a mode that the elements' K cannot keep, and the call refused.
+        // taken for a mode that the elements' K cannot keep, and the call refused. So is a shape
+        // that the solver's round-off mixed with one to within the digits given, where quadruple
+        // precision keeps those digits of every share that round-off ate: beside a tie's penalty
+        // of 1e25 that ate bars of 100 and 1e4, the dense solution's first mode of a free chain,
+        // 4.39905 for 0, moved its light end 7 % off the rigid motion. Not beside a bar of 1e100,
+        // whose round-off in quadruple precision leaves no digit of a bar of 100: the check of
+        // the elements passed a lattice's second mode as 2.635028e+53 for 23.24081.
+        const bool digitsInQuadruple =
+            stiffnessRoundOff.largestEatenRatio() <= digitsGiven * 0x1p112;
         const auto modesKeptInQuadruple = [&] {
             if (multiplierList.Size() > 0)
                 return false;
             for (int found = 1; found <= numModes; ++found) {
                 const Vector& shape = theEigenSOE->getEigenvector(found);
-                if (motions->isRigidMotion(shape))
+                if (motions->isRigidMotion(shape) ||
+                    (digitsInQuadruple && motions->shareBeyondRigidMotions(shape) <= digitsGiven))
                     continue;
                 const double quotient = strainOf(shape).energy / modalMassOf(shape, generalized);
                 if (!(quotient > 0.0) ||

@@ -5221,6 +5221,20 @@ scenario "a strained mode below the round-off of 0 beside a bar of 1e30 keeps th
     }
 }
 
+# A chain of four nodes, node 1 fixed under a penalty of 1e74 and its bar to node 2 of no
+# stiffness, bars of 100 and 1e4 beyond, nodes 3 and 4 tied under a penalty of 1e25 that eats the
+# bars beside them; a mass of 1 at node 2 and of 1e8 at nodes 3 and 4.
+proc freeChainBesideEatenTie {} {
+    chainOfNodes {0 1.0 1e8 1e8}
+    fix 1 1
+    foreach {element stiffness} {1 0.0 2 100.0 3 1e4} {
+        uniaxialMaterial Elastic $element $stiffness
+        element truss $element $element [expr {$element + 1}] 1.0 $element
+    }
+    equalDOF 3 4 1
+    constraints Penalty 1e74 1e25
+}
+
 scenario "a support's penalty on a DOF that nothing else holds leaves the chain's pivots their digits" {
     # Node 1 fixed under a penalty of 1e74, its bar to node 2 of no stiffness, nodes 3 and 4 tied
     # by a penalty of 1e25 that eats their bar of 1e4: the factor of the elements' K took the
@@ -5229,14 +5243,7 @@ scenario "a support's penalty on a DOF that nothing else holds leaves the chain'
     # Its modes, of an 80-digit solve, are 0 and 100.0000005.
     foreach system {ProfileSPD SparseSYM BandGeneral UmfPack} {
         foreach solver {{} -genBandArpack} {
-            chainOfNodes {0 1.0 1e8 1e8}
-            fix 1 1
-            foreach {element stiffness} {1 0.0 2 100.0 3 1e4} {
-                uniaxialMaterial Elastic $element $stiffness
-                element truss $element $element [expr {$element + 1}] 1.0 $element
-            }
-            equalDOF 3 4 1
-            constraints Penalty 1e74 1e25
+            freeChainBesideEatenTie
             numberer RCM
             system $system
             modesAgree [eigen {*}$solver 2] {0 100.0000005}
@@ -5307,4 +5314,23 @@ scenario "beside Lagrange multipliers each highest mode found is counted where i
     system SparseGEN
     modesAgree [eigen -findLargest 6] {100 146.615603 190.562113 200 1.00000001e14 5.0000001e29} \
         1e-6 1e-7
+}
+
+scenario "a shape that round-off mixed with a rigid-body motion beside an eaten tie goes to the elements' check" {
+    # The chain of freeChainBesideEatenTie, numbered by AMD: the solvers' first mode, 4.39905
+    # from the dense one, is the free chain's rigid-body motion, its light end 7 % off it, and its
+    # quotient of the elements' K, 2.4e-9, lay below the round-off of the tie's 1e25 in quadruple
+    # precision: the check by the elements was not tried, and the call was refused as eaten at
+    # node 4.
+    foreach system {BandSPD SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            if {$system eq "BandSPD" && $solver eq ""} {
+                continue
+            }
+            freeChainBesideEatenTie
+            numberer AMD
+            system $system
+            modesAgree [eigen {*}$solver 2] {0 100.0000005}
+        }
+    }
 }
