@@ -8,6 +8,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/ConstraintHandler.h"
+#include "analysis/handler/weighted/LagrangeDOF_Group.h"
 #include "analysis/handler/weighted/LagrangeFE.h"
 #include "analysis/handler/weighted/PenaltyFE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
@@ -349,6 +350,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     // given. A chain under penalties of 1e13 that ate its soft bar of 1e-4 at a tie gave
     // -2.6e-5 for 4.2e-5 from the banded solver, and is right so.
     std::string eatenRefusal, tieRefusal;
+    freeMotionsFormed = false;
     {
         HeldMessages held;
         if (checkStiffnessKept(numModes, generalized, findSmallest)) {
@@ -371,6 +373,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         check.takeMultipliers(multiplierList);
         return check;
     };
+    const bool besideFreeMotions = freeMotionsFormed;
     ModeCheck* judgedModes = &newCheck();
     if (!tieRefusal.empty()) {
         ModeCheck& modes = *judgedModes;
@@ -457,6 +460,10 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             reportMissedBesideRigidParts(modes.getEigenvalues(), name))
             return modelRefused;
     }
+    // The refinement keeps a motion beside a stiff tie as still as the solver's modes left it.
+    if (besideFreeMotions && findSmallest &&
+        !tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized, true))
+        return modesRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
@@ -987,7 +994,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
 // A mode's eigenvalue is judged beside the smallest of those that the penalties' round-off leaves
 // a sign, as the solver's are.
 bool IncrementalAnalysis::tiesBalanced(const Vector& eigenvalues, const Matrix& shapes,
-                                       bool generalized) {
+                                       bool generalized, bool besideTies) {
     const int n = shapes.noRows();
     double reference = 0.0;
     for (int mode = 0; mode < shapes.noCols(); ++mode) {
@@ -999,10 +1006,29 @@ bool IncrementalAnalysis::tiesBalanced(const Vector& eigenvalues, const Matrix& 
     }
     for (int mode = 0; mode < shapes.noCols(); ++mode) {
         const Vector shape(std::span<const double>(shapes.column(mode), n));
-        if (stiffnessRoundOff.heldByRoundOff(
-                shape, carriedByStiffParts(shape, eigenvalues(mode), generalized),
-                eigenvalues(mode), generalized, reference, true))
-            return false;
+        const StiffnessRoundOff::Carried carried =
+            carriedByStiffParts(shape, eigenvalues(mode), generalized);
+        if (!besideTies) {
+            if (stiffnessRoundOff.heldByRoundOff(shape, carried, eigenvalues(mode), generalized,
+                                                 reference, true))
+                return false;
+            continue;
+        }
+        const std::optional<StiffnessRoundOff::Loss> loss = stiffnessRoundOff.unbalancedBesideTies(
+            shape, carried, eigenvalues(mode), generalized, reference);
+        if (!loss)
+            continue;
+        report("WARNING ", name,
+               "::eigen() - round-off of the stiff parts, which have eaten the stiffness beside "
+               "them, leaves mode ",
+               mode + 1, " unbalanced");
+        reportPlaceOf(theAnalysisModel, loss->equation);
+        report(", on the motion beside a stiff part's tie that strains none of them, by a force "
+               "that stands for ",
+               ShareOf{loss->share, "its eigenvalue"}, ", ", eigenvalues(mode),
+               ", which is not the model's to the digits given. Tie such nodes with equalDOF or "
+               "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside it\n");
+        return false;
     }
     return true;
 }
@@ -1489,8 +1515,9 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     // taken out of the force as one where their rows overlap: taken one row after another, a
     // floor of four nodes tied to one by equalDOF kept a fifth of its sway's force at that node.
     // What is left on a motion that a tie lets a stiff part carry, that part carries.
+    const ID multipliers = multiplierEquations(theAnalysisModel);
     ConstraintForces constraints;
-    constraints.form(theAnalysisModel, multiplierEquations(theAnalysisModel), n);
+    constraints.form(theAnalysisModel, multipliers, n);
     constraints.remove(carried.unbalanced);
     constraints.carryRoundOff(carried.roundOff);
     // A constraint that the motion of a stiff element's tie breaks carries a force on it: a bar
@@ -1516,7 +1543,153 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
                     carried.held[j] = true;
         }
     }
+    addFreeMotions(carried, multipliers);
     return carried;
+}
+
+// A stiff bar ties its ends along itself alone, and a group that it ties may move only with the
+// DOFs beside it at its nodes: a bar of 1e30 upright beside one of 1e9 at 45° to a support holds
+// its lower end still along that bar, and the motion that strains neither moves that end across,
+// resisted by bars of 100. Along the tie alone, the bar of 1e9 held the group's force, and the
+// modes of a lattice held still there by round-off passed 0.7 % off. The DOFs beside the group
+// take the motion that the soft elements resist least, K_ss·w = -K_sg·1: the group's force on
+// it, over its stiffness, is the least energy that the force stands for.
+void IncrementalAnalysis::addFreeMotions(StiffnessRoundOff::Carried& carried,
+                                         const ID& multipliers) {
+    // A group's motion is a dense solution: beside the many nodes that one stiff chain ties, the
+    // group is judged along its ties alone.
+    constexpr int largestMotion = 48;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = carried.unbalanced.Size();
+    if (carried.tiedTo.empty())
+        return;
+    std::vector<bool> blocked(n, false);
+    for (const int equation : multipliers)
+        if (equation >= 0 && equation < n)
+            blocked[equation] = true;
+    for (int j = 0; j < n; ++j)
+        blocked[j] = blocked[j] || carried.tied[j] || carried.held[j];
+    for (FE_Element& element : theAnalysisModel.getFEs())
+        if (dynamic_cast<const ConstraintFE*>(&element))
+            for (const int equation : element.getID())
+                if (equation >= 0 && equation < n)
+                    blocked[equation] = true;
+    std::vector<int> nodeOf(n, -1);
+    std::vector<const ID*> nodes;
+    for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
+        if (dynamic_cast<const LagrangeDOF_Group*>(&group))
+            continue;
+        for (const int equation : group.getID())
+            if (equation >= 0 && equation < n && nodeOf[equation] < 0)
+                nodeOf[equation] = static_cast<int>(nodes.size());
+        nodes.push_back(&group.getID());
+    }
+    // Each group's members first, then the DOFs beside them; `placeOf` an equation's place in
+    // the group that it lies in or beside, one group each.
+    struct Motion {
+        std::vector<int> equations;
+        int numMembers = 0;
+    };
+    std::vector<Motion> motions;
+    std::vector<int> motionOf(n, -1), placeOf(n, -1);
+    {
+        std::vector<std::vector<int>> members(n);
+        for (int j = 0; j < n; ++j)
+            if (carried.tied[j])
+                members[carried.groupOf(j)].push_back(j);
+        for (int root = 0; root < n; ++root) {
+            const std::vector<int>& group = members[root];
+            if (group.size() < 2 || std::any_of(group.begin(), group.end(), [&](int j) {
+                    return carried.held[j] || motionOf[j] >= 0;
+                }))
+                continue;
+            Motion motion{group, static_cast<int>(group.size())};
+            for (const int j : group)
+                if (nodeOf[j] >= 0)
+                    for (const int beside : *nodes[nodeOf[j]])
+                        if (beside >= 0 && beside < n && !blocked[beside] && motionOf[beside] < 0 &&
+                            std::find(motion.equations.begin(), motion.equations.end(), beside) ==
+                                motion.equations.end())
+                            motion.equations.push_back(beside);
+            const int numBeside = static_cast<int>(motion.equations.size()) - motion.numMembers;
+            if (numBeside == 0 || numBeside > largestMotion)
+                continue;
+            for (int place = 0; place < static_cast<int>(motion.equations.size()); ++place) {
+                motionOf[motion.equations[place]] = static_cast<int>(motions.size());
+                placeOf[motion.equations[place]] = place;
+            }
+            motions.push_back(std::move(motion));
+        }
+    }
+    if (motions.empty())
+        return;
+    std::vector<Matrix> stiffness;
+    for (const Motion& motion : motions) {
+        const int size = static_cast<int>(motion.equations.size());
+        stiffness.emplace_back(size, size);
+    }
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const ID& id = element.getID();
+        if (dynamic_cast<const ConstraintFE*>(&element) ||
+            std::none_of(id.begin(), id.end(),
+                         [&](int j) { return j >= 0 && j < n && motionOf[j] >= 0; }))
+            continue;
+        const Matrix& tangent = stiffnessOf(element);
+        if (stiffnessRoundOff.eatsStiffness(tangent, id))
+            continue;
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && motionOf[id(i)] >= 0 &&
+                    motionOf[id(i)] == motionOf[id(k)])
+                    stiffness[motionOf[id(i)]](placeOf[id(i)], placeOf[id(k)]) += tangent(i, k);
+    }
+    for (int index = 0; index < static_cast<int>(motions.size()); ++index) {
+        const Motion& motion = motions[index];
+        const Matrix& k = stiffness[index];
+        const int size = static_cast<int>(motion.equations.size());
+        // A DOF beside that no soft element holds moves nothing of the group's.
+        std::vector<int> beside;
+        for (int place = motion.numMembers; place < size; ++place)
+            if (k(place, place) > 0.0)
+                beside.push_back(place);
+        const int numBeside = static_cast<int>(beside.size());
+        if (numBeside == 0)
+            continue;
+        Matrix besideK(numBeside, numBeside);
+        Vector pull(numBeside), w(numBeside);
+        for (int a = 0; a < numBeside; ++a) {
+            for (int b = 0; b < numBeside; ++b)
+                besideK(a, b) = k(beside[a], beside[b]);
+            for (int member = 0; member < motion.numMembers; ++member)
+                pull(a) -= k(beside[a], member);
+        }
+        if (pull.pNorm(0) == 0.0 || besideK.Solve(pull, w) != 0 || !std::isfinite(w.pNorm(0)))
+            continue;
+        Vector v(size);
+        for (int member = 0; member < motion.numMembers; ++member)
+            v(member) = 1.0;
+        for (int a = 0; a < numBeside; ++a)
+            v(beside[a]) = w(a);
+        // Of a motion that the soft elements hardly resist, v·K·v is round-off of its terms.
+        double energy = 0.0, terms = 0.0;
+        for (int i = 0; i < size; ++i)
+            for (int j = 0; j < size; ++j) {
+                energy += v(i) * k(i, j) * v(j);
+                terms += std::abs(v(i) * k(i, j) * v(j));
+            }
+        if (!std::isfinite(energy))
+            continue;
+        StiffnessRoundOff::Carried::FreeMotion free{
+            .members = std::vector<int>(motion.equations.begin(),
+                                        motion.equations.begin() + motion.numMembers),
+            .stiffness = std::max(energy, size * eps * terms)};
+        for (int a = 0; a < numBeside; ++a)
+            if (w(a) != 0.0)
+                free.beside.emplace_back(motion.equations[beside[a]], w(a));
+        carried.freeMotions.push_back(std::move(free));
+        freeMotionsFormed = true;
+    }
 }
 
 } // namespace velmora

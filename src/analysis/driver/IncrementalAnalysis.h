@@ -185,9 +185,16 @@ private:
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
                                                    bool generalized);
+    /// Gives each group that stiff elements tie its free motion beside it, of the soft elements'
+    /// K at the group's nodes, where that motion moves a DOF beside the group.
+    void addFreeMotions(StiffnessRoundOff::Carried& carried, const ID& multipliers);
     /// Whether modes that the check refined, one column a mode, leave no force that round-off
-    /// alone holds, as `StiffnessRoundOff::heldByRoundOff` judges a refined mode.
-    bool tiesBalanced(const Vector& eigenvalues, const Matrix& shapes, bool generalized);
+    /// alone holds, as `StiffnessRoundOff::heldByRoundOff` judges a refined mode; with
+    /// `besideTies`, on the free motions beside stiff elements' ties alone, as
+    /// `StiffnessRoundOff::unbalancedBesideTies` judges them, refusing them naming the node and
+    /// DOF.
+    bool tiesBalanced(const Vector& eigenvalues, const Matrix& shapes, bool generalized,
+                      bool besideTies = false);
     /// Refuses the lowest modes of the standard problem, naming the node and DOF, where the model
     /// with the DOFs that its stiff parts tie held as one and those that they hold otherwise held
     /// still, those parts left out, has more eigenvalues below the highest found than were found:
@@ -223,6 +230,9 @@ private:
     /// lowest modes that the check refines are then judged so in place of the solver's, and the
     /// refusal stands where they are refused.
     bool lossAtStiffTies = false;
+    /// Whether a mode judged by `checkStiffnessKept` had a free motion beside a stiff element's
+    /// tie: the modes returned are then judged on it.
+    bool freeMotionsFormed = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -584,6 +584,66 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
                 .atStiffTies = !(judgedByPenalties > scale)};
 }
 
+// A stiff bar ties its ends along itself alone, and the motion of a group that it ties, with the
+// DOFs beside it at its nodes that no stiff element holds, strains no stiff element: a bar of
+// 1e30 upright beside one of 1e9 at 45° to a support moves its lower end across the bar of 1e9,
+// against bars of 100. The solver's modes held that motion still by the bar's round-off, the
+// refinement kept it so, and a lattice's lowest modes passed 0.7 % off, the force on the tie
+// alone held by the bar of 1e9. The force on that motion over its stiffness is the energy that
+// the mode lacks, and over its inertia where that is larger.
+std::optional<StiffnessRoundOff::Loss>
+StiffnessRoundOff::unbalancedBesideTies(const Vector& shape, const Carried& carried,
+                                        double eigenvalue, bool generalized,
+                                        double reference) const {
+    constexpr double digitsGiven = 1e-7;
+    const Vector& unbalanced = carried.unbalanced;
+    const int n = std::min({shape.Size(), unbalanced.Size(), static_cast<int>(mass.size())});
+    const double size = std::max(std::abs(eigenvalue), reference);
+    const auto inertiaOf = [&](int j) { return size * (generalized ? std::abs(mass[j]) : 1.0); };
+    double energy = 0.0, heaviest = 0.0;
+    int where = -1;
+    for (const Carried::FreeMotion& free : carried.freeMotions) {
+        double force = 0.0, inertia = 0.0;
+        int weighsMost = -1;
+        bool inRange = true;
+        for (const int j : free.members) {
+            inRange = inRange && j < n && !anchored[j];
+            if (!inRange)
+                break;
+            force += unbalanced(j);
+            inertia += inertiaOf(j);
+            if (weighsMost < 0 || std::abs(unbalanced(j)) > std::abs(unbalanced(weighsMost)))
+                weighsMost = j;
+        }
+        for (const auto& [j, motion] : free.beside) {
+            inRange = inRange && j < n;
+            if (!inRange)
+                break;
+            force += unbalanced(j) * motion;
+            inertia += inertiaOf(j) * motion * motion;
+        }
+        const double resisting = std::max(free.stiffness, inertia);
+        if (!inRange || weighsMost < 0 || !(resisting > 0.0))
+            continue;
+        const double share = force * force / resisting;
+        energy += share;
+        if (share > heaviest) {
+            heaviest = share;
+            where = weighsMost;
+        }
+    }
+    const double modalMass = modalMassOf(shape, generalized);
+    if (where < 0 || !(energy > digitsGiven * size * modalMass))
+        return std::nullopt;
+    return Loss{.equation = where,
+                .stiffness = penalties[where],
+                .ratio = std::abs(diagonal[where]) / smallest[where],
+                .held = true,
+                .share = energy / (size * modalMass),
+                .standsFor = energy / modalMass,
+                .atStiffTies = true};
+}
+
 std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::eatenIn(std::span<const double> diagonal,
                                                                   const SmallestShares& smallest,
                                                                   const Vector& shape, double scale,

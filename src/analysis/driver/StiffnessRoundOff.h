@@ -132,6 +132,16 @@ public:
         std::vector<bool> tied; ///< whether a stiff element ties the equation so
         std::vector<bool> held; ///< whether a stiff element holds it otherwise than as a tie
 
+        /// Of a group that stiff elements tie, the motion beside it that strains none of the stiff
+        /// elements at its nodes: their other DOFs, which no stiff part, penalty or constraint
+        /// holds, moved as the soft elements there resist least while the group moves as one.
+        struct FreeMotion {
+            std::vector<int> members;                   ///< of the group, which move by one
+            std::vector<std::pair<int, double>> beside; ///< an equation and its motion
+            double stiffness = 0.0;                     ///< of the soft elements on it
+        };
+        std::vector<FreeMotion> freeMotions;
+
         /// Takes the ties of a stiff element.
         void tieBy(const Matrix& m, const ID& id);
         /// The first equation of the group that stiff elements tie the equation to.
@@ -149,6 +159,13 @@ public:
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference,
                                        bool refined = false) const;
+    /// Of a mode that the check refined, where the force that it leaves on the free motions
+    /// beside stiff elements' ties, squared over the stiffness or the inertia of each, is beyond
+    /// the digits given of its eigenvalue: a tie carries no force on that motion, and round-off
+    /// of the stiff part held it still. Named at the member that the force weighs most on.
+    std::optional<Loss> unbalancedBesideTies(const Vector& shape, const Carried& carried,
+                                             double eigenvalue, bool generalized,
+                                             double reference) const;
     /// The largest ratio of a diagonal to the smallest share that round-off ate in it, of all
     /// the equations; 0 where none was eaten, infinite where a share is beyond range.
     double largestEatenRatio() const;

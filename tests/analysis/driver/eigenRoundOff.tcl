@@ -5334,3 +5334,48 @@ scenario "a shape that round-off mixed with a rigid-body motion beside an eaten 
         }
     }
 }
+
+scenario "beside Lagrange multipliers a stiff bar's tie moves with the DOFs beside it, or is refused" {
+    # A bar of 1e30 ties its two ends along itself alone. Beside one of 1e9 at 45° to the pin,
+    # the group that it ties moves only as the bar of 1e9 lets it, its lower end across that bar,
+    # against bars of 100: the round-off of the bar of 1e30 held that motion still in the solver's
+    # modes, the force left on it was judged along the tie alone, where the bar of 1e9 held it,
+    # and every general system gave 3.147541e-09 1.106240e-08 for the lattice of nine and
+    # 2.388909e-09 for the lattice of two rows, with success. The values, of 200-digit solves
+    # with the tie eliminated:
+    foreach {model expected refusal} {
+        nine {3.1470324657e-9 1.09850060112e-8} "at node 5 DOF 2"
+        rows {2.38863449269e-9} "at node 7 DOF 1"
+    } {
+        foreach system {BandGeneral FullGeneral SparseGEN UmfPack} {
+            foreach solver {{} -genBandArpack} {
+                if {$model eq "nine"} {
+                    latticeOfNine {100 100 100 100 1e5 100 100 100 100 1e9 100 100 1e30 100 100
+                        100} {1.0 1.0 1e8 1.0 0 1.0 2.0 2.0}
+                    fix 3 0 1
+                    tiedPendulum 9 3 3.0 2.0 1.0 1.0 1.0 1e8
+                } else {
+                    barLattice 4 1 {1 2 1e9  2 3 100  3 4 100  4 5 100  6 7 1e30  7 8 100  8 9 100
+                        9 10 100  1 6 100  2 7 100  3 8 100  4 9 100  5 10 100  1 7 1e12  3 7 100
+                        3 9 100  5 9 100} {2 1.0  4 1.0  5 1.0  6 1e8  9 1.0  10 1.0} \
+                        {fix 1 1 1; fix 5 0 1}
+                    tiedPendulum 10 5 5.0 1.0 1.0 1.0 1e8 1.0
+                }
+                constraints Lagrange
+                numberer AMD
+                system $system
+                rightOrRefused [list eigen {*}$solver [llength $expected]] $expected $refusal
+            }
+        }
+    }
+    # Without the pendulum the lowest modes of the lattice of nine are right, and stay so.
+    foreach system {BandGeneral SparseGEN} {
+        latticeOfNine {100 100 100 100 1e5 100 100 100 100 1e9 100 100 1e30 100 100 100} \
+            {1.0 1.0 1e8 1.0 0 1.0 2.0 2.0}
+        fix 3 0 1
+        constraints Lagrange
+        numberer AMD
+        system $system
+        modesAgree [eigen 2] {5.38469890532e-7 1.10003864716e-6}
+    }
+}
