@@ -459,6 +459,12 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         if (findSmallest && !generalized && modes.passedUncounted() &&
             reportMissedBesideRigidParts(modes.getEigenvalues(), name))
             return modelRefused;
+        // So too of the generalized problem, its bars held rigid: beside a bar of 1e200 that ate
+        // a support's penalty of 1e88, the lowest modes of a pinned lattice came out 0 50 with
+        // success under every system and solver, where they are 0 10.4356074.
+        if (findSmallest && generalized && modes.passedUncounted() && modes.massIsDiagonal() &&
+            reportMissedInRigidLimit(modes.getEigenvalues(), name))
+            return modelRefused;
     }
     // The refinement keeps a motion beside a stiff tie as still as the solver's modes left it.
     if (besideFreeMotions && findSmallest &&
@@ -1040,7 +1046,6 @@ bool IncrementalAnalysis::tiesBalanced(const Vector& eigenvalues, const Matrix& 
 bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues,
                                                        const char* caller) {
     constexpr int largestSize = 1000;
-    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, roundOffShare = 0.1;
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = theAnalysisModel.getNumEqn();
     if (n == 0 || n > largestSize || multiplierList.Size() > 0)
@@ -1086,19 +1091,7 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
         return false;
     // K of the parts left, over the unit masses of the standard problem summed in each group:
     // D^(-1/2)·K·D^(-1/2) of D the groups' sizes.
-    Matrix left(numLeft, numLeft);
-    for (FE_Element& element : theAnalysisModel.getFEs()) {
-        const Matrix& tangent = stiffnessOf(element);
-        const ID& id = element.getID();
-        if (stiffnessRoundOff.eatsStiffness(tangent, id))
-            continue;
-        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        for (int i = 0; i < count; ++i)
-            for (int k = 0; k < count; ++k)
-                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && place[id(i)] >= 0 &&
-                    place[id(k)] >= 0)
-                    left(place[id(i)], place[id(k)]) += tangent(i, k);
-    }
+    Matrix left = stiffnessLeft(place, numLeft);
     double largestRow = 0.0;
     for (int i = 0; i < numLeft; ++i) {
         double row = 0.0;
@@ -1112,7 +1105,38 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
     if (!symmetricEigen(left, values, false))
         return false;
     // dsyev's eigenvalues are each within some n·ε·‖K‖ of those of the parts left.
-    const double roundOff = numLeft * eps * largestRow;
+    return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
+                              "with the DOFs that stiff parts tie held as one", caller);
+}
+
+// K of the elements that eat no stiffness, over the equations of `place` that are not -1, each
+// summed into its place.
+Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int numLeft) {
+    const int n = static_cast<int>(place.size());
+    Matrix left(numLeft, numLeft);
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        if (stiffnessRoundOff.eatsStiffness(tangent, id))
+            continue;
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < count; ++k)
+                if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && place[id(i)] >= 0 &&
+                    place[id(k)] >= 0)
+                    left(place[id(i)], place[id(k)]) += tangent(i, k);
+    }
+    return left;
+}
+
+bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Vector& values,
+                                             double roundOff, int eatenAt, const char* held,
+                                             const char* caller) {
+    constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, roundOffShare = 0.1;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value))
+            highest = std::max(highest, value);
     for (const double margin : margins) {
         if (!(roundOff <= roundOffShare * margin * highest))
             continue;
@@ -1125,10 +1149,8 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
         if (counted <= found)
             return false;
         report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ",
-               theEigenSOE->getClassType(),
-               " was missed: with the DOFs that stiff parts tie held "
-               "as one, the model has ",
-               counted, counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
+               theEigenSOE->getClassType(), " was missed: ", held, ", the model has ", counted,
+               counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
                ", each above the model's own, where ", found, found == 1 ? " was" : " were",
                " found below it: round-off has eaten the stiffness");
         reportPlaceOf(theAnalysisModel, eatenAt);
@@ -1138,6 +1160,156 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
         return true;
     }
     return false;
+}
+
+// Of the generalized problem, the model with each stiff bar held rigid along its axis, each other
+// stiff element's DOFs and each DOF that a penalty holds held still, those parts left out, is one
+// whose every motion is one of the model's, of the same mass: by the minimax principle its k-th
+// eigenvalue lies above the model's k-th, and its count below a shift, which no round-off of those
+// parts reaches, proves the model's no smaller. Its motions are the null space Z of the bars' axes
+// over the DOFs left, and its eigenvalues those of L⁻¹·ZᵀKZ·L⁻ᵀ, L·Lᵀ = ZᵀMZ, of a diagonal M
+// where ZᵀMZ is positive: a bar held rigid keeps the turn about a pin that holding its ends as one
+// would take.
+bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller) {
+    constexpr int largestSize = 400;
+    constexpr double eps = std::numeric_limits<double>::epsilon(), nullShare = 1e-10,
+                     massShare = 1e-12;
+    const int n = theAnalysisModel.getNumEqn();
+    if (n == 0 || n > largestSize || multiplierList.Size() > 0)
+        return false;
+    std::vector<bool> still(n, false);
+    std::vector<std::vector<std::pair<int, double>>> axes;
+    int eatenAt = -1;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        if (!stiffnessRoundOff.eatsStiffness(tangent, id))
+            continue;
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        int pivot = -1;
+        for (int a = 0; a < count; ++a)
+            if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+                pivot = a;
+        const bool bar = pivot >= 0 && isBar(tangent, count);
+        std::vector<std::pair<int, double>> axis;
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            if (!bar)
+                still[id(a)] = true;
+            else if (tangent(a, pivot) != 0.0)
+                axis.emplace_back(id(a), tangent(a, pivot) / tangent(pivot, pivot));
+        }
+        // Of unit length, that each bar's tie, of whatever stiffness, holds alike.
+        double length = 0.0;
+        for (const auto& [equation, along] : axis)
+            length += along * along;
+        for (auto& [equation, along] : axis)
+            along /= std::sqrt(length);
+        if (bar && length > 0.0)
+            axes.push_back(std::move(axis));
+    }
+    for (int j = 0; j < n; ++j) {
+        if (stiffnessRoundOff.heldByPenalties(j))
+            still[j] = true;
+        if (stiffnessRoundOff.eatenAt(j) &&
+            (eatenAt < 0 ||
+             stiffnessRoundOff.diagonalAt(j) > stiffnessRoundOff.diagonalAt(eatenAt)))
+            eatenAt = j;
+    }
+    if (eatenAt < 0)
+        return false;
+    std::vector<int> place(n, -1);
+    int numLeft = 0;
+    for (int j = 0; j < n; ++j)
+        if (!still[j])
+            place[j] = numLeft++;
+    if (numLeft == 0)
+        return false;
+    // The null space of the axes over the DOFs left, of the eigenvectors of the sum of their
+    // outer products whose eigenvalues are round-off of 0.
+    Matrix gram(numLeft, numLeft);
+    for (const auto& axis : axes)
+        for (const auto& [i, a] : axis)
+            for (const auto& [k, b] : axis)
+                if (place[i] >= 0 && place[k] >= 0)
+                    gram(place[i], place[k]) += a * b;
+    Vector spread;
+    if (!symmetricEigen(gram, spread, true))
+        return false;
+    const double largestSpread = spread.Size() > 0 ? std::abs(spread(spread.Size() - 1)) : 0.0;
+    std::vector<int> nullColumns;
+    for (int c = 0; c < numLeft; ++c)
+        if (spread(c) <= nullShare * largestSpread)
+            nullColumns.push_back(c);
+    const int r = static_cast<int>(nullColumns.size());
+    if (r == 0)
+        return false;
+    Matrix basis(numLeft, r);
+    for (int c = 0; c < r; ++c)
+        for (int i = 0; i < numLeft; ++i)
+            basis(i, c) = gram(i, nullColumns[c]);
+    // K of the elements left over the DOFs left, and the motions' K and M.
+    Matrix left = stiffnessLeft(place, numLeft);
+    Matrix stiffness(r, r), mass(r, r), product(numLeft, r);
+    for (int c = 0; c < r; ++c)
+        for (int i = 0; i < numLeft; ++i)
+            for (int k = 0; k < numLeft; ++k)
+                product(i, c) += left(i, k) * basis(k, c);
+    std::vector<double> massLeft(numLeft);
+    for (int j = 0; j < n; ++j)
+        if (place[j] >= 0)
+            massLeft[place[j]] = stiffnessRoundOff.massAt(j);
+    for (int a = 0; a < r; ++a)
+        for (int b = 0; b < r; ++b)
+            for (int i = 0; i < numLeft; ++i) {
+                stiffness(a, b) += basis(i, a) * product(i, b);
+                mass(a, b) += basis(i, a) * massLeft[i] * basis(i, b);
+            }
+    // L·Lᵀ = ZᵀMZ, refused where a motion has no mass beside the others'.
+    double largestMass = 0.0;
+    for (int a = 0; a < r; ++a)
+        largestMass = std::max(largestMass, mass(a, a));
+    for (int a = 0; a < r; ++a) {
+        for (int b = 0; b < a; ++b)
+            mass(a, a) -= mass(a, b) * mass(a, b);
+        if (!(mass(a, a) > massShare * largestMass))
+            return false;
+        mass(a, a) = std::sqrt(mass(a, a));
+        for (int c = a + 1; c < r; ++c) {
+            for (int b = 0; b < a; ++b)
+                mass(c, a) -= mass(c, b) * mass(a, b);
+            mass(c, a) /= mass(a, a);
+        }
+    }
+    // L⁻¹·(ZᵀKZ)·L⁻ᵀ, by rows and then by columns.
+    for (int c = 0; c < r; ++c)
+        for (int a = 0; a < r; ++a) {
+            for (int b = 0; b < a; ++b)
+                stiffness(a, c) -= mass(a, b) * stiffness(b, c);
+            stiffness(a, c) /= mass(a, a);
+        }
+    double largestRow = 0.0;
+    for (int a = 0; a < r; ++a) {
+        for (int c = 0; c < r; ++c) {
+            for (int b = 0; b < c; ++b)
+                stiffness(a, c) -= mass(c, b) * stiffness(a, b);
+            stiffness(a, c) /= mass(c, c);
+        }
+    }
+    for (int a = 0; a < r; ++a) {
+        double row = 0.0;
+        for (int c = 0; c < r; ++c)
+            row += std::abs(stiffness(a, c));
+        largestRow = std::max(largestRow, row);
+    }
+    Vector values;
+    if (!symmetricEigen(stiffness, values, false))
+        return false;
+    return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
+                              "with the stiff bars held rigid and what stiff parts and penalties "
+                              "hold otherwise held still",
+                              caller);
 }
 
 double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {

@@ -200,6 +200,20 @@ private:
     /// still, those parts left out, has more eigenvalues below the highest found than were found:
     /// its eigenvalues lie above the model's, each above the one of its place.
     bool reportMissedBesideRigidParts(const Vector& eigenvalues, const char* caller);
+    /// Refuses the lowest modes of the generalized problem, its M diagonal, naming the node and
+    /// DOF, where the model with its stiff bars held rigid and the DOFs that other stiff parts and
+    /// penalties hold held still, those parts left out, has more eigenvalues below the highest
+    /// found than were found.
+    bool reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller);
+    /// Reports mode k as missed where more of `values`, each above the model's eigenvalue of its
+    /// place, lie below a shift just below the highest of `eigenvalues` than those do, at the
+    /// nearest shift whose margin `roundOff` of `values` leaves; `held` tells how the model that
+    /// gave them was held.
+    bool reportCountedAbove(const Vector& eigenvalues, const Vector& values, double roundOff,
+                            int eatenAt, const char* held, const char* caller);
+    /// K of the elements that eat no stiffness, each equation summed into its `place`, those of
+    /// place -1 left out.
+    Matrix stiffnessLeft(const std::vector<int>& place, int numLeft);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 

@@ -136,6 +136,8 @@ public:
     /// Whether `check` passed the lowest modes where round-off of the assembled K beside a stiff
     /// part could move a mode below the highest found and no count below it could be made.
     bool passedUncounted() const { return uncounted; }
+    /// Whether every mass that the elements and nodes add lies on the diagonal of M.
+    bool massIsDiagonal();
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape
@@ -557,8 +559,6 @@ private:
     /// The same where the assembled K's round-off reaches no margin above the lowest mode found,
     /// `finite` the model's finite eigenvalues.
     bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
-    /// Whether every mass that the elements and nodes add lies on the diagonal of M.
-    bool massIsDiagonal();
     /// The equation of the largest diagonal of the elements' K.
     StiffPart stiffestEquation();
     /// ": round-off has eaten the stiffness at ..." or ", the stiffest part at ...".

@@ -375,7 +375,7 @@ bool isBar(const Matrix& tangent, int count) {
     const double allowed = barUnits * std::numeric_limits<double>::epsilon() * largest;
     for (int a = 0; a < count; ++a)
         for (int b = 0; b < count; ++b)
-            if (!(std::abs(tangent(a, b) - tangent(a, pivot) * tangent(pivot, b) / largest) <=
+            if (!(std::abs(tangent(a, b) - tangent(a, pivot) / largest * tangent(pivot, b)) <=
                   allowed))
                 return false;
     return true;

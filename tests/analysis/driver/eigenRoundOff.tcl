@@ -5023,6 +5023,25 @@ scenario "a shape that holds a share of the turn about the pin is judged by that
     }
 }
 
+scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty are counted with the bar rigid" {
+    # Two rows of three nodes, node 1 held by a penalty of 1e88 and tied to node 5 by a bar of
+    # 1e200, which ate the penalty: no factor of K kept its digits, no count below the modes could
+    # be made, and every generalized system and solver gave 0 50 with success, the mode of
+    # 10.4356074 missed. With the bar rigid and the pin still, the model keeps the turn about the
+    # pin and counts three modes below 100. Of a 500-digit solve:
+    foreach system {SparseSPD BandSPD UmfPack} {
+        foreach solver {{} -fullGenLapack} {
+            latticeOfRows 3 2 {1 2  2 3  4 5  5 6  1 4  2 5  3 6  1 5  3 5} \
+                {100 100 100 100 1000 100 100 1e200 1e9} {1 1 1 1e8 2}
+            constraints Penalty 1e88 1e8
+            numberer AMD
+            system $system
+            rightOrRefused {eigen {*}$solver 2} {0.0 10.4356074} \
+                "round-off has eaten the stiffness at node * DOF"
+        }
+    }
+}
+
 scenario "beside Lagrange multipliers a highest mode whose quotient the stiff bar's share moved is refused" {
     # Beside a bar of 1e30 the solver's shape held some 5e-11 of the bar's own mode, which moved
     # its quotient by that squared times 5e29, and where no factor of K bounded it the refined
