@@ -1469,7 +1469,32 @@ bool ModeCheck::takeRitzPairs(const Matrix& basis, const Matrix& basisMass,
         !std::ranges::all_of(modes, [](double entry) { return std::isfinite(entry); }) ||
         !std::ranges::all_of(modesMass, [](double entry) { return std::isfinite(entry); }))
         return false;
-    takeLowest(modes, modesMass, values, givenMass);
+    // Each pair is of unit modal mass over the basis; a combination of the columns that cancels
+    // keeps none of that norm, and its shape is the round-off of the columns, whose quotient the
+    // Ritz value is not: such a pair is none. Of a lattice's ten lowest under support penalties
+    // of 1e43, a step's fifth came out of M-norm -5.2e-10, its Ritz value 76.44321 where the
+    // quotient of its shape is 1.4e8 and the model has no mode between 25.01668 and 86.62870,
+    // and passed.
+    constexpr long double keptNorm = 0.5L;
+    std::vector<int> kept;
+    for (int j = 0; j < modes.noCols(); ++j)
+        if (std::abs(dotOf(modes, j, modesMass, j) - 1.0L) <= keptNorm)
+            kept.push_back(j);
+    const int n = modes.noRows(), numKept = static_cast<int>(kept.size());
+    if (numKept < shapes.noCols())
+        return false;
+    if (numKept == modes.noCols()) {
+        takeLowest(modes, modesMass, values, givenMass);
+        return true;
+    }
+    Matrix keptModes(n, numKept), keptMass(n, numKept);
+    std::vector<double> keptValues(numKept);
+    for (int a = 0; a < numKept; ++a) {
+        std::copy_n(modes.column(kept[a]), n, keptModes.column(a));
+        std::copy_n(modesMass.column(kept[a]), n, keptMass.column(a));
+        keptValues[a] = values[kept[a]];
+    }
+    takeLowest(keptModes, keptMass, keptValues, givenMass);
     return true;
 }
 

@@ -5398,3 +5398,22 @@ scenario "beside Lagrange multipliers a stiff bar's tie moves with the DOFs besi
         modesAgree [eigen 2] {5.38469890532e-7 1.10003864716e-6}
     }
 }
+
+scenario "a Ritz pair whose shape cancels to round-off is no mode of the model" {
+    # The lattice of nine held at node 3 across, beside bars of 1e9 and masses of 1e8, under
+    # support penalties of 1e43: a step from the dense solution's shapes gave a Ritz pair whose
+    # columns cancelled to an M-norm of -5.2e-10, and its value 76.44321, no mode of the model
+    # (the quotient of its shape is 1.4e8), was given between 25.01668 and 86.62870 with success
+    # under every system numbered plainly. The values, of a 60-digit solve:
+    set expected {1.274653416e-07 4.999999956e-07 1.346310549e-06 25.01667775 86.62870476
+        99.99998586 146.6840833 200.0000005}
+    foreach system {BandGeneral FullGeneral UmfPack} {
+        latticeOfNine {100 100 100 100 1e9 100 100 100 1 1e9 100 100 1e6 100 1000 100} \
+            {1 1e8 1 1 0 1e8 1 1}
+        fix 3 0 1
+        constraints Penalty 1e43 1e72
+        numberer Plain
+        system $system
+        rightOrRefused {eigen -fullGenLapack 8} $expected "at node * DOF"
+    }
+}
