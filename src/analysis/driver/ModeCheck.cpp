@@ -2811,6 +2811,24 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;
             }
+        // Of the lowest modes of a solution of the whole pencil, a quotient that moved from the
+        // solver's eigenvalue by δ is of a shape that the solution left some δ/g off its mode, g
+        // the gap to the modes beside it, and so some δ²/g off itself, which no factor bounds
+        // here: beside a post of 1e40, the dense solution's 1.270450e-07 of a lattice held by
+        // multipliers came out of the refinement 1.344745e-07 for 1.341354e-07, with success. A
+        // mode of 0 to what such a solution leaves of it is judged as those are.
+        for (int j = 0; lowest && theSystem.solvesWholePencil() && j < numModes &&
+                        j < solvedEigenvalues.Size();
+             ++j) {
+            const double value = eigenvalues(j), solved = solvedEigenvalues(j);
+            const double move = std::abs(value - solved);
+            if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
+                !weighedAsZero(j) &&
+                !(move * move <= allowedDistance(std::abs(value)) * gapOf(j))) {
+                bound = std::numeric_limits<double>::infinity();
+                return j;
+            }
+        }
         // The count above the highest modes proves none missed, not the digits of a quotient
         // that moved from the solver's eigenvalue where the shape is far from any mode's: beside a
         // bar of 1e30 a shape that held 5e-11 of the bar's own mode, which moved its quotient by

@@ -121,6 +121,10 @@ public:
     virtual std::unique_ptr<EigenSOE> makeDenseSystem(int /*numModes*/) const { return nullptr; }
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
     virtual bool givesUnitModalMass() const { return true; }
+    /// Whether the modes are those of a solution of the whole pencil, whose eigenvalue and shape
+    /// are each as far off as the same error of K moves them; an iteration's eigenvalue keeps
+    /// more of its digits than its shape.
+    virtual bool solvesWholePencil() const { return false; }
     double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }
     const Vector& getEigenvector(int mode) { return theSolver->getEigenvector(mode); }
 

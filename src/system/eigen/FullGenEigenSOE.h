@@ -23,6 +23,7 @@ public:
 
     const char* getClassType() const override { return "FullGenEigenSOE"; }
     bool givesUnitModalMass() const override { return false; }
+    bool solvesWholePencil() const override { return true; }
 
     int setSize(const Graph& graph) override;
     void setMultipliers(const ID& equations) override { multipliers = equations; }

@@ -5417,3 +5417,23 @@ scenario "a Ritz pair whose shape cancels to round-off is no mode of the model" 
         rightOrRefused {eigen -fullGenLapack 8} $expected "at node * DOF"
     }
 }
+
+scenario "beside multipliers and no factor, a lowest mode refined far from the solution's is refused" {
+    # Under Lagrange multipliers, numbered by minimum degree, the dense solution of the lattice on
+    # a post of 1e40 gave 1.270450e-07 for its first mode, which the refinement moved to 1.344745e-07
+    # for 1.341354e-07: no factor of K held the post beside the soft bars, and the call passed
+    # with success under every system. The values, of an 80-digit solve:
+    set expected {1.341354203635e-07 3.592962509979e-07 9.549609529067e-07 1e-06 17.67766988321
+        24.74343019867 42.12761757071 70.45469367905 92.58730953543 100.0000005 100.000001
+        226.141553306 270.2580131842}
+    foreach system {BandSPD BandGeneral UmfPack} {
+        foreach solver {{} -fullGenLapack} {
+            latticeOnStiffPost 1e40
+            constraints Lagrange
+            numberer AMD
+            system $system
+            rightOrRefused [list eigen {*}$solver 13] $expected "at node * DOF" \
+                "the pivot of equation"
+        }
+    }
+}
