@@ -649,6 +649,112 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
     }
 }
 
+/// The residual r = K·x - λ·M·x of column j of x, summed in extended precision with λ its
+/// Rayleigh quotient, beside the size of the mode, ‖K·x‖.
+struct ExtendedResidual {
+    std::vector<long double> residual, mass;
+    long double value = 0.0L, share = 0.0L, modal = 0.0L;
+
+    ExtendedResidual(const Pencil& pencil, const Matrix& x, int j) {
+        const int n = pencil.K.noRows();
+        std::vector<long double> stiffness(n, 0.0L);
+        mass.assign(n, 0.0L);
+        for (int k = 0; k < n; ++k) {
+            const long double along = x(k, j);
+            for (int i = 0; i < n; ++i) {
+                stiffness[i] += pencil.K(i, k) * along;
+                mass[i] += pencil.M(i, k) * along;
+            }
+        }
+        long double energy = 0.0L, size = 0.0L, left = 0.0L;
+        for (int i = 0; i < n; ++i) {
+            energy += stiffness[i] * x(i, j);
+            modal += mass[i] * x(i, j);
+        }
+        value = modal > 0.0L ? energy / modal : 0.0L;
+        residual.resize(n);
+        for (int i = 0; i < n; ++i) {
+            residual[i] = stiffness[i] - value * mass[i];
+            size += stiffness[i] * stiffness[i];
+            left += residual[i] * residual[i];
+        }
+        share = size > 0.0L ? std::sqrt(left / size) : 0.0L;
+    }
+};
+
+/// Whether M has an entry off its diagonal.
+bool couplesDOFs(const Matrix& M) {
+    const int n = M.noRows();
+    for (int k = 0; k < n; ++k)
+        for (int i = 0; i < n; ++i)
+            if (i != k && M(i, k) != 0.0)
+                return true;
+    return false;
+}
+
+/// Newton's correction of the modes [first, last) of a symmetric pencil by their residuals
+/// summed in extended precision: (K - λ·M)·δ - δλ·M·x = -r, (M·x)ᵀ·δ = 0. Where M couples its
+/// DOFs, as beside a mass hung on a rigid link, the round-off of M·x in double precision is far
+/// beyond the mode's own forces, and iteration judged by residuals in double moves the shape
+/// within that round-off only: the highest mode of a frame whose floor holds such a mass was left
+/// a residual of 1.5e-8 of |K·x| where its exact shape, rounded, has 4.7e-9. A correction is kept
+/// where it lowers the residual and leaves the value between its neighbours. Only modes whose
+/// residual in double precision exceeds 1e-10 of the mode are corrected: below that the shape is
+/// balanced well within what the check allows, whatever round-off of M·x the residual holds.
+void correctByResiduals(const Pencil& pencil, int first, int last, Vector& values,
+                        Matrix& vectors) {
+    constexpr double correctedShare = 1e-10;
+    const int n = pencil.K.noRows(), bordered = n + 1;
+    if (last <= first)
+        return;
+    Matrix asked(n, last - first);
+    std::copy_n(vectors.column(first), static_cast<std::size_t>(n) * (last - first), asked.data());
+    const Residuals inDouble(pencil, asked,
+                             std::span(values.begin() + first, values.begin() + last));
+    for (int j = first; j < last; ++j) {
+        if (!(inDouble.excess(j - first) > correctedShare))
+            continue;
+        const ExtendedResidual given(pencil, vectors, j);
+        if (!(given.modal > 0.0L) || !(given.share > 0.0L) ||
+            !std::isfinite(static_cast<double>(given.share)))
+            continue;
+        const double value = static_cast<double>(given.value);
+        Matrix system(bordered, bordered);
+        std::vector<double> step(bordered, 0.0);
+        for (int k = 0; k < n; ++k) {
+            for (int i = 0; i < n; ++i)
+                system(i, k) = pencil.K(i, k) - value * pencil.M(i, k);
+            system(k, n) = -static_cast<double>(given.mass[k]);
+            system(n, k) = static_cast<double>(given.mass[k]);
+            step[k] = -static_cast<double>(given.residual[k]);
+        }
+        std::vector<int> pivots(bordered);
+        int info = 0, one = 1;
+        dgetrf_(&bordered, &bordered, system.data(), &bordered, pivots.data(), &info);
+        if (info != 0)
+            continue;
+        dgetrs_("N", &bordered, &one, system.data(), &bordered, pivots.data(), step.data(),
+                &bordered, &info);
+        if (info != 0)
+            continue;
+        Matrix corrected(n, 1);
+        for (int k = 0; k < n; ++k)
+            corrected(k, 0) = vectors(k, j) + step[k];
+        const ExtendedResidual after(pencil, corrected, 0);
+        const double below = j > 0 ? values(j - 1) : -infiniteEigenvalue;
+        const double above = j + 1 < values.Size() ? values(j + 1) : infiniteEigenvalue;
+        const double correctedValue = static_cast<double>(after.value);
+        if (!(after.modal > 0.0L) || !(after.share < given.share) ||
+            !(correctedValue >= below && correctedValue <= above))
+            continue;
+        // Of the modal mass of the shape given.
+        const double scale = static_cast<double>(std::sqrt(given.modal / after.modal));
+        for (int k = 0; k < n; ++k)
+            vectors(k, j) = corrected(k, 0) * scale;
+        values(j) = correctedValue;
+    }
+}
+
 /// Refines the modes of a symmetric pencil that a dense solution leaves unbalanced beyond the
 /// round-off of K·x: where the eigenvalues spread widely, its error is that of the largest, and
 /// the modes at the other end keep few of their digits. The shapes hold the `numAsked` modes at
@@ -904,6 +1010,10 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
             vectors = givenVectors;
         }
     }
+    // Of the lowest modes, or beside a lumped M, the residuals in double precision show what
+    // the shapes lack; and K as assembled may have lost a stiffness that the lowest modes move.
+    if (!low && couplesDOFs(pencil.M))
+        correctByResiduals(pencil, firstAsked, lastAsked, values, vectors);
     return iterated;
 }
 

@@ -2217,3 +2217,49 @@ scenario "the highest modes that reach down to the rigid-body modes are refined 
         }
     }
 }
+
+# A space frame of four columns 3 high whose floor beams, each 0.3 short of the corners, rigid
+# links tie to the column tops, a mass of 5e5 with a turning inertia of 666.7 hung on a link from
+# the first top, masses of 2e4 and turning inertias of 0.01 at the tops.
+proc floorWithHungMass {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y z} {
+        1 0 0 0  2 4 0 0  3 0 4 0  4 4 4 0  5 0 0 3  6 4 0 3  7 0 4 3  8 4 4 3
+        3001 0.3 0 3  3002 3.7 0 3  3003 0.3 4 3  3004 3.7 4 3  3005 0 0.3 3  3006 0 3.7 3
+        3007 4 0.3 3  3008 4 3.7 3  3009 2.5 2 3
+    } {
+        node $tag $x $y $z
+    }
+    geomTransf Linear 10 1 0 0
+    geomTransf Linear 11 0 0 1
+    foreach column {1 2 3 4} {
+        fix $column 1 1 1 1 1 1
+        element elasticBeamColumn $column $column [expr {$column + 4}] 0.04 3e7 1.2e7 2e-4 1e-3 \
+            1e-3 10
+        mass [expr {$column + 4}] 2e4 2e4 2e4 0.01 0.01 0.01
+    }
+    foreach {beam i j} {5 3001 3002  6 3003 3004  7 3005 3006  8 3007 3008} {
+        element elasticBeamColumn $beam $i $j 0.04 3e7 1.2e7 2e-4 5e-4 5e-4 11
+    }
+    foreach {retained constrained} {
+        5 3001  6 3002  7 3003  8 3004  5 3005  7 3006  6 3007  8 3008  5 3009
+    } {
+        rigidLink beam $retained $constrained
+    }
+    mass 3009 5e5 5e5 5e5 0 0 [expr {2000.0 / 3}]
+}
+
+scenario "the highest modes beside a mass hung on a rigid link are refined to their digits" {
+    # M as transformed couples the hung mass's turn and motion, and the round-off of M·φ in double
+    # precision is some 5e-8 of the highest mode's forces: refined by residuals in double, its
+    # shape kept a residual of 1.5e-8 of |K·φ| and the call was refused as no mode. The values, of
+    # a 60-digit solve:
+    foreach system {SProfileSPD FullGeneral} {
+        floorWithHungMass
+        constraints Transformation
+        numberer RCM
+        system $system
+        near [eigen -fullGenLapack -findLargest 2] {7736128.3439 7804925.9845} 1e-6
+    }
+}
