@@ -759,8 +759,10 @@ bool ModeCheck::check(int numModes, const char* caller) {
         const Vector solved = eigenvalues;
         solvedEigenvalues = eigenvalues;
         refineEigenvalues(!refinesAll && lowest && multipliers.Size() == 0);
-        if (!lowest && !reportBrokenConstraint(caller, solved))
+        if (!reportBrokenConstraint(caller, solved, lowest))
             return false;
+    } else if (!reportBrokenConstraint(caller, eigenvalues, lowest)) {
+        return false;
     }
     // Unrefined, every mode is balanced within the round-off of K·φ alone, and so within the
     // larger allowance.
@@ -2029,7 +2031,16 @@ bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int
 // far below the highest whose eigenvalue moved by less than a backward-stable solution leaves of
 // the highest, as a plane frame's mode of 1.39331e-08 beside one of 2e12, which its shape's break
 // by 1.9e-6 moved to 1.39333e-08.
-bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved) {
+//
+// Any other broken shape, of the lowest modes too, refined or not, is refused where the break
+// holds its eigenvalue: where the multipliers' work on it makes more than 1e-6 of the quotient,
+// beyond the round-off of φᵀK·φ, or it moves more than 1e-6 of the modal mass. A fixed chain
+// beside a bar of 1e30, its last two nodes tied by equalDOF, gave eigen 3 its third mode
+// 1.792349e+22 with success for 1e30, of a shape that moved the tied nodes apart by its largest
+// entry: K and M gave that shape 2e5, the multipliers' forces on the break the rest. Beside a bar
+// of 1e60 a shape that moved only the tied nodes, apart, took 2.486616e+26 from the bar's own
+// round-off; its break was all its mass.
+bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved, bool lowest) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double mostBreak = 1e-6, mostMove = 1e-6;
     if (multipliers.Size() == 0 || constraintForces.empty())
@@ -2039,11 +2050,34 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved)
     double highest = 0.0;
     for (int j = 0; j < modes; ++j)
         highest = std::max({highest, std::abs(solved(j)), std::abs(eigenvalues(j))});
+    const auto heldByMultipliers = [&](int j) {
+        double energy = 0.0, roundOff = 0.0;
+        for (int i = 0; i < n; ++i) {
+            energy += shapes(i, j) * stiffnessProducts(i, j);
+            roundOff += std::abs(shapes(i, j)) * absoluteProducts(i, j);
+        }
+        const double bordered = eigenvalues(j) * dot(shapes, j, massProducts, j);
+        return std::abs(energy - bordered) >
+               std::max(mostMove * std::max(std::abs(energy), std::abs(bordered)),
+                        backwardUnits * eps * roundOff);
+    };
+    // The part of the modal mass that the break moves.
+    const auto movesMass = [&](const Vector& shape, const Vector& kept, int j) {
+        Matrix breaking(n, 1), product(n, 1);
+        for (int i = 0; i < n; ++i)
+            breaking(i, 0) = shape(i) - kept(i);
+        if (generalized)
+            multiplyByMass(breaking, product);
+        else
+            product = breaking;
+        return !(std::abs(dot(breaking, 0, product, 0)) <=
+                 mostMove * std::abs(dot(shapes, j, massProducts, j)));
+    };
     for (int j = 0; j < modes; ++j) {
-        if (std::abs(eigenvalues(j) - solved(j)) <=
-            std::max(mostMove * std::max(std::abs(solved(j)), std::abs(eigenvalues(j))),
-                     backwardUnits * eps * highest))
-            continue;
+        const bool moved = !lowest && std::abs(eigenvalues(j) - solved(j)) >
+                                          std::max(mostMove * std::max(std::abs(solved(j)),
+                                                                       std::abs(eigenvalues(j))),
+                                                   backwardUnits * eps * highest);
         Vector shape(n), kept(n);
         double size = 0.0;
         for (int i = 0; i < n; ++i) {
@@ -2058,19 +2092,22 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved)
                 broken = part;
                 equation = i;
             }
-        if (!(broken <= mostBreak * size)) {
-            report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
-                   ", ", solved(j),
-                   ", is not a mode of the model: its shape breaks the constraints of the "
-                   "multipliers by ",
-                   size > 0.0 ? broken / size : broken, " of its largest entry");
-            if (equation >= 0) {
-                report(", most");
-                reportPlaceOf(equation);
-            }
-            report(", and its eigenvalue by K and M is ", eigenvalues(j), "\n");
-            return false;
+        if (broken <= mostBreak * size)
+            continue;
+        if (!moved && (eigenvalues(j) == infiniteEigenvalue ||
+                       (!heldByMultipliers(j) && !movesMass(shape, kept, j))))
+            continue;
+        report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
+               ", ", solved(j),
+               ", is not a mode of the model: its shape breaks the constraints of the "
+               "multipliers by ",
+               size > 0.0 ? broken / size : broken, " of its largest entry");
+        if (equation >= 0) {
+            report(", most");
+            reportPlaceOf(equation);
         }
+        report(", and its eigenvalue by K and M is ", eigenvalues(j), "\n");
+        return false;
     }
     return true;
 }

@@ -652,9 +652,10 @@ private:
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// False, after a message naming the node and DOF, where a shape moves the DOFs that its
-    /// multipliers tie apart by more than 1e-6 of its largest entry and its eigenvalue `solved` of
-    /// the solver moved by more than 1e-6 in the refinement.
-    bool reportBrokenConstraint(const char* caller, const Vector& solved);
+    /// multipliers tie apart by more than 1e-6 of its largest entry and the break holds more than
+    /// 1e-6 of its eigenvalue or of its modal mass, or, of the highest (not `lowest`), its
+    /// eigenvalue `solved` of the solver moved by more than 1e-6 in the refinement.
+    bool reportBrokenConstraint(const char* caller, const Vector& solved, bool lowest);
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 

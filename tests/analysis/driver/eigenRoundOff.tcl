@@ -4095,6 +4095,23 @@ scenario "the highest modes beside a bar of 1e30 or 1e100 are counted with the b
         "mode 1 of ArpackSOE, * is not a mode of the model: 0 eigenvalues of K and M"
 }
 
+scenario "the lowest modes beside a bar of 1e30 keep the multipliers' ties" {
+    # A fixed chain on a bar of 1e30, its last two nodes tied: the solvers of the general systems
+    # gave its third mode 1.792349e+22 (UmfPack 3.339201e+21) with success, of a shape that moved
+    # the tied nodes apart by its largest entry. The modes, of the model with the tied nodes as
+    # one at 80 digits: 21.9215291 228.063472 1e30.
+    foreach system {SparseGeneral SparseGEN UmfPack BandGeneral FullGeneral} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOfBars {1e30 100 100 1e6 1e5} true {1 1 0 1 1}
+            equalDOF 5 6 1
+            constraints Lagrange
+            numberer AMD
+            system $system
+            rightOrRefused [list eigen {*}$solver 3] {21.9215291 228.063472 1e30} "* at node * DOF *"
+        }
+    }
+}
+
 # A frame of three storeys, one bay of 5, on springs of 0.9 to 133 at its feet: columns and
 # beams of E 2e8, one column and two beams of 2e15, inertias 2e-7 to 2e-3, masses of 10 at every
 # node but 1e9 at the first floor's, no rotational mass.
