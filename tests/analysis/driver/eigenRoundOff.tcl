@@ -5454,3 +5454,37 @@ scenario "beside multipliers and no factor, a lowest mode refined far from the s
         }
     }
 }
+
+scenario "beside Lagrange multipliers a shape's break of a support keeps no energy in its mode" {
+    # A plane frame of two bays on three fixed nodes, the beam between the last two supports and
+    # the roof beam over them of a modulus 1e9 times the rest's: the shape of the second highest
+    # mode broke the supports by 3.8e-6 of its largest entry, where that beam's 8e14 stands, and
+    # its quotient by K and M, 134319.4, was given with success for 134320.0. The values, of a
+    # solve in extended precision with the supports eliminated:
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            wipe
+            model basic -ndm 2 -ndf 3
+            foreach node {1 2 3 4 5 6} x {0 5 10 0 5 10} y {0 0 0 3 3 3} {
+                node $node $x.0 $y.0
+            }
+            foreach node {1 2 3} {
+                fix $node 1 1 1
+            }
+            geomTransf Linear 1
+            foreach {tag i j E I} {1 1 4 2e8 0.002  2 2 5 2e8 0.0002  3 3 6 2e8 0.0002
+                                   4 1 2 2e8 0.0002  5 2 3 2e17 2e-5  6 4 5 2e8 2e-5
+                                   7 5 6 2e17 0.0002} {
+                element elasticBeamColumn $tag $i $j 0.02 $E $I 1
+            }
+            foreach node {4 5 6} {
+                mass $node 10.0 10.0 0.0
+            }
+            constraints Lagrange
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver -findLargest 3] \
+                {133385.778897261 134320.008791557 160000000041777.781} 1e-6
+        }
+    }
+}
