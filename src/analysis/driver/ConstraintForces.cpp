@@ -150,6 +150,25 @@ void ConstraintForces::remove(Vector& first, Vector& second) const {
     remove(first, &second);
 }
 
+double ConstraintForces::sizeAlong(const Vector& force) const {
+    double squares = 0.0;
+    std::vector<double> entries;
+    for (const Part& part : parts) {
+        const int size = static_cast<int>(part.equations.size());
+        entries.resize(size);
+        for (int k = 0; k < size; ++k)
+            entries[k] = force(part.equations[k]);
+        for (int c = 0; c < part.basis.noCols(); ++c) {
+            const double* column = part.basis.column(c);
+            double along = 0.0;
+            for (int k = 0; k < size; ++k)
+                along += column[k] * entries[k];
+            squares += along * along;
+        }
+    }
+    return std::sqrt(squares);
+}
+
 // Each part's entries gathered, so that its columns run over them in place: the building of
 // twelve rigid floors spent 6 % of eigen 11 taking the ties' forces out of its modes' residuals,
 // each entry reached through the part's equations once a column. The sums are taken in the same

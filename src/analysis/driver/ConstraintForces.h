@@ -24,6 +24,9 @@ public:
     /// Takes the constraints' forces out of a force, or out of two at once.
     void remove(Vector& force) const;
     void remove(Vector& first, Vector& second) const;
+    /// The size of the part of a force along the basis, |Qᵀ·f|, which bounds every entry of what
+    /// `remove` takes out of it; half the work of taking it out.
+    double sizeAlong(const Vector& force) const;
     /// The round-off that taking the constraints' forces out of a force carries over from the
     /// round-off `roundOff` of its entries: Σ |P|·r over the equations that the constraints
     /// join, P the projection that `remove` applies.

@@ -2078,12 +2078,18 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
                                           std::max(mostMove * std::max(std::abs(solved(j)),
                                                                        std::abs(eigenvalues(j))),
                                                    backwardUnits * eps * highest);
-        Vector shape(n), kept(n);
+        Vector shape(n);
         double size = 0.0;
         for (int i = 0; i < n; ++i) {
-            shape(i) = kept(i) = shapes(i, j);
+            shape(i) = shapes(i, j);
             size = std::max(size, std::abs(shape(i)));
         }
+        // The basis is orthonormal, so no entry of the break exceeds the size of the shape along
+        // it; a shape well within the constraints is passed without taking the break out, which
+        // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode.
+        if (constraintForces.sizeAlong(shape) <= 0.5 * mostBreak * size)
+            continue;
+        Vector kept = shape;
         constraintForces.remove(kept);
         int equation = -1;
         double broken = 0.0;
