@@ -5488,3 +5488,43 @@ scenario "beside Lagrange multipliers a shape's break of a support keeps no ener
         }
     }
 }
+
+scenario "beside multipliers a lowest mode whose shape breaks its tie by round-off keeps no energy of it" {
+    # Two chains on a support whose tied nodes hold a stiff bar or a large multiplier. A loop of
+    # bars 1e20 1 100 1e6 1e7, its node 6 tied back to node 3: the dense system's lowest mode came
+    # 0.1270896 with success for 0.3333333, its multiplier of 4.6e14 times a break of one ulp.
+    # Eight bars with a bar of 1e30 between the tied nodes 3 and 4: 1.000735e-06 for 9.9999995e-07,
+    # the bar's energy of a break of two ulps. The values, of an 80-digit solve with the tied
+    # nodes merged:
+    foreach {bars masses tie count expected} {
+        {1e20 1.0 100.0 1e6 1e7} {2 1e8 3 1.0 5 1.0 6 1.0} {3 6} 3
+        {0.3333333296297 15000150.15167 1000000000000.0}
+        {100.0 1e14 1e30 100.0 100.0 100.0 1e4} {3 1.0 4 1e8 5 3.0 8 1.0} {3 4} 1
+        {9.99999949999e-07}
+    } {
+        foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                wipe
+                model basic -ndm 1 -ndf 1
+                for {set node 1} {$node <= [llength $bars] + 1} {incr node} {
+                    node $node [expr {$node - 1}].0
+                }
+                fix 1 1
+                set tag 0
+                foreach E $bars {
+                    incr tag
+                    uniaxialMaterial Elastic $tag $E
+                    element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+                }
+                foreach {node mass} $masses {
+                    mass $node $mass
+                }
+                equalDOF {*}$tie 1
+                constraints Lagrange
+                numberer AMD
+                system $system
+                modesAgree [eigen {*}$solver $count] $expected 1e-6
+            }
+        }
+    }
+}
