@@ -1541,8 +1541,11 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
     // The finite eigenvalues are counted by the DOFs with mass, which a mass that M couples across
     // DOFs leaves more than M's rank: a floor's mass hung off a corner node by a rigid link gave
     // its rotations mass that only moves with its translations, and a space frame's one highest
-    // mode, 0.00336317, was refused as one of two.
-    if (generalized && !massIsDiagonal())
+    // mode, 0.00336317, was refused as one of two. Where M is definite over them, they are its
+    // rank: beside a floor's mass of 5e9 hung on a rigid link, whose rotations' own inertias of
+    // 0.01 the assembled M kept to 3 digits, the dense solution gave the highest two of a space
+    // frame as 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success.
+    if (generalized && !massIsDiagonal() && !massIsDefiniteWhereCoupled())
         return false;
     const double lowestFound = eigenvalues(lowestMode);
     for (const double margin : margins) {
@@ -1568,6 +1571,65 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
         return true;
     }
     return false;
+}
+
+// Each set of DOFs that M's entries off its diagonal join, of no more than `largestSet` DOFs, is
+// factored by Cholesky with its entries summed in extended precision: definite where each pivot
+// lies beyond the round-off that the double entries carry of its diagonal. A mass hung on a rigid
+// link from a node without inertia of its own leaves pivots of that round-off.
+bool ModeCheck::massIsDefiniteWhereCoupled() {
+    constexpr int largestSet = 64;
+    constexpr long double keptShare = 1e3L * std::numeric_limits<double>::epsilon();
+    const MassEntries& entries = massEntries();
+    const int n = entries.numEquations;
+    JoinedSets sets(n);
+    for (std::size_t t = 0; t < entries.values.size(); ++t)
+        if (entries.rows[t] != entries.columns[t])
+            sets.join(entries.rows[t], entries.columns[t]);
+    std::vector<int> setOf(n), place(n), sizes;
+    for (int i = 0; i < n; ++i) {
+        setOf[i] = sets.numberOf(i);
+        if (setOf[i] == static_cast<int>(sizes.size()))
+            sizes.push_back(0);
+        place[i] = sizes[setOf[i]]++;
+        if (sizes[setOf[i]] > largestSet)
+            return false;
+    }
+    std::vector<std::vector<long double>> blocks(sizes.size());
+    for (std::size_t s = 0; s < sizes.size(); ++s)
+        if (sizes[s] > 1)
+            blocks[s].assign(static_cast<std::size_t>(sizes[s]) * sizes[s], 0.0L);
+    for (std::size_t t = 0; t < entries.values.size(); ++t) {
+        const int set = setOf[entries.rows[t]];
+        if (sizes[set] > 1)
+            blocks[set][static_cast<std::size_t>(place[entries.columns[t]]) * sizes[set] +
+                        place[entries.rows[t]]] += entries.values[t];
+    }
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        const int size = sizes[s];
+        if (size < 2)
+            continue;
+        std::vector<long double>& a = blocks[s];
+        const auto at = [&](int i, int j) -> long double& {
+            return a[static_cast<std::size_t>(j) * size + i];
+        };
+        for (int j = 0; j < size; ++j) {
+            const long double diagonal = at(j, j);
+            long double pivot = diagonal;
+            for (int k = 0; k < j; ++k)
+                pivot -= at(j, k) * at(j, k);
+            if (!(pivot > keptShare * diagonal))
+                return false;
+            at(j, j) = std::sqrt(pivot);
+            for (int i = j + 1; i < size; ++i) {
+                long double sum = at(i, j);
+                for (int k = 0; k < j; ++k)
+                    sum -= at(i, k) * at(j, k);
+                at(i, j) = sum / at(j, j);
+            }
+        }
+    }
+    return true;
 }
 
 bool ModeCheck::massIsDiagonal() {

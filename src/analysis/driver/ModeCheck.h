@@ -138,6 +138,8 @@ public:
     bool passedUncounted() const { return uncounted; }
     /// Whether every mass that the elements and nodes add lies on the diagonal of M.
     bool massIsDiagonal();
+    /// Whether M, where its entries couple DOFs, is definite over them beyond round-off.
+    bool massIsDefiniteWhereCoupled();
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape

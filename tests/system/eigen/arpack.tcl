@@ -598,6 +598,53 @@ scenario "the highest modes of a floor hung off a corner by a rigid link are cou
     }
 }
 
+# Six columns 3 high on an 8 by 4 plan, the corner ones 1e4 times stiffer, beams from the columns'
+# faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9
+# hung off one stiff corner by a rigid link 4 across and 2 along: the link adds 8e10 to that top's
+# inertia, beside which the assembled M keeps its own 0.01 to three digits.
+proc floorOffStiffCorner {} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0 2 4 0 3 8 0 4 0 4 5 4 4 6 8 4} {
+        node $tag $x $y 0
+        node [expr {$tag + 6}] $x $y 3
+        fix $tag 1 1 1 1 1 1
+    }
+    foreach {tag x y} {3001 0.3 0 3002 4.3 0 3003 0.3 4 3004 3.7 4 3005 7.7 4 3006 0 0.3
+        3007 0 3.7 3008 4 0.3 3009 4 3.7 3010 8 0.3 3011 8 3.7 3012 4 2} {
+        node $tag $x $y 3
+    }
+    geomTransf Linear 10 1.0 0.0 0.0
+    geomTransf Linear 11 0.0 0.0 1.0
+    foreach {tag E} {1 3e11 2 3e7 3 3e7 4 3e7 5 3e7 6 3e11} {
+        element elasticBeamColumn $tag $tag [expr {$tag + 6}] 0.04 $E 1.2e7 2e-4 1e-3 1e-3 10
+    }
+    foreach {tag i j} {7 3001 8 8 3002 9 9 3003 3004 10 11 3005 11 3006 3007 12 3008 3009
+        13 3010 3011} {
+        element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 2e-4 5e-4 5e-4 11
+    }
+    foreach {master slave} {7 3001 8 3002 10 3003 11 3004 12 3005 7 3006 10 3007 8 3008
+        11 3009 9 3010 12 3011 7 3012} {
+        rigidLink beam $master $slave
+    }
+    foreach top {7 8 9 10 11 12} {
+        mass $top 2e8 2e8 2e8 0.01 0.01 0.01
+    }
+    mass 3012 5e9 5e9 5e9 0 0 26666666.666666668
+}
+
+scenario "the highest modes beside a floor hung off a stiff corner are right or refused as counted" {
+    # The dense solution of the assembled M gave the second highest, 4.000229e10, as 3.999536e10,
+    # below the third, and the highest two as 4.000212e10 and 4.000234e10 with success: the count
+    # above the lowest found, which would have found two there, was not made where M couples DOFs.
+    # Modes of a 60-digit solution of K and M formed exactly.
+    under floorOffStiffCorner Transformation RCM SparseGEN
+    if {[catch {eigen -fullGenLapack -findLargest 2} modes]} {
+        contains $modes "is not among the highest modes: 2 eigenvalues"
+    } else {
+        near $modes {4.00022941e10 4.00023380e10} 1e-6
+    }
+}
+
 # A frame of equal columns 3 high and equal beams 5 wide on fixed supports, masses of 10 across and
 # along its floors and `rotationMass` about them. The highest modes of its many equal members lie
 # within a few millionths of one another.
