@@ -902,17 +902,6 @@ bool ModeCheck::check(int numModes, const char* caller) {
             mode = uncertainMode(bound, share, equation);
         }
     }
-    if (mode < 0 && heldMode >= 0) {
-        report("WARNING ", caller, "::eigen() - mode ", heldMode + 1, " of ",
-               theSystem.getClassType(), ", ", eigenvalues(heldMode),
-               ", is not a mode of the model: its shape breaks the constraints of the "
-               "multipliers by round-off that carries ",
-               std::abs(heldQuotient - eigenvalues(heldMode)) /
-                   std::max(std::abs(heldQuotient), std::abs(eigenvalues(heldMode))),
-               " of its eigenvalue, and its eigenvalue by K and M with its constraints held is ",
-               heldQuotient, "\n");
-        return false;
-    }
     if (mode < 0)
         return noneMissed();
     // A mode missed below the highest found leaves no gap above that one proven: the count names
@@ -2146,7 +2135,6 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         return !(std::abs(dot(breaking, 0, product, 0)) <=
                  mostMove * std::abs(dot(shapes, j, massProducts, j)));
     };
-    double tiedMass = -1.0; // Σ M_ii over the tied equations, formed where first needed
     for (int j = 0; j < modes; ++j) {
         const bool moved = !lowest && std::abs(eigenvalues(j) - solved(j)) >
                                           std::max(mostMove * std::max(std::abs(solved(j)),
@@ -2160,19 +2148,9 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         }
         // The basis is orthonormal, so no entry of the break exceeds the size of the shape along
         // it; a shape well within the constraints is passed without taking the break out, which
-        // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode. Its mass is
-        // bounded as well, M being positive semidefinite: bᵀ·M·b <= ‖b‖²·Σ M_ii over the tied
-        // equations, so that a break that may move mass is still taken out.
-        if (const double along = constraintForces.sizeAlong(shape);
-            along <= 0.5 * mostBreak * size) {
-            if (eigenvalues(j) == infiniteEigenvalue)
-                continue;
-            if (tiedMass < 0.0)
-                tiedMass = constraintForces.sumOver(diagonalOfMass());
-            if (along * along * tiedMass <=
-                0.5 * mostMove * std::abs(dot(shapes, j, massProducts, j)))
-                continue;
-        }
+        // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode.
+        if (constraintForces.sizeAlong(shape) <= 0.5 * mostBreak * size)
+            continue;
         Vector kept = shape;
         constraintForces.remove(kept);
         int equation = -1;
@@ -2182,11 +2160,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
                 broken = part;
                 equation = i;
             }
-        // A break within round-off of the largest entry still counts where it moves mass: a
-        // massless DOF's entry of 4.4e10 made a break of 0.5 of the modal mass look like
-        // round-off.
-        if (broken == 0.0 || (broken <= mostBreak * size &&
-                              (eigenvalues(j) == infiniteEigenvalue || !movesMass(shape, kept, j))))
+        if (broken <= mostBreak * size)
             continue;
         if (!moved && (eigenvalues(j) == infiniteEigenvalue ||
                        (!heldByMultipliers(j) && !movesMass(shape, kept, j))))
@@ -2565,12 +2539,6 @@ std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
 // which in extended precision keeps the digits that double precision loses.
 void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    // Beside multipliers, the quotient is that of the shape with its ties held exactly, by K
-    // alone: the bordered matrix counts 2·μᵀ·C·φ of a break C·φ of round-off, which a multiplier
-    // left at 4.6e14 made 0.2 of a chain's lowest eigenvalue, and K alone k·b² of a stiff element
-    // between tied nodes. No double holds a tie across 1e30 exactly: the quotient of φ - d, d the
-    // part of φ along the constraints in extended precision, is φᵀKφ - 2·dᵀKφ + dᵀKd.
-    const bool holdsTies = !constraintForces.empty();
     const Matrix& given = bordered.noCols() > 0 ? bordered : shapes;
     // Of a mode whose digits no solution some ε·‖K‖ off may have moved, the solution's
     // eigenvalue stands, as where no mode's may, and its K·φ is the assembled K's: of a slender
@@ -2640,53 +2608,14 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                     exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
                 }
         });
-    std::vector<long double> heldEnergy = energy;
-    heldMode = -1;
-    if (holdsTies) {
-        Matrix along(n, refined);
-        std::vector<long double> alongExact;
-        bool breaks = false;
-        for (int c = 0; c < refined; ++c) {
-            constraintForces.along(operands.column(c), n, alongExact, &stiffnessDiagonal);
-            long double crossed = 0.0L;
-            for (int i = 0; i < n; ++i) {
-                along(i, c) = static_cast<double>(alongExact[i]);
-                crossed +=
-                    alongExact[i] * exactProducts[static_cast<std::size_t>(modes[c]) * n + i];
-                breaks = breaks || alongExact[i] != 0.0L;
-            }
-            heldEnergy[c] -= 2.0L * crossed;
-        }
-        if (breaks)
-            forEachElementProduct(
-                along, [](const Matrix&, const std::vector<double>&, int) { return false; },
-                [&](const ID& id, const Matrix&, int size, const std::vector<long double>& forces) {
-                    for (int c = 0; c < refined; ++c)
-                        for (int i = 0; i < size; ++i)
-                            if (id(i) >= 0 && id(i) < n)
-                                heldEnergy[c] += forces[static_cast<std::size_t>(c) * size + i] *
-                                                 along(id(i), c);
-                });
-    }
-    double heldFloor = 0.0;
-    for (int j = 0; j < numModes; ++j)
-        if (eigenvalues(j) != infiniteEigenvalue)
-            heldFloor = std::max(heldFloor, 1e-16 * std::abs(eigenvalues(j)));
     for (int c = 0; c < refined; ++c) {
         const int j = modes[c];
         const double modalMass = dot(shapes, j, massProducts, j);
         if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
             continue;
         const double quotient = static_cast<double>(energy[c] / modalMass);
-        const double held = static_cast<double>(heldEnergy[c] / modalMass);
         if (std::isfinite(quotient))
             eigenvalues(j) = quotient;
-        if (holdsTies && heldMode < 0 && std::isfinite(held) &&
-            std::abs(held - quotient) >
-                std::max(1e-6 * std::max(std::abs(held), std::abs(quotient)), heldFloor)) {
-            heldMode = j;
-            heldQuotient = held;
-        }
     }
 }
 

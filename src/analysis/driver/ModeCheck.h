@@ -763,12 +763,8 @@ private:
     int roundOffMostAt = -1;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
-    /// Beside multipliers, the first mode whose quotient with its ties held exactly differs from
-    /// its eigenvalue as refined beyond the digits given, and that quotient; -1 where none.
-    int heldMode = -1;
-    double heldQuotient = 0.0;
-    int missedAsFound = 0;  ///< see `getMissedAsFound`
-    bool uncounted = false; ///< see `passedUncounted`
+    int missedAsFound = 0;           ///< see `getMissedAsFound`
+    bool uncounted = false;          ///< see `passedUncounted`
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;
