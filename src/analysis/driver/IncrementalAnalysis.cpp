@@ -70,6 +70,18 @@ VLM_Stream& operator<<(VLM_Stream& stream, ShareOf of) {
     return stream << of.share << (of.share > 1.0 ? " times " : " of ") << of.whole;
 }
 
+// The largest sum of the magnitudes of a square matrix's row, ‖A‖∞, which bounds its eigenvalues.
+double largestRowSum(const Matrix& a) {
+    double largest = 0.0;
+    for (int i = 0; i < a.noRows(); ++i) {
+        double row = 0.0;
+        for (int k = 0; k < a.noCols(); ++k)
+            row += std::abs(a(i, k));
+        largest = std::max(largest, row);
+    }
+    return largest;
+}
+
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -1092,15 +1104,10 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
     // K of the parts left, over the unit masses of the standard problem summed in each group:
     // D^(-1/2)·K·D^(-1/2) of D the groups' sizes.
     Matrix left = stiffnessLeft(place, numLeft);
-    double largestRow = 0.0;
-    for (int i = 0; i < numLeft; ++i) {
-        double row = 0.0;
-        for (int k = 0; k < numLeft; ++k) {
+    for (int i = 0; i < numLeft; ++i)
+        for (int k = 0; k < numLeft; ++k)
             left(i, k) /= std::sqrt(static_cast<double>(size[i]) * size[k]);
-            row += std::abs(left(i, k));
-        }
-        largestRow = std::max(largestRow, row);
-    }
+    const double largestRow = largestRowSum(left);
     Vector values;
     if (!symmetricEigen(left, values, false))
         return false;
@@ -1289,7 +1296,6 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
                 stiffness(a, c) -= mass(a, b) * stiffness(b, c);
             stiffness(a, c) /= mass(a, a);
         }
-    double largestRow = 0.0;
     for (int a = 0; a < r; ++a) {
         for (int c = 0; c < r; ++c) {
             for (int b = 0; b < c; ++b)
@@ -1297,12 +1303,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             stiffness(a, c) /= mass(c, c);
         }
     }
-    for (int a = 0; a < r; ++a) {
-        double row = 0.0;
-        for (int c = 0; c < r; ++c)
-            row += std::abs(stiffness(a, c));
-        largestRow = std::max(largestRow, row);
-    }
+    const double largestRow = largestRowSum(stiffness);
     Vector values;
     if (!symmetricEigen(stiffness, values, false))
         return false;

@@ -3988,6 +3988,23 @@ scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused na
     }
 }
 
+# A plane lattice of bars of area 1, pinned at node 1: nodes at the coordinates given, and each
+# bar {i j E} an element numbered in turn with a material of its own.
+proc pinnedLattice {nodes xs ys bars} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node $nodes x $xs y $ys {
+        node $node $x.0 $y.0
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j E} $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 1.0 $tag
+    }
+}
+
 # A lattice of two rows of five nodes, 1 apart, pinned at node 1: bars of 100, two of 1e14 (4-5,
 # 7-8) and one diagonal, 5-9, of `stiff`; masses of 1 and 2, and 1e8 at node 4.
 proc latticeBesideStiffBars {stiff} {
@@ -4523,18 +4540,9 @@ scenario "a free chain beside a bar of 1e30 gives its modes, or is refused as ea
 # A lattice of two rows of five nodes, 1 apart, pinned at node 1 alone, so that it turns about it:
 # bars of 100 but 2-7 of 1e8, masses of 2 at nodes 6-8 and of 1 at nodes 9 and 10.
 proc latticeTurningAboutPin {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    foreach node {1 2 3 4 5 6 7 8 9 10} x {0 1 2 3 4 0 1 2 3 4} y {0 0 0 0 0 1 1 1 1 1} {
-        node $node $x.0 $y.0
-    }
-    fix 1 1 1
-    set tag 0
-    foreach {i j} {1 2  2 3  3 4  4 5  6 7  7 8  8 9  9 10  1 6  2 7  3 8  4 9  5 10  1 7  3 7
-                   3 9  5 9} {
-        incr tag
-        uniaxialMaterial Elastic $tag [expr {$tag == 10 ? 1e8 : 100.0}]
-        element truss $tag $i $j 1.0 $tag
+    pinnedLattice {1 2 3 4 5 6 7 8 9 10} {0 1 2 3 4 0 1 2 3 4} {0 0 0 0 0 1 1 1 1 1} {
+        1 2 100  2 3 100  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 100  1 6 100
+        2 7 1e8  3 8 100  4 9 100  5 10 100  1 7 100  3 7 100  3 9 100  5 9 100
     }
     foreach node {6 7 8 9 10} m {2.0 2.0 2.0 1.0 1.0} {
         mass $node $m $m
@@ -5328,18 +5336,9 @@ scenario "beside Lagrange multipliers each highest mode found is counted where i
     }
     # The count within the constraints is of the matrix that they border: that of the penalty
     # factor, beside a bar of 1e30, found no eigenvalue about this lattice's right 146.6156.
-    wipe
-    model basic -ndm 2 -ndf 2
-    foreach node {1 2 3 4 5 6 7 8 500 501} x {0 1 2 3 0 1 2 3 4 4} y {0 0 0 0 1 1 1 1 1 1} {
-        node $node $x.0 $y.0
-    }
-    fix 1 1 1
-    set tag 0
-    foreach {i j E} {1 2 100  2 3 100  3 4 100  5 6 100  6 7 1e7  7 8 100  1 5 100  2 6 100
-                     3 7 1e30  4 8 1e14  1 6 100  3 6 100  3 8 100  8 500 1.0  501 4 100} {
-        incr tag
-        uniaxialMaterial Elastic $tag $E
-        element truss $tag $i $j 1.0 $tag
+    pinnedLattice {1 2 3 4 5 6 7 8 500 501} {0 1 2 3 0 1 2 3 4 4} {0 0 0 0 1 1 1 1 1 1} {
+        1 2 100  2 3 100  3 4 100  5 6 100  6 7 1e7  7 8 100  1 5 100  2 6 100  3 7 1e30
+        4 8 1e14  1 6 100  3 6 100  3 8 100  8 500 1.0  501 4 100
     }
     equalDOF 500 501 1 2
     foreach node {2 3 4 5 7 8 501} m {1.0 1e8 1.0 1.0 2.0 1e8 2.0} {
