@@ -126,6 +126,10 @@ public:
     /// `getDamp` sums them; `term` is valid only within that call.
     template <class Add>
     void forEachDampingTerm(Add add) const;
+    /// The damping matrix of the element's own dampers alone, which `getDamp` adds to the sum of
+    /// its Rayleigh terms, or nullptr for an element that has none it gives apart. Valid until the
+    /// element is asked for another matrix.
+    virtual const Matrix* getOwnDamp() const { return nullptr; }
 
     // Responses; see ElementOutput
     virtual std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output);

@@ -32,7 +32,17 @@ int FixedNodeElement::connectReceived(const Transfer& io) {
 }
 
 const Matrix& FixedNodeElement::getDamp() const {
-    return takesRayleighDamping() ? Element::getDamp() : workMatrix();
+    const Matrix& rayleighPart = takesRayleighDamping() ? Element::getDamp() : workMatrix();
+    if (!hasOwnDampers())
+        return rayleighPart;
+    Matrix& damping = workMatrix();
+    if (takesRayleighDamping())
+        damping = rayleighPart;
+    return addOwnDampers(damping);
+}
+
+const Matrix* FixedNodeElement::getOwnDamp() const {
+    return hasOwnDampers() ? &addOwnDampers(workMatrix()) : nullptr;
 }
 
 Vector& FixedNodeElement::loadedForce() const {

@@ -17,8 +17,10 @@ public:
 
     int setDomain(Domain* domain) override;
 
-    /// The Rayleigh matrix, or zero for an element that takes none.
+    /// The Rayleigh matrix, or zero for an element that takes none, with the element's own
+    /// dampers added after it.
     const Matrix& getDamp() const override;
+    const Matrix* getOwnDamp() const override;
     const Vector& getResistingForceLessLoad() const override;
     /// The resisting force less `appliedLoad`, plus M a and the Rayleigh damping forces.
     const Vector& getResistingForceIncInertia() const override;
@@ -43,6 +45,10 @@ protected:
     virtual const Matrix& inertiaMatrix() const { return getMass(); }
     /// True when `getResistingForce` has `appliedLoad` subtracted already.
     virtual bool resistingForceIncludesLoad() const { return false; }
+    /// False for an element without dampers of its own, whose damping is its Rayleigh matrix.
+    virtual bool hasOwnDampers() const { return false; }
+    /// Adds the damping matrix of the element's own dampers to `damping`, and returns it.
+    virtual Matrix& addOwnDampers(Matrix& damping) const { return damping; }
 
     /// True when every node has at least `dimension` coordinates.
     bool nodesHaveCoordinates(int dimension) const;

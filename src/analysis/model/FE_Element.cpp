@@ -165,12 +165,12 @@ const Matrix& FE_Element::dampingWithoutCancelledEntries(double fact, bool& left
     const Matrix& damping = getTangent(nullptr);
     const Matrix& kept = withoutCancelledEntries(damping);
     leftOut = &kept != &damping;
-    if (!leftOut || !dampsByRayleighTermsAlone())
+    if (!leftOut || !dampsByItsPartsAlone())
         return kept;
     static SharedWorkPool pool;
     Matrix& sum = pool.ofSize(kept.noRows()).matrix;
     sum.Zero();
-    myEle->forEachDampingTerm([&](const Matrix& term, double factor) {
+    forEachDampingPart([&](const Matrix& term, double factor) {
         zeroTangent();
         work.matrix.addMatrix(1.0, term, fact * factor);
         sum.addMatrix(1.0, withoutCancelledEntries(getTangent(nullptr)), 1.0);
@@ -178,18 +178,25 @@ const Matrix& FE_Element::dampingWithoutCancelledEntries(double fact, bool& left
     return sum;
 }
 
-bool FE_Element::dampsByRayleighTermsAlone() const {
+template <class Add>
+void FE_Element::forEachDampingPart(Add add) const {
+    myEle->forEachDampingTerm(add);
+    if (const Matrix* own = myEle->getOwnDamp())
+        add(*own, 1.0);
+}
+
+bool FE_Element::dampsByItsPartsAlone() const {
     if (!myEle)
         return false;
     static SharedWorkPool dampings, sums;
     const int size = myEle->getNumDOF();
-    // The damping is kept before the terms are asked for, which may share its storage.
-    Matrix &damping = dampings.ofSize(size).matrix, &terms = sums.ofSize(size).matrix;
+    // The damping is kept before the parts are asked for, which may share its storage.
+    Matrix &damping = dampings.ofSize(size).matrix, &parts = sums.ofSize(size).matrix;
     damping = myEle->getDamp();
-    terms.Zero();
-    myEle->forEachDampingTerm(
-        [&terms](const Matrix& term, double factor) { terms.addMatrix(1.0, term, factor); });
-    return damping == terms;
+    parts.Zero();
+    forEachDampingPart(
+        [&parts](const Matrix& part, double factor) { parts.addMatrix(1.0, part, factor); });
+    return damping == parts;
 }
 
 bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,
@@ -293,13 +300,14 @@ void FE_Element::addM_ForceOfNodes(double fact) {
 void FE_Element::addD_Force(const Vector& vel, double fact) {
     if (!contributes(fact))
         return;
-    // As in the tangent (`dampingWithoutCancelledEntries`), the Rayleigh terms of an element
-    // whose ends a tie puts on one DOF are taken apart, so that each term's k·x - k·x there is 0.
-    if (!repeatsAnEquation() || !dampsByRayleighTermsAlone()) {
+    // As in the tangent (`dampingWithoutCancelledEntries`), the Rayleigh terms and the own dampers
+    // of an element whose ends a tie puts on one DOF are taken apart, so that each one's k·x - k·x
+    // there is 0.
+    if (!repeatsAnEquation() || !dampsByItsPartsAlone()) {
         addProduct(myEle->getDamp(), vel, fact);
         return;
     }
-    myEle->forEachDampingTerm(
+    forEachDampingPart(
         [&](const Matrix& term, double factor) { addProduct(term, vel, fact * factor); });
 }
 

@@ -55,10 +55,11 @@ public:
     /// its nodes puts on one DOF do.
     bool repeatsAnEquation() const;
     /// fact·C as `getTangent` gives it, C the element's damping matrix, less the entries that
-    /// `withoutCancelledEntries` leaves out. Where C is the sum of the element's Rayleigh terms,
-    /// as it is unless the element has dampers of its own, each term is summed after it has left
-    /// out its own such entries: betaK·k + alphaM·m of a bar of 1e30 keeps only the stiffness's
-    /// share, which cancels where a tie puts its ends on one DOF, and the mass's would go with it.
+    /// `withoutCancelledEntries` leaves out. Where C is the sum of the element's Rayleigh terms and
+    /// of the matrix of its own dampers, each is summed after it has left out its own such entries:
+    /// betaK·k + alphaM·m of a bar of 1e30 keeps only the stiffness's share, which cancels where a
+    /// tie puts its ends on one DOF, and the mass's would go with it, as it would beside the bar's
+    /// own viscosity of 1e28.
     /// `leftOut` tells whether an entry was left out. Valid until the next such call, or the next
     /// `withoutCancelledEntries` of its size.
     const Matrix& dampingWithoutCancelledEntries(double fact, bool& leftOut);
@@ -132,8 +133,12 @@ protected:
 
 private:
     bool contributes(double fact) const { return myEle != nullptr && fact != 0.0; }
-    /// Whether the element's damping matrix is, bit for bit, the sum of its Rayleigh terms.
-    bool dampsByRayleighTermsAlone() const;
+    /// Calls `add(part, factor)` for each Rayleigh term of the element's damping, then for the
+    /// matrix of its own dampers where it gives that apart (`Element::getOwnDamp`).
+    template <class Add>
+    void forEachDampingPart(Add add) const;
+    /// Whether the element's damping matrix is, bit for bit, the sum of those parts.
+    bool dampsByItsPartsAlone() const;
     void addProduct(const Matrix& matrix, const Vector& x, double fact);
 
     AnalysisModel* theModel = nullptr;

@@ -295,11 +295,7 @@ const Matrix& BearingFrame::getInitialStiff() const {
     return stiffness;
 }
 
-const Matrix& BearingFrame::getDamp() const {
-    const Matrix& rayleighPart = FixedNodeElement::getDamp();
-    Matrix& damping = workMatrix();
-    if (takesRayleighDamping())
-        damping = rayleighPart;
+Matrix& BearingFrame::addOwnDampers(Matrix& damping) const {
     Matrix& basic = localMatrices.zeroed(numBasic());
     for (int k = 0; k < numMaterials(); ++k)
         basic(basicOf(k), basicOf(k)) = materials[k]->getDampTangent();

@@ -87,8 +87,6 @@ public:
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;
-    /// The Rayleigh matrix when it is switched on, and the damping tangents of the materials.
-    const Matrix& getDamp() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
 
@@ -219,6 +217,9 @@ protected:
 private:
     bool takesRayleighDamping() const override { return addRayleigh == 1; }
     bool hasMass() const override { return mass != 0; }
+    bool hasOwnDampers() const override { return true; }
+    /// Adds the damping tangents of the materials.
+    Matrix& addOwnDampers(Matrix& damping) const override;
 
     int connect() override;
     void setInitialStiffness();

@@ -142,10 +142,7 @@ const Matrix& CoupledZeroLength::getInitialStiff() const {
     return springMatrix(material->getInitialTangent());
 }
 
-const Matrix& CoupledZeroLength::getDamp() const {
-    const Matrix& rayleigh = FixedNodeElement::getDamp();
-    Matrix& damping = workMatrix();
-    damping = rayleigh;
+Matrix& CoupledZeroLength::addOwnDampers(Matrix& damping) const {
     const double c = material->getDampTangent();
     const int n = getNumDOF() / 2;
     for (int i : directions) {

@@ -35,7 +35,6 @@ public:
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;
-    const Matrix& getDamp() const override;
     const Vector& getResistingForce() const override;
 
     using Element::addLoad;
@@ -61,6 +60,8 @@ private:
 
     int connect() override;
     bool hasMass() const override { return false; }
+    bool hasOwnDampers() const override { return true; }
+    Matrix& addOwnDampers(Matrix& damping) const override;
     bool takesRayleighDamping() const override { return useRayleigh == 1; }
     NodePair ends() const { return {node(0), node(1)}; }
     bool checkDirections() const;

@@ -59,14 +59,6 @@ const Matrix& SpringElement::getInitialStiff() const {
     return addSprings(workMatrix(), &UniaxialMaterial::getInitialTangent);
 }
 
-const Matrix& SpringElement::getDamp() const {
-    const Matrix& rayleighPart = FixedNodeElement::getDamp();
-    Matrix& damping = workMatrix();
-    if (takesRayleighDamping())
-        damping = rayleighPart;
-    return addSprings(damping, &UniaxialMaterial::getDampTangent);
-}
-
 void SpringElement::addSpringForce(Vector& forces, int spring, double force) const {
     for (int dof = 0; dof < forces.Size(); ++dof)
         forces(dof) += force * directionMatrix(spring, dof);

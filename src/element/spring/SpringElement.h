@@ -25,7 +25,6 @@ public:
 
     const Matrix& getTangentStiff() const override { return springStiffness(); }
     const Matrix& getInitialStiff() const override;
-    const Matrix& getDamp() const override;
     const Vector& getResistingForce() const override { return springForces(); }
 
 protected:
@@ -35,6 +34,10 @@ protected:
     SpringElement(int tag, int classTag, const Parameters& parameters);
 
     bool takesRayleighDamping() const override { return doRayleigh == 1; }
+    bool hasOwnDampers() const override { return true; }
+    Matrix& addOwnDampers(Matrix& damping) const override {
+        return addSprings(damping, &UniaxialMaterial::getDampTangent);
+    }
     int numSprings() const { return static_cast<int>(materials.size()); }
 
     /// `workMatrix` and `workVector` with the tangents and the forces of the springs.

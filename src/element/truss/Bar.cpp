@@ -181,17 +181,6 @@ const Matrix& Bar::getInitialStiff() const {
     return addSpring(workMatrix(), directionCosines, initialAxialRigidity() / length);
 }
 
-const Matrix& Bar::getDamp() const {
-    const Matrix& rayleighPart = FixedNodeElement::getDamp();
-    const double viscosity = axialViscosity();
-    if (viscosity == 0 || length == 0)
-        return rayleighPart;
-    Matrix& damping = workMatrix();
-    if (takesRayleighDamping())
-        damping = rayleighPart;
-    return addSpring(damping, trial.direction, viscosity / length);
-}
-
 const Matrix& Bar::massMatrix(double total) const {
     const double own = cMass ? total / 3 : total / 2;
     const double coupled = cMass ? total / 6 : 0;

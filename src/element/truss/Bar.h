@@ -36,7 +36,6 @@ public:
     bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                   std::span<long double> forces) const override;
     const Matrix& getInitialStiff() const override;
-    const Matrix& getDamp() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
 
@@ -97,6 +96,10 @@ protected:
     virtual void reportUnsupportedDOF() const;
 
     bool hasMass() const override { return length != 0 && rho != 0; }
+    bool hasOwnDampers() const override { return length != 0 && axialViscosity() != 0; }
+    Matrix& addOwnDampers(Matrix& damping) const override {
+        return addSpring(damping, trial.direction, axialViscosity() / length);
+    }
     bool takesRayleighDamping() const override { return doRayleigh == 1; }
 
     /// Node j's translations less node i's.

@@ -221,11 +221,7 @@ const Matrix& N4BiaxialTruss::getInitialStiff() const {
                                        factor * diagonals[1].material->getInitialTangent()});
 }
 
-const Matrix& N4BiaxialTruss::getDamp() const {
-    const Matrix& rayleighPart = FixedNodeElement::getDamp();
-    Matrix& C = workMatrix();
-    if (takesRayleighDamping())
-        C = rayleighPart;
+Matrix& N4BiaxialTruss::addOwnDampers(Matrix& C) const {
     const double factor = parameters.A / length;
     return addDiagonals(C, {factor * diagonals[0].material->getDampTangent(),
                             factor * diagonals[1].material->getDampTangent()});

@@ -42,7 +42,6 @@ public:
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;
-    const Matrix& getDamp() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
 
@@ -72,6 +71,8 @@ private:
 
     int connect() override;
     bool hasMass() const override { return parameters.rho != 0; }
+    bool hasOwnDampers() const override { return true; }
+    Matrix& addOwnDampers(Matrix& C) const override;
     bool takesRayleighDamping() const override { return parameters.doRayleigh; }
     int dofPerNode() const { return getNumDOF() / 4; }
     /// The first `dimension` components of a node's vector.

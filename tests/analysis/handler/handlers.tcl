@@ -111,19 +111,24 @@ foreach {handler systems tolerance} $handlers {
     }
 }
 
-# A bar of `K` and a mass of `rho` between nodes 2 and 3, which equalDOF ties, beside bars of 100
-# from the support to node 2 and from node 3 to node 4, loaded at node 4 as the series `pattern`
-# says: the tie leaves the stiff bar no strain, and the chain is two springs of 100 in series.
-proc chainOverTiedBar {K series {rho 0.0}} {
+# A bar of `K`, a mass of `rho` and a viscosity of `eta` between nodes 2 and 3, which equalDOF
+# ties, beside bars of 100 from the support to node 2 and from node 3 to node 4, loaded at node 4
+# as the series `pattern` says: the tie leaves the stiff bar no strain, and the chain is two
+# springs of 100 in series. The `member` between 2 and 3 is a truss or a twoNodeLink ("link").
+proc chainOverTiedBar {K series {rho 0.0} {eta 0.0} {member truss}} {
     wipe
     model basic -ndm 1
     foreach node {1 2 3 4} {
         node $node [expr {$node - 1.0}]
     }
     fix 1 1
-    foreach {tag i j k m} [list 1 1 2 100.0 0.0 2 2 3 $K $rho 3 3 4 100.0 0.0] {
-        uniaxialMaterial Elastic $tag $k
-        element truss $tag $i $j 1.0 $tag -rho $m -doRayleigh 1
+    foreach {tag i j k m c} [list 1 1 2 100.0 0.0 0.0 2 2 3 $K $rho $eta 3 3 4 100.0 0.0 0.0] {
+        uniaxialMaterial Elastic $tag $k $c
+        if {$tag == 2 && $member eq "link"} {
+            element twoNodeLink $tag $i $j -mat $tag -dir 1 -doRayleigh -mass $m
+        } else {
+            element truss $tag $i $j 1.0 $tag -rho $m -doRayleigh 1
+        }
     }
     equalDOF 2 3 1
     pattern Plain 1 $series {load 4 1.0}
@@ -131,8 +136,8 @@ proc chainOverTiedBar {K series {rho 0.0}} {
 
 # The same with a mass of 1 of the stiff bar's own and of each free node, the Rayleigh damping
 # `factors` and the handler, system and scheme of a step in time.
-proc dampedChainOverTiedBar {K factors handler system scheme} {
-    chainOverTiedBar $K Linear 1.0
+proc dampedChainOverTiedBar {K factors handler system scheme {eta 0.0} {member truss}} {
+    chainOverTiedBar $K Linear 1.0 $eta $member
     foreach node {2 3 4} {
         mass $node 1.0
     }
@@ -163,10 +168,11 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 # One step of average acceleration from rest, the nodes of unit mass each and the
                 # bar of 1, the damping alphaM of M and 0.01 of K:
                 # (K + 2 / dt · C + 4 / dt^2 · M) u = P at dt. Formed with the stiffness's share,
-                # the bar's own share of alphaM M went with it.
-                foreach alphaM {0.0 50.0} {
+                # the bar's own share of alphaM M went with it, and so it did beside the bar's own
+                # viscosity of K / 100, which the tie leaves no strain rate.
+                foreach {alphaM eta} [list 0.0 0.0 50.0 0.0 50.0 [expr {$K / 100}]] {
                     dampedChainOverTiedBar $K [list $alphaM 0.01 0.0 0.0] $handler $system \
-                        {Newmark 0.5 0.25}
+                        {Newmark 0.5 0.25} $eta
                     analysis Transient
                     equal [analyze 1 $dt] 0
                     set onK [expr {1.0 + 2.0 / $dt * 0.01}]
@@ -182,20 +188,23 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
     # Rayleigh damping of M and of one stiffness, steps on from the first: the damping force of
     # the stiff term, k·v - k·v at the tied ends, ate the mass's share summed before it, and a
     # scheme whose tangent has no stiffness took the damping's k - k - k + k whole. As without the
-    # stiff bar.
+    # stiff bar, with or without a viscosity of its own, as a truss or a link.
     set integrators {{Newmark 0.5 0.25} {HHT 0.9} {CentralDifference} {KRAlphaExplicit 0.8}}
     foreach K {1e30 1e300} {
         foreach handler {Plain Transformation} {
             foreach integrator $integrators {
                 foreach factors {{50.0 0.01 0.0 0.0} {50.0 0.0 0.01 0.0} {50.0 0.0 0.0 0.01}} {
                     set response {}
-                    foreach bar [list $K 0.0] {
-                        dampedChainOverTiedBar $bar $factors $handler UmfPack $integrator
+                    set eta [expr {$K / 100}]
+                    foreach {bar c member} [list 0.0 0.0 truss $K 0.0 truss $K $eta truss \
+                                                $K $eta link] {
+                        dampedChainOverTiedBar $bar $factors $handler UmfPack $integrator $c \
+                            $member
                         analysis Transient
                         equal [analyze 3 $dt] 0
                         lappend response [nodeDisp 4 1]
                     }
-                    near [lindex $response 0] [lindex $response 1] 1e-12
+                    near [lrange $response 1 end] [lrepeat 3 [lindex $response 0]] 1e-12
                 }
             }
         }
@@ -230,11 +239,13 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
             equal [analyze 1] 0
             near [sensNodeDisp 4 1 1] -1e-4 1e-10
             # Gradients of steps in time: their residual summed the damping's k·x - k·x at the
-            # tied ends after the mass's forces, which k·x alone ate first.
-            foreach factors {{0.0 0.01 0.0 0.0} {50.0 0.01 0.0 0.0}} {
+            # tied ends after the mass's forces, which k·x alone ate first; beside the bar's own
+            # viscosity it took the damping whole.
+            foreach {factors eta} [list {0.0 0.01 0.0 0.0} 0.0 {50.0 0.01 0.0 0.0} 0.0 \
+                                       {50.0 0.01 0.0 0.0} [expr {$K / 100}]] {
                 set gradient {}
-                foreach bar [list $K 0.0] {
-                    dampedChainOverTiedBar $bar $factors $handler UmfPack {Newmark 0.5 0.25}
+                foreach {bar c} [list $K $eta 0.0 0.0] {
+                    dampedChainOverTiedBar $bar $factors $handler UmfPack {Newmark 0.5 0.25} $c
                     parameter 1 element 1 E
                     analysis Transient
                     sensitivityAlgorithm -computeAtEachStep
