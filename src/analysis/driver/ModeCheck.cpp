@@ -5283,12 +5283,18 @@ Matrix ModeCheck::heaviestDirections(int numModes) {
 // keep their shapes, whose steps would keep fewer of their digits, but those far below the
 // highest that their residual leaves short of the digits, each stepped about a shift of its own.
 // Not beside Lagrange multipliers, whose constraints the factor holds by a penalty.
+// Where the count proves no gap below the lowest found, as beside an eigenvalue not found within a
+// digit of it, the step is about a shift a thousandth above it, which magnifies the modes of its
+// cluster a thousand times against those far below, of the lowest found alone and those within
+// the shift: under a support's penalty of 1e99, the dense solution of a lattice's standard
+// problem left the tie's mode of 2e88, whose twin 100 from it was not asked for, a residual of
+// 8.5e-7 of its K·φ in the soft DOFs, some ε·‖K‖, and the call was refused.
 bool ModeCheck::refineHighestByInverseIteration() {
-    constexpr double nearShare = 0.1;
+    constexpr double nearShare = 0.1, aboveShare = 1e-3;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     Matrix given, givenMass;
     const bool constrained = multipliers.Size() > 0;
-    if (!belowHighest || !belowHighest->proven ||
+    if (!belowHighest || (constrained && !belowHighest->proven) ||
         (constrained && (constraintForces.empty() || constraintForces.count() > mostConstraints)) ||
         exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
         !unitShapes(given, givenMass))
@@ -5296,10 +5302,12 @@ bool ModeCheck::refineHighestByInverseIteration() {
     double lowestFound = std::numeric_limits<double>::infinity();
     for (const double value : eigenvalues)
         lowestFound = std::min(lowestFound, value);
-    const double proven = lowestFound - belowHighest->shift;
+    const double proven =
+        belowHighest->proven ? lowestFound - belowHighest->shift : aboveShare * lowestFound;
     if (!(proven > 0.0))
         return false;
-    const double shift = lowestFound - nearShare * proven;
+    const double shift =
+        belowHighest->proven ? lowestFound - nearShare * proven : lowestFound + proven;
     const StiffnessFactor factor = stiffnessFactor(false, shift, true);
     if (factor.empty() || factor.counted)
         return false;

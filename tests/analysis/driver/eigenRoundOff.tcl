@@ -5487,3 +5487,41 @@ scenario "beside Lagrange multipliers a shape's break of a support keeps no ener
         }
     }
 }
+
+# A lattice of two bays pinned at node 1 and on a roller at node 3, a bar of 1 from node 6 to node
+# 500, tied by equalDOF to node 501, and one of 1 from there back to node 3; the other bars 100.
+proc latticeWithTiedEnd {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1  500 3 1  501 3 1} {
+        node $tag $x.0 $y.0
+    }
+    fix 1 1 1
+    fix 3 0 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 1.0
+    foreach {tag i j material} {1 1 2 1  2 2 3 1  3 4 5 1  4 5 6 2  5 1 4 1  6 2 5 1  7 3 6 1
+                                8 1 5 1  9 3 5 1  10 6 500 1  11 501 3 2} {
+        element truss $tag $i $j 1.0 $material
+    }
+    equalDOF 500 501 1 2
+    foreach {node m} {2 2.0  3 1e8  4 1.0  5 2.0  6 1e8  500 1.0} {
+        mass $node $m $m
+    }
+}
+
+scenario "the highest modes beside a twin not asked for are stepped about a shift just above them" {
+    # Under a support's penalty of 1e99 and a tie's of 1e88, the tie's two modes lie 100 apart at
+    # 2e88, and asked for four, the dense solution left the one it gave a residual of 8.5e-7 of
+    # its K·φ in the soft DOFs, some ε·‖K‖, which no count of a gap below it could weigh, as
+    # the twin lies there: refused under every system numbered by RCM. The values, of a 250-digit
+    # solve:
+    foreach system {BandSPD ProfileSPD SparseSYM BandGeneral FullGeneral UmfPack} {
+        latticeWithTiedEnd
+        constraints Penalty 1e99 1e88
+        numberer RCM
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest 4] \
+            {1.9999999999999999e88 9.9999999999999997e98 9.9999999999999997e98 9.9999999999999997e98}
+    }
+}
