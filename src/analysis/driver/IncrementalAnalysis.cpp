@@ -1174,29 +1174,64 @@ bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Ve
 // whose every motion is one of the model's, of the same mass: by the minimax principle its k-th
 // eigenvalue lies above the model's k-th, and its count below a shift, which no round-off of those
 // parts reaches, proves the model's no smaller. Its motions are the null space Z of the bars' axes
-// over the DOFs left, and its eigenvalues those of L⁻¹·ZᵀKZ·L⁻ᵀ, L·Lᵀ = ZᵀMZ, of a diagonal M
-// where ZᵀMZ is positive: a bar held rigid keeps the turn about a pin that holding its ends as one
-// would take.
-bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller) {
+// and the multipliers' constraints over the DOFs left, and its eigenvalues those of ZᵀKZ over the
+// M-orthonormal eigenvectors of ZᵀMZ, of a diagonal M, with those of no mass condensed out: a bar
+// held rigid keeps the turn about a pin that holding its ends as one would take.
+bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller,
+                                                   double rigidFrom) {
     constexpr int largestSize = 400;
     constexpr double eps = std::numeric_limits<double>::epsilon(), nullShare = 1e-10,
                      massShare = 1e-12;
     const int n = theAnalysisModel.getNumEqn();
-    if (n == 0 || n > largestSize || multiplierList.Size() > 0)
+    if (n == 0 || n > largestSize)
         return false;
     std::vector<bool> still(n, false);
     std::vector<std::vector<std::pair<int, double>>> axes;
     int eatenAt = -1;
+    // A Lagrange multiplier is no DOF of a motion, and its constraint C·u = 0 holds the motions
+    // as a rigid bar's axis does: its row of C is one more axis.
+    double nextRigid = 0.0;
+    std::vector<bool> isMultiplier(n, false);
+    for (int k = 0; k < multiplierList.Size(); ++k)
+        if (const int equation = multiplierList(k); equation >= 0 && equation < n)
+            isMultiplier[equation] = still[equation] = true;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
-        if (!stiffnessRoundOff.eatsStiffness(tangent, id))
+        if (dynamic_cast<const LagrangeFE*>(&element)) {
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int i = 0; i < count; ++i) {
+                if (id(i) < 0 || id(i) >= n || !isMultiplier[id(i)])
+                    continue;
+                std::vector<std::pair<int, double>> axis;
+                double length = 0.0;
+                for (int k = 0; k < count; ++k)
+                    if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)] && tangent(i, k) != 0.0) {
+                        axis.emplace_back(id(k), tangent(i, k));
+                        length += tangent(i, k) * tangent(i, k);
+                    }
+                for (auto& [equation, along] : axis)
+                    along /= std::sqrt(length);
+                if (length > 0.0)
+                    axes.push_back(std::move(axis));
+            }
             continue;
+        }
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         int pivot = -1;
         for (int a = 0; a < count; ++a)
             if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
                 pivot = a;
+        // Beside the stiff parts, a bar at least `rigidFrom` is held rigid too: any set of bars
+        // held so leaves a model whose eigenvalues bound the model's from above.
+        const bool stiffBar = pivot >= 0 && !dynamic_cast<const PenaltyFE*>(&element) &&
+                              tangent(pivot, pivot) >= rigidFrom && isBar(tangent, count);
+        if (!stiffnessRoundOff.eatsStiffness(tangent, id) && !stiffBar) {
+            if (pivot >= 0 && !dynamic_cast<const PenaltyFE*>(&element) &&
+                std::isfinite(tangent(pivot, pivot)) && isBar(tangent, count))
+                nextRigid = std::max(nextRigid, tangent(pivot, pivot));
+            continue;
+        }
         const bool bar = pivot >= 0 && isBar(tangent, count);
         std::vector<std::pair<int, double>> axis;
         for (int a = 0; a < count; ++a) {
@@ -1258,55 +1293,90 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             basis(i, c) = gram(i, nullColumns[c]);
     // K of the elements left over the DOFs left, and the motions' K and M.
     Matrix left = stiffnessLeft(place, numLeft);
-    Matrix stiffness(r, r), mass(r, r), product(numLeft, r);
-    for (int c = 0; c < r; ++c)
-        for (int i = 0; i < numLeft; ++i)
-            for (int k = 0; k < numLeft; ++k)
-                product(i, c) += left(i, k) * basis(k, c);
     std::vector<double> massLeft(numLeft);
     for (int j = 0; j < n; ++j)
         if (place[j] >= 0)
             massLeft[place[j]] = stiffnessRoundOff.massAt(j);
+    Matrix mass(r, r);
     for (int a = 0; a < r; ++a)
         for (int b = 0; b < r; ++b)
-            for (int i = 0; i < numLeft; ++i) {
-                stiffness(a, b) += basis(i, a) * product(i, b);
+            for (int i = 0; i < numLeft; ++i)
                 mass(a, b) += basis(i, a) * massLeft[i] * basis(i, b);
-            }
-    // L·Lᵀ = ZᵀMZ, refused where a motion has no mass beside the others'.
-    double largestMass = 0.0;
-    for (int a = 0; a < r; ++a)
-        largestMass = std::max(largestMass, mass(a, a));
-    for (int a = 0; a < r; ++a) {
-        for (int b = 0; b < a; ++b)
-            mass(a, a) -= mass(a, b) * mass(a, b);
-        if (!(mass(a, a) > massShare * largestMass))
-            return false;
-        mass(a, a) = std::sqrt(mass(a, a));
-        for (int c = a + 1; c < r; ++c) {
-            for (int b = 0; b < a; ++b)
-                mass(c, a) -= mass(c, b) * mass(a, b);
-            mass(c, a) /= mass(a, a);
+    // The motions, split by ZᵀMZ into those with mass, M-orthonormal, and those without, which
+    // a mode holds in balance: K over the first, condensed of the second, where K holds those.
+    // Refused where a motion without mass is free: it has no mode.
+    Vector massValues;
+    if (!symmetricEigen(mass, massValues, true))
+        return false;
+    const double largestMass = r > 0 ? std::abs(massValues(r - 1)) : 0.0;
+    std::vector<int> heavy, light;
+    for (int c = 0; c < r; ++c)
+        (massValues(c) > massShare * largestMass ? heavy : light).push_back(c);
+    const int h = static_cast<int>(heavy.size()), l = static_cast<int>(light.size());
+    if (h == 0)
+        return false;
+    Matrix motions(numLeft, r);
+    for (int c = 0; c < r; ++c) {
+        const int column = c < h ? heavy[c] : light[c - h];
+        const double scale = c < h ? 1.0 / std::sqrt(massValues(column)) : 1.0;
+        for (int i = 0; i < numLeft; ++i) {
+            double sum = 0.0;
+            for (int b = 0; b < r; ++b)
+                sum += basis(i, b) * mass(b, column);
+            motions(i, c) = sum * scale;
         }
     }
-    // L⁻¹·(ZᵀKZ)·L⁻ᵀ, by rows and then by columns.
+    Matrix product(numLeft, r), full(r, r);
     for (int c = 0; c < r; ++c)
-        for (int a = 0; a < r; ++a) {
-            for (int b = 0; b < a; ++b)
-                stiffness(a, c) -= mass(a, b) * stiffness(b, c);
-            stiffness(a, c) /= mass(a, a);
-        }
-    for (int a = 0; a < r; ++a) {
-        for (int c = 0; c < r; ++c) {
-            for (int b = 0; b < c; ++b)
-                stiffness(a, c) -= mass(c, b) * stiffness(a, b);
-            stiffness(a, c) /= mass(c, c);
+        for (int i = 0; i < numLeft; ++i)
+            for (int k = 0; k < numLeft; ++k)
+                product(i, c) += left(i, k) * motions(k, c);
+    for (int a = 0; a < r; ++a)
+        for (int c = 0; c < r; ++c)
+            for (int i = 0; i < numLeft; ++i)
+                full(a, c) += motions(i, a) * product(i, c);
+    Matrix stiffness(h, h);
+    for (int a = 0; a < h; ++a)
+        for (int c = 0; c < h; ++c)
+            stiffness(a, c) = full(a, c);
+    if (l > 0) {
+        Matrix inner(l, l);
+        for (int a = 0; a < l; ++a)
+            for (int c = 0; c < l; ++c)
+                inner(a, c) = full(h + a, h + c);
+        Vector innerValues;
+        if (!symmetricEigen(inner, innerValues, true))
+            return false;
+        const double largestInner = std::abs(innerValues(l - 1));
+        for (int c = 0; c < l; ++c)
+            if (!(innerValues(c) > 1e3 * l * eps * largestInner))
+                return false;
+        // K_hh - K_hl·V·Λ⁻¹·Vᵀ·K_lh
+        for (int c = 0; c < l; ++c) {
+            std::vector<double> along(h, 0.0);
+            for (int a = 0; a < h; ++a)
+                for (int b = 0; b < l; ++b)
+                    along[a] += full(a, h + b) * inner(b, c);
+            for (int a = 0; a < h; ++a)
+                for (int d = 0; d < h; ++d)
+                    stiffness(a, d) -= along[a] * along[d] / innerValues(c);
         }
     }
     const double largestRow = largestRowSum(stiffness);
     Vector values;
     if (!symmetricEigen(stiffness, values, false))
         return false;
+    // Where the round-off of the stiffest bar left reaches every margin of the count, it is held
+    // rigid as well: beside a bar of 1e50, a diagonal of 1e12 left a round-off of 7e-4 about a
+    // missed mode of 8.28e-7.
+    constexpr double roundOffShare = 0.1, widestMargin = 1e-3;
+    double highestFound = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value))
+            highestFound = std::max(highestFound, value);
+    if (!(numLeft * eps * largestRow <= roundOffShare * widestMargin * highestFound) &&
+        nextRigid > 0.0 && nextRigid < rigidFrom)
+        return reportMissedInRigidLimit(eigenvalues, caller, nextRigid);
     return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
                               "with the stiff bars held rigid and what stiff parts and penalties "
                               "hold otherwise held still",

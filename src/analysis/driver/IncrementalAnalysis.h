@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "analysis/driver/Analysis.h"
 #include "analysis/driver/EquationParts.h"
 #include "analysis/driver/StiffnessRoundOff.h"
@@ -201,10 +203,11 @@ private:
     /// its eigenvalues lie above the model's, each above the one of its place.
     bool reportMissedBesideRigidParts(const Vector& eigenvalues, const char* caller);
     /// Refuses the lowest modes of the generalized problem, its M diagonal, naming the node and
-    /// DOF, where the model with its stiff bars held rigid and the DOFs that other stiff parts and
-    /// penalties hold held still, those parts left out, has more eigenvalues below the highest
-    /// found than were found.
-    bool reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller);
+    /// DOF, where the model with its stiff bars held rigid, those of `rigidFrom` and more too, its
+    /// multipliers' constraints kept and the DOFs that other stiff parts and penalties hold held
+    /// still, those parts left out, has more eigenvalues below the highest found than were found.
+    bool reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller,
+                                  double rigidFrom = std::numeric_limits<double>::infinity());
     /// Reports mode k as missed where more of `values`, each above the model's eigenvalue of its
     /// place, lie below a shift just below the highest of `eigenvalues` than those do, at the
     /// nearest shift whose margin `roundOff` of `values` leaves; `held` tells how the model that

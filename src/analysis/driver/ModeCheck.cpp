@@ -1205,7 +1205,10 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             if ((factor.empty() ||
                  (factor.shift != 0.0 && !(byUnshiftedFactor && motionsHeldAreFound()))) &&
                 !(highest > countedZero * zeroLevel(highestMode))) {
-                if (isRigidMotion(highestMode) || !missedWellBelow())
+                // At the nearest margin, which the digits given claim, one more counted is a
+                // mode missed or the highest that far off: under penalties of 1e50 a pinned
+                // lattice gave 0 5.000009e-07 with success for 0 4.9999998e-07.
+                if (isRigidMotion(highestMode) || (margin != margins[0] && !missedWellBelow()))
                     return false;
                 belowRoundOffOfZero = true;
             }

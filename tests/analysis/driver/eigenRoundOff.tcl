@@ -5525,3 +5525,44 @@ scenario "the highest modes beside a twin not asked for are stepped about a shif
             {1.9999999999999999e88 9.9999999999999997e98 9.9999999999999997e98 9.9999999999999997e98}
     }
 }
+
+scenario "beside a stiff bar the lowest modes of a lattice that no count held are refused" {
+    # Where no count by the elements' K could be made, the count with the stiff bars held rigid
+    # let each of these pass wrong with success:
+    # - a pendulum tied by equalDOF beside a bar of 1e30, Lagrange: that count skipped every model
+    #   with multipliers (1e-06 0.07981886 for 1.7157284e-07 1e-06);
+    # - beside a bar of 1e100 and nodes without mass, Lagrange: it refused where a motion had no
+    #   mass, though a mode holds such motions in balance (1e-06 1e-06 for 3.3182136e-07 1e-06);
+    # - a bar of 1e50 beside one of 1e12: the round-off of the bar of 1e12 reached every margin
+    #   of that count, unless that bar too is held rigid (1e-06 for 8.2842708e-07);
+    # - under penalties of 1e50 the count by the elements' K found one mode more at the nearest
+    #   margin, which was taken for the highest not yet refined (0 5.000009e-07 for 0
+    #   4.9999998e-07).
+    # The values, of 300-digit solves with the supports and ties eliminated:
+    foreach {columns bars masses setup handler numberer system call expected pattern} {
+        3 {1 2 100  2 3 100  3 4 100  5 6 100  6 7 100  7 8 100  1 5 100  2 6 1e30  3 7 100
+           4 8 100  1 6 100  3 6 1e12  3 8 100} {1 1  2 1e8  4 1  5 2  6 1  7 1  8 1}
+        {fix 3 1 1; fix 4 0 1; tiedPendulum 8 4 4.0 1.0 1.0 1.0 1.0 2.0}
+        Lagrange AMD FullGeneral {eigen 2} {1.71572841384e-7 9.9999996e-7}
+        "mode 2 of * was missed: with the stiff bars held rigid*at node 6 DOF 2"
+        2 {1 2 100  2 3 100  4 5 1e100  5 6 100  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e12}
+        {2 1  4 1e8  6 1e8} {fix 3 1 1; fix 1 0 1}
+        Lagrange RCM BandGeneral {eigen -fullGenLapack 2} {3.31821360866e-7 1e-6}
+        "mode 1 of * was missed: with the stiff bars held rigid*at node 5 DOF 1"
+        2 {1 2 100  2 3 100  4 5 100  5 6 1e50  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e12}
+        {1 2  2 1  4 1  5 1  6 1e8} {fix 3 1 1; fix 1 0 1}
+        Transformation RCM SparseGeneral {eigen -genBandArpack 1} {8.28427078768e-7}
+        "mode 1 of * was missed: with the stiff bars held rigid*at node 5 DOF 1"
+        3 {1 2 100  2 3 100  3 4 100  5 6 100  6 7 100  7 8 100  1 5 1e30  2 6 100  3 7 100
+           4 8 100  1 6 1.0  3 6 100  3 8 100} {3 1e8  4 1  5 1  6 2  7 1  8 1} {fix 1 1 1}
+        {Penalty 1e50 1e8} RCM BandGeneral {eigen -fullGenLapack 2} {0 4.9999998375e-7}
+        "mode 2 of * was missed: 2 eigenvalues of K and M*lie below"
+    } {
+        barLattice $columns 1 $bars $masses
+        eval $setup
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        rightOrRefused $call $expected $pattern
+    }
+}
