@@ -2046,10 +2046,8 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
                 }
         } else if (factor.refined) {
             // Of K itself, which the factor in double words rounds.
-            for (int i = 0; i < n; ++i)
-                for (int m = factor.first[i]; m <= i; ++m)
-                    if (const Quad value = factor.at(i, m); !isZero(value))
-                        energy += value * z[i] * z[m] * (m == i ? 1 : 2);
+            for (const auto& [i, m, value] : factor.nonZero)
+                energy += value * z[i] * z[m] * (m == i ? 1 : 2);
         } else if (!factor.sparsePivots.empty()) {
             for (int j = 0; j < n; ++j) {
                 Quad along = z[j];
@@ -4023,6 +4021,18 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         if (const std::optional<double> products = sparseProducts(n);
             products && *products < profileWork)
             sparse = true;
+    // So is the factor of K in double words that residuals in quadruple precision refine, where
+    // it takes far fewer products, each pivot taken as within the profile and the profile's
+    // factor taken where one is not: beside penalties of 1e12 that hold the rigid floors of a
+    // building of 12 storeys, 10.8 million products within the profile, 3.9e5 in a minimum
+    // degree order.
+    constexpr double fewerShare = 0.5;
+    bool sparseRefined = false;
+    if (!sparse && !counting && !below && !shifted && !approximate && !refinedFailed &&
+        !sparseRefinedRefused && multipliers.Size() == 0 && profileWork > sparseFromWork)
+        if (const std::optional<double> products = sparseProducts(n);
+            products && *products < fewerShare * profileWork)
+            sparse = sparseRefined = true;
     if (sparse) {
         factor.row.clear();
         factor.first.clear();
@@ -4255,6 +4265,21 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         }
         return true;
     };
+    // A pivot of the factor in double words that residuals refine: see `refinedPivotShare`.
+    const auto acceptRefined = [&](const DoubleWord& pivot, const DoubleWord& terms) {
+        const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
+        const Quad digitsOf = !heldStill ? largest : std::max(sum, stiffestElements);
+        return terms > DoubleWord(1e-250) && size > Quad(refinedPivotShare) * digitsOf &&
+               accept(size, sum);
+    };
+    if (sparseRefined) {
+        StiffnessFactor refined = refinedSparseFactor(
+            n, std::move(triplets), minimumDegreePlaces(n), mostWork, acceptRefined);
+        if (!refined.empty())
+            return refined;
+        sparseRefinedRefused = true;
+        return stiffnessFactor(shifted, below, counting, approximate, bySystem);
+    }
     if (sparse) {
         StiffnessFactor exact = sparseFactor(n, std::move(triplets), minimumDegreePlaces(n),
                                              factor.shift, mostWork, accept);
@@ -4271,14 +4296,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // instructions of eigen 2.
     if (!counting && !shifted && !refinedFailed) {
         auto [words, within] = roundedToDoubleWords(factor.entries);
-        const auto acceptWord = [&](const DoubleWord& pivot, const DoubleWord& terms) {
-            const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
-            const Quad digitsOf = !heldStill ? largest : std::max(sum, stiffestElements);
-            return terms > DoubleWord(1e-250) && size > Quad(refinedPivotShare) * digitsOf &&
-                   accept(size, sum);
-        };
         if (within && inDoubleWords([&] {
-                return factorInProfile(words, factor.first, factor.start, acceptWord,
+                return factorInProfile(words, factor.first, factor.start, acceptRefined,
                                        &factor.placesOfWords);
             })) {
             factor.words = std::move(words);
@@ -4610,6 +4629,35 @@ ModeCheck::StiffnessFactor ModeCheck::sparseFactor(int n, std::vector<Triplet> t
     return factor;
 }
 
+ModeCheck::StiffnessFactor ModeCheck::refinedSparseFactor(
+    int n, std::vector<Triplet> triplets, const std::vector<int>& order, double mostWork,
+    const std::function<bool(const DoubleWord&, const DoubleWord&)>& accept) {
+    const SparseRows rows = sparseRows(n, std::move(triplets), order);
+    StiffnessFactor factor;
+    if (!formsWithin(rows, mostWork, factor))
+        return {};
+    std::vector<DoubleWord> words;
+    words.reserve(rows.entries.size());
+    for (const auto& [column, value] : rows.entries) {
+        words.emplace_back(value);
+        if (!withinDoubleWord(words.back()))
+            return {};
+    }
+    const auto valueOf = [&words](std::size_t e) { return words[e]; };
+    if (!inDoubleWords([&] {
+            return factorByRows(rows, valueOf, factor.lowerStart, factor.lowerRow,
+                                factor.lowerWords, factor.pivotWords, accept);
+        }))
+        return {};
+    factor.row = rows.row;
+    factor.refined = true;
+    factor.nonZero.reserve(rows.entries.size());
+    for (int i = 0; i < n; ++i)
+        for (std::size_t e = rows.start[i]; e < rows.start[i + 1]; ++e)
+            factor.nonZero.push_back({i, rows.entries[e].first, rows.entries[e].second});
+    return factor;
+}
+
 namespace {
 
 /// x = (L·D·Lᵀ)⁻¹x of a factor within the profile of its rows, as `factorInProfile` leaves it, in
@@ -4651,8 +4699,9 @@ void substituteInProfile(const std::vector<Scalar>& entries, const std::vector<i
     }
 }
 
-/// x = (L·D·Lᵀ)⁻¹x of a sparse factor, L by its columns, in double or quadruple precision: a
-/// product with 0 changes no sum, and in quadruple precision costs some 250 instructions.
+/// x = (L·D·Lᵀ)⁻¹x of a sparse factor, L by its columns, in double or quadruple precision or in
+/// double words: a product with 0 changes no sum, and in quadruple precision costs some 250
+/// instructions.
 template <class Scalar>
 void substitute(const std::vector<std::size_t>& lowerStart, const std::vector<int>& lowerRow,
                 const std::vector<Scalar>& lower, const std::vector<Scalar>& pivots,
@@ -4663,13 +4712,13 @@ void substitute(const std::vector<std::size_t>& lowerStart, const std::vector<in
             for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p)
                 x[lowerRow[p]] -= lower[p] * value;
     for (int i = 0; i < n; ++i)
-        x[i] /= pivots[i];
+        x[i] = x[i] / pivots[i];
     for (int j = n - 1; j >= 0; --j) {
-        Scalar value = x[j];
+        SumOf<Scalar> value(x[j]);
         for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p)
             if (const Scalar entry = x[lowerRow[p]]; !isZero(entry))
-                value -= lower[p] * entry;
-        x[j] = value;
+                value.subtractProduct(lower[p], entry);
+        x[j] = value.value();
     }
 }
 
@@ -4796,7 +4845,12 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
         for (int i = 0; i < n; ++i)
             d[i] = DoubleWord(r[i]);
         inDoubleWords([&] {
-            substituteInProfile(factor.words, factor.first, factor.start, d, &factor.placesOfWords);
+            if (factor.pivotWords.empty())
+                substituteInProfile(factor.words, factor.first, factor.start, d,
+                                    &factor.placesOfWords);
+            else
+                substitute(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords,
+                           d);
         });
         // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
         long double correction = 0.0L, energy = 0.0L;

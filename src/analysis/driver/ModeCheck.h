@@ -348,8 +348,8 @@ private:
         /// substitutions take alone.
         EntriesOtherThanZero<DoubleWord> placesOfWords;
         bool refined = false;
-        /// Where `refined`, the entries of K in `entries` other than 0, row by row up to the
-        /// diagonal, whose residuals take those alone.
+        /// Where `refined`, the entries of K other than 0, row by row up to the diagonal in the
+        /// factor's order, whose residuals take those alone.
         struct Place {
             int row, column;
             Quad value;
@@ -358,6 +358,9 @@ private:
         std::vector<std::size_t> lowerStart; ///< of each column of L
         std::vector<int> lowerRow;
         std::vector<double> lower, pivots;
+        /// Where `refined` in a minimum degree order, L and D in double words by the columns of
+        /// L, in place of the profile's `words`.
+        std::vector<DoubleWord> lowerWords, pivotWords;
         /// Beyond the profile's size, L and D in quadruple precision by the columns of L, in a
         /// minimum degree order, in place of the profile's `entries`.
         std::vector<Quad> sparseLower, sparsePivots;
@@ -388,7 +391,8 @@ private:
         /// L·D·Lᵀ: its equations in their order.
         EigenSOE* system = nullptr;
         bool empty() const {
-            return entries.empty() && pivots.empty() && sparsePivots.empty() && !counted && !system;
+            return entries.empty() && pivots.empty() && sparsePivots.empty() &&
+                   pivotWords.empty() && !counted && !system;
         }
         bool approximate() const { return !pivots.empty() || system; }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
@@ -540,6 +544,15 @@ private:
                                         const std::vector<int>& order, double shift,
                                         double mostWork,
                                         const std::function<bool(Quad, Quad)>& accept);
+    /// Of the entries `triplets` of K, K in quadruple precision by rows and its sparse L·D·Lᵀ
+    /// factor in double words, in the minimum degree order `order`, each pivot taken by
+    /// `accept(pivot, terms)`: `refined`, as the profile's factor in double words. None where a
+    /// pivot is not taken, an entry lies where double words lose its digits, or the factor would
+    /// take more than `mostWork` products.
+    static StiffnessFactor
+    refinedSparseFactor(int n, std::vector<Triplet> triplets, const std::vector<int>& order,
+                        double mostWork,
+                        const std::function<bool(const DoubleWord&, const DoubleWord&)>& accept);
     /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just below the highest found than were found there,
     /// refuses the modes after a message that begins with `caller` and names the mode missed, and
@@ -730,6 +743,9 @@ private:
     /// Whether a solution by the factor of K in double words did not converge, so that its factor
     /// is in quadruple precision: see `solveByK`.
     bool refinedFailed = false;
+    /// Whether the factor of K in double words in a minimum degree order refused a pivot, so that
+    /// it is taken within the profile: see `stiffnessFactor`.
+    bool sparseRefinedRefused = false;
     /// The arrays of the shapes as `check` takes them, of the operands and products that
     /// `formProducts` writes, and of M·φ.
     std::unique_ptr<double[]> shapesArea, productsArea, massArea;

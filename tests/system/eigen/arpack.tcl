@@ -695,8 +695,8 @@ proc tiedEqualFrame {storeys bays rotationMass} {
 
 # A space frame of 5 x 5 columns 4 apart and `storeys` storeys 3 high, masses of 2 along and
 # `rotationMass` about every joint, each floor rigid to a node of its own off the centre, of masses
-# 50 across and 2133.3 about the vertical.
-proc rigidFloors {storeys {rotationMass 0}} {
+# 50 across and 2133.3 about the vertical; beams join the columns' heads unless `beams` is 0.
+proc rigidFloors {storeys {rotationMass 0} {beams 1}} {
     model basic -ndm 3 -ndf 6
     geomTransf Linear 1 1 0 0
     geomTransf Linear 2 0 0 1
@@ -715,7 +715,7 @@ proc rigidFloors {storeys {rotationMass 0}} {
                 lappend floor $joint
                 element elasticBeamColumn $joint [expr {$joint - 1000}] $joint {*}$properties 1
                 foreach {step offset} {10 500000 1 600000} {
-                    if {($step == 10 ? $i : $j) > 0} {
+                    if {$beams && ($step == 10 ? $i : $j) > 0} {
                         element elasticBeamColumn [expr {$joint + $offset}] \
                             [expr {$joint - $step}] $joint {*}$properties 2
                     }
@@ -788,6 +788,18 @@ proc supportedStiffChain {} {
         element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
     }
     equalDOF 3 4 1
+}
+
+scenario "the lowest modes of floors held rigid by penalties far stiffer than the columns" {
+    # The check's factor of K in double words, which residuals in quadruple precision refine,
+    # is sparse here, in a minimum degree order: within the profile of the penalties' rows it
+    # took 28 times the products. Its modes are those of the floors tied exactly.
+    under {rigidFloors 12 0 0} Transformation RCM UmfPack
+    set exact [eigen 2]
+    foreach system {UmfPack SparseSYM} {
+        under {rigidFloors 12 0 0} {Penalty 1e18 1e18} RCM $system
+        near [eigen 2] $exact 1e-7
+    }
 }
 
 scenario "the highest modes under Lagrange multipliers hold a support by its multiplier's force" {
