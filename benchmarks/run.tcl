@@ -227,9 +227,10 @@ proc modes {} {
         [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.86
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
-    # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9.
+    # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
+    # times, and 8.73 where the entries of K that are 0 are not summed.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 11
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 9
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -284,9 +285,10 @@ proc modes {} {
     # Under penalties of 1e12, by the default solver, the check counts the modes below three
     # shifts in double words, which the counts in double precision cannot prove: 1.214e8
     # instructions in all where each count formed the elements' columns and the products of its
-    # order again, 1.138e8 where they are formed once.
+    # order again, 1.138e8 where they are formed once, 9.75e7 where the entries that are 0, most
+    # of a beam's and of a penalty's element, are not summed into K.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1.17e8
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1e8
     # Under Lagrange multipliers, by the default solver, the count of the modes below a shift within
     # the constraints of its 174 multipliers takes the inertia of a matrix of 174 rows: 2.47e8
     # instructions in all where that elimination formed every entry, 2.38e8 where those below the

@@ -4081,14 +4081,18 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 held.push_back(i);
             else
                 ofMultiplier = ofMultiplier || (id(i) >= 0 && id(i) < n);
+        // A zero, most of the entries of a beam and of a penalty's element, changes no sum that
+        // K's entries form, nor a sign: each entry begins at +0, or at its first term.
         for (const int i : held)
-            for (const int k : held)
-                if (keeps(id(i), id(k)))
-                    accumulate(id(i), id(k),
-                               extended
-                                   ? inQuadruple(extended[static_cast<std::size_t>(k) * size + i])
-                               : scale == 1 ? Quad(matrix(i, k))
-                                            : Quad(matrix(i, k)) * scale);
+            for (const int k : held) {
+                const std::size_t at = static_cast<std::size_t>(k) * size + i;
+                if (!keeps(id(i), id(k)) || (extended ? extended[at] == 0.0L : matrix(i, k) == 0.0))
+                    continue;
+                accumulate(id(i), id(k),
+                           extended     ? inQuadruple(extended[at])
+                           : scale == 1 ? Quad(matrix(i, k))
+                                        : Quad(matrix(i, k)) * scale);
+            }
         for (int i = 0; constraints && ofMultiplier && i < size; ++i)
             if (id(i) >= 0 && id(i) < n && !kept[id(i)])
                 for (const int k : held)
@@ -5977,6 +5981,9 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
                 const double given =
                     extended ? static_cast<double>(extended[static_cast<std::size_t>(k) * size + i])
                              : matrix(i, k);
+                // A zero changes no sum, as where K's entries are formed in quadruple precision.
+                if (given == 0.0)
+                    continue;
                 const double term = scale * given;
                 termsOfRow[r] += std::abs(term);
                 if (rowOf(id(k)) <= r)
