@@ -142,12 +142,15 @@ const Vector& Element::getRayleighDampingForces() const {
         return force;
     const Vector& velocity = trialMotion(*this, &Node::getTrialVel);
     // Each term's force is formed apart: at ends that move as one, k·v - k·v of a bar of 1e30 is
-    // 0, but summed into the mass's share, k·v alone eats that first.
+    // 0, but summed into the mass's share, k·v alone eats that first. Where the stiffnesses give
+    // no force, their round-off is not summed at all.
     Vector& termForce = termForces.get(getNumDOF());
-    forEachDampingTerm([&](const Matrix& term, double factor) {
-        termForce.addMatrixVector(0.0, term, velocity, factor);
-        force += termForce;
-    });
+    forEachDampingTerm(
+        [&](const Matrix& term, double factor) {
+            termForce.addMatrixVector(0.0, term, velocity, factor);
+            force += termForce;
+        },
+        !strainsNothing(velocity));
     return force;
 }
 

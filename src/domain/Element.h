@@ -123,9 +123,16 @@ public:
     /// matrices, but leaves `workVector` alone.
     const Vector& getRayleighDampingForces() const;
     /// Calls `add(term, factor)` for each Rayleigh term whose factor is not 0, in the order that
-    /// `getDamp` sums them; `term` is valid only within that call.
+    /// `getDamp` sums them, or for the mass's alone without `stiffnesses`; `term` is valid only
+    /// within that call.
     template <class Add>
-    void forEachDampingTerm(Add add) const;
+    void forEachDampingTerm(Add add, bool stiffnesses = true) const;
+    /// Whether `motion`, ordered as the element's DOFs, strains nothing exactly, so that each of
+    /// its stiffness matrices, and those of its own dampers, give it no force: the same
+    /// translation of a bar's two ends. In the plane the product of such a matrix rounds to
+    /// ±1e-16 of k·v at each end, not 0, which cancels only where a tie sums the ends' rows and
+    /// eats what those rows held before.
+    virtual bool strainsNothing(const Vector& /*motion*/) const { return false; }
     /// The damping matrix of the element's own dampers alone, which `getDamp` adds to the sum of
     /// its Rayleigh terms, or nullptr for an element that has none it gives apart. Valid until the
     /// element is asked for another matrix.
@@ -227,9 +234,11 @@ private:
 };
 
 template <class Add>
-void Element::forEachDampingTerm(Add add) const {
+void Element::forEachDampingTerm(Add add, bool stiffnesses) const {
     if (rayleigh.alphaM != 0.0)
         add(getMass(), rayleigh.alphaM);
+    if (!stiffnesses)
+        return;
     if (rayleigh.betaK != 0.0)
         add(getTangentStiff(), rayleigh.betaK);
     if (rayleigh.betaK0 != 0.0)

@@ -307,12 +307,17 @@ void FE_Element::addD_Force(const Vector& vel, double fact) {
         addProduct(myEle->getDamp(), vel, fact);
         return;
     }
-    forEachDampingPart(
-        [&](const Matrix& term, double factor) { addProduct(term, vel, fact * factor); });
+    const auto add = [&](const Matrix& term, double factor) {
+        addProduct(term, vel, fact * factor);
+    };
+    if (myEle->strainsNothing(toElementDOFs(vel)))
+        myEle->forEachDampingTerm(add, false);
+    else
+        forEachDampingPart(add);
 }
 
 void FE_Element::addK_Force(const Vector& disp, double fact) {
-    if (contributes(fact))
+    if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(disp)))
         addProduct(myEle->getTangentStiff(), disp, fact);
 }
 

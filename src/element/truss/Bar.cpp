@@ -181,6 +181,14 @@ const Matrix& Bar::getInitialStiff() const {
     return addSpring(workMatrix(), directionCosines, initialAxialRigidity() / length);
 }
 
+bool Bar::strainsNothing(const Vector& motion) const {
+    const int j = getNumDOF() / 2;
+    for (int k = 0; k < dimension; ++k)
+        if (motion(k) != motion(j + k))
+            return false;
+    return true;
+}
+
 const Matrix& Bar::massMatrix(double total) const {
     const double own = cMass ? total / 3 : total / 2;
     const double coupled = cMass ? total / 6 : 0;

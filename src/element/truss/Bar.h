@@ -38,6 +38,8 @@ public:
     const Matrix& getInitialStiff() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
+    /// The same translation of both ends.
+    bool strainsNothing(const Vector& motion) const override;
 
     using Element::addLoad;
     int addLoad(ElementalLoad& load, double loadFactor) override;

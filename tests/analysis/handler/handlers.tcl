@@ -147,6 +147,45 @@ proc dampedChainOverTiedBar {K factors handler system scheme {eta 0.0} {member t
     integrator {*}$scheme
 }
 
+# The chain in the plane: bars of 100 from the support to node 2 and from node 3 to node 4, along
+# x, a bar of `K` and of mass 1 from node 2 to node 3 at 30 degrees, which equalDOF ties both
+# ways, a bar of 50 from the support to node 3; nodes 2, 3, 4 of mass 1 each way, node 4 held
+# across, loaded along x at node 4 by the Linear series; the Rayleigh damping `factors`, the
+# `handler` and the `scheme`, system UmfPack.
+proc dampedPlaneOverTiedBar {K factors handler scheme} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    set angle [expr {acos(-1) / 6}]
+    foreach {node x y} [list 1 0.0 0.0 2 1.0 0.0 3 [expr {1.0 + cos($angle)}] [expr {sin($angle)}] \
+                            4 [expr {2.0 + cos($angle)}] [expr {sin($angle)}]] {
+        node $node $x $y
+    }
+    fix 1 1 1
+    fix 4 0 1
+    foreach {tag i j k m} [list 1 1 2 100.0 0.0 2 2 3 $K 1.0 3 3 4 100.0 0.0 4 1 3 50.0 0.0] {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1.0 $tag -rho $m -doRayleigh 1
+    }
+    equalDOF 2 3 1 2
+    foreach node {2 3 4} {
+        mass $node 1.0 1.0
+    }
+    rayleigh {*}$factors
+    pattern Plain 1 Linear {load 4 1.0 0.0}
+    define $handler UmfPack Plain
+    algorithm Linear
+    integrator {*}$scheme
+}
+
+# du4/dE of the first bar after three steps of `dt` of the model defined.
+proc gradientAfterSteps {dt} {
+    parameter 1 element 1 E
+    analysis Transient
+    sensitivityAlgorithm -computeAtEachStep
+    equal [analyze 3 $dt] 0
+    return [sensNodeDisp 4 1 1]
+}
+
 scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
     # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in that
     # equation: a static step met a pivot of round-off at node 4, and a step in time went on with
@@ -209,6 +248,30 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
             }
         }
     }
+    # In the plane each row of k·v of the stiff bar at its tied ends is (a + b) - a - b, which
+    # rounds to ±1e-16 of k·v, and ate the bar's own inertia and what the tie's equation held
+    # before; so did k·u. Three steps of average acceleration, betaK 0.01 alone: 4.6780946198e-6
+    # (an independent solve of the three DOFs left by the tie).
+    foreach K {1e100 1e300} {
+        foreach handler {Plain Transformation} {
+            foreach integrator {{Newmark 0.5 0.25} {AlphaOS 0.9} {TRBDF2} {BackwardEuler}} {
+                foreach factors {{0.0 0.01 0.0 0.0} {50.0 0.0 0.0 0.0} {50.0 0.0 0.01 0.0}} {
+                    set response {}
+                    foreach bar [list 0.0 $K] {
+                        dampedPlaneOverTiedBar $bar $factors $handler $integrator
+                        analysis Transient
+                        equal [analyze 3 $dt] 0
+                        lappend response [nodeDisp 4 1] [nodeDisp 2 2]
+                    }
+                    near [lrange $response 2 3] [lrange $response 0 1] 1e-10
+                }
+            }
+            dampedPlaneOverTiedBar $K {0.0 0.01 0.0 0.0} $handler {Newmark 0.5 0.25}
+            analysis Transient
+            equal [analyze 3 $dt] 0
+            near [nodeDisp 4 1] 4.67809461983292e-6 1e-12
+        }
+    }
     # The explicit scheme sums its own matrices, and it went on with success to -3.2e74; the
     # gradients, by the tangent, failed with the step. Both as without the stiff bar, which the tie
     # leaves no strain, and du4/dE of the first bar -1/E^2.
@@ -246,11 +309,21 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 set gradient {}
                 foreach {bar c} [list $K $eta 0.0 0.0] {
                     dampedChainOverTiedBar $bar $factors $handler UmfPack {Newmark 0.5 0.25} $c
-                    parameter 1 element 1 E
-                    analysis Transient
-                    sensitivityAlgorithm -computeAtEachStep
-                    equal [analyze 3 $dt] 0
-                    lappend gradient [sensNodeDisp 4 1 1]
+                    lappend gradient [gradientAfterSteps $dt]
+                }
+                near [lindex $gradient 0] [lindex $gradient 1] 1e-10
+            }
+        }
+    }
+    # The same in the plane, whose k·x at the tied ends rounds: betaK alone -1.449e-15 for
+    # -1.1332966e-14 (an independent solve), as without the stiff bar.
+    foreach K {1e100 1e300} {
+        foreach handler {Plain Transformation} {
+            foreach factors {{0.0 0.01 0.0 0.0} {50.0 0.01 0.0 0.0}} {
+                set gradient {}
+                foreach bar [list $K 0.0] {
+                    dampedPlaneOverTiedBar $bar $factors $handler {Newmark 0.5 0.25}
+                    lappend gradient [gradientAfterSteps $dt]
                 }
                 near [lindex $gradient 0] [lindex $gradient 1] 1e-10
             }
