@@ -127,6 +127,7 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
     }
     const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
     for (std::size_t set = 0; set < parts.size(); ++set) {
+        parts[set].forces = std::move(forces[set]);
         Matrix& basis = parts[set].basis;
         if (sameAs[set] >= 0) {
             basis = parts[static_cast<std::size_t>(sameAs[set])].basis;
@@ -169,6 +170,14 @@ double ConstraintForces::sizeAlong(const Vector& force) const {
     return std::sqrt(squares);
 }
 
+double ConstraintForces::sumOver(const Vector& weights) const {
+    double sum = 0.0;
+    for (const Part& part : parts)
+        for (const int equation : part.equations)
+            sum += weights(equation);
+    return sum;
+}
+
 // Each part's entries gathered, so that its columns run over them in place: the building of
 // twelve rigid floors spent 6 % of eigen 11 taking the ties' forces out of its modes' residuals,
 // each entry reached through the part's equations once a column. The sums are taken in the same
@@ -204,6 +213,96 @@ void ConstraintForces::remove(Vector& force, Vector* other) const {
         if (other)
             for (int k = 0; k < size; ++k)
                 (*other)(part.equations[k]) = otherEntries[k];
+    }
+}
+
+// d = W⁻¹·F·(Fᵀ·W⁻¹·F)⁻¹·Fᵀ·x of the multipliers' own columns F, whose entries of equalDOF are
+// ±1, W the weights: the orthonormal basis of F rounds its entries, and across two entries of x
+// 1e-4 that differ by 2.7e-20 its 1/√2 in double took 1.1e-20 along the tie that is not there.
+void ConstraintForces::along(const double* x, int n, std::vector<long double>& part,
+                             const Vector* weights) const {
+    part.assign(n, 0.0L);
+    // The correction of least weighed length, Σ w·d², w of each DOF its stiffness, so that a
+    // tie holds a DOF beside a stiff bar by moving its soft partner, as the model would: the
+    // shortest correction moved both and put 3e-3 of a bar of 1e30 into an eigenvalue of 333.
+    double smallest = 0.0;
+    if (weights)
+        for (int i = 0; i < weights->Size(); ++i)
+            if ((*weights)(i) > 0.0 && (smallest == 0.0 || (*weights)(i) < smallest))
+                smallest = (*weights)(i);
+    const auto inverseWeight = [&](int equation) -> long double {
+        if (!weights || equation >= weights->Size())
+            return 1.0L;
+        const double w = (*weights)(equation);
+        return 1.0L / (w > 0.0 ? w : (smallest > 0.0 ? smallest : 1.0));
+    };
+    for (const Part& own : parts) {
+        const int size = static_cast<int>(own.equations.size());
+        const Matrix& F = own.forces;
+        const int m = F.noCols();
+        std::vector<long double> g(m, 0.0L), G(static_cast<std::size_t>(m) * m, 0.0L);
+        for (int c = 0; c < m; ++c) {
+            for (int k = 0; k < size; ++k)
+                g[c] += static_cast<long double>(F(k, c)) * x[own.equations[k]];
+            for (int e = 0; e < m; ++e)
+                for (int k = 0; k < size; ++k)
+                    G[c * m + e] += static_cast<long double>(F(k, c)) * F(k, e) *
+                                    inverseWeight(own.equations[k]);
+        }
+        // Gaussian elimination with partial pivoting; a set whose columns are dependent takes
+        // its orthonormal basis instead.
+        bool singular = false;
+        long double largest = 0.0L;
+        for (int c = 0; c < m; ++c)
+            largest = std::max(largest, std::abs(G[c * m + c]));
+        for (int c = 0; c < m && !singular; ++c) {
+            int pivot = c;
+            for (int r = c + 1; r < m; ++r)
+                if (std::abs(G[r * m + c]) > std::abs(G[pivot * m + c]))
+                    pivot = r;
+            if (!(std::abs(G[pivot * m + c]) > 1e-12L * largest)) {
+                singular = true;
+                break;
+            }
+            if (pivot != c) {
+                for (int e = 0; e < m; ++e)
+                    std::swap(G[c * m + e], G[pivot * m + e]);
+                std::swap(g[c], g[pivot]);
+            }
+            for (int r = c + 1; r < m; ++r) {
+                const long double f = G[r * m + c] / G[c * m + c];
+                for (int e = c; e < m; ++e)
+                    G[r * m + e] -= f * G[c * m + e];
+                g[r] -= f * g[c];
+            }
+        }
+        if (!singular) {
+            for (int c = m - 1; c >= 0; --c) {
+                for (int e = c + 1; e < m; ++e)
+                    g[c] -= G[c * m + e] * g[e];
+                g[c] /= G[c * m + c];
+            }
+            for (int k = 0; k < size; ++k) {
+                long double sum = 0.0L;
+                for (int c = 0; c < m; ++c)
+                    sum += static_cast<long double>(F(k, c)) * g[c];
+                part[own.equations[k]] += sum * inverseWeight(own.equations[k]);
+            }
+            continue;
+        }
+        std::vector<long double> entries(size);
+        for (int k = 0; k < size; ++k)
+            entries[k] = x[own.equations[k]];
+        for (int c = 0; c < own.basis.noCols(); ++c) {
+            const double* column = own.basis.column(c);
+            long double along = 0.0L;
+            for (int k = 0; k < size; ++k)
+                along += column[k] * entries[k];
+            for (int k = 0; k < size; ++k) {
+                entries[k] -= along * column[k];
+                part[own.equations[k]] += along * column[k];
+            }
+        }
     }
 }
 

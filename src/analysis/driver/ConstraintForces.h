@@ -27,10 +27,17 @@ public:
     /// The size of the part of a force along the basis, |Qᵀ·f|, which bounds every entry of what
     /// `remove` takes out of it; half the work of taking it out.
     double sizeAlong(const Vector& force) const;
+    /// The sum of `weights` over the equations that the constraints join, counted once a part.
+    double sumOver(const Vector& weights) const;
     /// The round-off that taking the constraints' forces out of a force carries over from the
     /// round-off `roundOff` of its entries: Σ |P|·r over the equations that the constraints
     /// join, P the projection that `remove` applies.
     void carryRoundOff(Vector& roundOff) const;
+    /// The part of `x`, of `n` equations, along the constraints' forces, in extended precision:
+    /// what `remove` takes out of it.
+    /// With `weights`, the part of least length weighed by them that holds the constraints.
+    void along(const double* x, int n, std::vector<long double>& part,
+               const Vector* weights = nullptr) const;
     /// How many forces the basis holds.
     int count() const;
     /// Each force of the basis over the `numEquations` equations, a column each.
@@ -40,7 +47,8 @@ private:
     void remove(Vector& force, Vector* other) const;
     struct Part {
         std::vector<int> equations;
-        Matrix basis; ///< a row an equation
+        Matrix basis;  ///< a row an equation
+        Matrix forces; ///< the columns of Cᵀ as the multipliers' elements give them
     };
     std::vector<Part> parts;
 };

@@ -266,6 +266,9 @@ constexpr double zeroModeUnits = 1e3;
 constexpr double quotientShare = 1e-7;
 /// How far the shapes may be from M-orthonormal.
 constexpr double largestSkew = 1e-8;
+/// How many times the energy that holding a tie's round-off break may cost the held quotient of a
+/// shape may lie above its refined quotient.
+constexpr double heldCostUnits = 2.0;
 /// The share of its M-norm that a shape keeps M-orthogonal to the rigid-body motions for it to
 /// hold a mode of its own.
 constexpr double leastShare = 1e-2;
@@ -901,6 +904,17 @@ bool ModeCheck::check(int numModes, const char* caller) {
             restore(spanned);
             mode = uncertainMode(bound, share, equation);
         }
+    }
+    if (mode < 0 && heldMode >= 0) {
+        report("WARNING ", caller, "::eigen() - mode ", heldMode + 1, " of ",
+               theSystem.getClassType(), ", ", eigenvalues(heldMode),
+               ", is not a mode of the model: its shape breaks the constraints of the "
+               "multipliers by round-off that carries ",
+               std::abs(heldQuotient - eigenvalues(heldMode)) /
+                   std::max(std::abs(heldQuotient), std::abs(eigenvalues(heldMode))),
+               " of its eigenvalue, and its eigenvalue by K and M with its constraints held is ",
+               heldQuotient, "\n");
+        return false;
     }
     if (mode < 0)
         return noneMissed();
@@ -2136,6 +2150,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         return !(std::abs(dot(breaking, 0, product, 0)) <=
                  mostMove * std::abs(dot(shapes, j, massProducts, j)));
     };
+    double tiedMass = -1.0; // Σ M_ii over the tied equations, formed where first needed
     for (int j = 0; j < modes; ++j) {
         const bool moved = !lowest && std::abs(eigenvalues(j) - solved(j)) >
                                           std::max(mostMove * std::max(std::abs(solved(j)),
@@ -2149,9 +2164,19 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         }
         // The basis is orthonormal, so no entry of the break exceeds the size of the shape along
         // it; a shape well within the constraints is passed without taking the break out, which
-        // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode.
-        if (constraintForces.sizeAlong(shape) <= 0.5 * mostBreak * size)
-            continue;
+        // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode. Its mass is
+        // bounded as well, M being positive semidefinite: bᵀ·M·b <= ‖b‖²·Σ M_ii over the tied
+        // equations, so that a break that may move mass is still taken out.
+        if (const double along = constraintForces.sizeAlong(shape);
+            along <= 0.5 * mostBreak * size) {
+            if (eigenvalues(j) == infiniteEigenvalue)
+                continue;
+            if (tiedMass < 0.0)
+                tiedMass = constraintForces.sumOver(diagonalOfMass());
+            if (along * along * tiedMass <=
+                0.5 * mostMove * std::abs(dot(shapes, j, massProducts, j)))
+                continue;
+        }
         Vector kept = shape;
         constraintForces.remove(kept);
         int equation = -1;
@@ -2161,7 +2186,11 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
                 broken = part;
                 equation = i;
             }
-        if (broken <= mostBreak * size)
+        // A break within round-off of the largest entry still counts where it moves mass: a
+        // massless DOF's entry of 4.4e10 made a break of 0.5 of the modal mass look like
+        // round-off.
+        if (broken == 0.0 || (broken <= mostBreak * size &&
+                              (eigenvalues(j) == infiniteEigenvalue || !movesMass(shape, kept, j))))
             continue;
         if (!moved && (eigenvalues(j) == infiniteEigenvalue ||
                        (!heldByMultipliers(j) && !movesMass(shape, kept, j))))
@@ -2540,6 +2569,12 @@ std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
 // which in extended precision keeps the digits that double precision loses.
 void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
+    // Beside multipliers, the quotient is held against that of the shape with its ties held
+    // exactly, by K alone: the bordered matrix counts 2·μᵀ·C·φ of a break C·φ of round-off, which a
+    // multiplier left at 4.6e14 made 0.2 of a chain's lowest eigenvalue, and K alone k·b² of a
+    // stiff element between tied nodes. No double holds a tie across 1e30 exactly: the quotient of
+    // φ - d, d the part of φ along the constraints in extended precision, is φᵀKφ - 2·dᵀKφ + dᵀKd.
+    const bool holdsTies = !constraintForces.empty();
     const Matrix& given = bordered.noCols() > 0 ? bordered : shapes;
     // Of a mode whose digits no solution some ε·‖K‖ off may have moved, the solution's
     // eigenvalue stands, as where no mode's may, and its K·φ is the assembled K's: of a slender
@@ -2609,15 +2644,78 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                     exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
                 }
         });
+    std::vector<long double> heldEnergy = energy, holdingCost(refined, 0.0L);
+    heldMode = -1;
+    if (holdsTies) {
+        Matrix along(n, refined);
+        std::vector<long double> alongExact;
+        bool breaks = false;
+        for (int c = 0; c < refined; ++c) {
+            constraintForces.along(operands.column(c), n, alongExact, &stiffnessDiagonal);
+            long double crossed = 0.0L;
+            for (int i = 0; i < n; ++i) {
+                along(i, c) = static_cast<double>(alongExact[i]);
+                crossed +=
+                    alongExact[i] * exactProducts[static_cast<std::size_t>(modes[c]) * n + i];
+                breaks = breaks || alongExact[i] != 0.0L;
+            }
+            heldEnergy[c] -= 2.0L * crossed;
+        }
+        // Holding a tie whose break is round-off moves its DOFs alone, and strains each stiff
+        // element beside them that the solution moved with them: |d|ᵀ·|K|·|d| bounds that energy.
+        if (breaks)
+            forEachElementProduct(
+                along, [](const Matrix&, const std::vector<double>&, int) { return false; },
+                [&](const ID& id, const Matrix& tangent, int size,
+                    const std::vector<long double>& forces) {
+                    for (int c = 0; c < refined; ++c)
+                        for (int i = 0; i < size; ++i) {
+                            if (id(i) < 0 || id(i) >= n)
+                                continue;
+                            heldEnergy[c] +=
+                                forces[static_cast<std::size_t>(c) * size + i] * along(id(i), c);
+                            for (int k = 0; k < size; ++k)
+                                if (id(k) >= 0 && id(k) < n)
+                                    holdingCost[c] +=
+                                        std::abs(static_cast<long double>(along(id(i), c)) *
+                                                 tangent(i, k) * along(id(k), c));
+                        }
+                });
+    }
     for (int c = 0; c < refined; ++c) {
         const int j = modes[c];
         const double modalMass = dot(shapes, j, massProducts, j);
         if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
             continue;
         const double quotient = static_cast<double>(energy[c] / modalMass);
+        const double held = static_cast<double>(heldEnergy[c] / modalMass);
         if (std::isfinite(quotient))
             eigenvalues(j) = quotient;
+        if (holdsTies && heldMode < 0 && std::isfinite(held) &&
+            !heldAgrees(j, quotient, held, static_cast<double>(holdingCost[c] / modalMass))) {
+            heldMode = j;
+            heldQuotient = held;
+        }
     }
+}
+
+// The quotient of a shape with its ties held exactly lies above the model's eigenvalue by the
+// energy of what the shape's round-off left beside the ties, at first order: one below the refined
+// quotient beyond the digits given proves that one high, as the bar of 1e30 between a chain's tied
+// nodes gave 1.000735e-06 for 9.9999995e-07. One above it may be the cost of holding the break,
+// some ε of the shape's entries, against the stiff elements beside the tied DOFs, which the
+// solution moved with them: beside a support's bar of 1e30 a mode of 0 came out 2.2e-11 held. A
+// mode that passes as 0, its shape a motion that strains nothing, passes where its held quotient
+// is 0 as well, within what a backward-stable solution leaves of 0.
+bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding) {
+    constexpr double digitsGiven = 1e-6;
+    const double difference = held - quotient;
+    if (!(std::abs(difference) > digitsGiven * std::max(std::abs(held), std::abs(quotient))))
+        return true;
+    if (difference > 0.0 && difference <= heldCostUnits * holding)
+        return true;
+    const double zero = zeroLevel(j);
+    return std::abs(quotient) <= zero && std::abs(held) <= zero && isRigidMotion(j);
 }
 
 // Each element's K·x, of its stiffness formed again from its geometry where it offers that and

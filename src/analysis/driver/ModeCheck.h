@@ -209,6 +209,9 @@ private:
     /// only the modes whose digits a solution some ε·‖K‖ off may have moved, the others' K·φ that
     /// of the assembled K.
     void refineEigenvalues(bool onlyDoubtful = false);
+    /// Whether mode `j`'s quotient `held` with its ties held exactly agrees with its refined
+    /// `quotient`, `holding` the energy over its modal mass that holding the break may cost.
+    bool heldAgrees(int j, double quotient, double held, double holding);
     /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
@@ -779,8 +782,12 @@ private:
     int roundOffMostAt = -1;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
-    int missedAsFound = 0;           ///< see `getMissedAsFound`
-    bool uncounted = false;          ///< see `passedUncounted`
+    /// Beside multipliers, the first mode whose quotient with its ties held exactly differs from
+    /// its eigenvalue as refined beyond the digits given, and that quotient; -1 where none.
+    int heldMode = -1;
+    double heldQuotient = 0.0;
+    int missedAsFound = 0;  ///< see `getMissedAsFound`
+    bool uncounted = false; ///< see `passedUncounted`
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;

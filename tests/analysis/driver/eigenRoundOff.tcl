@@ -5566,3 +5566,63 @@ scenario "beside a stiff bar the lowest modes of a lattice that no count held ar
         rightOrRefused $call $expected $pattern
     }
 }
+
+# Four by two panels pinned at node 1, which a bar of 1e30 joins to node 6 above it; bars of 1 to
+# 1e14 elsewhere, masses of 1 and 2 and two of 1e8. It has a mechanism.
+proc latticeOnSupportPost {} {
+    barLattice 4 2 {
+        1 2 1e5  2 3 1e9  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 1e9  11 12 100
+        12 13 100  13 14 100  14 15 100  1 6 1e30  2 7 100  3 8 100  4 9 1e9  5 10 1e14  1 7 100
+        3 7 1e7  3 9 100  5 9 100  6 11 100  7 12 100  8 13 100  9 14 100  10 15 100  7 11 1.0
+        7 13 100  9 13 100  9 15 100
+    } {3 2  4 1  5 1  7 1  8 1  10 1e8  11 2  12 1  13 1  14 1  15 1e8} {fix 1 1 1}
+}
+
+# Two by two panels pinned at node 1, which a bar of 1e30 joins to node 4 above it; node 9 hangs
+# on a bar of 1e6 to node 500, tied to node 501, which a bar of 1 joins to node 3. It has a
+# mechanism.
+proc tiedLatticeOnSupportPost {} {
+    barLattice 2 2 {
+        1 2 1e14  2 3 100  4 5 100  5 6 1e9  7 8 100  8 9 100  1 4 1e30  2 5 100  3 6 100
+        1 5 1e8  3 5 100  4 7 1e5  5 8 100  6 9 100  5 7 100  5 9 1000  9 500 1e6  501 3 1.0
+    } {2 1  3 1e8  5 2  6 1  7 1  8 1e8  9 1  500 1e8  501 1e8} {
+        node 500 3.0 2.0
+        node 501 3.0 2.0
+        fix 1 1 1
+        equalDOF 500 501 1 2
+    }
+}
+
+scenario "beside multipliers a lowest mode whose shape breaks its tie by round-off keeps no energy of it" {
+    # A loop of bars 1e20 1 100 1e6 1e7, its node 6 tied back to node 3: the dense system's lowest
+    # mode came 0.1270896 with success for 0.3333333, its multiplier of 4.6e14 times a break of one
+    # ulp. Eight bars with a bar of 1e30 between the tied nodes 3 and 4: 1.000735e-06 for
+    # 9.9999995e-07, the bar's energy of a break of two ulps. Beside a support's post of 1e30 that
+    # the solution moved with the support by round-off, holding the support strains the post, and
+    # right modes were refused for it: a lattice's mechanism came out 3.9e-18 held for 2.9e-17, a
+    # tied lattice's 2.2e-11 for 1.2e-25 and its second mode up to 1.8 % above 3.66738e-09. The
+    # dense solver counts three eigenvalues below the tied lattice's fourth where it found two, and
+    # refuses its modes, as before. The values, of 80-digit solves with the tied nodes merged:
+    set all {{} -genBandArpack -fullGenLapack}
+    foreach {model count expected solvers} {
+        {freeChain {1e20 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
+        {0.3333333296297 15000150.15167 1000000000000.0} all
+        {freeChain {100.0 1e14 1e30 100.0 100.0 100.0 1e4} {0 0 1 1e8 3 0 0 1} {3 4}; fix 1 1} 1
+        {9.99999949999e-07} all
+        latticeOnSupportPost 3 {0 3.57645712927e-07 1.34196752194e-06} all
+        tiedLatticeOnSupportPost 3 {0 3.66737979906e-09 6.33323048201e-07} {{} -genBandArpack}
+    } {
+        if {$solvers eq "all"} {
+            set solvers $all
+        }
+        foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+            foreach solver $solvers {
+                eval $model
+                constraints Lagrange
+                numberer AMD
+                system $system
+                modesAgree [eigen {*}$solver $count] $expected 1e-6
+            }
+        }
+    }
+}
