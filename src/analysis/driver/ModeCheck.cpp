@@ -1581,11 +1581,16 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
 
 // Each set of DOFs that M's entries off its diagonal join, of no more than `largestSet` DOFs, is
 // factored by Cholesky with its entries summed in extended precision: definite where each pivot
-// lies beyond the round-off that the double entries carry of its diagonal. A mass hung on a rigid
-// link from a node without inertia of its own leaves pivots of that round-off.
+// lies beyond the round-off that the terms summed into its diagonal carry, a few units of ε of
+// their sizes, which elimination leaves it no more of. A mass hung on a rigid link from a node
+// without inertia of its own leaves pivots of that round-off; one hung from a node of its own
+// inertia keeps that inertia as the pivot, far below the diagonal: a floor of 5e10 hung 4.5 from
+// a corner of 0.01 leaves it 281 units of ε of its diagonal, and a space frame's highest two came
+// out 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success, where the pivots
+// were judged against 1e3 units of ε.
 bool ModeCheck::massIsDefiniteWhereCoupled() {
     constexpr int largestSet = 64;
-    constexpr long double keptShare = 1e3L * std::numeric_limits<double>::epsilon();
+    constexpr long double roundOff = 16.0L * std::numeric_limits<double>::epsilon();
     const MassEntries& entries = massEntries();
     const int n = entries.numEquations;
     JoinedSets sets(n);
@@ -1601,15 +1606,20 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
         if (sizes[setOf[i]] > largestSet)
             return false;
     }
-    std::vector<std::vector<long double>> blocks(sizes.size());
+    std::vector<std::vector<long double>> blocks(sizes.size()), sizesOfTerms(sizes.size());
     for (std::size_t s = 0; s < sizes.size(); ++s)
-        if (sizes[s] > 1)
+        if (sizes[s] > 1) {
             blocks[s].assign(static_cast<std::size_t>(sizes[s]) * sizes[s], 0.0L);
+            sizesOfTerms[s].assign(sizes[s], 0.0L);
+        }
     for (std::size_t t = 0; t < entries.values.size(); ++t) {
-        const int set = setOf[entries.rows[t]];
-        if (sizes[set] > 1)
-            blocks[set][static_cast<std::size_t>(place[entries.columns[t]]) * sizes[set] +
-                        place[entries.rows[t]]] += entries.values[t];
+        const int row = entries.rows[t], set = setOf[row];
+        if (sizes[set] < 2)
+            continue;
+        blocks[set][static_cast<std::size_t>(place[entries.columns[t]]) * sizes[set] +
+                    place[row]] += entries.values[t];
+        if (entries.columns[t] == row)
+            sizesOfTerms[set][place[row]] += std::abs(static_cast<long double>(entries.values[t]));
     }
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         const int size = sizes[s];
@@ -1620,11 +1630,10 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
             return a[static_cast<std::size_t>(j) * size + i];
         };
         for (int j = 0; j < size; ++j) {
-            const long double diagonal = at(j, j);
-            long double pivot = diagonal;
+            long double pivot = at(j, j);
             for (int k = 0; k < j; ++k)
                 pivot -= at(j, k) * at(j, k);
-            if (!(pivot > keptShare * diagonal))
+            if (!(pivot > roundOff * sizesOfTerms[s][j]))
                 return false;
             at(j, j) = std::sqrt(pivot);
             for (int i = j + 1; i < size; ++i) {

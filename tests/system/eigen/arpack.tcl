@@ -599,10 +599,10 @@ scenario "the highest modes of a floor hung off a corner by a rigid link are cou
 }
 
 # Six columns 3 high on an 8 by 4 plan, the corner ones 1e4 times stiffer, beams from the columns'
-# faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9
-# hung off one stiff corner by a rigid link 4 across and 2 along: the link adds 8e10 to that top's
-# inertia, beside which the assembled M keeps its own 0.01 to three digits.
-proc floorOffStiffCorner {} {
+# faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9,
+# or `floor`, hung off one stiff corner by a rigid link 4 across and 2 along: the link adds 8e10
+# to that top's inertia, beside which the assembled M keeps its own 0.01 to three digits.
+proc floorOffStiffCorner {{floor 5e9}} {
     model basic -ndm 3 -ndf 6
     foreach {tag x y} {1 0 0 2 4 0 3 8 0 4 0 4 5 4 4 6 8 4} {
         node $tag $x $y 0
@@ -629,19 +629,23 @@ proc floorOffStiffCorner {} {
     foreach top {7 8 9 10 11 12} {
         mass $top 2e8 2e8 2e8 0.01 0.01 0.01
     }
-    mass 3012 5e9 5e9 5e9 0 0 26666666.666666668
+    mass 3012 $floor $floor $floor 0 0 26666666.666666668
 }
 
 scenario "the highest modes beside a floor hung off a stiff corner are right or refused as counted" {
     # The dense solution of the assembled M gave the second highest, 4.000229e10, as 3.999536e10,
     # below the third, and the highest two as 4.000212e10 and 4.000234e10 with success: the count
     # above the lowest found, which would have found two there, was not made where M couples DOFs.
-    # Modes of a 60-digit solution of K and M formed exactly.
-    under floorOffStiffCorner Transformation RCM SparseGEN
-    if {[catch {eigen -fullGenLapack -findLargest 2} modes]} {
-        contains $modes "is not among the highest modes: 2 eigenvalues"
-    } else {
-        near $modes {4.00022941e10 4.00023380e10} 1e-6
+    # A floor ten times as heavy leaves the pivot of that top's turn about the link's arm 281 units
+    # of ε of its diagonal, and the count was not made where M's pivots were judged against 1e3.
+    # Modes of a 60-digit solution of K and M formed exactly, the same of both floors.
+    foreach floor {5e9 5e10} {
+        under [list floorOffStiffCorner $floor] Transformation RCM SparseGEN
+        if {[catch {eigen -fullGenLapack -findLargest 2} modes]} {
+            contains $modes "is not among the highest modes: 2 eigenvalues"
+        } else {
+            near $modes {4.00022941e10 4.00023380e10} 1e-6
+        }
     }
 }
 
