@@ -778,7 +778,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
         return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
     if (!refined)
-        return noneMissed();
+        return !reportMassEaten(caller) && noneMissed();
     double bound = 0.0;
     int equation = -1;
     int mode = uncertainMode(bound, share, equation);
@@ -917,7 +917,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
         return false;
     }
     if (mode < 0)
-        return noneMissed();
+        return !reportMassEaten(caller) && noneMissed();
     // A mode missed below the highest found leaves no gap above that one proven: the count names
     // it, and more modes found give both. A count below a mode that the stiff part's round-off
     // leaves below its zero level refuses only modes that would pass: the uncertain one's
@@ -1645,6 +1645,84 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
         }
     }
     return true;
+}
+
+// Where M couples DOFs, each of its entries holds the terms of the elements' and the DOF groups'
+// masses summed in double precision, each within ε of itself. To first order that round-off moves
+// an eigenvalue by λ·φᵀ·δM·φ over φᵀ·M·φ, and so by ε·|φ|ᵀ·|M|·|φ| over φᵀ·M·φ of itself at most,
+// |M| of the terms' sizes. A mass hung on a rigid link adds m·r² to the inertias of the node that
+// it hangs from, beside which that node's own inertia keeps few digits, and a mode that turns the
+// node about the link's arm moves the hung mass not at all: its eigenvalue is what round-off left
+// of that inertia, which no residual of a shape in double precision judges. Beside a floor's mass
+// of 5e9 hung 3.2 from a corner whose own inertias are 0.01, the dense solution gave the third
+// highest mode of a storey as 6.807662e6 for 6807155.84, with success.
+//
+// Each mass is positive semi-definite, so its terms off the diagonal are no larger than the
+// geometric means of the diagonal ones: |φ|ᵀ·|M|·|φ| lies within the largest mass's size times
+// the sum of M's diagonal times φ². Where that leaves every mode within the digits, the terms are
+// not gathered.
+bool ModeCheck::reportMassEaten(const char* caller) {
+    constexpr double eps = std::numeric_limits<double>::epsilon(), digitsGiven = 1e-6;
+    if (!generalized || theSystem.holdsDiagonalMass())
+        return false;
+    if (!massEntryList) {
+        int largestSize = 1;
+        for (FE_Element& element : theModel.getFEs())
+            largestSize = std::max(largestSize, element.getID().Size());
+        for (DOF_Group& group : theModel.getDOFs())
+            largestSize = std::max(largestSize, group.getID().Size());
+        const Vector diagonal = diagonalOfMass();
+        bool reaches = false;
+        for (int j = 0; j < shapes.noCols() && !reaches; ++j) {
+            if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
+                continue;
+            double diagonalTerms = 0.0;
+            for (int i = 0; i < std::min(diagonal.Size(), shapes.noRows()); ++i)
+                diagonalTerms += std::abs(diagonal(i)) * shapes(i, j) * shapes(i, j);
+            reaches = !(eps * largestSize * diagonalTerms <=
+                        digitsGiven * std::abs(dot(shapes, j, massProducts, j)));
+        }
+        if (!reaches)
+            return false;
+    }
+    const MassEntries& entries = massEntries();
+    const int n = entries.numEquations;
+    bool coupled = false;
+    for (std::size_t t = 0; t < entries.values.size() && !coupled; ++t)
+        coupled = entries.rows[t] != entries.columns[t];
+    if (!coupled || n != shapes.noRows())
+        return false;
+    std::vector<long double> weight(n);
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        const double value = eigenvalues(j);
+        if (!std::isfinite(value) || value == infiniteEigenvalue)
+            continue;
+        const double* shape = shapes.column(j);
+        std::fill(weight.begin(), weight.end(), 0.0L);
+        long double modalMass = 0.0L, terms = 0.0L;
+        for (std::size_t t = 0; t < entries.values.size(); ++t) {
+            const long double term = static_cast<long double>(entries.values[t]) *
+                                     shape[entries.rows[t]] * shape[entries.columns[t]];
+            modalMass += term;
+            terms += std::abs(term);
+            weight[entries.rows[t]] += std::abs(term);
+        }
+        const long double share = eps * terms / std::abs(modalMass);
+        if (!(share > digitsGiven))
+            continue;
+        const int equation =
+            static_cast<int>(std::max_element(weight.begin(), weight.end()) - weight.begin());
+        report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
+        reportPlaceOf(equation);
+        report(": mode ", j + 1, " of ", theSystem.getClassType(), ", ", value,
+               ", takes its modal mass from terms of M ", static_cast<double>(share / eps),
+               " times as large, whose round-off can move its eigenvalue by ",
+               static_cast<double>(share),
+               " of itself: it is not the model's to the digits given. Keep a mass hung on a "
+               "rigid link within some 1e8 times the inertia of the node that it hangs from\n");
+        return true;
+    }
+    return false;
 }
 
 bool ModeCheck::massIsDiagonal() {

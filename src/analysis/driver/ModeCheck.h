@@ -140,6 +140,10 @@ public:
     bool massIsDiagonal();
     /// Whether M, where its entries couple DOFs, is definite over them beyond round-off.
     bool massIsDefiniteWhereCoupled();
+    /// Where M couples DOFs and the round-off of the terms summed into it can move a mode's
+    /// eigenvalue beyond the digits given, refuses the modes after a message that begins with
+    /// `caller` and names the node and DOF whose mass round-off has eaten; false otherwise.
+    bool reportMassEaten(const char* caller);
     /// Whether `shape`, of the system's equations, is a rigid-body motion of the model's parts
     /// that strains no element, penalties and multipliers' elements among them, but for
     /// round-off of its modal mass. For a check of its own, that has judged no modes: the shape

@@ -649,6 +649,60 @@ scenario "the highest modes beside a floor hung off a stiff corner are right or 
     }
 }
 
+# Four columns 3 high on a 4 by 5 plan, one of them 1e8 times stiffer, beams from the columns'
+# faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9
+# hung off one corner by a rigid link 2 across and 2.5 along: the link adds 3.1e10 and 2e10 to
+# that top's inertias and couples them, and the assembled M keeps three digits of the 0.02 that
+# the top's own inertias give a turn about the link's arm.
+proc floorOffCorner {} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0 2 4 0 3 0 5 4 4 5} {
+        node $tag $x $y 0
+        node [expr {$tag + 4}] $x $y 3
+        fix $tag 1 1 1 1 1 1
+    }
+    foreach {tag x y} {3001 0.2 0 3002 3.8 0 3003 0.2 5 3004 3.8 5 3005 0 0.2 3006 0 4.8
+        3007 4 4.8 3008 2 2.5} {
+        node $tag $x $y 3
+    }
+    geomTransf Linear 10 1.0 0.0 0.0
+    geomTransf Linear 11 0.0 0.0 1.0
+    foreach {tag E} {1 3e7 2 3e7 3 3e15 4 3e7} {
+        element elasticBeamColumn $tag $tag [expr {$tag + 4}] 0.04 $E 1.2e7 2e-4 1e-3 1e-3 10
+    }
+    foreach {tag i j} {5 3001 3002 6 3003 3004 7 3005 3006 8 6 3007} {
+        element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 2e-4 5e-4 5e-4 11
+    }
+    foreach {master slave} {5 3001 6 3002 7 3003 8 3004 5 3005 7 3006 8 3007 5 3008} {
+        rigidLink beam $master $slave
+    }
+    foreach top {5 6 7 8} {
+        mass $top 2e8 2e8 2e8 0.01 0.01 0.01
+    }
+    mass 3008 5e9 5e9 5e9 0 0 6666666666.666667
+}
+
+scenario "a mode that turns a node whose inertia the hung mass's round-off ate is refused" {
+    # Every solver gave the third highest, the top's turn about the link's arm, as 6.807662e6 for
+    # 6807155.84 with success, the mode of the assembled M, whose round-off its residual does not
+    # show. Modes of a 60-digit solution of K and M formed exactly.
+    foreach solver {-fullGenLapack {}} {
+        under floorOffCorner Transformation RCM SparseGEN
+        if {[catch {eigen {*}$solver -findLargest 3} modes]} {
+            contains $modes "round-off has eaten the mass at node 5 DOF 4"
+        } else {
+            foreach value $modes expected {6807155.84 4.00000002e14 4.00000002e14} {
+                near $value $expected 1e-6
+            }
+        }
+    }
+    # The modes that move the floor keep their digits.
+    under floorOffCorner Transformation RCM SparseGEN
+    foreach value [eigen -fullGenLapack 2] expected {4.66766216e-07 9.65169977e-07} {
+        near $value $expected 1e-6
+    }
+}
+
 # A frame of equal columns 3 high and equal beams 5 wide on fixed supports, masses of 10 across and
 # along its floors and `rotationMass` about them. The highest modes of its many equal members lie
 # within a few millionths of one another.
