@@ -3051,6 +3051,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         return -1;
     const StiffnessFactor none;
     const StiffnessFactor* held = anyDoubtful ? &positiveFactor() : &none;
+    // Where σ·M holds more than the motions that strain nothing, K with one DOF of each held
+    // bounds the modes in their place, as K⁺ does the residuals taken without them: beside a
+    // bar of 1e30 that equalDOF tied across a bar of 0, σ·M of a free chain's factor held its
+    // soft modes of 9.9e-9 and 2e-6 with its translation, and a σ below them left the
+    // translation's pivot 0.04 of the multiplier's unit of 1e30; every solver's modes were
+    // refused.
+    if (anyDoubtful && !held->empty() && held->shift != 0.0 && !rigidMotions().usable)
+        if (const StiffnessFactor& holding = factorHoldingMotions(); !holding.empty())
+            held = &holding;
     // Where the elements' K keeps what round-off ate only for the modes as the solver gave them,
     // beside a stiffness some 1e28 times the soft ones, σ·M of K - σ·M outweighs the soft DOFs'
     // pivots, which pass for motions that only σ·M holds, and only the factor of K itself bounds a
@@ -3399,11 +3408,12 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 if (k >= 0 && k < n)
                     residual[k] = 0.0L;
         }
-        if (factor.shift != 0.0)
+        if (factor.holdsMotions())
             deflation.deflate(residual);
         // The solution by K, which the shape's turn weighs again where it is judged.
         std::vector<Quad> along;
-        const auto [energy, where] = inverseEnergy(residual, &along);
+        const auto [energy, where] =
+            inverseEnergy(residual, &along, factor.heldMotions ? &factor : nullptr);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
@@ -3520,7 +3530,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // those motions are not found, the lowest of a free chain's three beside a massless end
         // held by a bar 7e10 times as stiff came out 1.422874e-03 for 1.423084e-03 with success,
         // 1.5e-4 of its modal mass a translation.
-        if (factor.shift != 0.0 && !zeroModes)
+        if (factor.holdsMotions() && !zeroModes)
             if (const double beyond = shareBeyond(deflation, j); beyond < 1.0) {
                 const double lowered = std::abs(value) * (1.0 - beyond) / beyond;
                 distance[j] =
@@ -3606,8 +3616,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const bool zero =
             !supported[j] ? (2.0 * distance[j] >= size && !(ownMode() && !weighedAsZero(j))) ||
                                 (size <= zeroLevel(j) && !ownMode())
-            : factor.shift == 0.0 ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
-                                  : 2.0 * distance[j] >= size && zeroBeside;
+            : !factor.holdsMotions() ? 2.0 * distance[j] >= size && size <= digitsGiven * gapOf(j)
+                                     : 2.0 * distance[j] >= size && zeroBeside;
         // Beyond the size that the factor is formed to, the stiffness of a residual's own DOF
         // alone weighs it, which beside a stiff zone the soft parts carry, and what a solution
         // some ε·‖K‖ off leaves of a mode may be all of it: a mesh of 60 by 60 quads gave its
@@ -3719,8 +3729,57 @@ const ModeCheck::RigidMotions& ModeCheck::rigidMotions() {
     return *rigid;
 }
 
+std::vector<int> ModeCheck::equationsHoldingMotions(const Matrix& motions,
+                                                    const std::vector<int>& place) const {
+    // Of the entries within this share of the largest left, the one factored last.
+    constexpr double largeShare = 0.5;
+    const int n = motions.noRows(), m = motions.noCols();
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            ofMultiplier[k] = true;
+    Matrix left = motions;
+    std::vector<int> held;
+    std::vector<bool> taken(n, false);
+    for (int i = 0; i < m; ++i) {
+        double largest = 0.0;
+        for (int k = 0; k < n; ++k)
+            if (!taken[k] && !ofMultiplier[k])
+                largest = std::max(largest, std::abs(left(k, i)));
+        if (!(largest > 0.0))
+            return {};
+        int at = -1;
+        for (int k = 0; k < n; ++k)
+            if (!taken[k] && !ofMultiplier[k] && std::abs(left(k, i)) >= largeShare * largest &&
+                (at < 0 || place[k] > place[at]))
+                at = k;
+        taken[at] = true;
+        held.push_back(at);
+        for (int l = i + 1; l < m; ++l)
+            if (const double ratio = left(at, l) / left(at, i); ratio != 0.0)
+                for (int k = 0; k < n; ++k)
+                    left(k, l) -= ratio * left(k, i);
+    }
+    return held;
+}
+
 bool ModeCheck::motionsHeldAreFound() {
     return motionsStrainingNothing().motions.noCols() > 0 && rigidMotions().usable;
+}
+
+const ModeCheck::StiffnessFactor& ModeCheck::factorHoldingMotions() {
+    if (!heldFactor) {
+        heldFactor.emplace();
+        const StiffnessFactor& factor = positiveFactor();
+        const RigidMotions& motions = rigidMotions();
+        if (!motions.usable && motions.motions.noCols() > 0 && !motions.inverseGram.empty() &&
+            !factor.empty() && factor.shift < 0.0 && !factor.belowModes) {
+            motionsHeld = true;
+            *heldFactor = stiffnessFactor(false);
+            motionsHeld = false;
+        }
+    }
+    return *heldFactor;
 }
 
 // Of K - σ·M, a pivot of a motion that only σ·M holds is σ times its mass, and doubles with σ;
@@ -4383,6 +4442,25 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             forEachMass(
                 [&](const Matrix& mass, const ID& id) { add(mass, id, -factor.shift, nullptr); });
     }
+    // One equation of each rigid-body motion held, by a penalty of its own diagonal: see
+    // `factorHoldingMotions`. K so held is definite, and each pivot keeps the digits of its own
+    // terms: beside a bar of 1e30 the chain's bar of 1, a pivot of 1 of terms of 201, fell to
+    // 1e-30 of the largest diagonal.
+    const bool holding = !shifted && !below && !counting && !approximate && motionsHeld;
+    std::vector<int> heldAt;
+    if (holding) {
+        std::vector<int> place(n);
+        for (int k = 0; k < n; ++k)
+            place[k] = sparse ? minimumDegreePlaces(n)[k] : factor.rowOf(k);
+        heldAt = equationsHoldingMotions(motionsStrainingNothing().motions, place);
+        if (heldAt.empty())
+            return {};
+    }
+    for (const int k : heldAt)
+        if (counts(k)) {
+            const Quad own = ownDiagonal[factor.rowOf(k)];
+            accumulate(k, k, own > 0 ? own : Quad(1));
+        }
     // A multiplier's own equation holds a unit, of which its diagonal had nothing.
     Quad unit = 0;
     for (int i = 0; unitsWanted && i < n; ++i)
@@ -4430,9 +4508,12 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         formed.shiftedPivots = std::move(pivots);
         formed.tiny = std::move(tinyAt);
         formed.keepsDigits = std::move(keepsDigits);
+        formed.heldMotions = holding;
     };
     const auto accept = [&](Quad pivot, Quad terms) {
-        const Quad digitsOf = shifted || !heldStill ? largest : std::max(terms, stiffestElements);
+        const Quad digitsOf = holding                 ? terms
+                              : shifted || !heldStill ? largest
+                                                      : std::max(terms, stiffestElements);
         ++accepted;
         if (counting) {
             // A pivot's sign is that of the round-off of the terms that elimination subtracted
@@ -4457,15 +4538,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // A pivot of the factor in double words that residuals refine: see `refinedPivotShare`.
     const auto acceptRefined = [&](const DoubleWord& pivot, const DoubleWord& terms) {
         const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
-        const Quad digitsOf = !heldStill ? largest : std::max(sum, stiffestElements);
+        const Quad digitsOf = holding      ? sum
+                              : !heldStill ? largest
+                                           : std::max(sum, stiffestElements);
         return terms > DoubleWord(1e-250) && size > Quad(refinedPivotShare) * digitsOf &&
                accept(size, sum);
     };
     if (sparseRefined) {
         StiffnessFactor refined = refinedSparseFactor(
             n, std::move(triplets), minimumDegreePlaces(n), mostWork, acceptRefined);
-        if (!refined.empty())
+        if (!refined.empty()) {
+            refined.heldMotions = holding;
             return refined;
+        }
         sparseRefinedRefused = true;
         return stiffnessFactor(shifted, below, counting, approximate, bySystem);
     }
@@ -4491,6 +4576,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             })) {
             factor.words = std::move(words);
             factor.refined = true;
+            factor.heldMotions = holding;
             for (int i = 0; i < n; ++i)
                 for (int m = factor.first[i]; m <= i; ++m)
                     if (const Quad value = factor.at(i, m); !isZero(value))
@@ -5112,9 +5198,10 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
 // its error ‖z - K⁻¹r‖ no more, rᵀK⁻¹r is at most (√(zᵀK·z) + e)², zᵀK·z near rᵀz: twice e is
 // taken, for the round-off of those norms.
 std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual,
-                                                     std::vector<Quad>* solution) {
+                                                     std::vector<Quad>* solution,
+                                                     const StiffnessFactor* by) {
     long double error = 0.0L;
-    std::vector<Quad> z = solveByK(residual, &error);
+    std::vector<Quad> z = by ? solve(*by, residual, &error) : solveByK(residual, &error);
     if (z.empty())
         return {std::numeric_limits<long double>::infinity(), -1};
     Quad energy = 0;

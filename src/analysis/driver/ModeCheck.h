@@ -387,6 +387,12 @@ private:
         /// outweighs without weighing the modes by σ too.
         bool roundOffOutweighs = false;
         bool counted = false; ///< its pivots counted alone, the factor not kept
+        /// Of K with one equation of each rigid-body motion held by a penalty, in place of σ·M:
+        /// see `factorHoldingMotions`.
+        bool heldMotions = false;
+        /// Whether the factor holds K's rigid-body motions, by σ·M or by its held equations, so
+        /// that a residual is taken without its share along them.
+        bool holdsMotions() const { return shift != 0.0 || heldMotions; }
         /// Of K - σ·M, each pivot in the order taken, whether it is one of `tinyPivots`, and
         /// whether it keeps the digits of the terms that form it.
         std::vector<double> shiftedPivots;
@@ -613,6 +619,20 @@ private:
     /// Of the tiny pivots of K - σ·M, those of motions that σ·M holds: each that keeps its
     /// digits and grows by less than half where σ is doubled is of K's own stiffness.
     int motionsHeldByShift(const StiffnessFactor& factor);
+    /// The factor of K alone with K's rigid-body motions Ψ, found by the search, held each by a
+    /// penalty of its diagonal at one equation, where σ·M of `positiveFactor` holds more than
+    /// those motions: of a force r with Ψᵀr = 0 the solution is K⁺r but for a share of Ψ, and
+    /// rᵀ of it rᵀK⁺r, whatever the penalty. Formed once, none where it does not form.
+    const StiffnessFactor& factorHoldingMotions();
+    std::optional<StiffnessFactor> heldFactor;
+    /// Whether `stiffnessFactor` of K alone forms that factor.
+    bool motionsHeld = false;
+    /// Those equations, one a motion, by elimination with partial pivoting, of the entries near
+    /// the largest the one factored last, at `place`: Ψ over them is not singular, and the last
+    /// pivot, where the elimination cancels the stiff parts' terms, is the penalty's. Empty where
+    /// none is.
+    std::vector<int> equationsHoldingMotions(const Matrix& motions,
+                                             const std::vector<int>& place) const;
     /// Whether the motions that σ·M holds in the factor are those that strain nothing, found.
     bool motionsHeldAreFound();
     /// The rigid-body motions Ψ of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹; `usable` where they
@@ -666,11 +686,12 @@ private:
     /// Of the count `below` of K + α·CᵀC - σ·M, the eigenvalues of K - σ·M below σ within the
     /// motions that the Lagrange multipliers' constraints allow; none where it cannot be told.
     std::optional<int> constrainedCount(const StiffnessFactor& below);
-    /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, and the equation where the residual weighs most in
-    /// it; infinite where it cannot be solved. The solution (K - σ·M)⁻¹r, in `solution` where
-    /// given: that of `solve` by `positiveFactor` as it then stands.
+    /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, or of `by` where given, and the equation where the
+    /// residual weighs most in it; infinite where it cannot be solved. The solution
+    /// (K - σ·M)⁻¹r, in `solution` where given: that of `solve` by that factor as it then stands.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual,
-                                              std::vector<Quad>* solution = nullptr);
+                                              std::vector<Quad>* solution = nullptr,
+                                              const StiffnessFactor* by = nullptr);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// False, after a message naming the node and DOF, where a shape moves the DOFs that its

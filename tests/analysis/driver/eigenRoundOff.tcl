@@ -5129,6 +5129,22 @@ scenario "beside bars of 1e30 the soft DOFs that σ·M outweighs are no rigid-bo
     }
 }
 
+# A chain of nodes of `masses` on bars of `stiffnesses`, one from each node to the next, nodes 2
+# and 3 tied by equalDOF under Lagrange multipliers, of `numberer` and `system`.
+proc chainTiedAtSecondNode {masses stiffnesses numberer system} {
+    chainOfNodes $masses
+    set element 0
+    foreach stiffness $stiffnesses {
+        incr element
+        uniaxialMaterial Elastic $element $stiffness
+        element truss $element $element [expr {$element + 1}] 1.0 $element
+    }
+    equalDOF 2 3 1
+    constraints Lagrange
+    numberer $numberer
+    system $system
+}
+
 scenario "beside multipliers a tie's sum that eats a bar it keeps is judged by the elements' K" {
     # A free chain: a bar of 1e30 from node 1 to 2, which equalDOF ties to node 3 across a bar of
     # 1e9, and a bar of 100 on to node 4; masses of 1e8 at nodes 1 and 3, of 3 at 2 and 4. The
@@ -5138,16 +5154,27 @@ scenario "beside multipliers a tie's sum that eats a bar it keeps is judged by t
     foreach numberer {AMD Plain} {
         foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
             foreach solver {{} -genBandArpack -fullGenLapack} {
-                chainOfNodes {1e8 3.0 1e8 3.0}
-                foreach {element stiffness} {1 1e30 2 1e9 3 100} {
-                    uniaxialMaterial Elastic $element $stiffness
-                    element truss $element $element [expr {$element + 1}] 1.0 $element
-                }
-                equalDOF 2 3 1
-                constraints Lagrange
-                numberer $numberer
-                system $system
+                chainTiedAtSecondNode {1e8 3.0 1e8 3.0} {1e30 1e9 100} $numberer $system
                 modesAgree [eigen {*}$solver 3] {0 33.3333338333 1.99999997e22}
+            }
+        }
+    }
+}
+
+scenario "beside multipliers a free chain's lowest modes are bounded with its translation held" {
+    # A free chain of seven nodes: a bar of 1e30 from node 1 to 2, which equalDOF ties to node 3
+    # across a bar of 0, then bars of 100, 1, 100 and 1e6; masses of 1e8 at nodes 1, 3, 5 and 6,
+    # of 1 at node 2 and of 3 at node 7. σ·M of K - σ·M held the soft modes of 9.9e-9 and 2e-6
+    # with the translation, and a σ below them left the translation's pivot 0.04 beside the
+    # multiplier's unit of 1e30: no factor bounded the modes, and every general system and
+    # solver refused them as eaten at node 2. K with one DOF of the translation held bounds them.
+    # Reference: a 90-digit solution with the tie eliminated, 0 9.8764220884e-09 2.00497503304e-06.
+    foreach numberer {AMD RCM} {
+        foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainTiedAtSecondNode {1e8 1.0 1e8 0 1e8 1e8 3.0} {1e30 0.0 100 1.0 100 1e6} \
+                    $numberer $system
+                modesAgree [eigen {*}$solver 3] {0 9.8764220884e-09 2.00497503304e-06}
             }
         }
     }
