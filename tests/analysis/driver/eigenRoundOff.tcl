@@ -5653,3 +5653,45 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
         }
     }
 }
+
+# A lattice of three bays and two storeys pinned at node 1, whence a bar of 1e30 runs to node 6,
+# which has no mass, nor have nodes 7 to 10; node 12 hangs a mass of 1e8 at node 500, tied by
+# equalDOF to node 501, whose bar runs back to node 4.
+proc latticeOnStiffDiagonal {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1  9 0 2  10 1 2
+                       11 2 2  12 3 2  500 4 2  501 4 2} {
+        node $tag $x.0 $y.0
+    }
+    fix 1 1 1
+    foreach {tag i j EA} {1 1 2 100  2 2 3 1e5  3 3 4 100  4 5 6 100  5 6 7 100  6 7 8 100
+                          7 9 10 100  8 10 11 1e9  9 11 12 100  10 1 5 1e9  11 2 6 100
+                          12 3 7 100  13 4 8 100  14 1 6 1e30  15 3 6 100  16 3 8 100
+                          17 5 9 1e3  18 6 10 100  19 7 11 100  20 8 12 100  21 6 9 1e8
+                          22 6 11 1e3  23 8 11 1e9  24 12 500 100  25 501 4 100} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    equalDOF 500 501 1 2
+    foreach {node m} {2 2.0  3 1.0  4 2.0  5 1.0  11 1.0  12 1.0  500 1e8  501 1.0} {
+        mass $node $m $m
+    }
+}
+
+scenario "a highest mode beside a node held across a bar of 1e30 is the model's or refused" {
+    # Node 6 moves across its bar of 1e30 against the soft bars alone, whose shares round-off
+    # ate: the solutions held it still, and the second highest of three came out 150122.0 for
+    # 150116.3 under every system and solver with success, the force of 56 across the bar
+    # weighed by the bar's stiffness. The values, of a 180-digit solve:
+    foreach system {BandSPD SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            latticeOnStiffDiagonal
+            constraints Transformation
+            numberer RCM
+            system $system
+            rightOrRefused [list eigen {*}$solver -findLargest 3] \
+                {818.7533209372 150116.3429391 1000000046.7536} "at node * DOF"
+        }
+    }
+}
