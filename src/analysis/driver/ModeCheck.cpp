@@ -2732,6 +2732,13 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                 }
         });
     std::vector<long double> heldEnergy = energy, holdingCost(refined, 0.0L);
+    // The held shape's own modal mass, φᵀMφ - 2·dᵀMφ + dᵀMd: a break that moves a heavy DOF
+    // moves the quotient by its mass as by its stiffness. Beside a bar of 1e30 a chain's heavy
+    // end, tied by equalDOF, lagged its tie by 6.4e-5 of itself, and the held quotient by the
+    // shape's mass came out 1.000128e-05, as the refined one, for 9.9999996e-06.
+    std::vector<long double> heldMass(refined, 0.0L);
+    for (int c = 0; c < refined; ++c)
+        heldMass[c] = dot(shapes, modes[c], massProducts, modes[c]);
     heldMode = -1;
     if (holdsTies) {
         Matrix along(n, refined);
@@ -2747,6 +2754,21 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                 breaks = breaks || alongExact[i] != 0.0L;
             }
             heldEnergy[c] -= 2.0L * crossed;
+        }
+        if (breaks) {
+            Matrix alongMass(n, refined);
+            if (generalized)
+                multiplyByMass(along, alongMass);
+            else
+                alongMass = along;
+            for (int c = 0; c < refined; ++c) {
+                long double crossed = 0.0L, own = 0.0L;
+                for (int i = 0; i < n; ++i) {
+                    crossed += static_cast<long double>(along(i, c)) * massProducts(i, modes[c]);
+                    own += static_cast<long double>(along(i, c)) * alongMass(i, c);
+                }
+                heldMass[c] += own - 2.0L * crossed;
+            }
         }
         // Holding a tie whose break is round-off moves its DOFs alone, and strains each stiff
         // element beside them that the solution moved with them: |d|ᵀ·|K|·|d| bounds that energy.
@@ -2775,7 +2797,7 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
         if (eigenvalues(j) == infiniteEigenvalue || !(modalMass > 0.0))
             continue;
         const double quotient = static_cast<double>(energy[c] / modalMass);
-        const double held = static_cast<double>(heldEnergy[c] / modalMass);
+        const double held = static_cast<double>(heldEnergy[c] / heldMass[c]);
         if (std::isfinite(quotient))
             eigenvalues(j) = quotient;
         if (holdsTies && heldMode < 0 && std::isfinite(held) &&

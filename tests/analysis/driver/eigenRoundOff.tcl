@@ -5629,13 +5629,18 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
     # right modes were refused for it: a lattice's mechanism came out 3.9e-18 held for 2.9e-17, a
     # tied lattice's 2.2e-11 for 1.2e-25 and its second mode up to 1.8 % above 3.66738e-09. The
     # dense solver counts three eigenvalues below the tied lattice's fourth where it found two, and
-    # refuses its modes, as before. The values, of 80-digit solves with the tied nodes merged:
+    # refuses its modes, as before. A chain fixed at node 1, its bar of 1000 beside one of 1e30
+    # and its heavy end tied by equalDOF: the solvers' shape left the end 6.4e-5 of itself behind
+    # its tie, and its quotient held by the shape's own mass came out 1.000128e-05 for
+    # 9.9999996e-06, as the refined one, and 9.998720e-06 under the sparse systems, with success.
+    # The values, of 80-digit solves with the tied nodes merged:
     set all {{} -genBandArpack -fullGenLapack}
     foreach {model count expected solvers} {
         {freeChain {1e20 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
         {0.3333333296297 15000150.15167 1000000000000.0} all
         {freeChain {100.0 1e14 1e30 100.0 100.0 100.0 1e4} {0 0 1 1e8 3 0 0 1} {3 4}; fix 1 1} 1
         {9.99999949999e-07} all
+        {freeChain {1000.0 1e30 100.0} {0 1 3 1e8} {3 4}; fix 1 1} 1 {9.99999960000e-06} all
         latticeOnSupportPost 3 {0 3.57645712927e-07 1.34196752194e-06} all
         tiedLatticeOnSupportPost 3 {0 3.66737979906e-09 6.33323048201e-07} {{} -genBandArpack}
     } {
