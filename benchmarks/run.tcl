@@ -269,12 +269,14 @@ proc modes {} {
     # The operands of four columns taken and given by loops of a count known to them, and Φᵀ·M·Φ
     # by partial sums where the library's product of a few columns cost more than the sums: of 3
     # modes 4.58 % where 4.79 %, and of 6 bays and 30 storeys, 630 equations, 5.27 % where 5.55 %
-    # (8.19e5 of 1.552e7: K's rows 2.07e5, the search's two solutions 2.27e5, K·Φ 8.5e4).
+    # (8.19e5 of 1.552e7: K's rows 2.07e5, the search's two solutions 2.27e5, K·Φ 8.5e4). K's
+    # rows of the entries as added, each linked to its row, took 2.07e5; as an element adds them a
+    # row at a time, each of its rows a run linked to the row, 1.56e5, and the share 4.94 %.
     foreach {numModes limit} {2 0.05 3 0.047 5 0.049} {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
-    show "  of 3 modes of 6 bays and 30 storeys" [checkShareOf tallFrame {3 6 30 0}] <= 0.053
+    show "  of 3 modes of 6 bays and 30 storeys" [checkShareOf tallFrame {3 6 30 0}] <= 0.05
 
     puts "Four storeys of rigid floors on 3 x 3 columns, 120 DOFs, by the dense solver"
     # 9.24e7 instructions in all where the check formed K·Φ and M·Φ element by element, a column

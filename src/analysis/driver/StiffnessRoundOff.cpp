@@ -383,9 +383,10 @@ double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized,
 
 bool StiffnessRoundOff::stiffnessEaten() const {
     if (!eaten) {
-        eaten = false;
-        for (int j = 0; j < smallest.size() && !*eaten; ++j)
-            eaten = smallest.eaten(j, diagonal[j]);
+        bool any = false;
+        for (int j = 0; j < smallest.size() && !any; ++j)
+            any = smallest.eaten(j, diagonal[j]);
+        eaten = any;
     }
     return *eaten;
 }

@@ -71,7 +71,7 @@ void ArpackSOE::zeroA() {
 // Grown as they come, the entries of a block of 8,064 bricks, 74 MB, were copied three times
 // beyond the heap, each copy into memory never touched before, which costs more than the copy.
 void ArpackSOE::expectStiffnessEntries(std::size_t count) {
-    K.added.reserve(count);
+    K.makeRoom(count);
 }
 
 void ArpackSOE::zeroM() {
@@ -94,27 +94,129 @@ void ArpackSOE::keepMassOf(const Matrix& shapes, const Matrix& product) {
 }
 
 void ArpackSOE::AddedMatrix::clear() {
-    added.clear();
+    runs.clear();
+    numAdded = 0;
     rowsMade = false;
     complete = true;
     smallestDiagonal = std::numeric_limits<double>::infinity();
 }
 
-void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int size) {
-    const auto isEquation = [size](int number) { return number >= 0 && number < size; };
-    const int count = id.Size();
-    for (int j = 0; j < count; ++j) {
-        const int column = id(j);
-        if (!isEquation(column))
-            continue;
-        const double* entries = m.column(j);
-        for (int i = 0; i < count; ++i)
-            if (entries[i] != 0.0 && isEquation(id(i))) {
-                added.push_back({id(i), column, fact * entries[i]});
-                if (id(i) == column)
-                    smallestDiagonal = std::min(smallestDiagonal, std::abs(added.back().value));
-            }
+// Of the places at equations, each place's next of the same equation, -1 where none: whether any
+// is. No two places share an equation where none shared a bit of the equations' remainders by 64.
+bool ArpackSOE::AddedMatrix::linkRepeatedPlaces(int numPlaces, std::uint64_t collided, int size) {
+    if (!collided)
+        return false;
+    const int* const equation = placeEquations.data();
+    int* const next = nextPlace.data();
+    if (static_cast<int>(latestPlace.size()) < size)
+        latestPlace.resize(size, -1);
+    bool repeated = false;
+    for (int p = numPlaces - 1; p >= 0; --p) {
+        int& latest = latestPlace[equation[p]];
+        next[p] = latest;
+        repeated = repeated || latest >= 0;
+        latest = p;
     }
+    for (int p = 0; p < numPlaces; ++p)
+        latestPlace[equation[p]] = -1;
+    return repeated;
+}
+
+// The entries of m are taken row by row, each row's in the order of its columns, as a column after
+// another adds them to each row. An equation that m holds at several places has one run of them
+// all, column by column, its places in turn in each.
+void ArpackSOE::AddedMatrix::add(const Matrix& m, const ID& id, double fact, int size) {
+    // A matrix of zeros, as an element without mass gives for its M, adds nothing: one pass finds
+    // it.
+    if (std::all_of(m.begin(), m.end(), [](double entry) { return entry == 0.0; }))
+        return;
+    const int count = id.Size();
+    const std::size_t rows = m.noRows();
+    if (static_cast<int>(placeEquations.size()) < count) {
+        placeRows.resize(count);
+        placeEquations.resize(count);
+        placeOffsets.resize(count);
+        nextPlace.resize(count);
+    }
+    int* const rowOf = placeRows.data();
+    int* const equationOf = placeEquations.data();
+    std::size_t* const offsetOf = placeOffsets.data();
+    int numPlaces = 0;
+    std::uint64_t bits = 0, collided = 0;
+    for (int i = 0; i < count; ++i)
+        if (const int equation = id(i); equation >= 0 && equation < size) {
+            const std::uint64_t bit = std::uint64_t{1} << (equation & 63);
+            collided |= bits & bit;
+            bits |= bit;
+            rowOf[numPlaces] = i;
+            equationOf[numPlaces] = equation;
+            offsetOf[numPlaces++] = i * rows;
+        }
+    const bool repeated = linkRepeatedPlaces(numPlaces, collided, size);
+    makeRoom(static_cast<std::size_t>(numPlaces) * numPlaces);
+    int used = numAdded;
+    int* const column = addedColumns.data();
+    double* const value = addedValues.data();
+    const double* const entries = m.data();
+    if (!repeated) {
+        for (int p = 0; p < numPlaces; ++p) {
+            const double* const entriesOfRow = entries + rowOf[p];
+            const int first = used;
+            for (int q = 0; q < numPlaces; ++q)
+                if (const double entry = entriesOfRow[offsetOf[q]]; entry != 0.0) {
+                    column[used] = equationOf[q];
+                    value[used++] = fact * entry;
+                }
+            if (used == first)
+                continue;
+            runs.push_back({equationOf[p], first, used, -1});
+            if (const double entry = entriesOfRow[offsetOf[p]]; entry != 0.0)
+                smallestDiagonal = std::min(smallestDiagonal, std::abs(fact * entry));
+        }
+        numAdded = used;
+        rowsMade = false;
+        return;
+    }
+    const int* const next = nextPlace.data();
+    const auto isFirstOfEquation = [&](int p) {
+        for (int q = 0; q < p; ++q)
+            if (next[q] == p)
+                return false;
+        return true;
+    };
+    for (int p = 0; p < numPlaces; ++p) {
+        if (!isFirstOfEquation(p))
+            continue;
+        const int row = equationOf[p], first = used;
+        for (int q = 0; q < numPlaces; ++q)
+            for (int r = p; r >= 0; r = next[r])
+                if (const double entry = entries[rowOf[r] + offsetOf[q]]; entry != 0.0) {
+                    column[used] = equationOf[q];
+                    value[used++] = fact * entry;
+                    if (row == equationOf[q])
+                        smallestDiagonal = std::min(smallestDiagonal, std::abs(fact * entry));
+                }
+        if (used > first)
+            runs.push_back({row, first, used, -1});
+    }
+    numAdded = used;
+    rowsMade = false;
+}
+
+void ArpackSOE::AddedMatrix::grow(std::size_t needed) {
+    const std::size_t grown = std::max(needed, 2 * addedColumns.size());
+    addedColumns.resize(grown);
+    addedValues.resize(grown);
+}
+
+void ArpackSOE::AddedMatrix::add(int row, int column, double value) {
+    makeRoom(1);
+    const int place = numAdded++;
+    if (runs.empty() || runs.back().row != row)
+        runs.push_back({row, place, place, -1});
+    addedColumns[place] = column;
+    addedValues[place] = value;
+    runs.back().end = place + 1;
     rowsMade = false;
 }
 
@@ -196,31 +298,30 @@ int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
 void ArpackSOE::AddedMatrix::makeRows(int size) {
     if (rowsMade)
         return;
-    // Each row's entries are linked in the order added: after[e] is the entry of e's row that
-    // follows e, -1 after its last. Linked from the last entry back, each takes its row's first so
-    // far as the one after it. Each row is then read through its links and its places written in
-    // turn: no pass counts the rows' entries and none moves them into their rows first, which
-    // took a fifth more instructions.
-    const int count = static_cast<int>(added.size());
+    // Each row's runs are linked in the order added. Linked from the last run back, each takes its
+    // row's first so far as its next. Each row is then read through its links and its places
+    // written in turn: no pass counts the rows' entries and none moves them into their rows first,
+    // which took a fifth more instructions.
+    const int count = static_cast<int>(runs.size());
     std::vector<int> firstOfRow(size, -1);
     int* const firstOf = firstOfRow.data();
-    FactorArray<int> links(count);
-    int* const after = links.data();
-    const Entry* const entries = added.data();
+    Run* const run = runs.data();
 #pragma GCC unroll 4
-    for (int e = count - 1; e >= 0; --e) {
-        int& first = firstOf[entries[e].row];
-        after[e] = first;
-        first = e;
+    for (int r = count - 1; r >= 0; --r) {
+        int& first = firstOf[run[r].row];
+        run[r].next = first;
+        first = r;
     }
     start.resize(size + 1);
     columns.clear();
     values.clear();
-    columns.resize(added.size());
-    values.resize(added.size());
+    columns.resize(numAdded);
+    values.resize(numAdded);
     int* const rowStart = start.data();
     int* const column = columns.data();
     double* const value = values.data();
+    const int* const addedColumn = addedColumns.data();
+    const double* const addedValue = addedValues.data();
     // The entries of a row that share a column are summed in the order added, at the place of the
     // column's first.
     std::vector<int> placeOfColumn(size, -1);
@@ -229,16 +330,17 @@ void ArpackSOE::AddedMatrix::makeRows(int size) {
     for (int row = 0; row < size; ++row) {
         const int first = kept;
         rowStart[row] = first;
-        for (int e = firstOf[row]; e >= 0; e = after[e]) {
-            const int at = entries[e].column;
-            if (placeOf[at] >= first) {
-                value[placeOf[at]] += entries[e].value;
-                continue;
+        for (int r = firstOf[row]; r >= 0; r = run[r].next)
+            for (int entry = run[r].first; entry < run[r].end; ++entry) {
+                const int at = addedColumn[entry];
+                if (placeOf[at] >= first) {
+                    value[placeOf[at]] += addedValue[entry];
+                    continue;
+                }
+                placeOf[at] = kept;
+                column[kept] = at;
+                value[kept++] = addedValue[entry];
             }
-            placeOf[at] = kept;
-            column[kept] = at;
-            value[kept++] = entries[e].value;
-        }
     }
     start[size] = kept;
     columns.resize(kept);
@@ -528,8 +630,8 @@ Vector ArpackSOE::massDiagonal() {
 
 std::vector<bool> ArpackSOE::equationsWithMass() const {
     std::vector<bool> hasMass(size);
-    for (const Entry& entry : M.added)
-        hasMass[entry.row] = true;
+    for (const AddedMatrix::Run& run : M.runs)
+        hasMass[run.row] = true;
     return hasMass;
 }
 

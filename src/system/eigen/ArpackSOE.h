@@ -52,16 +52,21 @@ public:
 private:
     friend class ArpackSolver;
 
-    struct Entry {
-        int row;
-        int column;
-        double value;
-    };
-
     /// A matrix as the elements and nodes add it, and by rows, each place once, when it is first
     /// multiplied by: row i has the columns and values in [start[i], start[i + 1]).
     struct AddedMatrix {
-        std::vector<Entry> added;
+        /// The entries as added, in runs of one row: a run's are the columns and values in
+        /// [first, end) of `addedColumns` and `addedValues`, and a row's, run after run, are in the
+        /// order added. The arrays hold `numAdded` entries and room for more.
+        struct Run {
+            int row, first, end;
+            /// Of `makeRows`: the next run of its row, -1 after the last.
+            int next;
+        };
+        std::vector<Run> runs;
+        FactorArray<int> addedColumns;
+        FactorArray<double> addedValues;
+        int numAdded = 0;
         std::vector<int> start;
         /// The rows' places, written before they are read.
         FactorArray<int> columns;
@@ -79,8 +84,23 @@ private:
         double smallestDiagonal = std::numeric_limits<double>::infinity();
 
         void clear();
-        /// Keeps the non-zero entries of fact·m at the equations below `size`.
+        /// Keeps the non-zero entries of fact·m at the equations below `size`, a run for each of
+        /// its rows.
         void add(const Matrix& m, const ID& id, double fact, int size);
+        /// Keeps one entry, in the last run where that is of its row.
+        void add(int row, int column, double value);
+        /// f(row, column, value) of each entry as added, run by run.
+        template <class F>
+        void forEachAdded(F&& f) const {
+            for (const Run& run : runs)
+                for (int place = run.first; place < run.end; ++place)
+                    f(run.row, addedColumns[place], addedValues[place]);
+        }
+        /// Room for `count` entries added, beyond those kept, uninitialised.
+        void makeRoom(std::size_t count) {
+            if (numAdded + count > addedColumns.size())
+                grow(numAdded + count);
+        }
         void makeRows(int size);
         /// y = this·x, of the rows.
         void multiply(const Vector& x, Vector& y) const { multiply(x.data(), y.data()); }
@@ -93,6 +113,15 @@ private:
         void multiply(const Matrix& x, Matrix& y) const;
 
     private:
+        /// Of `add`: the places of the matrix added that are at equations, their rows, equations
+        /// and columns' offsets, each one's next of the same equation, and each equation's latest
+        /// place, -1 where none.
+        std::vector<int> placeRows, placeEquations, nextPlace, latestPlace;
+        std::vector<std::size_t> placeOffsets;
+
+        void grow(std::size_t needed);
+        bool linkRepeatedPlaces(int numPlaces, std::uint64_t collided, int size);
+
         /// The products of the columns side by side, with the sizes of their terms or without.
         template <bool withSizes>
         void multiplySideBySide(const Matrix& x, Matrix& y, Matrix& absolute) const;

@@ -1258,11 +1258,11 @@ bool ArpackSolver::findHighestConstrained(int numModes, int& modelModes) {
     for (auto [from, into] :
          {std::pair{&system.K, &constrained.K}, std::pair{&system.M, &constrained.M}})
         for (const auto& [row, column, value] : space.project(rowsOf(*from)))
-            into->added.push_back({row, column, value});
-    for (const ArpackSOE::Entry& entry : constrained.K.added)
-        if (entry.row == entry.column)
-            constrained.largestStiffness =
-                std::max(constrained.largestStiffness, std::abs(entry.value));
+            into->add(row, column, value);
+    constrained.K.forEachAdded([&](int row, int column, double value) {
+        if (row == column)
+            constrained.largestStiffness = std::max(constrained.largestStiffness, std::abs(value));
+    });
     // A floor whose mass is on the nodes that a rigid diaphragm ties has three modes, of its
     // master's coordinates, however many of its equations have mass: asked for four, the search
     // gave -3.6e33 for the first.
@@ -1860,9 +1860,10 @@ int ArpackSolver::orthonormalizeModes() {
 // constraints leave hold.
 int ArpackSolver::coordinatesWithMass(const ArpackSOE& constrained) {
     std::vector<bool> hasMass(constrained.size, false);
-    for (const auto& [row, column, value] : constrained.M.added)
+    constrained.M.forEachAdded([&](int row, int column, double value) {
         if (row == column && value != 0.0 && row >= 0 && row < constrained.size)
             hasMass[row] = true;
+    });
     return static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
 }
 
@@ -1885,7 +1886,7 @@ int ArpackSolver::countModesOfModel() const {
     ArpackSOE constrained;
     constrained.size = space.size();
     for (const auto& [row, column, value] : space.project(rowsOf(system.M)))
-        constrained.M.added.push_back({row, column, value});
+        constrained.M.add(row, column, value);
     return coordinatesWithMass(constrained);
 }
 
