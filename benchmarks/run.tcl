@@ -198,9 +198,11 @@ proc modes {} {
     show "  two modes under Lagrange over them" [ratio $tied $two] <= 8
     # The check's share of the instructions inside eigen, where the goal is 5 %: 9.7 % where the
     # forces of each floor's 75 ties, the same matrix for all twelve, were decomposed twelve times
-    # (2.7e7 of 4.96e8), 4.8 % where once.
+    # (2.7e7 of 4.96e8), 4.8 % where once; 4.98 % beside the later checks, and 4.83 % where a copy
+    # into new memory, as of the first floor's basis to the others, fills it once, and a basis of
+    # full rank is kept as it is.
     show "  the check's share of two modes under Lagrange" \
-        [checkShareOf tiedFloors {Lagrange 2}] <= 0.05
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.049
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.

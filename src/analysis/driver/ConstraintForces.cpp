@@ -83,6 +83,8 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
             own.push_back(entry.column);
         }
     std::vector<Matrix> forces;
+    forces.reserve(equations.size());
+    parts.reserve(equations.size());
     for (std::size_t set = 0; set < equations.size(); ++set)
         forces.emplace_back(static_cast<int>(equations[set].size()),
                             static_cast<int>(columns[set].size()));
@@ -136,6 +138,8 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
         const int rank =
             static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
                                            [roundOff](double s) { return s > roundOff; }));
+        if (rank == basis.noCols()) // kept whole
+            continue;
         Matrix kept(basis.noRows(), rank);
         std::copy_n(basis.data(), kept.numEntries(), kept.data());
         basis = std::move(kept);

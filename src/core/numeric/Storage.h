@@ -44,10 +44,12 @@ public:
             reallocate(kept, kept);
     }
 
-    /// Copies `count` entries in, allocating only when they do not fit.
+    /// Copies `count` entries in, allocating only when they do not fit: a new array is written
+    /// whole by the copy, and nothing fills it first.
     void assign(const T* values, std::size_t count) {
         if (count > capacity())
-            reallocate(count, 0);
+            entries =
+                Entries(std::make_unique_for_overwrite<T[]>(count).release(), Extent{count, false});
         std::copy_n(values, count, data());
     }
 
