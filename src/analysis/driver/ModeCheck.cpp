@@ -6398,17 +6398,28 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
     // No eigenvalue of a part's own lies above the largest of its rows' |K| over their mass: a
     // mode is 0 in a part against the lowest mode that is not 0 where that lies below it, else
     // against that bound, and the round-off of a body of 1e100 makes no mode of 3.6e29 a zero
-    // mode of a chain of 100.
+    // mode of a chain of 100. A row without mass raises no eigenvalue: condensed out, its DOF
+    // leaves the rows with mass a K no stiffer than their own. Beside a bar of 1e50 tied by a
+    // multiplier, a chain of masses of 1e8 whose end node had none gave 1.008695e-06 and
+    // 1.517642e-02 for 4.9e-91 and 2e-06 with success, each judged against 3e17, the round-off
+    // of the bar's rigid-body motion.
     std::vector<double> partCeiling(partsJudged, 0.0);
+    std::vector<bool> partHasMass(partsJudged, false);
     for (int k = 0; inParts && k < n; ++k) {
         const int part = partOfEquation[k];
         partStiffness[part] = std::max(partStiffness[part], absoluteProducts(k, sums));
+        if (rowMasses[k] == 0.0)
+            continue;
         if (!(rowMasses[k] > 0.0))
             partCeiling[part] = std::numeric_limits<double>::infinity();
         else
             partCeiling[part] =
                 std::max(partCeiling[part], absoluteProducts(k, sums) / rowMasses[k]);
+        partHasMass[part] = true;
     }
+    for (int part = 0; part < partsJudged; ++part)
+        if (!partHasMass[part])
+            partCeiling[part] = std::numeric_limits<double>::infinity();
     // A mode of eigenvalue 0, as a rigid-body one, is balanced to within the round-off of the
     // others: its residual is judged against the lowest mode found that is not 0.
     const double reference = lowestNonZeroMode();

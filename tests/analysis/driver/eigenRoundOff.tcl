@@ -4129,6 +4129,26 @@ scenario "the lowest modes beside a bar of 1e30 keep the multipliers' ties" {
     }
 }
 
+scenario "a chain's modes beside a tied bar of 1e50 are judged by the chain's own stiffness" {
+    # A free bar of 1e50 between nodes 1 and 2, masses of 3, its end tied to node 6 (mass 3); bars
+    # of 0 join it to a chain of masses of 1e8 at nodes 3 and 4 on bars of 100, its end node 5
+    # without mass. The sparse system's iteration gave 0 1.008695e-06 1.517642e-02 with success:
+    # the chain's residuals were judged against 3e17, the round-off of the bar's rigid-body
+    # motion, as its massless node left the chain no bound of its own. The modes, of the tie
+    # eliminated at 300 digits: 0 4.9e-91 2e-06.
+    foreach system {SparseGeneral UmfPack BandGeneral} {
+        foreach solver {{} -genBandArpack} {
+            chainOfBars {1e50 0 100 100 0} false {3 1e8 1e8 0 3}
+            mass 1 3
+            equalDOF 2 6 1
+            constraints Lagrange
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver 3] {0 0 2e-6} 1e-6 1e-12
+        }
+    }
+}
+
 # A frame of three storeys, one bay of 5, on springs of 0.9 to 133 at its feet: columns and
 # beams of E 2e8, one column and two beams of 2e15, inertias 2e-7 to 2e-3, masses of 10 at every
 # node but 1e9 at the first floor's, no rotational mass.
