@@ -2823,7 +2823,13 @@ bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding) 
         return true;
     if (difference > 0.0 && difference <= heldCostUnits * holding)
         return true;
+    // Below the round-off of the zero level itself both quotients are 0 whatever the shape: a
+    // free space frame on a diaphragm gave a mode of 7.03e-35 whose held quotient was 6.95e-35,
+    // and it was refused, where its modes of 0 are right.
     const double zero = zeroLevel(j);
+    const double belowZero = std::numeric_limits<double>::epsilon() * zero;
+    if (std::abs(quotient) <= belowZero && std::abs(held) <= belowZero)
+        return true;
     return std::abs(quotient) <= zero && std::abs(held) <= zero && isRigidMotion(j);
 }
 

@@ -5720,3 +5720,49 @@ scenario "a highest mode beside a node held across a bar of 1e30 is the model's 
         }
     }
 }
+
+# A box of four columns of 3 and beams of 4 and 5 on no support, its top held by a diaphragm whose
+# master of 5e9 is held in z and its tilts; masses of 2 at the bottom corners, of 2 in z at two
+# top ones. It has six modes of 0.
+proc freeBoxOnDiaphragm {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    set tag 0
+    foreach z {0.0 3.0} {
+        foreach {x y} {0.0 0.0 4.0 0.0 0.0 5.0 4.0 5.0} {
+            node [incr tag] $x $y $z
+        }
+    }
+    node 9001 2.0 2.5 3.0
+    fix 9001 0 0 1 1 1 0
+    geomTransf Linear 10 1.0 0.0 0.0
+    geomTransf Linear 11 0.0 0.0 1.0
+    set e 0
+    foreach {i j transf} {1 5 10  2 6 10  3 7 10  4 8 10  1 2 11  3 4 11  1 3 11  2 4 11
+                          5 6 11  7 8 11  5 7 11  6 8 11} {
+        set inertia [expr {$transf == 10 ? 1e-3 : 5e-4}]
+        element elasticBeamColumn [incr e] $i $j 0.04 3e7 1.2e7 2e-4 $inertia $inertia $transf
+    }
+    rigidDiaphragm 3 9001 5 6 7 8
+    mass 9001 5e9 5e9 0 0 0 6666666.666666667
+    foreach tag {6 8} {
+        mass $tag 0 0 2 0 0 0
+    }
+    foreach tag {1 2 3 4} {
+        mass $tag 2 2 2 0.01 0.01 0.01
+    }
+}
+
+scenario "beside multipliers modes of 0 whose held quotient differs in round-off alone are given" {
+    # The dense solution left one of the box's modes of 0 at 7.03e-35, its quotient with the
+    # diaphragm's ties held 6.95e-35: 1.2 % apart, far below any round-off of K, and the call was
+    # refused as breaking the constraints. The values, of a 60-digit solve of the same model:
+    foreach system {BandGeneral FullGeneral SparseGeneral UmfPack BandSPD} {
+        freeBoxOnDiaphragm
+        constraints Lagrange
+        numberer Plain
+        system $system
+        modesAgree [eigen -fullGenLapack 10] \
+            {0 0 0 0 0 0 1128.73446 2040.21662 3078.19656 4873.85151} 1e-6
+    }
+}
