@@ -243,6 +243,11 @@ private:
     /// Whether no column of `motions` strains an element beyond the round-off of its energy:
     /// |φₑᵀ·Kₑ·φₑ| within 1e-12 of Σ|Kₑ|·|φₑ|·|φₑ| in each.
     bool strainsNoElement(const Matrix& motions);
+    /// The combinations of `motions` that strain no row of an element beyond `limit` of their
+    /// own size, each row's K·x over the largest entry of that row: a soft stiffness beside a
+    /// stiff one of the same element counts as its own. `motions` as they stand where that pencil
+    /// cannot be reduced.
+    Matrix unstrainedByRows(const Matrix& motions, long double limit);
     /// Whether every element's stiffness is positive semi-definite to within its own round-off,
     /// those on an equation of `ofMultiplier` aside, and so K.
     bool elementsSemiDefinite(const std::vector<bool>& ofMultiplier);

@@ -1000,6 +1000,20 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 continue;
             nullMotions = combine(basis, coefficients, partNull);
         }
+        // Nor does the energy of an element always: the terms of a stiff row that a motion
+        // leaves unstrained outweigh those of a soft one that it strains. A portal's beam on
+        // joints of 8e11 across and 0.08 in rotation swayed as a null motion, its pencil value
+        // -3.2e-20, and its mode of 1.14e-7 came out 0 with success. Each row's strain over
+        // that row's own largest entry tells them apart.
+        if (partLimit > limit) {
+            Matrix byRows = unstrainedByRows(nullMotions, partLimit);
+            if (byRows.noCols() < partNull) {
+                partNull = byRows.noCols();
+                if (partNull == 0)
+                    continue;
+                nullMotions = std::move(byRows);
+            }
+        }
         if (ofBodies[p]) {
             Symmetric still = coefficients;
             if (dropRoundOff(still, partNull)) {
@@ -1031,6 +1045,50 @@ Matrix ModeCheck::searchUnstrainedMotions() {
         }
     }
     return result;
+}
+
+Matrix ModeCheck::unstrainedByRows(const Matrix& motions, long double limit) {
+    const int n = motions.noRows(), m = motions.noCols();
+    Symmetric strain(m), size(m);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            size(i, j) = dotOf(motions, i, motions, j);
+    ElementEquations equations;
+    const std::vector<int>& local = equations.local;
+    const std::vector<int>& equation = equations.equation;
+    std::vector<long double> force(m);
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        equations.of(element.getID(), count, n);
+        const int held = static_cast<int>(local.size());
+        for (int a = 0; a < held; ++a) {
+            long double largest = 0.0L;
+            for (int b = 0; b < held; ++b)
+                largest = std::max(largest,
+                                   static_cast<long double>(std::abs(tangent(local[a], local[b]))));
+            if (!(largest > 0.0L))
+                continue;
+            std::fill(force.begin(), force.end(), 0.0L);
+            for (int b = 0; b < held; ++b) {
+                const long double entry = tangent(local[a], local[b]) / largest;
+                if (entry != 0.0L)
+                    for (int j = 0; j < m; ++j)
+                        force[j] += entry * motions(equation[b], j);
+            }
+            for (int i = 0; i < m; ++i)
+                for (int j = 0; j <= i; ++j) {
+                    strain(i, j) += force[i] * force[j];
+                    strain(j, i) = strain(i, j);
+                }
+        }
+    });
+    Symmetric coefficients(m);
+    const std::vector<long double> values = eigenvaluesOf(strain, size, coefficients);
+    if (values.empty())
+        return motions;
+    int count = 0;
+    while (count < m && values[count] <= limit)
+        ++count;
+    return combine(motions, coefficients, count);
 }
 
 bool ModeCheck::strainsNoElement(const Matrix& motions) {

@@ -5766,3 +5766,70 @@ scenario "beside multipliers modes of 0 whose held quotient differs in round-off
             {0 0 0 0 0 0 1128.73446 2040.21662 3078.19656 4873.85151} 1e-6
     }
 }
+
+# A portal 5 wide pinned at its bases, whose beam hangs on joints at its column tops: springs of
+# `leftAcross` and `rightAcross` in both translations, `left` and `right` in rotation, the only
+# stiffness that the sway meets. Masses of `top` across and `topTurn` in rotation at the column
+# tops, and of `baseTurn` in rotation at the bases.
+proc swayPortal {height leftI rightI leftAcross left rightAcross right top topTurn baseTurn} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0
+    node 2 5.0 0.0
+    node 3 0.0 $height
+    node 4 5.0 $height
+    node 5 0.0 $height
+    node 6 5.0 $height
+    fix 1 1 1 0
+    fix 2 1 1 0
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 $leftAcross
+    uniaxialMaterial Elastic 2 $left
+    uniaxialMaterial Elastic 3 $rightAcross
+    uniaxialMaterial Elastic 4 $right
+    element elasticBeamColumn 1 1 3 0.02 2e8 $leftI 1
+    element elasticBeamColumn 2 2 4 0.02 2e8 $rightI 1
+    element zeroLength 3 3 5 -mat 1 1 2 -dir 1 2 3
+    element zeroLength 4 4 6 -mat 3 3 4 -dir 1 2 3
+    element elasticBeamColumn 5 5 6 0.02 2e8 2e-5 1
+    mass 3 $top $top $topTurn
+    mass 4 $top $top $topTurn
+    mass 1 0.0 0.0 $baseTurn
+    mass 2 0.0 0.0 $baseTurn
+}
+
+scenario "a portal that sways on soft turning springs beside stiff ones across keeps its sway" {
+    # The sway turns each column about its pin and strains only the rotation springs of the
+    # joints, some 1e-13 of the springs across in the same element: the search for motions that
+    # strain nothing, weighing each element by its largest entry, took it for one, and the sway
+    # came out 0 with success on every handler, numberer, system and solver (`stiff`), and under
+    # penalties with the plain numbering (`soft`). Without the rotation springs (`free`) the sway
+    # is a motion that strains nothing, and its mode stays 0. The values, of 80-digit solves with
+    # the supports eliminated (the penalties of 1e14 move none of these digits):
+    set portals {
+        stiff {3.5 0.002 0.0002 8e11 0.08 8e10 0.2 1e5 0.0 0.0}
+        soft {3.0 0.0002 0.002 8e8 0.0008 8e8 0.2 10.0 0.5 0.5}
+        free {3.5 0.002 0.0002 8e11 0.0 8e10 0.0 1e5 0.0 0.0}
+    }
+    foreach {portal handler numberer system call expected} {
+        stiff Transformation Plain BandGeneral {eigen 1} {1.1428005845e-7}
+        stiff Transformation AMD UmfPack {eigen -genBandArpack 1} {1.1428005845e-7}
+        stiff {Penalty 1e14 1e8} RCM SparseSYM {eigen -fullGenLapack 1} {1.1428005845e-7}
+        stiff Lagrange AMD FullGeneral {eigen 1} {1.1428005845e-7}
+        stiff Transformation RCM BandSPD {eigen -symmBandLapack -standard 1} {5.2827580062e-3}
+        soft {Penalty 1e14 1e8} Plain BandGeneral {eigen 2} {1.10320493183e-3 53333.3341333}
+        soft {Penalty 1e14 1e7} Plain ProfileSPD {eigen -fullGenLapack 2}
+        {1.10320493183e-3 53333.3341333}
+        soft {Penalty 1e14 1e8} Plain SparseGEN {eigen -genBandArpack 2}
+        {1.10320493183e-3 53333.3341333}
+        soft Transformation AMD BandSPD {eigen 2} {1.10320493183e-3 53333.3341333}
+        free Transformation Plain BandGeneral {eigen 2} {0.0 11.4285714286}
+        free {Penalty 1e14 1e8} AMD UmfPack {eigen -genBandArpack 2} {0.0 11.4285714286}
+    } {
+        swayPortal {*}[dict get $portals $portal]
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eval $call] $expected
+    }
+}
