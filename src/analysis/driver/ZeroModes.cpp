@@ -282,10 +282,10 @@ long double dotOf(const Matrix& a, int i, const Matrix& b, int j) {
 
 /// Whether the shapes, M·φ `shapesMass`, hold apart the zero modes, the M-orthonormal columns
 /// of `zero`, M·z `zeroMass`: as many shapes as there are zero modes lie in them but for
-/// `heldApart` of their M-norm, and the others hold no more of them. `inZero` marks the shapes
+/// `apartShare` of their M-norm, and the others hold no more of them. `inZero` marks the shapes
 /// that lie in them.
 bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zero,
-               const Matrix& zeroMass, std::vector<bool>& inZero) {
+               const Matrix& zeroMass, std::vector<bool>& inZero, double apartShare = heldApart) {
     const int n = shapes.noRows(), numModes = shapes.noCols(), r = zero.noCols();
     std::vector<double> along(r);
     int inZeroModes = 0;
@@ -310,10 +310,10 @@ bool holdApart(const Matrix& shapes, const Matrix& shapesMass, const Matrix& zer
             }
             remainder += static_cast<long double>(rest) * restMass;
         }
-        if (remainder <= heldApart * modalMass) {
+        if (remainder <= apartShare * modalMass) {
             ++inZeroModes;
             inZero[j] = true;
-        } else if (!(held <= heldApart * modalMass))
+        } else if (!(held <= apartShare * modalMass))
             return false;
     }
     return inZeroModes == r;
@@ -1174,7 +1174,14 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     // held by a bar of 1e30 that a bar of 0 frees gave 0.037 beside 19.8. Such a shape is its
     // share of the zero modes, whose quotient is 0 to round-off, where that is the smaller.
     std::vector<bool> inZero;
-    const bool apart = holdApart(shapes, massProducts, zero, zeroMass, inZero);
+    // Standing as found, a shape that holds the modes beside the zero modes by θ² keeps its
+    // quotient of θ²·λ, which passes as 0 and was given as it stood: beside a tie's penalty of
+    // 1e14 the dense solver's shape of a free body's motion held 1.8e-9 of its modes of 55.7 and
+    // up, and came out 9.971221e-08 with success. Where the shapes hold the two apart to the
+    // share that stands, the zero ones are their share of the zero modes too.
+    const bool apart = holdApart(shapes, massProducts, zero, zeroMass, inZero) ||
+                       (standAsFound && !byElements &&
+                        holdApart(shapes, massProducts, zero, zeroMass, inZero, mixedShare));
     if (standAsFound && !apart)
         return false;
     if (apart) {

@@ -3251,6 +3251,23 @@ scenario "a free chain's rigid-body mode beside a tie's penalty is 0" {
     }
 }
 
+scenario "the motions of two free bodies beside a tie's penalty are 0" {
+    # A bar of 0 parts a free chain in two, a tie's penalty of 1e14 beside the second part's bars
+    # of 100. The dense solver's shape of that part's motion held 1.8e-9 of its modes of 55.7 and
+    # up, the round-off of the penalty's rows, and its quotient came out 9.971221e-08 with success
+    # on every system.
+    foreach system {UmfPack BandGeneral ProfileSPD FullGeneral} {
+        foreach numberer {Plain RCM} {
+            freeChain {100 100 0 100 100 100} {1 3 1 1 3 1 1} {4 5}
+            constraints Penalty 1e12 1e14
+            numberer $numberer
+            system $system
+            modesAgree [eigen -fullGenLapack 6] \
+                {0 0 55.6999531835285 100 166.666666666667 269.300046816464} 1e-6 1e-12
+        }
+    }
+}
+
 # A bar of 100 from a support to node 2 and one from node 3 to node 4, between them a bar of no
 # stiffness: nodes 3 and 4, unit masses at nodes 2-4, are a free body. Its modes are 0, 100
 # and 200.
