@@ -2716,21 +2716,39 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
         }
         return false;
     };
+    // The work of a multiplier's terms is summed alone, element by element, and added last: its
+    // two terms, far larger than the energy and cancelling, would round the work of the elements
+    // summed between them by their ulp, which a multiplier of 1.1e14 beside a bar of 1e40 made
+    // 3.6e-6 of a chain's lowest eigenvalue, its tie unbroken.
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int equation : multipliers)
+        if (equation >= 0 && equation < n)
+            ofMultiplier[equation] = true;
+    std::vector<long double> constraintWork(refined, 0.0L);
     forEachElementProduct(
         operands, matters,
         [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& forces) {
+            bool ties = false;
             for (int i = 0; i < size; ++i)
-                if (id(i) >= 0 && id(i) < n)
+                if (id(i) >= 0 && id(i) < n) {
                     stiffnessDiagonal(id(i)) += tangent(i, i);
-            for (int c = 0; c < refined; ++c)
+                    ties = ties || ofMultiplier[id(i)];
+                }
+            for (int c = 0; c < refined; ++c) {
+                long double work = 0.0L;
+                long double& sum = ties ? work : energy[c];
                 for (int i = 0; i < size; ++i) {
                     if (id(i) < 0 || id(i) >= n)
                         continue;
                     const long double force = forces[static_cast<std::size_t>(c) * size + i];
-                    energy[c] += force * operands(id(i), c);
+                    sum += force * operands(id(i), c);
                     exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
                 }
+                constraintWork[c] += work;
+            }
         });
+    for (int c = 0; c < refined; ++c)
+        energy[c] += constraintWork[c];
     std::vector<long double> heldEnergy = energy, holdingCost(refined, 0.0L);
     // The held shape's own modal mass, φᵀMφ - 2·dᵀMφ + dᵀMd: a break that moves a heavy DOF
     // moves the quotient by its mass as by its stiffness. Beside a bar of 1e30 a chain's heavy

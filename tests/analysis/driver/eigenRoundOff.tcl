@@ -5660,8 +5660,10 @@ proc tiedLatticeOnSupportPost {} {
 scenario "beside multipliers a lowest mode whose shape breaks its tie by round-off keeps no energy of it" {
     # A loop of bars 1e20 1 100 1e6 1e7, its node 6 tied back to node 3: the dense system's lowest
     # mode came 0.1270896 with success for 0.3333333, its multiplier of 4.6e14 times a break of one
-    # ulp. Eight bars with a bar of 1e30 between the tied nodes 3 and 4: 1.000735e-06 for
-    # 9.9999995e-07, the bar's energy of a break of two ulps. Beside a support's post of 1e30 that
+    # ulp; with a bar of 1e40 0.3333321 with no break at all, the work of the bars beside the tie
+    # summed between the terms of its multiplier of 1.1e14. Eight bars with a bar of 1e30 between
+    # the tied nodes 3 and 4: 1.000735e-06 for 9.9999995e-07, the bar's energy of a break of two
+    # ulps. Beside a support's post of 1e30 that
     # the solution moved with the support by round-off, holding the support strains the post, and
     # right modes were refused for it: a lattice's mechanism came out 3.9e-18 held for 2.9e-17, a
     # tied lattice's 2.2e-11 for 1.2e-25 and its second mode up to 1.8 % above 3.66738e-09. The
@@ -5678,6 +5680,8 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
         {freeChain {100.0 1e14 1e30 100.0 100.0 100.0 1e4} {0 0 1 1e8 3 0 0 1} {3 4}; fix 1 1} 1
         {9.99999949999e-07} all
         {freeChain {1000.0 1e30 100.0} {0 1 3 1e8} {3 4}; fix 1 1} 1 {9.99999960000e-06} all
+        {freeChain {1e40 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
+        {0.3333333296297 15000150.15167 1e32} all
         latticeOnSupportPost 3 {0 3.57645712927e-07 1.34196752194e-06} all
         tiedLatticeOnSupportPost 3 {0 3.66737979906e-09 6.33323048201e-07} {{} -genBandArpack}
     } {
