@@ -82,6 +82,18 @@ double largestRowSum(const Matrix& a) {
     return largest;
 }
 
+// The element's largest diagonal entry of K, or -1 where it is a penalty's or no bar's: a bar at
+// least some stiffness is held rigid in the rigid-limit count.
+double barStiffness(const FE_Element& element, const Matrix& tangent, int count) {
+    int pivot = -1;
+    for (int a = 0; a < count; ++a)
+        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    if (pivot < 0 || dynamic_cast<const PenaltyFE*>(&element) || !isBar(tangent, count))
+        return -1.0;
+    return tangent(pivot, pivot);
+}
+
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -1116,17 +1128,21 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
                               "with the DOFs that stiff parts tie held as one", caller);
 }
 
-// K of the elements that eat no stiffness, over the equations of `place` that are not -1, each
-// summed into its place.
-Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int numLeft) {
+// K of the elements that eat no stiffness, nor are bars at least `rigidFrom`, over the equations
+// of `place` that are not -1, each summed into its place. A bar held rigid strains by nothing but
+// the round-off of the motions' basis: a bar of 1e12 so held lent that round-off to a chain's
+// rigid-limit count, whose lowest mode came out 1.6e-4 below the model's own.
+Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int numLeft,
+                                          double rigidFrom) {
     const int n = static_cast<int>(place.size());
     Matrix left(numLeft, numLeft);
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
-        if (stiffnessRoundOff.eatsStiffness(tangent, id))
-            continue;
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        if (stiffnessRoundOff.eatsStiffness(tangent, id) ||
+            barStiffness(element, tangent, count) >= rigidFrom)
+            continue;
         for (int i = 0; i < count; ++i)
             for (int k = 0; k < count; ++k)
                 if (id(i) >= 0 && id(i) < n && id(k) >= 0 && id(k) < n && place[id(i)] >= 0 &&
@@ -1224,12 +1240,10 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
                 pivot = a;
         // Beside the stiff parts, a bar at least `rigidFrom` is held rigid too: any set of bars
         // held so leaves a model whose eigenvalues bound the model's from above.
-        const bool stiffBar = pivot >= 0 && !dynamic_cast<const PenaltyFE*>(&element) &&
-                              tangent(pivot, pivot) >= rigidFrom && isBar(tangent, count);
-        if (!stiffnessRoundOff.eatsStiffness(tangent, id) && !stiffBar) {
-            if (pivot >= 0 && !dynamic_cast<const PenaltyFE*>(&element) &&
-                std::isfinite(tangent(pivot, pivot)) && isBar(tangent, count))
-                nextRigid = std::max(nextRigid, tangent(pivot, pivot));
+        const double barK = barStiffness(element, tangent, count);
+        if (!stiffnessRoundOff.eatsStiffness(tangent, id) && !(barK >= rigidFrom)) {
+            if (std::isfinite(barK))
+                nextRigid = std::max(nextRigid, barK);
             continue;
         }
         const bool bar = pivot >= 0 && isBar(tangent, count);
@@ -1292,7 +1306,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         for (int i = 0; i < numLeft; ++i)
             basis(i, c) = gram(i, nullColumns[c]);
     // K of the elements left over the DOFs left, and the motions' K and M.
-    Matrix left = stiffnessLeft(place, numLeft);
+    Matrix left = stiffnessLeft(place, numLeft, rigidFrom);
     std::vector<double> massLeft(numLeft);
     for (int j = 0; j < n; ++j)
         if (place[j] >= 0)

@@ -216,7 +216,8 @@ private:
                             int eatenAt, const char* held, const char* caller);
     /// K of the elements that eat no stiffness, each equation summed into its `place`, those of
     /// place -1 left out.
-    Matrix stiffnessLeft(const std::vector<int>& place, int numLeft);
+    Matrix stiffnessLeft(const std::vector<int>& place, int numLeft,
+                         double rigidFrom = std::numeric_limits<double>::infinity());
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 

@@ -5854,3 +5854,21 @@ scenario "a portal that sways on soft turning springs beside stiff ones across k
         modesAgree [eval $call] $expected
     }
 }
+
+scenario "the count with the stiff bars held rigid leaves out the bars it holds" {
+    # A chain on a bar of 1e30 to its support, then 100, 1e12, 1e14, 100 and 100, its last two
+    # nodes tied, Lagrange: the count held the bars of 1e12 and 1e14 rigid but summed their K over
+    # its motions, the round-off of whose basis gave its lowest eigenvalue 9.998386e-07, below the
+    # model's own, and the right mode was refused as missed. The value, of an 80-digit solve with
+    # the support and tie eliminated:
+    foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            freeChain {1e30 100.0 1e12 1e14 100.0 100.0} {0 3 3 1e8 1 1 1} {6 7}
+            fix 1 1
+            constraints Lagrange
+            numberer AMD
+            system $system
+            modesAgree [eigen {*}$solver 1] {9.99999939900003e-7} 1e-6
+        }
+    }
+}
