@@ -676,7 +676,29 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
     return kept;
 }
 
+// Of the lowest modes, where the check that took the bound of K with its rigid-body motions held
+// by a penalty refuses them, they are judged again by K - σ·M alone, whose refusal leads to the
+// modes found again: of a grid of bars under Transformation beside a bar of 1e30, the held bound
+// passed 6.8e-23 1.0001e6, which the count then refused as unbalanced, where K - σ·M bounded
+// neither and more modes found gave 0 5.377176 right. The highest keep the held bound's
+// refusal: beside a node held across a bar of 1e30, K - σ·M passed 1.501220e+05 for 150116.34.
 bool ModeCheck::check(int numModes, const char* caller) {
+    motionsHeldTaken = false;
+    {
+        HeldMessages refusal;
+        const bool passed = checkModes(numModes, caller);
+        if (passed || !motionsHeldTaken || !lowest) {
+            refusal.release();
+            return passed;
+        }
+    }
+    withoutMotionsHeld = true;
+    const bool passed = checkModes(numModes, caller);
+    withoutMotionsHeld = false;
+    return passed;
+}
+
+bool ModeCheck::checkModes(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
     belowHighest.reset();
     solvedEigenvalues = Vector();
@@ -3103,9 +3125,12 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // soft modes of 9.9e-9 and 2e-6 with its translation, and a σ below them left the
     // translation's pivot 0.04 of the multiplier's unit of 1e30; every solver's modes were
     // refused.
-    if (anyDoubtful && !held->empty() && held->shift != 0.0 && !rigidMotions().usable)
-        if (const StiffnessFactor& holding = factorHoldingMotions(); !holding.empty())
+    if (anyDoubtful && !withoutMotionsHeld && !held->empty() && held->shift != 0.0 &&
+        !rigidMotions().usable)
+        if (const StiffnessFactor& holding = factorHoldingMotions(); !holding.empty()) {
             held = &holding;
+            motionsHeldTaken = true;
+        }
     // Where the elements' K keeps what round-off ate only for the modes as the solver gave them,
     // beside a stiffness some 1e28 times the soft ones, σ·M of K - σ·M outweighs the soft DOFs'
     // pivots, which pass for motions that only σ·M holds, and only the factor of K itself bounds a

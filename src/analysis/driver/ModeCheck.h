@@ -630,6 +630,11 @@ private:
     /// rᵀ of it rᵀK⁺r, whatever the penalty. Formed once, none where it does not form.
     const StiffnessFactor& factorHoldingMotions();
     std::optional<StiffnessFactor> heldFactor;
+    /// Whether `judgeUncertainty` took `factorHoldingMotions` in this check, and whether it is
+    /// not to.
+    bool motionsHeldTaken = false, withoutMotionsHeld = false;
+    /// `check` by the bounds as they fall.
+    bool checkModes(int numModes, const char* caller);
     /// Whether `stiffnessFactor` of K alone forms that factor.
     bool motionsHeld = false;
     /// Those equations, one a motion, by elimination with partial pivoting, of the entries near

@@ -5217,6 +5217,40 @@ scenario "beside multipliers a free chain's lowest modes are bounded with its tr
     }
 }
 
+scenario "modes that the bound with the motions held passes but a count refuses are found again" {
+    # A grid of bars, five nodes by three a unit apart, pinned at its first node; its members
+    # of 100 but for bars of 1e9, 1e6, 1e30, 1, 1e8, 1e3 and 1e12, and masses of 1 and 2 but
+    # for 1e8 at nodes 4, 13 and 15. The bound of K with its rigid motion held passed the
+    # modes as the solver gave them, of which the count then refused mode 1 as unbalanced; K
+    # - σ·M bounds neither, and the modes found again give them right.
+    # Reference: a 90-digit solution, 0 5.37717589.
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set row 0} {$row < 3} {incr row} {
+        for {set column 0} {$column < 5} {incr column} {
+            node [expr {5 * $row + $column + 1}] [expr {double($column)}] [expr {double($row)}]
+        }
+    }
+    fix 1 1 1
+    set stiffness {3 1e9 13 1e6 14 1e30 17 1.0 25 1e8 26 1000.0 29 1e12}
+    set element 0
+    foreach {from to} {1 2 2 3 3 4 4 5 6 7 7 8 8 9 9 10 11 12 12 13 13 14 14 15 1 6 2 7 3 8 4 9
+                       5 10 1 7 3 7 3 9 5 9 6 11 7 12 8 13 9 14 10 15 7 11 7 13 9 13 9 15} {
+        incr element
+        set EA [expr {[dict exists $stiffness $element] ? [dict get $stiffness $element] : 100.0}]
+        uniaxialMaterial Elastic $element $EA
+        element truss $element $from $to 1.0 $element
+    }
+    foreach {node m} {2 1.0 3 2.0 4 1e8 5 2.0 6 1.0 7 2.0 8 1.0 9 1.0 10 2.0 11 2.0 12 1.0
+                      13 1e8 14 1.0 15 1e8} {
+        mass $node $m $m
+    }
+    constraints Transformation
+    numberer AMD
+    system SparseGEN
+    modesAgree [eigen -symmBandLapack -standard 2] {0 5.37717589}
+}
+
 # A pendulum hung from node `from` by a bar of `EA1` to node 500 at (`x`, `y`), tied by equalDOF to
 # node 501 there, which a bar of `EA2` hangs on node `to`; their masses `m1` and `m2`.
 proc tiedPendulum {from to x y EA1 EA2 m1 m2} {
