@@ -17,6 +17,7 @@
 #include "core/Error.h"
 #include "core/EventPause.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/LineSums.h"
 #include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
@@ -72,14 +73,7 @@ VLM_Stream& operator<<(VLM_Stream& stream, ShareOf of) {
 
 // The largest sum of the magnitudes of a square matrix's row, ‖A‖∞, which bounds its eigenvalues.
 double largestRowSum(const Matrix& a) {
-    double largest = 0.0;
-    for (int i = 0; i < a.noRows(); ++i) {
-        double row = 0.0;
-        for (int k = 0; k < a.noCols(); ++k)
-            row += std::abs(a(i, k));
-        largest = std::max(largest, row);
-    }
-    return largest;
+    return largestLineSum(a.noRows(), a.noCols(), [&a](int i, int k) { return a(i, k); });
 }
 
 // The element's largest diagonal entry of K, or -1 where it is a penalty's or no bar's: a bar at

@@ -3,6 +3,7 @@
 #include "core/graph/Graph.h"
 #include "core/graph/JoinedSets.h"
 #include "core/numeric/Lapack.h"
+#include "core/numeric/LineSums.h"
 #include "system/eigen/LapackEigenSolver.h"
 
 #include <algorithm>
@@ -83,14 +84,7 @@ void symmetrize(Matrix& m) {
 
 /// The largest sum of the magnitudes of a column.
 double oneNorm(const Matrix& m) {
-    double largest = 0.0;
-    for (int j = 0; j < m.noCols(); ++j) {
-        double sum = 0.0;
-        for (int i = 0; i < m.noRows(); ++i)
-            sum += std::abs(m(i, j));
-        largest = std::max(largest, sum);
-    }
-    return largest;
+    return largestLineSum(m.noCols(), m.noRows(), [&m](int j, int i) { return m(i, j); });
 }
 
 /// X = K₀₀⁻¹·B, by Cholesky where K₀₀ is positive definite and by LU otherwise; false where K₀₀
