@@ -223,10 +223,12 @@ proc modes {} {
     # adds a·(-b), b negated once, where it took a·b away. In a minimum degree order the factor
     # in double words takes 3.9e5 products and its L 3.5e4 entries other than 0, where the
     # profile's took 1.76e5: 4.70 times, and the check 84.9 % of eigen where it took 93.8 %.
+    # The search for motions that strain nothing, where it found none, ran again at each use:
+    # 4.38 times and 83.5 %; searched once, 4.28 and 83.1 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 5
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 4.3
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.86
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.832
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28

@@ -809,6 +809,7 @@ private:
     int numParts = 0;
     bool motionsSought = false;         ///< see `unstrainedMotions`
     std::optional<Matrix> foundMotions; ///< see `unstrainedMotions`, formed once
+    int motionsSoughtOver = -1;         ///< the equations `foundMotions` was sought over
     /// The same motions with each body that the pencil's round-off alone moves in one held
     /// still, where the search formed any such; empty otherwise.
     Matrix stillMotions;

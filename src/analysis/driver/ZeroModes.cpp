@@ -577,8 +577,12 @@ const std::vector<int>& ModeCheck::equationParts() {
 }
 
 const Matrix& ModeCheck::unstrainedMotions() {
-    if (!foundMotions || foundMotions->noRows() != shapes.noRows())
+    // Sought once for the equations: where none is found the search gives an empty matrix, whose
+    // rows tell nothing of what it was sought over.
+    if (!foundMotions || motionsSoughtOver != shapes.noRows()) {
         foundMotions = searchUnstrainedMotions();
+        motionsSoughtOver = shapes.noRows();
+    }
     return *foundMotions;
 }
 
