@@ -376,9 +376,11 @@ private:
         // was left a residual of 2.4e-7 of its K·φ. σ below 0 by the lowest eigenvalue above
         // that round-off holds them apart. It is taken only where the modes by the factor at 0
         // were refused: beside penalties of 1e100 the soft modes lie below their round-off, and
-        // only that factor keeps them.
+        // only that factor keeps them. So where A is not definite by that round-off alone: a
+        // lattice left free to turn about its pin beside a bar of 1e9, its rotation at -1e-9,
+        // kept a residual of 2e-6 of K·φ in its fourth mode by the factor just below that.
         theSOE->singularAtZero = false;
-        if (shift == 0.0 && std::abs(eigenvalues(0)) <= roundOff) {
+        if (std::abs(shift) <= roundOff && std::abs(eigenvalues(0)) <= roundOff) {
             int above = 1;
             while (above < numComputed && !(eigenvalues(above) > roundOff))
                 ++above;

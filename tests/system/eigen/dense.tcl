@@ -1788,6 +1788,44 @@ scenario "the banded standard solver keeps the digits of the modes beside a moti
     near [lrange $found 2 end] [lrange $lowest 2 end] 1e-6
 }
 
+scenario "the banded standard solver keeps the digits of the modes beside a rotation that round-off makes negative" {
+    # A lattice of three rows of five nodes pinned at one corner alone, free to turn about it, its
+    # bars of 100 but four of 1e4-1e9: A is not definite by its rotation's round-off, -1e-9, and
+    # the iteration by the factor just below it left the fourth mode, 29.24987, a residual of 2e-6
+    # of its K·φ, refused as no mode of the model. The lowest ten in 60 digits:
+    set lowest {0 5.379721429 10.41019841 29.24986963 36.24154575 46.50696521 56.50165466
+                59.56955455 76.99816359 92.19990479}
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set row 0} {$row < 3} {incr row} {
+        for {set column 0} {$column < 5} {incr column} {
+            node [expr {5 * $row + $column + 1}] $column.0 $row.0
+        }
+    }
+    fix 1 1 1
+    set tag 0
+    foreach {i j E} {
+        1 2 100  2 3 100  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 100  11 12 1e9
+        12 13 100  13 14 100  14 15 100  1 6 100  2 7 1e4  3 8 1e8  4 9 100  5 10 100  1 7 100
+        3 7 100  3 9 100  5 9 100  6 11 100  7 12 100  8 13 100  9 14 100  10 15 100  7 11 100
+        7 13 100  9 13 100  9 15 1e5
+    } {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach {node m} {2 1  3 1  4 1e8  5 2  7 1  8 1  9 2  10 1  11 1  12 1  13 1  14 1e8  15 1} {
+        mass $node $m $m
+    }
+    constraints Plain
+    numberer RCM
+    foreach system {BandSPD SparseSYM UmfPack} {
+        system $system
+        set found [eigen -symmBandLapack -standard 10]
+        near [lindex $found 0] 0 1e-8
+        near [lrange $found 1 end] [lrange $lowest 1 end] 1e-7
+    }
+}
+
 scenario "two near copies of a fixed chain beside masses of 1e300 keep the pair the dense solution gives at their round-off" {
     # Bars of 1e11 to 1e-4, the second chain 5e-5 softer, each ending in a mass of 1e300: the
     # block from a shift below the round-off of 1e11 turned the pair into -1.6e-22 and 0, and the
