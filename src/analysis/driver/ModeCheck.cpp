@@ -3187,14 +3187,19 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // the gap to the modes beside it, and so some δ²/g off itself, which no factor bounds
         // here: beside a post of 1e40, the dense solution's 1.270450e-07 of a lattice held by
         // multipliers came out of the refinement 1.344745e-07 for 1.341354e-07, with success. A
-        // mode of 0 to what such a solution leaves of it is judged as those are.
+        // mode of 0 to what such a solution leaves of it is judged as those are, where the model
+        // has motions that strain nothing: else no mode is 0, and a quotient within the
+        // round-off of the stiff parts' is no mode's either. Beside bars of 1e40 and 1e30 whose
+        // round-off ate a bar of 1 at a chain's tie, the dense solution's -1.1e20 came out of the
+        // refinement 1.243735e+10, a shape that stretched the bar of 1e30 by 1.1e-6 of itself,
+        // and passed as 0 to that round-off, with success, where the chain's mode is 9.998e-07.
         for (int j = 0; lowest && theSystem.solvesWholePencil() && j < numModes &&
                         j < solvedEigenvalues.Size();
              ++j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
-                !weighedAsZero(j) &&
+                !(weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0) &&
                 !(move * move <= allowedDistance(std::abs(value)) * gapOf(j))) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;

@@ -5734,6 +5734,31 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
     }
 }
 
+scenario "beside multipliers a quotient at the stiff parts' round-off is no mode of 0 in a held model" {
+    # A chain fixed at node 1 whose bars of 1e40 and 1e30 eat a bar of 1 at each end, node 2 tied
+    # to node 5 across them: asked for two, the dense solution's four modes gave -1.1e20 for the
+    # lowest, refined to 1.243735e+10, a shape that stretched the bar of 1e30 by 1.1e-6, within
+    # the round-off of the bar of 1e40, and passed as a mode of 0 to that round-off: 0.01
+    # 1.243735e+10 with success on every call. The chain has no motion that strains nothing, and
+    # its lowest modes, of a 250-digit solve with the tied nodes merged, are 9.997990e-07 and
+    # 0.01000001.
+    foreach {model call expected} {
+        {freeChain {100.0 1.0 1e40 1e30 1.0} {0 1e4 1e8 1e4 0 100} {2 5}; fix 1 1} 2
+        {9.99799040293e-07 0.010000009999}
+    } {
+        foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                eval $model
+                constraints Lagrange
+                numberer AMD
+                system $system
+                rightOrRefused [list eigen {*}$solver $call] $expected \
+                    "at node * DOF 1*is not the model's to the digits given"
+            }
+        }
+    }
+}
+
 # A lattice of three bays and two storeys pinned at node 1, whence a bar of 1e30 runs to node 6,
 # which has no mass, nor have nodes 7 to 10; node 12 hangs a mass of 1e8 at node 500, tied by
 # equalDOF to node 501, whose bar runs back to node 4.
