@@ -183,15 +183,19 @@ proc modes {} {
     # precision, and 9.8e8 where it multiplied the zeros of its profile too; 1.63e8 in all where
     # the check formed the elements' stiffnesses again, 1.52e8 where it summed the strain of every
     # element to find that no rigid-body motion is left free, 1.43e8 where it ordered and factored
-    # K again beside the solver's factors of it.
+    # K again beside the solver's factors of it; 1.33e8 where the modes' residuals, which leave
+    # them within their digits, still sent them to that factor, 1.17e8 where they do not.
     set two [instructionsOf tiedFloors {Transformation 2}]
-    show "two modes under Transformation, instructions" $two <= 1.4e8
+    show "two modes under Transformation, instructions" $two <= 1.25e8
     # The check's share of them: 27.6 % where each unit displacement of the columns of an
     # element's K in extended precision walked every entry of its floor's transformation both
     # ways, the basic forces every entry of the basic stiffness, and the library converted each
     # column's entries to quadruple precision; 26.2 % where a displacement takes the entries of
-    # its own unknown, the forces those of the stiffness other than 0, and the bits are moved.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.265
+    # its own unknown, the forces those of the stiffness other than 0, and the bits are moved;
+    # 25.0 % where a solution some ε·‖K‖ off that might have moved the modes' digits, by 1.6 times
+    # what they allow, sent them to the factor of K that weighs their residuals, where the
+    # residual of the elements' K·φ, by each DOF's mass, leaves them 1e-4 of it.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.085
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -224,9 +228,11 @@ proc modes {} {
     # in double words takes 3.9e5 products and its L 3.5e4 entries other than 0, where the
     # profile's took 1.76e5: 4.70 times, and the check 84.9 % of eigen where it took 93.8 %.
     # The search for motions that strain nothing, where it found none, ran again at each use:
-    # 4.38 times and 83.5 %; searched once, 4.28 and 83.1 %.
+    # 4.38 times and 83.5 %; searched once, 4.28 and 83.1 %. Where the modes under Transformation
+    # are settled by their residual without the factor of K, 1.33e8 -> 1.17e8 instructions, the
+    # same runs are 4.86 and 9.93 times those.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 4.3
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 4.9
     show "  the check's share of them" \
         [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.832
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
@@ -234,7 +240,7 @@ proc modes {} {
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
     # times, and 8.73 where the entries of K that are 0 are not summed.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 9
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.2
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -318,12 +324,15 @@ proc modes {} {
     # other than 0 in place of the strains other than 0, and the points' strains by the columns
     # of the DOFs, as they are formed. Each product formed the strains of the points again, and
     # found the entries of their rows other than 0: 5.28e8; where an element forms them once while
-    # its nodes stand, and a stress sums the tangent's terms of the strains other than 0, 5.09e8.
-    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 5.2e8
+    # its nodes stand, and a stress sums the tangent's terms of the strains other than 0, 5.09e8;
+    # 3.93e8 where the mode's residual settles it, and K is not factored.
+    show "first mode, instructions" [instructionsOf shellModes {20 1}] <= 4.3e8
     # The check's share of it, 35.3 % where the library converted each entry of the elements'
     # columns to quadruple precision, 35.0 % where the bits are moved, 32.2 % where each element's
-    # strains are formed once.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.33
+    # strains are formed once, 31.0 % where the mode went to the factor of K because a solution
+    # some ε·‖K‖ off might have moved it by 1.03 times the digits, its residual leaving it 1e-4 of
+    # that.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.1
 }
 
 proc saveRestore {} {

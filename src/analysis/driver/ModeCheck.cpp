@@ -799,7 +799,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         zeroRigidMotions(refined ? nullptr : &sizes);
         return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
-    if (!refined)
+    if (!refined || (!refinesAll && settledByResidual()))
         return !reportMassEaten(caller) && noneMissed();
     double bound = 0.0;
     int equation = -1;
@@ -2989,6 +2989,110 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         closest = std::max(closest, distance / allowedDistance(value));
     }
     closestShare = closest;
+    return true;
+}
+
+// The test of `mayHaveLostDigits` takes the worst that a backward-stable solution may leave, some
+// ε·‖K‖; the residual r = K·φ - ρ·M·φ of the elements' K·φ in extended precision measures what it
+// left, of the model's own K: ‖r‖/‖φ‖, with the round-off of forming each entry of K·φ, some ε of
+// |K|·|φ|, is the backward error that makes the quotient ρ an eigenvalue of a pencil that near,
+// and it moves ρ by up to that times ‖φ‖² over the modal mass. Of the building of rigid floors and
+// of a plate whose rotations have no mass, the worst case was 1.6 and 1.03 times the digits
+// given, the measured 0.04 and 0.14 of them, and the factor of K that weighs the residual by K⁻¹
+// took 90 % of the check, to pass them by 1e-7 of what they allow. That first-order test alone
+// is not a bound: the residual in the norm of M⁻¹ bounds the quotient's distance to an
+// eigenvalue, and with the gap to the other modes found the turn of the shape (Kato and Temple;
+// Davis and Kahan), as `boundedByMass` weighs it. A DOF without mass weighs its residual by its
+// own stiffness, which the DOFs beside it may soften: a millionfold. Above the highest mode found
+// the gap is taken as the width of a cluster, as where no count proves it. A mode within a share
+// of 1e-4 of another found, or that any test leaves in doubt, is judged by the factor.
+bool ModeCheck::settledByResidual() {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double formingUnits = 1e2, digitsGiven = 1e-7;
+    constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6, shapesShare = 1e-4;
+    constexpr double couplingAllowance = 1e6;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (!lowest || byElements || multipliers.Size() > 0 || !constraintForces.empty() ||
+        heldMode >= 0 || exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
+        stiffnessDiagonal.Size() != n || absoluteProducts.noRows() != n ||
+        absoluteProducts.noCols() <= numModes)
+        return false;
+    double highest = 0.0;
+    for (int j = 0; j < numModes; ++j) {
+        if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
+            return false;
+        highest = std::max(highest, eigenvalues(j));
+    }
+    // Where M is not diagonal, of each row its diagonal m_kk less the terms m_ki beside it times
+    // √(m_kk/m_ii): where that is positive in every row with mass, M less that diagonal, scaled by
+    // 1/√m_kk both ways, is diagonally dominant, so M is no smaller than it and weighs the
+    // residual no less. Of a floor's mass at a node off its centre, which couples its sway with
+    // its turn, the diagonal less the terms was below 0 in its rows of sway; so scaled, each pair
+    // of rows keeps it positive wherever the pair's own 2 x 2 is. Where the system no longer holds
+    // M, of the terms as each element or node gave them.
+    Vector massDiagonal = diagonalOfMass();
+    if (generalized && !theSystem.holdsDiagonalMass()) {
+        Vector beside(n);
+        if (!theSystem.massBesideDiagonal(beside)) {
+            const MassEntries& entries = massEntries();
+            if (entries.numEquations != n)
+                return false;
+            for (std::size_t t = 0; t < entries.values.size(); ++t) {
+                const int row = entries.rows[t], column = entries.columns[t];
+                if (row != column && entries.values[t] != 0.0)
+                    beside(row) += massDiagonal(row) > 0.0 && massDiagonal(column) > 0.0
+                                       ? std::abs(entries.values[t]) *
+                                             std::sqrt(massDiagonal(row) / massDiagonal(column))
+                                       : std::numeric_limits<double>::infinity();
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            if (massDiagonal(k) == 0.0 && beside(k) == 0.0)
+                continue;
+            massDiagonal(k) -= beside(k);
+            if (!(massDiagonal(k) > 0.0))
+                return false;
+        }
+    }
+    for (int j = 0; j < numModes; ++j) {
+        const ModeSize size = sizeOf(j, true);
+        if (!mayHaveLostDigits(j, size))
+            continue;
+        const double value = eigenvalues(j);
+        if (!(value > 0.0) || !(size.modalMass > 0.0))
+            return false;
+        long double squares = 0.0L, rounding = 0.0L, weighed = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                                  static_cast<long double>(value) * massProducts(k, j);
+            const long double forming = formingUnits * eps * absoluteProducts(k, j);
+            squares += r * r;
+            rounding += forming * forming;
+            if (massDiagonal(k) > 0.0)
+                weighed += r * r / massDiagonal(k);
+            else if (stiffnessDiagonal(k) != 0.0)
+                weighed += couplingAllowance * r * r / std::abs(stiffnessDiagonal(k));
+            else if (r != 0.0L)
+                return false;
+        }
+        const double backward = static_cast<double>(std::sqrt(squares) + std::sqrt(rounding));
+        const double moved =
+            std::max(backward * size.length, backwardUnits * eps * size.weighedRows) /
+            size.modalMass;
+        const double eta = static_cast<double>(weighed) / size.modalMass;
+        double gap = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < numModes; ++i)
+            if (i != j)
+                gap = std::min(gap, std::abs(eigenvalues(i) - value));
+        if (!(gap > shapesShare * value))
+            return false;
+        if (value == highest)
+            gap = clusterWidth * value;
+        if (!(moved <= digitsGiven * value) || !std::isfinite(eta) ||
+            !(std::sqrt(eta) <= nearShare * allowedDistance(value)) ||
+            !(eta <= shapeDigits * gap * gap))
+            return false;
+    }
     return true;
 }
 

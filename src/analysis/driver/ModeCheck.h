@@ -230,6 +230,12 @@ private:
     /// shape of its eigenvector, by its residual in the norm of M⁻¹ alone, M diagonal and every
     /// DOF with mass; the largest of a bound over what the digits allow in `closestShare`.
     bool boundedByMass(const std::vector<bool>& doubtfulModes);
+    /// Of the lowest modes refined by the elements' K·φ, without multipliers or ties held: whether
+    /// every mode whose digits a solution some ε·‖K‖ off may have moved has a residual of that
+    /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by
+    /// the solution's own backward error and by its residual weighed by each DOF's mass, or its
+    /// stiffness where it has none, apart from the other modes found.
+    bool settledByResidual();
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.

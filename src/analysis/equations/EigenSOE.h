@@ -108,6 +108,10 @@ public:
     /// Whether the system still holds M after a solution and M has no entry off its diagonal, as a
     /// lumped mass's.
     virtual bool holdsDiagonalMass() { return false; }
+    /// Of each row k of M, the sizes of its entries m_ki off the diagonal, each times
+    /// √(m_kk/m_ii), summed, infinite where a term lies beside a diagonal that is not positive;
+    /// false, changing nothing, where the system does not still hold all of M after a solution.
+    virtual bool massBesideDiagonal(Vector& /*beside*/) { return false; }
     /// Whether the system still holds the factors of K alone after a solution, unshifted and
     /// without multipliers, as of the K that the elements added: an L·D·Lᵀ of a K positive to
     /// within its digits, each pivot some 1e-12 of its diagonal or more.

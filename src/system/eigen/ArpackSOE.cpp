@@ -618,6 +618,25 @@ bool ArpackSOE::holdsDiagonalMass() {
     return M.diagonal;
 }
 
+bool ArpackSOE::massBesideDiagonal(Vector& beside) {
+    if (processes.getProcessID() >= 0 || !M.complete || beside.Size() != size)
+        return false;
+    const Vector diagonal = massDiagonal();
+    for (int row = 0; row < size; ++row) {
+        double sum = 0.0;
+        for (int place = M.start[row]; place < M.start[row + 1]; ++place) {
+            const int column = M.columns[place];
+            if (column == row || M.values[place] == 0.0)
+                continue;
+            sum += diagonal(row) > 0.0 && diagonal(column) > 0.0
+                       ? std::abs(M.values[place]) * std::sqrt(diagonal(row) / diagonal(column))
+                       : std::numeric_limits<double>::infinity();
+        }
+        beside(row) = sum;
+    }
+    return true;
+}
+
 Vector ArpackSOE::massDiagonal() {
     M.makeRows(size);
     Vector diagonal(size);

@@ -43,6 +43,7 @@ public:
     bool multiplyByMass(const Matrix& x, Matrix& product) override;
     bool diagonalOfMass(Vector& diagonal) override;
     bool holdsDiagonalMass() override;
+    bool massBesideDiagonal(Vector& beside) override;
     /// The dense system, up to `largestDenseSize` equations in a process of its own, for fewer
     /// modes than equations with mass.
     std::unique_ptr<EigenSOE> makeDenseSystem(int numModes) const override;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace velmora {
@@ -220,6 +221,29 @@ TEST_F(EigenSystems, TellsWhetherItsMassIsDiagonal) {
         ASSERT_EQ(solve(*system, 3, system != &banded, true), 0) << errors.text();
         EXPECT_FALSE(system->holdsDiagonalMass());
     }
+}
+
+// Where M couples DOFs, the check weighs a residual by M's diagonal less the terms beside it, each
+// scaled by the square root of the two diagonals it lies between: a pair's rows keep a positive
+// share wherever the pair's 2 x 2 is positive. A term beside a DOF without mass has no such share.
+TEST_F(EigenSystems, GivesTheMassBesideEachDiagonal) {
+    ASSERT_EQ(solve(arpack, 3, true, true), 0) << errors.text();
+    arpack.zeroM();
+    arpack.addM(Matrix{{1.0, 0.5}, {0.5, 4.0}}, ID{0, 1});
+    arpack.addM(Matrix{{2.0, -0.5}, {-0.5, 0.0}}, ID{2, 3});
+    arpack.addM(Matrix{{3.0}}, ID{4});
+    Vector beside(chainLength);
+    ASSERT_TRUE(arpack.massBesideDiagonal(beside));
+    EXPECT_DOUBLE_EQ(beside(0), 0.25);
+    EXPECT_DOUBLE_EQ(beside(1), 1.0);
+    EXPECT_EQ(beside(2), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(beside(3), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(beside(4), 0.0);
+    EXPECT_EQ(beside(5), 0.0);
+    Vector wrongSize(chainLength - 1);
+    EXPECT_FALSE(arpack.massBesideDiagonal(wrongSize));
+    ASSERT_EQ(solve(dense, 3, true, true), 0) << errors.text();
+    EXPECT_FALSE(dense.massBesideDiagonal(beside));
 }
 
 TEST_F(EigenSystems, LanczosFailsOnASystemThatCannotSolve) {
