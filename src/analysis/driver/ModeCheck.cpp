@@ -1573,8 +1573,27 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
     // rank: beside a floor's mass of 5e9 hung on a rigid link, whose rotations' own inertias of
     // 0.01 the assembled M kept to 3 digits, the dense solution gave the highest two of a space
     // frame as 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success.
-    if (generalized && !massIsDiagonal() && !massIsDefiniteWhereCoupled())
-        return false;
+    // Where round-off ate a pivot that the DOFs' own masses keep, the assembled M has lost a
+    // finite eigenvalue that may be the highest, and no count of it tells: beside a floor of 5e14
+    // hung off a corner whose own inertias are 1, every solver gave the highest mode of a storey
+    // as 0.003363174 for 71469.10 with success, the turns of the corners lost beside it.
+    if (generalized && !massIsDiagonal()) {
+        std::optional<EatenPivot> eaten;
+        if (!massIsDefiniteWhereCoupled(&eaten)) {
+            if (!eaten)
+                return false;
+            report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
+            reportPlaceOf(eaten->equation);
+            report(": its own mass, ", eaten->ownMass,
+                   ", lies within the round-off of the terms of M summed into it, of ",
+                   eaten->sizeOfTerms, ", and mode ", lowestMode + 1, " of ",
+                   theSystem.getClassType(), ", ", eigenvalues(lowestMode),
+                   ", may not be among the highest modes, which no count of the assembled M can "
+                   "tell. Keep a mass hung on a rigid link within some 1e8 times the inertia of "
+                   "the node that it hangs from\n");
+            return true;
+        }
+    }
     const double lowestFound = eigenvalues(lowestMode);
     for (const double margin : margins) {
         const double shift = lowestFound * (1.0 + margin);
@@ -1610,7 +1629,11 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
 // a corner of 0.01 leaves it 281 units of ε of its diagonal, and a space frame's highest two came
 // out 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success, where the pivots
 // were judged against 1e3 units of ε.
-bool ModeCheck::massIsDefiniteWhereCoupled() {
+//
+// A pivot so eaten is the model's own where the masses that give each DOF of its set mass alone,
+// without coupling it, are positive over the set: the model's M, a sum of masses none of which is
+// negative, lies above them, and is definite there.
+bool ModeCheck::massIsDefiniteWhereCoupled(std::optional<EatenPivot>* eaten) {
     constexpr int largestSet = 64;
     constexpr long double roundOff = 16.0L * std::numeric_limits<double>::epsilon();
     const MassEntries& entries = massEntries();
@@ -1643,6 +1666,8 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
         if (entries.columns[t] == row)
             sizesOfTerms[set][place[row]] += std::abs(static_cast<long double>(entries.values[t]));
     }
+    // Of each set whose pivot round-off ate, the place of that pivot.
+    std::vector<std::pair<int, int>> eatenPlaces;
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         const int size = sizes[s];
         if (size < 2)
@@ -1655,8 +1680,12 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
             long double pivot = at(j, j);
             for (int k = 0; k < j; ++k)
                 pivot -= at(j, k) * at(j, k);
-            if (!(pivot > roundOff * sizesOfTerms[s][j]))
-                return false;
+            if (!(pivot > roundOff * sizesOfTerms[s][j])) {
+                if (!eaten)
+                    return false;
+                eatenPlaces.emplace_back(static_cast<int>(s), j);
+                break;
+            }
             at(j, j) = std::sqrt(pivot);
             for (int i = j + 1; i < size; ++i) {
                 long double sum = at(i, j);
@@ -1666,7 +1695,32 @@ bool ModeCheck::massIsDefiniteWhereCoupled() {
             }
         }
     }
-    return true;
+    if (eatenPlaces.empty())
+        return true;
+    std::vector<double> ownMass(n, 0.0);
+    forEachMass(true, [&](const Matrix& mass, const ID& id) {
+        const int size = std::min({id.Size(), mass.noRows(), mass.noCols()});
+        const auto onEquations = [&](int i) { return id(i) >= 0 && id(i) < n; };
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                if (i != k && onEquations(i) && onEquations(k) && mass(i, k) != 0.0)
+                    return;
+        for (int i = 0; i < size; ++i)
+            if (onEquations(i))
+                ownMass[id(i)] += mass(i, i);
+    });
+    std::vector<std::vector<int>> members(sizes.size());
+    for (int i = 0; i < n; ++i)
+        members[setOf[i]].push_back(i);
+    for (const auto& [set, j] : eatenPlaces)
+        if (std::all_of(members[set].begin(), members[set].end(),
+                        [&](int i) { return ownMass[i] > 0.0; })) {
+            const int equation = members[set][j];
+            *eaten =
+                EatenPivot{equation, ownMass[equation], static_cast<double>(sizesOfTerms[set][j])};
+            break;
+        }
+    return false;
 }
 
 // Where M couples DOFs, each of its entries holds the terms of the elements' and the DOF groups'

@@ -138,8 +138,17 @@ public:
     bool passedUncounted() const { return uncounted; }
     /// Whether every mass that the elements and nodes add lies on the diagonal of M.
     bool massIsDiagonal();
-    /// Whether M, where its entries couple DOFs, is definite over them beyond round-off.
-    bool massIsDefiniteWhereCoupled();
+    /// A pivot of a set of DOFs that M's entries couple, eaten by the round-off of the terms
+    /// summed into it, where the masses that the DOF groups and elements give each DOF of the set
+    /// alone keep the model's M definite there: the equation, its own mass and its terms' sizes.
+    struct EatenPivot {
+        int equation = -1;
+        double ownMass = 0.0, sizeOfTerms = 0.0;
+    };
+    /// Whether M, where its entries couple DOFs, is definite over them beyond round-off; where
+    /// not, `eaten`, if given, holds a pivot that round-off ate where the model's M is definite,
+    /// if there is one.
+    bool massIsDefiniteWhereCoupled(std::optional<EatenPivot>* eaten = nullptr);
     /// Where M couples DOFs and the round-off of the terms summed into it can move a mode's
     /// eigenvalue beyond the digits given, refuses the modes after a message that begins with
     /// `caller` and names the node and DOF whose mass round-off has eaten; false otherwise.

@@ -559,10 +559,11 @@ scenario "the highest modes beside a bar of 1e30 are those of the shifted iterat
 }
 
 # A storey of four columns 3 high on a 4 by 5 plan, its beams from the columns' faces by rigid
-# links, four corner masses and a floor's mass of 5e9 hung off one corner by a rigid link at the
-# plan's centre: under Transformation the link gives the corner's rotations mass that only moves
-# with its translations, and M has fewer finite eigenvalues than DOFs with mass.
-proc hungFloor {} {
+# links, four corner masses, of inertias `inertia`, and a floor's mass of 5e9, or `floor`, hung off
+# one corner by a rigid link at the plan's centre: under Transformation the link gives the corner's
+# rotations mass that only moves with its translations, and where the corners have no inertia of
+# their own M has fewer finite eigenvalues than DOFs with mass.
+proc hungFloor {{floor 5e9} {inertia 0}} {
     model basic -ndm 3 -ndf 6
     foreach {tag x y z} {1 0 0 0 2 4 0 0 3 0 5 0 4 4 5 0 5 0 0 3 6 4 0 3 7 0 5 3 8 4 5 3
         3001 0.2 0 3 3002 3.8 0 3 3003 0.2 5 3 3004 3.8 5 3 3005 0 0.2 3 3006 0 4.8 3
@@ -584,9 +585,9 @@ proc hungFloor {} {
         rigidLink beam $master $slave
     }
     foreach corner {5 6 7 8} {
-        mass $corner 2e8 2e8 2e8 0 0 0
+        mass $corner 2e8 2e8 2e8 $inertia $inertia $inertia
     }
-    mass 3009 5e9 5e9 5e9 0 0 6666666.666666667
+    mass 3009 $floor $floor $floor 0 0 6666666.666666667
 }
 
 scenario "the highest modes of a floor hung off a corner by a rigid link are counted by M's rank" {
@@ -595,6 +596,23 @@ scenario "the highest modes of a floor hung off a corner by a rigid link are cou
     foreach system {SparseSYM FullGeneral UmfPack} {
         under hungFloor Transformation Plain $system
         near [eigen -fullGenLapack -findLargest 1] 0.00336317418 1e-6
+    }
+}
+
+scenario "the highest modes beside a floor whose round-off ate a corner's own inertia are refused" {
+    # A floor of 5e14 beside corners of inertia 1: the assembled M keeps no digit of the corner's
+    # turn about the link's arm, and every solver gave the highest two as 0.003112523 and
+    # 0.003363174 with success, the corners' turns lost. Modes of a 60-digit solution of K and M
+    # formed exactly.
+    foreach system {SparseGEN FullGeneral UmfPack} {
+        foreach solver {-fullGenLapack {}} {
+            under {hungFloor 5e14 1} Transformation Plain $system
+            if {[catch {eigen {*}$solver -findLargest 2} modes]} {
+                contains $modes "round-off has eaten the mass at node 5 DOF 5"
+            } else {
+                near $modes {68945.7580663 71469.0964053} 1e-6
+            }
+        }
     }
 }
 
