@@ -301,6 +301,14 @@ proc modes {} {
     # of a beam's and of a penalty's element, are not summed into K.
     show "the first mode under penalties of 1e12, instructions" \
         [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1e8
+    # Of the three highest by the dense solver, the count that proves the gap below them was
+    # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
+    # Transformation, as M, which has no term on the rotations, is not definite; in double
+    # precision, its round-off bounded beside the rotations' own K, 1.467e8 and 6.67e7.
+    show "the three highest under penalties of 1e6, instructions" \
+        [instructionsOf denseFloors {3 {Penalty 1e6 1e6} {-fullGenLapack -findLargest}}] <= 1.5e8
+    show "the three highest under Transformation, instructions" \
+        [instructionsOf denseFloors {3 Transformation {-fullGenLapack -findLargest}}] <= 6.8e7
     # Under Lagrange multipliers, by the default solver, the count of the modes below a shift within
     # the constraints of its 174 multipliers takes the inertia of a matrix of 174 rows: 2.47e8
     # instructions in all where that elimination formed every entry, 2.38e8 where those below the

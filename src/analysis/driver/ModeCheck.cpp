@@ -6092,9 +6092,10 @@ double ModeCheck::gapBelowHighest(int mode, double above) {
     for (const double share : shares) {
         const double margin = countMargin * share * span;
         const double at = value - share * span;
-        if (const std::optional<int> below = countInDouble(at - margin, margin)) {
+        int finite = n;
+        if (const std::optional<int> below = countInDouble(at - margin, margin, &finite)) {
             formed = true;
-            if (*below >= n - numModes) {
+            if (*below >= finite - numModes) {
                 belowHighest = {at + margin, 0.0, true};
                 return share * span - margin;
             }
@@ -6288,6 +6289,83 @@ double roundOffOf(double terms) {
     return terms * eps / (1.0 - terms * eps);
 }
 
+/// What DOFs without mass add to the round-off that a count in double precision bounds.
+struct MasslessBlock {
+    double weight = 1.0; ///< 1 + 2c², c bounding ‖K_zz⁻¹·K_zm‖
+    double floor = std::numeric_limits<double>::infinity(); ///< below the least eigenvalue of K_zz
+};
+
+// Of K - s·M assembled by rows within a profile (`entries`, the rows' first columns `first`, each
+// row's round-off within `rowRoundOff`), split into the DOFs with mass, m, and those without, z,
+// on which M has no term: a bound c of ‖G‖, G = -K_zz⁻¹·K_zm, and one below the least eigenvalue
+// of K_zz, by the exact entries, each within its row's round-off of the one assembled. With D the
+// inverse of K_zz's diagonal, K_zz = D⁻¹·(I + X), X = D·(K_zz off its diagonal), so that
+// ‖G‖ ≤ ‖(I + X)⁻¹‖·‖D·K_zm‖, ‖(I + X)⁻¹‖_p ≤ 1/(1 - ‖X‖_p) where ‖X‖_p < 1, and ‖A‖₂² no more
+// than ‖A‖₁·‖A‖_∞: c² = ‖D·K_zm‖₁·‖D·K_zm‖_∞ / ((1 - ‖X‖₁)·(1 - ‖X‖_∞)). Its discs put K_zz's
+// eigenvalues no lower than the least of its diagonal times 1 - that row's sum of |X|. None where
+// K_zz's rows do not outweigh what lies beside their diagonal, or where no DOF is without mass.
+std::optional<MasslessBlock> masslessBlock(const std::vector<double>& entries,
+                                           const std::vector<std::size_t>& start,
+                                           const std::vector<int>& first,
+                                           const std::vector<bool>& hasMass,
+                                           const std::vector<double>& rowRoundOff) {
+    const int n = static_cast<int>(first.size());
+    // What the sums and quotients below round: each of no more than n + 8 operations on
+    // magnitudes.
+    const double rounding = roundOffOf(n + 8.0);
+    MasslessBlock block;
+    // The least that each row of z may have on its diagonal.
+    std::vector<double> least(n, 0.0);
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        if (hasMass[i])
+            continue;
+        any = true;
+        least[i] = (entries[start[i] + (i - first[i])] - rowRoundOff[i]) * (1.0 - rounding);
+        if (!(least[i] > 0.0) || !std::isfinite(least[i]))
+            return std::nullopt;
+    }
+    if (!any)
+        return block;
+    // Row and column sums of |X| and of |D·K_zm|, every entry taken at its magnitude plus its
+    // row's round-off, on both sides of the diagonal.
+    std::vector<double> rowOfX(n, 0.0), columnOfX(n, 0.0), rowOfCoupling(n, 0.0),
+        columnOfCoupling(n, 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int k = first[i]; k < i; ++k) {
+            const double entry = std::abs(entries[start[i] + (k - first[i])]) + rowRoundOff[i];
+            if (!hasMass[i] && !hasMass[k]) {
+                rowOfX[i] += entry / least[i];
+                columnOfX[k] += entry / least[i];
+                rowOfX[k] += entry / least[k];
+                columnOfX[i] += entry / least[k];
+            } else if (!hasMass[i] && hasMass[k]) {
+                rowOfCoupling[i] += entry / least[i];
+                columnOfCoupling[k] += entry / least[i];
+            } else if (hasMass[i] && !hasMass[k]) {
+                rowOfCoupling[k] += entry / least[k];
+                columnOfCoupling[i] += entry / least[k];
+            }
+        }
+    const auto largest = [](const std::vector<double>& sums) {
+        return *std::max_element(sums.begin(), sums.end());
+    };
+    const double up = 1.0 + rounding;
+    const double xRows = largest(rowOfX) * up, xColumns = largest(columnOfX) * up;
+    if (!(xRows < 1.0) || !(xColumns < 1.0))
+        return std::nullopt;
+    for (int i = 0; i < n; ++i)
+        if (!hasMass[i])
+            block.floor = std::min(block.floor, least[i] * (1.0 - rowOfX[i] * up));
+    const double squared = largest(rowOfCoupling) * largest(columnOfCoupling) * up * up /
+                           ((1.0 - xRows) * (1.0 - xColumns));
+    block.weight = (1.0 + 2.0 * squared) * up;
+    block.floor *= 1.0 - rounding;
+    if (!std::isfinite(block.weight) || !(block.floor > 0.0))
+        return std::nullopt;
+    return block;
+}
+
 } // namespace
 
 double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
@@ -6442,7 +6520,22 @@ std::optional<double> ModeCheck::productsInDegreeOrder(int n) {
 // the shift, the negative pivots count every eigenvalue below the shift at least; and where they
 // are no more than the modes found, none was missed there, as the count in quadruple precision
 // would tell.
-std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
+//
+// Where DOFs z have no mass (a frame's rotations) and those m have, M's discs give μ of M_mm
+// only, and each eigenvector is x = (x_m, G·x_m), G = -K_zz⁻¹·K_zm, K_zz definite, its finite
+// eigenvalues as many as the DOFs m. With ‖G‖ ≤ c and e ≥ ‖E‖: over the eigenvectors below the
+// shift, xᵀ(K - s·M + E)x ≤ -(s - shift)·μ·|x_m|² + e·(1 + c²)·|x_m|², negative where
+// e·(1 + 2c²)/μ is below s - shift, and there as many negative pivots at least as eigenvalues below
+// the shift. Over the eigenvectors at s + δ and above, with any w of z beside them, the cross terms
+// of K - s·M are 0 and xᵀ(K - s·M + E)x ≥ δ·μ·|x_m|² + λ_min(K_zz)·|w|² - e·(1 + 2c²)·|x_m|² -
+// 2e·|w|², positive where δ exceeds e·(1 + 2c²)/μ and 2e is below λ_min(K_zz): no more negative
+// pivots than eigenvalues below s + δ. So e·(1 + 2c²)/μ bounds how far the count's round-off moves
+// an eigenvalue as ‖E‖/μ does where every DOF has mass, while 2e lies below K_zz's least
+// eigenvalue. Beside the rotations of a frame, whose K_zz its discs bound, the count in double
+// words was formed for each count: the dense floors' three highest modes under Transformation
+// spent 35.9e6 instructions inside eigen, 33.1e6 where a count in double precision proves their
+// gap.
+std::optional<int> ModeCheck::countInDouble(double shift, double margin, int* finite) {
     const int n = shapes.noRows();
     // The multipliers' constraints are held by a penalty in the factor in quadruple precision,
     // whose round-off this bound does not weigh.
@@ -6473,6 +6566,8 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
     // Gershgorin discs.
     std::vector<double> massDiagonal(n, generalized ? 0.0 : 1.0), massTerms(n, 0.0),
         massBeside(n, 0.0);
+    // The rows and columns in which M has a term other than 0.
+    std::vector<bool> hasMass(n, false);
     const auto add = [&](const Matrix& matrix, const ID& id, double scale,
                          const long double* extended, bool mass) {
         const int size = std::min({id.Size(), matrix.noRows(), matrix.noCols()});
@@ -6496,6 +6591,8 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
                     at(r, rowOf(id(k))) += term;
                 if (!mass)
                     continue;
+                hasMass[r] = true;
+                hasMass[rowOf(id(k))] = true;
                 if (k == i) {
                     massDiagonal[r] += given;
                     massTerms[r] += std::abs(given);
@@ -6535,13 +6632,47 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
         }
     double leastMass = std::numeric_limits<double>::infinity();
     double sums = 0.0;
+    std::vector<double> rowRoundOff(n);
     for (int i = 0; i < n; ++i) {
         const double adds = addsToRow[i] + 3.0;
+        rowRoundOff[i] = roundOffOf(adds) * termsOfRow[i];
+        sums = std::max(sums, rowRoundOff[i]);
+        if (generalized && !hasMass[i])
+            continue;
         leastMass = std::min(leastMass, massDiagonal[i] - roundOffOf(adds) * massTerms[i] -
                                             massBeside[i] * (1.0 + roundOffOf(adds)));
-        sums = std::max(sums, roundOffOf(adds) * termsOfRow[i]);
     }
-    if (!(leastMass > 0.0))
+    if (!(leastMass > 0.0) || !std::isfinite(leastMass))
+        return std::nullopt;
+    // As |K - s·M| ≤ |L|·|D|·|Lᵀ| (and their computed sums within a few γ of n of each other),
+    // its diagonal and its own row sums bound those of the factor from below: where even they
+    // leave the round-off too large, the factor is not formed. Beside penalties of 1e12 the dense
+    // floors' two counts took 5.8e6 instructions for nothing.
+    const auto movesTooFar = [&](double roundOff, double weight) {
+        return !(roundOff * weight / leastMass <= 0.5 * (above - shift));
+    };
+    const auto roundOffOver = [&](double sum) {
+        return sums + 2.0 * roundOffOf(widest + 3.0) * sum * (1.0 - roundOffOf(4.0 * (n + 8.0)));
+    };
+    std::vector<double> rowOfMagnitudes(n, 0.0);
+    for (int i = 0; i < n; ++i)
+        rowOfMagnitudes[i] = std::abs(at(i, i));
+    if (movesTooFar(roundOffOver(*std::max_element(rowOfMagnitudes.begin(), rowOfMagnitudes.end())),
+                    1.0))
+        return std::nullopt;
+    for (int i = 0; i < n; ++i)
+        for (int k = first[i]; k < i; ++k) {
+            const double magnitude = std::abs(at(i, k));
+            rowOfMagnitudes[i] += magnitude;
+            rowOfMagnitudes[k] += magnitude;
+        }
+    const double leastRoundOff =
+        roundOffOver(*std::max_element(rowOfMagnitudes.begin(), rowOfMagnitudes.end()));
+    if (movesTooFar(leastRoundOff, 1.0))
+        return std::nullopt;
+    const std::optional<MasslessBlock> massless =
+        generalized ? masslessBlock(entries, start, first, hasMass, rowRoundOff) : MasslessBlock{};
+    if (!massless || movesTooFar(leastRoundOff, massless->weight))
         return std::nullopt;
     // L·D·Lᵀ by rows within the profile, L below the diagonal and D on it.
     std::vector<double> scaled(n);
@@ -6578,9 +6709,12 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin) {
             sum += std::abs(at(i, m)) * down[m];
         factored = std::max(factored, sum);
     }
-    const double moved = (sums + 2.0 * roundOffOf(widest + 3.0) * factored) / leastMass;
-    if (!(moved <= 0.5 * (above - shift)))
+    const double roundOff = sums + 2.0 * roundOffOf(widest + 3.0) * factored;
+    if (movesTooFar(roundOff, massless->weight) || !(2.0 * roundOff < massless->floor))
         return std::nullopt;
+    if (finite)
+        *finite =
+            generalized ? static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true)) : n;
     return negative;
 }
 

@@ -514,8 +514,10 @@ private:
     /// How many eigenvalues of K and M of the elements lie below `shift` at most, by the pivots of
     /// K - s·M factored in double precision, s `margin` above it, where the round-off of that
     /// factor moves no eigenvalue further than `margin`; none where it may, where M is not
-    /// definite, or beside Lagrange multipliers.
-    std::optional<int> countInDouble(double shift, double margin);
+    /// definite but for DOFs on which it has no term and whose K is bounded definite, or beside
+    /// Lagrange multipliers. Gives in `finite` how many eigenvalues the pencil has that are not
+    /// infinite, one for each DOF with mass.
+    std::optional<int> countInDouble(double shift, double margin, int* finite = nullptr);
     /// The gap below `mode`, the lowest of the highest modes found, that a count in double
     /// precision or in quadruple precision proves; 0 where the count finds an eigenvalue not found
     /// within `above` of it, and `above` where none is formed.

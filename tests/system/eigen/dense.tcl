@@ -1593,8 +1593,8 @@ proc tiedChainWithMasslessJoint {handler system} {
 }
 
 scenario "the highest mode of a model with a massless DOF is bounded by the gap that a count proves below it" {
-    # No count in double precision forms where a DOF has no mass, and the highest mode,
-    # 7.272492e-02 for 7.272500e-02, was bounded by a gap of its own size where the next lies
+    # Beside a bar 1e10 times as stiff no count in double precision proves a gap, and the highest
+    # mode, 7.272492e-02 for 7.272500e-02, was bounded by a gap of its own size where the next lies
     # 5.6 % below, and passed. A count in quadruple precision proves that gap; within it, a step of
     # inverse iteration gives the mode, and beside Lagrange multipliers it is refused.
     foreach system {BandGeneral UmfPack} {
