@@ -4589,6 +4589,9 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     std::vector<long double> units, columns;
     // The diagonal of the elements' K alone, without the penalties'.
     std::vector<Quad> ownDiagonal(n, Quad(0));
+    // Of each row of the profile, the largest diagonal entry of the elements at its equation: see
+    // `accept`.
+    std::vector<Quad> stiffestBeside(gathered ? 0 : n, Quad(0));
     // Of an element that forms K·u from its geometry, the columns of K·e_k in extended precision:
     // its tangent in double precision lends a motion as one body a stiffness of ε times its
     // entries, which the factor would take for the model's, and inverse iteration by it gives the
@@ -4613,6 +4616,17 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 ownDiagonal[factor.rowOf(id(i))] +=
                     exact ? inQuadruple(exact[static_cast<std::size_t>(i) * size + i])
                           : Quad(tangent(i, i));
+        if (!element.holdsElement() || stiffestBeside.empty())
+            continue;
+        Quad stiffest = 0;
+        for (int i = 0; i < std::min({size, tangent.noRows(), tangent.noCols()}); ++i)
+            if (counts(id(i)))
+                stiffest = std::max(stiffest, Quad(std::abs(tangent(i, i))));
+        for (int i = 0; i < std::min({size, tangent.noRows(), tangent.noCols()}); ++i)
+            if (counts(id(i))) {
+                Quad& beside = stiffestBeside[factor.rowOf(id(i))];
+                beside = std::max(beside, stiffest);
+            }
     }
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
     const auto forEachMass = [&](const auto& visit) {
@@ -4732,7 +4746,17 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // a pair that a penalty ties is round-off of that penalty. Of K - σ·M, σ is of the
     // largest, and where K holds rigid-body motions, their pivots of round-off are told from
     // the model's stiffness against the largest.
+    // Within the profile, the elements' stiffness is that of the elements at the pivot's own
+    // equation: a stiff element's entries elsewhere reach it only through the products that
+    // elimination subtracts, which its terms hold. Beside a bar of 1e30 tied by equalDOF, the
+    // pivot of a chain's end, 1 of its bar of 1 alone, stood against the bar's 1e30, and no
+    // factor bounded a fixed chain's lowest mode, 9.9999996e-06.
     int tinyPivots = 0, accepted = 0;
+    // Of the pivot of row `row`, in the order taken.
+    const auto elementsAt = [&](int row) {
+        return row < static_cast<int>(stiffestBeside.size()) ? stiffestBeside[row]
+                                                             : stiffestElements;
+    };
     // A pivot that keeps some six digits of its terms is told from round-off.
     constexpr double digitsShare = 1e-28;
     std::vector<double> pivots;
@@ -4747,7 +4771,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     const auto accept = [&](Quad pivot, Quad terms) {
         const Quad digitsOf = holding                 ? terms
                               : shifted || !heldStill ? largest
-                                                      : std::max(terms, stiffestElements);
+                                                      : std::max(terms, elementsAt(accepted));
         ++accepted;
         if (counting) {
             // A pivot's sign is that of the round-off of the terms that elimination subtracted
@@ -4774,7 +4798,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         const Quad size = static_cast<Quad>(pivot), sum = static_cast<Quad>(terms);
         const Quad digitsOf = holding      ? sum
                               : !heldStill ? largest
-                                           : std::max(sum, stiffestElements);
+                                           : std::max(sum, elementsAt(accepted));
         return terms > DoubleWord(1e-250) && size > Quad(refinedPivotShare) * digitsOf &&
                accept(size, sum);
     };

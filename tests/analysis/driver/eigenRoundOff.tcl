@@ -5217,6 +5217,24 @@ scenario "beside multipliers a free chain's lowest modes are bounded with its tr
     }
 }
 
+scenario "beside multipliers a pivot far from a stiff bar is judged by the elements at its own DOF" {
+    # A chain fixed at node 1: bars of 1000, 1, 1e30 and 1, node 2 tied to node 3 by equalDOF,
+    # masses of 1 at node 2, 3 at node 3 and 1e8 at node 4, none at the end node 5. The end's
+    # pivot, 1 of its bar of 1 alone, was judged against the bar of 1e30 elsewhere and refused,
+    # no factor of K bounded the lowest mode, and every general system and solver refused it.
+    # Reference: an 80-digit solution with the tie eliminated and node 5 condensed,
+    # 9.99999960000002e-06.
+    foreach numberer {RCM AMD Plain} {
+        foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainTiedAtSecondNode {3.0 1.0 3.0 1e8 0} {1000 1.0 1e30 1.0} $numberer $system
+                fix 1 1
+                modesAgree [eigen {*}$solver 1] {9.99999960000002e-06}
+            }
+        }
+    }
+}
+
 scenario "modes that the bound with the motions held passes but a count refuses are found again" {
     # A grid of bars, five nodes by three a unit apart, pinned at its first node; its members
     # of 100 but for bars of 1e9, 1e6, 1e30, 1, 1e8, 1e3 and 1e12, and masses of 1 and 2 but

@@ -1159,6 +1159,9 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
     set masses {1e4 10 1 1 1 1e4 1e8 1 1 1e4 10 1 1 1 1e4 1e8 1 1}
     set wanted {0 0 0 0 0 0 0 0 0 9.99998e-35 9.99998e-17 9.99998e-7 9.99998e-7 9.99998e-7
         1.999996e-6 1.0 1.0 1.0}
+    # Under a numbering that leaves the shapes no digits in the soft bars, the pivots of K's
+    # factor are judged by the elements at their own DOFs, not by the bars of 1e30 elsewhere: the
+    # factor forms and bounds the mode, where no factor did and it was refused.
     foreach {numberer system solver count} {
         Plain UmfPack -fullGenLapack 1
         Plain BandSPD -fullGenLapack 1
@@ -1166,6 +1169,9 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
         Plain SparseSYM -genBandArpack 1
         Plain SparseSYM {} 6
         Plain SparseSYM -genBandArpack 6
+        RCM UmfPack {} 1
+        RCM UmfPack -fullGenLapack 2
+        RCM BandGeneral -genBandArpack 1
     } {
         stiffChains $numberer $system
         set lowest [lrange {9.99970980059e-13 9.99997980004e-13} 0 [expr {$count - 1}]]
@@ -1173,11 +1179,6 @@ scenario "the lowest mode beside bars of 1e30 is the softer chain's" {
         set shape [lmap node $nodes {lindex [nodeEigenvector $node 1] 0}]
         holds {[turnBetween $shape $wanted $masses] < 1e-8}
     }
-    # Under a numbering that leaves the shapes no digits in the soft bars, no factor of K bounds
-    # the mode: the refusal says so, where it gave "by inf of itself".
-    stiffChains RCM UmfPack
-    fails {eigen 1} "mode 1 of ArpackSOE, 9.99971e-13, a residual"
-    fails {eigen 1} "which no solution by K of the elements bounds"
 }
 
 # Beside the twin chains, a lattice of 110 by 110 nodes of mass 1 along x joined by bars of 100
