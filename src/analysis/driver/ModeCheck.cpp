@@ -3282,8 +3282,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // bar of 1e30 that equalDOF tied across a bar of 0, σ·M of a free chain's factor held its
     // soft modes of 9.9e-9 and 2e-6 with its translation, and a σ below them left the
     // translation's pivot 0.04 of the multiplier's unit of 1e30; every solver's modes were
-    // refused.
-    if (anyDoubtful && !withoutMotionsHeld && !held->empty() && held->shift != 0.0 &&
+    // refused. So too where no factor formed beside multipliers: see `factorHoldingMotions`.
+    if (anyDoubtful && !withoutMotionsHeld && (held->empty() || held->shift != 0.0) &&
         !rigidMotions().usable)
         if (const StiffnessFactor& holding = factorHoldingMotions(); !holding.empty()) {
             held = &holding;
@@ -4006,8 +4006,13 @@ const ModeCheck::StiffnessFactor& ModeCheck::factorHoldingMotions() {
         heldFactor.emplace();
         const StiffnessFactor& factor = positiveFactor();
         const RigidMotions& motions = rigidMotions();
+        // Beside multipliers, where neither K nor K - σ·M formed, their pivots judged against
+        // the largest diagonal, K so held may: of a free chain whose bar of 1e30 equalDOF tied
+        // across a bar of 0 to its far part, a pivot of 0.5 of terms of 2e6 beside the tie's unit
+        // of 1e30 left no factor, and 0 0.1666667 1 were refused on every general system.
+        const bool noneFormed = factor.empty() && !factor.tooLarge && !constraintForces.empty();
         if (!motions.usable && motions.motions.noCols() > 0 && !motions.inverseGram.empty() &&
-            !factor.empty() && factor.shift < 0.0 && !factor.belowModes) {
+            (noneFormed || (!factor.empty() && factor.shift < 0.0 && !factor.belowModes))) {
             motionsHeld = true;
             *heldFactor = stiffnessFactor(false);
             motionsHeld = false;

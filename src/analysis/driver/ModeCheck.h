@@ -643,8 +643,9 @@ private:
     int motionsHeldByShift(const StiffnessFactor& factor);
     /// The factor of K alone with K's rigid-body motions Ψ, found by the search, held each by a
     /// penalty of its diagonal at one equation, where σ·M of `positiveFactor` holds more than
-    /// those motions: of a force r with Ψᵀr = 0 the solution is K⁺r but for a share of Ψ, and
-    /// rᵀ of it rᵀK⁺r, whatever the penalty. Formed once, none where it does not form.
+    /// those motions, or beside Lagrange multipliers where `positiveFactor` formed none: of a
+    /// force r with Ψᵀr = 0 the solution is K⁺r but for a share of Ψ, and rᵀ of it rᵀK⁺r,
+    /// whatever the penalty. Formed once, none where it does not form.
     const StiffnessFactor& factorHoldingMotions();
     std::optional<StiffnessFactor> heldFactor;
     /// Whether `judgeUncertainty` took `factorHoldingMotions` in this check, and whether it is

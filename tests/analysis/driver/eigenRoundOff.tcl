@@ -5235,6 +5235,35 @@ scenario "beside multipliers a pivot far from a stiff bar is judged by the eleme
     }
 }
 
+scenario "beside multipliers a free chain that no factor holds is bounded with its translation held" {
+    # A free chain of seven nodes: bars of 1e30, 0, 1e6, 1, 1 and 1000, node 1 tied to node 6 by
+    # equalDOF across the bar of 0; masses of 1 at nodes 1 and 2, 1e8 at node 4 and 3 at node 5.
+    # Neither K nor K - σ·M formed, a pivot of 0.5 of terms of 2e6 judged against the tie's unit
+    # of 1e30, and every general system and solver refused the modes as eaten at node 1. (In a
+    # minimum degree order the last pivot is 0.5 of terms of 2e30, which quadruple precision
+    # keeps to some three digits: refused there still.)
+    # Reference: a 120-digit solution with the tie eliminated and the massless DOFs condensed,
+    # 0 0.166666674666667 1.000000002.
+    foreach numberer {RCM Plain} {
+        foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainOfNodes {1.0 1.0 0 1e8 3.0 0 0}
+                set element 0
+                foreach stiffness {1e30 0.0 1e6 1.0 1.0 1000} {
+                    incr element
+                    uniaxialMaterial Elastic $element $stiffness
+                    element truss $element $element [expr {$element + 1}] 1.0 $element
+                }
+                equalDOF 1 6 1
+                constraints Lagrange
+                numberer $numberer
+                system $system
+                modesAgree [eigen {*}$solver 3] {0 0.166666674666667 1.000000002}
+            }
+        }
+    }
+}
+
 scenario "modes that the bound with the motions held passes but a count refuses are found again" {
     # A grid of bars, five nodes by three a unit apart, pinned at its first node; its members
     # of 100 but for bars of 1e9, 1e6, 1e30, 1, 1e8, 1e3 and 1e12, and masses of 1 and 2 but
