@@ -3642,7 +3642,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 if (k >= 0 && k < n)
                     residual[k] = 0.0L;
         }
-        if (factor.holdsMotions())
+        // Where the modes found nearest 0 stand for the motions that σ·M holds, one of them keeps
+        // its residual along the others: that share is their shapes' mixing, which moves its
+        // quotient. Beside bars of 1e30 and 1e40 that equalDOF tied across, a chain's two lowest
+        // modes, 1.01e-06 and 0.01, stood for the factor's two such motions, and the first, a
+        // heavy node's own, came out 1.010000e-06 for 1.009898e-06 with success, the motion of
+        // 1e-4 that its shape lacked of the tied part beside it taken out of its residual.
+        if (factor.holdsMotions() && !(zeroModes && shareBeyond(*zeroModes, j) < 0.5))
             deflation.deflate(residual);
         // The solution by K, which the shape's turn weighs again where it is judged.
         std::vector<Quad> along;

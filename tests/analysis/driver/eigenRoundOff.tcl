@@ -5782,26 +5782,44 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
 }
 
 scenario "beside multipliers a quotient at the stiff parts' round-off is no mode of 0 in a held model" {
-    # A chain fixed at node 1 whose bars of 1e40 and 1e30 eat a bar of 1 at each end, node 2 tied
-    # to node 5 across them: asked for two, the dense solution's four modes gave -1.1e20 for the
-    # lowest, refined to 1.243735e+10, a shape that stretched the bar of 1e30 by 1.1e-6, within
-    # the round-off of the bar of 1e40, and passed as a mode of 0 to that round-off: 0.01
-    # 1.243735e+10 with success on every call. The chain has no motion that strains nothing, and
-    # its lowest modes, of a 250-digit solve with the tied nodes merged, are 9.997990e-07 and
-    # 0.01000001.
-    foreach {model call expected} {
+    # Chains fixed at node 1 beside bars of 1e30 and 1e40 that equalDOF ties across, each given
+    # wrong with success:
+    # - bars 100 1 1e40 1e30 1, node 2 tied to node 5: asked for two, the dense solution's four
+    #   modes gave -1.1e20 for the lowest, refined to 1.243735e+10, a shape that stretched the bar
+    #   of 1e30 by 1.1e-6, within the round-off of the bar of 1e40, and passed as a mode of 0 to
+    #   that round-off: 0.01 1.243735e+10 on every call, where the chain has no motion that
+    #   strains nothing;
+    # - bars 1e6 100 1 1e30 1e40, nodes 5 and 6 and nodes 2 and 4 tied: the two lowest modes
+    #   stood for the two motions that σ·M held in the check's factor, and the residual of the
+    #   first, the heavy node 3's own, was taken without its share along the second, the tied
+    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06.
+    # The values, of 250-digit solves with the tied nodes merged:
+    set all {}
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            lappend all [list $system $solver]
+        }
+    }
+    foreach {model count expected pattern calls} {
         {freeChain {100.0 1.0 1e40 1e30 1.0} {0 1e4 1e8 1e4 0 100} {2 5}; fix 1 1} 2
-        {9.99799040293e-07 0.010000009999}
+        {9.99799040293e-07 0.010000009999} "at node * DOF 1*is not the model's to the digits given"
+        all
+        {freeChain {1e6 100.0 1.0 1e30 1e40} {0 100 1e8 100 100 1e8} {5 6 2 4}; fix 1 1} 2
+        {1.00989799e-06 0.0100009800991} "is not the model's to the digits given"
+        {{BandGeneral {}} {BandGeneral -genBandArpack} {BandGeneral -fullGenLapack}
+         {FullGeneral {}} {FullGeneral -genBandArpack} {FullGeneral -fullGenLapack}
+         {SparseGeneral -fullGenLapack} {SparseGEN -fullGenLapack} {UmfPack -fullGenLapack}}
     } {
-        foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
-            foreach solver {{} -genBandArpack -fullGenLapack} {
-                eval $model
-                constraints Lagrange
-                numberer AMD
-                system $system
-                rightOrRefused [list eigen {*}$solver $call] $expected \
-                    "at node * DOF 1*is not the model's to the digits given"
-            }
+        if {$calls eq "all"} {
+            set calls $all
+        }
+        foreach call $calls {
+            lassign $call system solver
+            eval $model
+            constraints Lagrange
+            numberer AMD
+            system $system
+            rightOrRefused [list eigen {*}$solver $count] $expected $pattern
         }
     }
 }
