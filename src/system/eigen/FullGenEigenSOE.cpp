@@ -643,6 +643,65 @@ void iterate(const Pencil& pencil, double shift, double offset, int numSteps, in
     }
 }
 
+/// One step of inverse iteration at σ of the columns [0, to) of `vectors`, (K - σ·M)·z = M·x, each
+/// less what the steps of the columns before it hold, M-orthonormal: a shape that holds a little of
+/// a mode near σ comes out of the step as that mode, however far its own value lies, and only what
+/// it adds to the columns before it is its own. The Rayleigh quotients of the steps of the columns
+/// [last, to): of z and w = M·x, combined alike, σ + zᵀ·w, which leaves out the round-off of
+/// forming K·z. Empty where K - σ·M has no factor, or a step gives no quotient or is held whole by
+/// those before it.
+std::vector<double> stepBeyond(const Pencil& pencil, double shift, const Matrix& vectors, int last,
+                               int to) {
+    constexpr double lostShare = 1e-24;
+    const int n = pencil.K.noRows();
+    Matrix factors = pencil.K;
+    factors.addMatrix(1.0, pencil.M, -shift);
+    std::vector<int> pivots(n);
+    int info = 0;
+    dgetrf_(&n, &n, factors.data(), &n, pivots.data(), &info);
+    if (info != 0)
+        return {};
+    Matrix w = pencil.M * leadingColumns(vectors, to), z = w;
+    dgetrs_("N", &n, &to, factors.data(), &n, pivots.data(), z.data(), &n, &info);
+    if (info != 0 || !std::ranges::all_of(z, [](double e) { return std::isfinite(e); }))
+        return {};
+    // Modified Gram-Schmidt twice in the inner product of M; W follows Z.
+    Matrix mz = pencil.M * z;
+    const auto inner = [&](int a, int b) {
+        double sum = 0.0;
+        for (int k = 0; k < n; ++k)
+            sum += mz(k, a) * z(k, b);
+        return sum;
+    };
+    std::vector<double> quotients;
+    for (int j = 0; j < to; ++j) {
+        const double unreduced = inner(j, j);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < j; ++i) {
+                const double along = inner(i, j);
+                for (int k = 0; k < n; ++k) {
+                    z(k, j) -= along * z(k, i);
+                    w(k, j) -= along * w(k, i);
+                    mz(k, j) -= along * mz(k, i);
+                }
+            }
+        const double own = inner(j, j);
+        if (!(own > lostShare * unreduced) || !std::isfinite(unreduced))
+            return {};
+        const double scale = 1.0 / std::sqrt(own);
+        double along = 0.0;
+        for (int k = 0; k < n; ++k) {
+            z(k, j) *= scale;
+            w(k, j) *= scale;
+            mz(k, j) *= scale;
+            along += z(k, j) * w(k, j);
+        }
+        if (j >= last)
+            quotients.push_back(shift + along);
+    }
+    return quotients;
+}
+
 /// The residual r = K·x - λ·M·x of column j of x, summed in extended precision with λ its
 /// Rayleigh quotient, beside the size of the mode, ‖K·x‖.
 struct ExtendedResidual {
@@ -758,9 +817,11 @@ void correctByResiduals(const Pencil& pencil, int first, int last, Vector& value
 /// of modes asked for whose eigenvalues lie within a millionth of one another, at their mean, which
 /// balances each to the round-off of its own rows. Where the lowest lie at the round-off of the
 /// largest, the block may start from a shift below that round-off (`fromBelow`); true where it
-/// did, and its modes were kept.
-bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
-                 Matrix& vectors, bool fromBelow, bool holdsLowest) {
+/// did, and its modes were kept. Where `takeBeyond`, the block at the lowest may take in shapes
+/// beyond its end by their steps, and `tookBeyond` tells whether it did.
+bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
+                     Matrix& vectors, bool fromBelow, bool holdsLowest, bool takeBeyond,
+                     bool& tookBeyond) {
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4,
                      pairShare = 1e-2;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
@@ -814,6 +875,47 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // So are the lowest of the highest asked for, where the block holds every mode below them.
     const bool lowestAtRoundOff =
         (low || holdsLowest) && std::abs(values(firstAsked)) <= roundOffShare * largest;
+    // A shape that the dense solution gave a value at the round-off of the largest holds a mixture
+    // of the modes there, whatever that value. The shapes after the block's end up to the last
+    // such take for their values the quotients of their steps at the shift, less what the steps of
+    // the shapes before them hold, in the order of those, and the block ends after the last within
+    // `reach` of the shift, where one more is; each shape beyond it is refined at its new value.
+    // Beside a post of 1e30, whose largest mode was 1e14, a lattice's six lowest modes, 0 to
+    // 1.73e-6, came out as five values from -1.04e-6 to 1.47e-6 and one of 0.0156: the block ended
+    // before that one, 6.333e-7 was in none of the five, and the third of the lowest came out
+    // 7.15268e-7, the fourth's. The values are kept as they were where no quotient is within
+    // `reach`, or where the quotients do not lie between the shift less `reach` and the value
+    // after them.
+    const auto reachedAfterStep = [&](double shift, double reach, int last) {
+        int to = last;
+        while (to < width && std::abs(values(to)) <= roundOffShare * largest)
+            ++to;
+        if (to == last)
+            return last;
+        const std::vector<double> quotients = stepBeyond(pencil, shift, vectors, last, to);
+        if (quotients.empty())
+            return last;
+        std::vector<int> order(quotients.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, [&](int a, int b) { return quotients[a] < quotients[b]; });
+        if (!(quotients[order.front()] >= shift - reach) ||
+            (to < width && !(quotients[order.back()] <= values(to))))
+            return last;
+        int reached = last;
+        for (std::size_t j = 0; j < order.size(); ++j)
+            if (std::abs(quotients[order[j]] - shift) <= reach)
+                reached = last + static_cast<int>(j) + 1;
+        if (reached == last)
+            return last;
+        const int n = vectors.noRows();
+        const Matrix given = vectors;
+        for (std::size_t j = 0; j < order.size(); ++j) {
+            const int column = last + static_cast<int>(j);
+            values(column) = quotients[order[j]];
+            std::copy_n(given.column(last + order[j]), n, vectors.column(column));
+        }
+        return reached;
+    };
     // Modes far beyond the shift shrink below round-off in the iteration: the block ends before
     // them, and they are refined alone.
     const auto iterateBlock = [&](double shift, double blockShift, bool fromLowEnd,
@@ -829,10 +931,15 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
             farthestShare * std::max({std::abs(shift), std::abs(offset),
                                       nearRoundOff ? roundOffShare * largest : 0.0});
         int first = 0, last = width;
-        if (fromLowEnd)
+        if (fromLowEnd) {
             while (last > 1 && std::abs(values(last - 1) - shift) > reach)
                 --last;
-        else
+            if (takeBeyond && lowestAtRoundOff && !nearRoundOff) {
+                const int reached = reachedAfterStep(shift, reach, last);
+                tookBeyond = tookBeyond || reached > last;
+                last = reached;
+            }
+        } else
             while (first < width - 1 && std::abs(values(first) - shift) > reach)
                 ++first;
         iterate(pencil, blockShift, offset, numBlockSteps, first, last,
@@ -1009,6 +1116,54 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     if (!low && couplesDOFs(pencil.M))
         correctByResiduals(pencil, firstAsked, lastAsked, values, vectors);
     return iterated;
+}
+
+/// The modes as `refineModesOnce` refines them, the block at the lowest taking in shapes beyond
+/// its end by their steps; where it did, they are kept where the modes asked for are balanced and
+/// those refined without them are not, or where each comes out no higher than without them and
+/// balanced no worse: of two sets of balanced modes, the one lower holds modes that the other
+/// missed, and beside a mode of 0 hidden in a shape beyond the block, the shapes after it, given
+/// the values of their steps, kept too few digits of the modes they were refined to.
+bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
+                 Matrix& vectors, bool fromBelow, bool holdsLowest) {
+    constexpr double balancedShare = 1e-12, valueShare = 1e-6;
+    constexpr double zeroShare =
+        1e4 * std::numeric_limits<double>::epsilon() * std::numeric_limits<double>::epsilon();
+    const Vector givenValues = values;
+    const Matrix givenVectors = vectors;
+    bool tookBeyond = false;
+    const bool taken = refineModesOnce(pencil, numAsked, low, largest, values, vectors, fromBelow,
+                                       holdsLowest, true, tookBeyond);
+    if (!tookBeyond)
+        return taken;
+    Vector otherValues = givenValues;
+    Matrix otherVectors = givenVectors;
+    bool unused = false;
+    const bool otherTaken = refineModesOnce(pencil, numAsked, low, largest, otherValues,
+                                            otherVectors, fromBelow, holdsLowest, false, unused);
+    const int first = low ? 0 : values.Size() - numAsked;
+    const auto excessOf = [&](const Vector& of, const Matrix& shapesOf) {
+        Matrix shapes(shapesOf.noRows(), numAsked);
+        std::copy_n(shapesOf.column(first), static_cast<std::size_t>(shapesOf.noRows()) * numAsked,
+                    shapes.data());
+        return Residuals(pencil, shapes,
+                         std::span(of.begin() + first, of.begin() + first + numAsked))
+            .worstExcess(0, numAsked);
+    };
+    bool lower = true;
+    for (int j = first; j < first + numAsked; ++j)
+        lower = lower && values(j) <= otherValues(j) +
+                                          valueShare * std::max(std::abs(values(j)),
+                                                                std::abs(otherValues(j))) +
+                                          zeroShare * largest;
+    const double excess = excessOf(values, vectors),
+                 otherExcess = excessOf(otherValues, otherVectors);
+    if (excess <= balancedShare ? otherExcess > balancedShare || lower
+                                : lower && excess <= otherExcess)
+        return taken;
+    values = otherValues;
+    vectors = otherVectors;
+    return otherTaken;
 }
 
 /// Refines the modes of a pencil bordered by Lagrange multipliers as those of the constrained

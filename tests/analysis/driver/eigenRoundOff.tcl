@@ -5747,9 +5747,10 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
     # ulps. Beside a support's post of 1e30 that
     # the solution moved with the support by round-off, holding the support strains the post, and
     # right modes were refused for it: a lattice's mechanism came out 3.9e-18 held for 2.9e-17, a
-    # tied lattice's 2.2e-11 for 1.2e-25 and its second mode up to 1.8 % above 3.66738e-09. The
-    # dense solver counts three eigenvalues below the tied lattice's fourth where it found two, and
-    # refuses its modes, as before. A chain fixed at node 1, its bar of 1000 beside one of 1e30
+    # tied lattice's 2.2e-11 for 1.2e-25 and its second mode up to 1.8 % above 3.66738e-09. Of the
+    # tied lattice the dense solver's shapes held modes 1, 2 and 4 of its lowest three, the third
+    # left in one whose value, 0.0156, lay at the round-off of the largest, 1e14: its lowest three
+    # were refused as missing one and its lowest four to six as unbalanced at node 501. A chain fixed at node 1, its bar of 1000 beside one of 1e30
     # and its heavy end tied by equalDOF: the solvers' shape left the end 6.4e-5 of itself behind
     # its tie, and its quotient held by the shape's own mass came out 1.000128e-05 for
     # 9.9999996e-06, as the refined one, and 9.998720e-06 under the sparse systems, with success.
@@ -5764,7 +5765,10 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
         {freeChain {1e40 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
         {0.3333333296297 15000150.15167 1e32} all
         latticeOnSupportPost 3 {0 3.57645712927e-07 1.34196752194e-06} all
-        tiedLatticeOnSupportPost 3 {0 3.66737979906e-09 6.33323048201e-07} {{} -genBandArpack}
+        tiedLatticeOnSupportPost 3 {0 3.66737979906e-09 6.33323048201e-07} all
+        tiedLatticeOnSupportPost 6
+        {0 3.66737979906e-09 6.33323048201e-07 7.15269031022e-07 1.39655915493e-06 1.7258785723e-06}
+        all
     } {
         if {$solvers eq "all"} {
             set solvers $all
