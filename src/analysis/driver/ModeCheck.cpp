@@ -2301,7 +2301,11 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
                std::max(mostMove * std::max(std::abs(energy), std::abs(bordered)),
                         backwardUnits * eps * roundOff);
     };
-    // The part of the modal mass that the break moves.
+    // The part of the modal mass that the break b moves, φᵀMφ - kᵀMk = 2·kᵀM·b + bᵀM·b, k the
+    // shape kept within the constraints: bᵀM·b alone is the square of a break that moves the
+    // quotient to first order. Beside a bar of 1e30 that equalDOF tied across, a chain's lowest
+    // mode came out 4.958088e-04 for 9.898050e-04 with success, its shape breaking the tie by
+    // round-off whose square passed for no mass.
     const auto movesMass = [&](const Vector& shape, const Vector& kept, int j) {
         Matrix breaking(n, 1), product(n, 1);
         for (int i = 0; i < n; ++i)
@@ -2310,8 +2314,10 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
             multiplyByMass(breaking, product);
         else
             product = breaking;
-        return !(std::abs(dot(breaking, 0, product, 0)) <=
-                 mostMove * std::abs(dot(shapes, j, massProducts, j)));
+        double moved = dot(breaking, 0, product, 0);
+        for (int i = 0; i < n; ++i)
+            moved += 2.0 * kept(i) * product(i, 0);
+        return !(std::abs(moved) <= mostMove * std::abs(dot(shapes, j, massProducts, j)));
     };
     double tiedMass = -1.0; // Σ M_ii over the tied equations, formed where first needed
     for (int j = 0; j < modes; ++j) {

@@ -5828,6 +5828,23 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
     }
 }
 
+scenario "beside multipliers a break of a tie that moves the modal mass is weighed to first order" {
+    # A chain fixed at node 1, bars 10 1 1e30, node 2 tied to node 3 across the bar of 1: the
+    # banded solvers' lowest mode came out 4.958088e-04 for 9.898050e-04 with success, its shape's
+    # break of the tie weighed by bᵀM·b alone. The value, of a 250-digit solve with the tied nodes
+    # merged:
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            freeChain {10.0 1.0 1e30} {0 1e4 100 3} {2 3}
+            fix 1 1
+            constraints Lagrange
+            numberer AMD
+            system $system
+            rightOrRefused [list eigen {*}$solver 1] {9.89805008413e-04} "is not a mode of the model"
+        }
+    }
+}
+
 # A lattice of three bays and two storeys pinned at node 1, whence a bar of 1e30 runs to node 6,
 # which has no mass, nor have nodes 7 to 10; node 12 hangs a mass of 1e8 at node 500, tied by
 # equalDOF to node 501, whose bar runs back to node 4.
