@@ -230,11 +230,14 @@ proc modes {} {
     # The search for motions that strain nothing, where it found none, ran again at each use:
     # 4.38 times and 83.5 %; searched once, 4.28 and 83.1 %. Where the modes under Transformation
     # are settled by their residual without the factor of K, 1.33e8 -> 1.17e8 instructions, the
-    # same runs are 4.86 and 9.93 times those.
+    # same runs are 4.86 and 9.93 times those. The first mode's turn fell by a factor of 3.7 a
+    # step of inverse iteration, and a correction after the fourth step passed it: in 24
+    # solutions by K; a correction after the first passes it to the same digits, in 12: 3.54
+    # times and 75.9 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 4.9
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 3.6
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.832
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.765
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28

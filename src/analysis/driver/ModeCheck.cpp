@@ -835,6 +835,31 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     std::optional<Judged> zerosAsFound;
     if (mode >= 0 && zerosBeyondMotions)
         zerosAsFound = judged();
+    // After the first step of inverse iteration, where it left a mode uncertain, one correction
+    // by the residuals of the model's K·φ: where that passes every mode, none near what the digits
+    // allow, the modes stand so; else they are judged as the step left them, and the steps go on.
+    // Twelve rigid floors under penalties of 1e12 left their first mode's turn 1.8e3 times its
+    // limit; each step took a factor λ2/λ3 = 3.7 off it, and a correction after the fourth passed
+    // it with 1.3e-5 of the limit, in 24 solutions by K. One step and a correction pass it, to the
+    // same digits, in 12. Not beside motions that strain nothing: the steps take out what a
+    // zero mode's shape holds of the modes beside it, where a correction leaves it its quotient,
+    // and a free truss's rigid-body mode came out 2.230359e-09 where the steps give it 0.
+    const auto correctedEarly = [&] {
+        if ((byElements && !withinDigits) || unstrainedMotions().noCols() > 0)
+            return false;
+        Judged stepped = judged();
+        if (refineByCorrection()) {
+            refineEigenvalues();
+            if (unbalancedMode(share, place, false) < 0 &&
+                uncertainMode(bound, share, equation) < 0 && !(closestShare > nearShare)) {
+                mode = -1;
+                return true;
+            }
+        }
+        restore(stepped);
+        mode = uncertainMode(bound, share, equation);
+        return false;
+    };
     // Where the shapes themselves are short of the digits, inverse iteration by the factor of K
     // in quadruple precision gives them. A step that leaves a mode unbalanced tells nothing of the
     // modes it started from, balanced but short of the digits: those stand, and are judged as
@@ -861,6 +886,8 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                 break;
             }
             mode = uncertainMode(bound, share, equation);
+            if (step == 0 && mode >= 0 && correctedEarly())
+                return;
         }
         // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
         // the corrections by its residual of the model's K·φ take out what the tangents' round-off
