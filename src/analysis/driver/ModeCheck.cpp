@@ -682,11 +682,36 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
 // passed 6.8e-23 1.0001e6, which the count then refused as unbalanced, where K - σ·M bounded
 // neither and more modes found gave 0 5.377176 right. The highest keep the held bound's
 // refusal: beside a node held across a bar of 1e30, K - σ·M passed 1.501220e+05 for 150116.34.
+//
+// Of the highest modes, where the count refuses the lowest found as not among them, bisection by
+// the counts locates the eigenvalue missed in its place, and the modes with its shape stepped
+// about it are judged as a solution's; the refusal stands where they do not pass.
 bool ModeCheck::check(int numModes, const char* caller) {
     motionsHeldTaken = false;
     {
         HeldMessages refusal;
+        missedAbove.reset();
         const bool passed = checkModes(numModes, caller);
+        if (!passed && !lowest && missedAbove && !locatedModes) {
+            Vector values;
+            Matrix modes;
+            if (locateMissedHighest(values, modes)) {
+                bool located = false;
+                {
+                    HeldMessages again;
+                    locatedModes.emplace(std::move(values), std::move(modes));
+                    located = checkModes(numModes, caller);
+                    locatedModes.reset();
+                    if (located)
+                        again.release();
+                }
+                if (located)
+                    return true;
+                // The modes refused, as the solver gave them, for what the caller asks of them.
+                HeldMessages dropped;
+                checkModes(numModes, caller);
+            }
+        }
         if (passed || !motionsHeldTaken || !lowest) {
             refusal.release();
             return passed;
@@ -713,6 +738,12 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         shapes.resize(n, numModes);
     }
     for (int mode = 0; mode < numModes; ++mode) {
+        if (locatedModes) {
+            const auto& [values, modes] = *locatedModes;
+            eigenvalues(mode) = values(mode);
+            std::copy_n(modes.column(mode), n, shapes.column(mode));
+            continue;
+        }
         eigenvalues(mode) = theSystem.getEigenvalue(mode + 1);
         const Vector& shape = theSystem.getEigenvector(mode + 1);
         const int given = std::clamp(shape.Size(), 0, n);
@@ -1536,6 +1567,8 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
             return refusedAboutFound(besideZero ? 0.0 : margin);
+        if (!besideZero && multipliers.Size() == 0)
+            missedAbove.emplace(lowestMode, shift);
         reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
                               stiffestEquation());
         return true;
@@ -6025,6 +6058,95 @@ bool ModeCheck::refineHighestByInverseIteration() {
         for (int k = 0; stepped[j] && k < n; ++k)
             basisStiffness(k, j) += stepShift[j] * basisMass(k, j);
     return takeRitzPairs(basis, basisMass, &basisStiffness, givenMass);
+}
+
+// The eigenvalue missed lies above the shift of the count's refusal and below the next mode
+// found, as many eigenvalues above that as modes found there: bisection of the interval by the
+// counts, on a scale of logarithms, brackets it within a ten-millionth of itself, and inverse
+// iteration about the bracket's middle, from the refused shape, magnifies its mode against any
+// other by as much a step. Beside a bar of 1e100, whose round-off of some 1e84 leaves a dense
+// solution no digit of the modes below it, the lower of a lattice's highest two came out of the
+// refinement about its own 3.7e30 as 9.35e25, where the count put 3.54e29, a bar of 1e30's own
+// mode, among the highest; the solution's 1e92 stands.
+bool ModeCheck::locateMissedHighest(Vector& values, Matrix& modes) {
+    constexpr double margin = 1e-6, bracketShare = 1e-7;
+    constexpr int mostCounts = 80, steps = 3;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (!missedAbove || multipliers.Size() > 0)
+        return false;
+    const auto [mode, shift] = *missedAbove;
+    double next = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < numModes; ++j)
+        if (j != mode && eigenvalues(j) > eigenvalues(mode))
+            next = std::min(next, eigenvalues(j));
+    const int finite = finiteEigenvalues();
+    if (mode < 0 || mode >= numModes || !(shift > 0.0) || !std::isfinite(next) || finite < 0)
+        return false;
+    // As many found above it as asked for less the one missed, each of the others.
+    const auto countedAbove = [&](double at) -> std::optional<int> {
+        const StiffnessFactor below = countBelow(at);
+        if (below.tooLarge || below.empty())
+            return std::nullopt;
+        return finite - below.negativePivots;
+    };
+    double low = shift, high = next * (1.0 - margin);
+    const std::optional<int> atLow = countedAbove(low), atHigh = countedAbove(high);
+    if (!(low < high) || !atLow || !atHigh || *atLow < numModes || *atHigh > numModes - 1)
+        return false;
+    for (int count = 0; count < mostCounts && high > low * (1.0 + bracketShare); ++count) {
+        const double middle = std::exp(0.5 * (std::log(low) + std::log(high)));
+        const std::optional<int> above = countedAbove(middle);
+        if (!above)
+            return false;
+        (*above >= numModes ? low : high) = middle;
+    }
+    if (!(high <= low * (1.0 + bracketShare)))
+        return false;
+    const double about = 0.5 * (low + high);
+    const StiffnessFactor factor = stiffnessFactor(false, about, true);
+    Matrix given, givenMass;
+    if (factor.empty() || factor.counted || !unitShapes(given, givenMass))
+        return false;
+    // K·φ of the other shapes, of the elements in extended precision.
+    const std::vector<long double> products = modelProducts(given);
+    Matrix basis = given, basisMass(n, numModes), basisStiffness(n, numModes);
+    for (int j = 0; j < numModes; ++j)
+        for (int k = 0; k < n; ++k)
+            basisStiffness(k, j) =
+                static_cast<double>(products[static_cast<std::size_t>(j) * n + k]);
+    Matrix step(n, 1), stepMass(n, 1);
+    std::copy_n(given.column(mode), n, step.column(0));
+    std::vector<long double> force(n);
+    for (int s = 0; s < steps; ++s) {
+        if (generalized)
+            multiplyByMass(step, stepMass);
+        else
+            stepMass = step;
+        std::copy_n(stepMass.column(0), n, force.begin());
+        const std::vector<Quad> z = solve(factor, force);
+        Quad largest = 0;
+        for (const Quad entry : z)
+            largest = std::max(largest, entry < 0 ? -entry : entry);
+        if (z.empty() || !(largest > 0) || !std::isfinite(static_cast<double>(largest)))
+            return false;
+        // K·z = f + σ·M·z of (K - σ·M)·z = f, scaled as z to a largest entry of 1.
+        for (int k = 0; k < n; ++k) {
+            step(k, 0) = static_cast<double>(z[k] / largest);
+            basisStiffness(k, mode) = static_cast<double>(force[k] / largest);
+        }
+    }
+    std::copy_n(step.column(0), n, basis.column(mode));
+    if (generalized)
+        multiplyByMass(basis, basisMass);
+    else
+        basisMass = basis;
+    for (int k = 0; k < n; ++k)
+        basisStiffness(k, mode) += about * basisMass(k, mode);
+    if (!takeRitzPairs(basis, basisMass, &basisStiffness, givenMass))
+        return false;
+    values = eigenvalues;
+    modes = shapes;
+    return true;
 }
 
 // Inverse iteration by the factor, of the elements' tangents, converges to the modes of those

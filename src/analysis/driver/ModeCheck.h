@@ -653,6 +653,15 @@ private:
     bool motionsHeldTaken = false, withoutMotionsHeld = false;
     /// `check` by the bounds as they fall.
     bool checkModes(int numModes, const char* caller);
+    /// Of the highest modes, where the count refused the lowest found as not among them: that
+    /// mode, and the shift above which more eigenvalues lie than were found.
+    std::optional<std::pair<int, double>> missedAbove;
+    /// The modes that `checkModes` judges in place of the system's, where given.
+    std::optional<std::pair<Vector, Matrix>> locatedModes;
+    /// Where `missedAbove` is set, the modes with that one's shape replaced by inverse iteration
+    /// about the eigenvalue that bisection by the counts locates in its place; false where no
+    /// count or factor forms.
+    bool locateMissedHighest(Vector& values, Matrix& modes);
     /// Whether `stiffnessFactor` of K alone forms that factor.
     bool motionsHeld = false;
     /// Those equations, one a motion, by elimination with partial pivoting, of the entries near

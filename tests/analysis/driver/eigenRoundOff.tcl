@@ -5671,6 +5671,37 @@ scenario "the highest modes beside a twin not asked for are stepped about a shif
     }
 }
 
+# Two by one panels pinned at node 1 and held up at node 3, a bar of 1e100 from node 1 to node 2
+# and one of 1e30 from node 1 to node 5, bars of 1 to 1000 elsewhere; node 500 beside node 6,
+# tied to node 501, which a bar of 1 joins to node 3. Masses of 1 and 2, and 1e8 at nodes 2, 3
+# and 500.
+proc latticeBesideBarsOf1e30And1e100 {} {
+    barLattice 2 1 {
+        1 2 1e100  2 3 1  4 5 100  5 6 1000  1 4 100  2 5 100  3 6 100  1 5 1e30  3 5 100
+        6 500 100  501 3 1
+    } {2 1e8  3 1e8  4 1  5 2  6 2  500 1e8  501 1} {
+        node 500 3.0 1.0; node 501 3.0 1.0; fix 1 1 1; fix 3 0 1
+    }
+    equalDOF 500 501 1 2
+}
+
+scenario "a highest mode that the solution missed beside a bar of 1e100 is located by the counts" {
+    # The round-off of the bar of 1e100, some 1e84, leaves a dense solution no digit of the bar of
+    # 1e30's own mode, and its refinement gave 9.35e25 or 3.7e30 for it; the count in quadruple
+    # precision refused that as not among the highest two, under every system. The values, of a
+    # 250-digit solve with the supports and the tie eliminated:
+    foreach {system solver} {
+        BandGeneral -fullGenLapack  ProfileSPD {}  SparseSYM -genBandArpack
+        UmfPack -fullGenLapack
+    } {
+        latticeBesideBarsOf1e30And1e100
+        constraints Transformation
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {3.5355339059327e29 1e92}
+    }
+}
+
 scenario "beside a stiff bar the lowest modes of a lattice that no count held are refused" {
     # Where no count by the elements' K could be made, the count with the stiff bars held rigid
     # let each of these pass wrong with success:
