@@ -5950,19 +5950,22 @@ Matrix ModeCheck::heaviestDirections(int numModes) {
 // left its bound 1.9e-6 of itself by the gap that the count proves below. The modes far above
 // keep their shapes, whose steps would keep fewer of their digits, but those far below the
 // highest that their residual leaves short of the digits, each stepped about a shift of its own.
-// Not beside Lagrange multipliers, whose constraints the factor holds by a penalty.
+// Beside Lagrange multipliers, whose constraints the factor holds by a penalty, within them.
 // Where the count proves no gap below the lowest found, as beside an eigenvalue not found within a
 // digit of it, the step is about a shift a thousandth above it, which magnifies the modes of its
 // cluster a thousand times against those far below, of the lowest found alone and those within
 // the shift: under a support's penalty of 1e99, the dense solution of a lattice's standard
 // problem left the tie's mode of 2e88, whose twin 100 from it was not asked for, a residual of
-// 8.5e-7 of its K·φ in the soft DOFs, some ε·‖K‖, and the call was refused.
+// 8.5e-7 of its K·φ in the soft DOFs, some ε·‖K‖, and the call was refused. So beside Lagrange
+// multipliers, each step within their constraints: the highest five of a frame on springs, whose
+// feet's two vertical modes lie 9e-8 of themselves apart, left the upper a residual of 0.707 of
+// its K·φ along a stiff beam, which moved it by 1.4e-6 of itself, under every system and solver.
 bool ModeCheck::refineHighestByInverseIteration() {
     constexpr double nearShare = 0.1, aboveShare = 1e-3;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     Matrix given, givenMass;
     const bool constrained = multipliers.Size() > 0;
-    if (!belowHighest || (constrained && !belowHighest->proven) ||
+    if (!belowHighest ||
         (constrained && (constraintForces.empty() || constraintForces.count() > mostConstraints)) ||
         exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
         !unitShapes(given, givenMass))

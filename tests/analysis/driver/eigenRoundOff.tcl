@@ -5702,6 +5702,52 @@ scenario "a highest mode that the solution missed beside a bar of 1e100 is locat
     }
 }
 
+# A two-storey frame on springs of 8889 across and 17778 up at both feet, whose masses of 1e9
+# stand on them; a stiff beam and upper column of 2e17, massless joints, masses of 10 at the top,
+# where the beam end sits on a node of its own tied across by equalDOF.
+proc frameOnSpringsWithTiedEnd {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 4 0  3 0 3  4 4 3  5 0 6  6 4 6  1000 0 0  1001 4 0  2006 4 6} {
+        node $tag $x.0 $y.0
+    }
+    fix 1000 1 1 1
+    fix 1001 1 1 1
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 8888.888888888889
+    uniaxialMaterial Elastic 2 17777.777777777777
+    element zeroLength 1 1000 1 -mat 1 2 -dir 1 2
+    element zeroLength 2 1001 2 -mat 1 2 -dir 1 2
+    foreach {tag i j E I} {
+        3 1 3 2e8 2e-7  4 2 4 2e8 0.002  5 3 5 2e17 0.002  6 4 6 2e8 2e-4  7 3 4 2e17 0.002
+        8 5 2006 2e8 2e-4
+    } {
+        element elasticBeamColumn $tag $i $j 0.02 $E $I 1
+    }
+    equalDOF 6 2006 1 2
+    foreach {node m} {1 1e9  2 1e9  5 10.0  6 10.0} {
+        mass $node $m $m 0.0
+    }
+}
+
+scenario "under Lagrange multipliers the highest modes beside a twin not asked for are stepped" {
+    # The feet's two vertical modes lie 9e-8 of themselves apart, and asked for the highest five,
+    # the upper of them was left a residual of 0.707 of its K·φ along the stiff beam, which moves
+    # it by 1.4e-6 of itself; no count proves a gap below it, where its twin lies, and the step
+    # just above it was taken only without multipliers: refused under every general system and
+    # solver. The values, of a 60-digit solve with the supports and the tie eliminated:
+    foreach {system solver} {
+        BandGeneral {}  SparseGEN -fullGenLapack  UmfPack -genBandArpack
+    } {
+        frameOnSpringsWithTiedEnd
+        constraints Lagrange
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 5] \
+            {1.77777776e-5 1910.332787310938 68840.57917855346 143065.8529881520 203456.3393202394}
+    }
+}
+
 scenario "beside a stiff bar the lowest modes of a lattice that no count held are refused" {
     # Where no count by the elements' K could be made, the count with the stiff bars held rigid
     # let each of these pass wrong with success:
