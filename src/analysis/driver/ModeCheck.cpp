@@ -759,7 +759,9 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
     bordered = Matrix();
     if (multipliers.Size() > 0) {
-        bordered = shapes;
+        // Modes located by the check are motions within the constraints, of no multipliers.
+        if (!locatedModes)
+            bordered = shapes;
         for (const int equation : multipliers)
             if (equation >= 0 && equation < n)
                 for (int mode = 0; mode < numModes; ++mode)
@@ -1567,7 +1569,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
             return refusedAboutFound(besideZero ? 0.0 : margin);
-        if (!besideZero && multipliers.Size() == 0)
+        if (!besideZero)
             missedAbove.emplace(lowestMode, shift);
         reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
                               stiffestEquation());
@@ -6075,7 +6077,9 @@ bool ModeCheck::locateMissedHighest(Vector& values, Matrix& modes) {
     constexpr double margin = 1e-6, bracketShare = 1e-7;
     constexpr int mostCounts = 80, steps = 3;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (!missedAbove || multipliers.Size() > 0)
+    const bool constrained = multipliers.Size() > 0;
+    if (!missedAbove ||
+        (constrained && (constraintForces.empty() || constraintForces.count() > mostConstraints)))
         return false;
     const auto [mode, shift] = *missedAbove;
     double next = std::numeric_limits<double>::infinity();
@@ -6090,7 +6094,11 @@ bool ModeCheck::locateMissedHighest(Vector& values, Matrix& modes) {
         const StiffnessFactor below = countBelow(at);
         if (below.tooLarge || below.empty())
             return std::nullopt;
-        return finite - below.negativePivots;
+        const std::optional<int> counted =
+            constrained ? constrainedCount(below) : std::optional<int>(below.negativePivots);
+        if (!counted)
+            return std::nullopt;
+        return finite - *counted;
     };
     double low = shift, high = next * (1.0 - margin);
     const std::optional<int> atLow = countedAbove(low), atHigh = countedAbove(high);
@@ -6110,6 +6118,15 @@ bool ModeCheck::locateMissedHighest(Vector& values, Matrix& modes) {
     Matrix given, givenMass;
     if (factor.empty() || factor.counted || !unitShapes(given, givenMass))
         return false;
+    // Beside Lagrange multipliers, whose constraints the factor holds by a penalty, each step is
+    // taken within the motions that they allow.
+    std::optional<ConstrainedSolutions> within;
+    if (constrained) {
+        within = constrainedSolutionsBy(
+            [&](const std::vector<long double>& column) { return solve(factor, column); });
+        if (!within)
+            return false;
+    }
     // K·φ of the other shapes, of the elements in extended precision.
     const std::vector<long double> products = modelProducts(given);
     Matrix basis = given, basisMass(n, numModes), basisStiffness(n, numModes);
@@ -6126,7 +6143,9 @@ bool ModeCheck::locateMissedHighest(Vector& values, Matrix& modes) {
         else
             stepMass = step;
         std::copy_n(stepMass.column(0), n, force.begin());
-        const std::vector<Quad> z = solve(factor, force);
+        std::vector<Quad> z = solve(factor, force);
+        if (within && !z.empty())
+            keepWithinConstraints(*within, z, &force);
         Quad largest = 0;
         for (const Quad entry : z)
             largest = std::max(largest, entry < 0 ? -entry : entry);

@@ -5685,20 +5685,64 @@ proc latticeBesideBarsOf1e30And1e100 {} {
     equalDOF 500 501 1 2
 }
 
-scenario "a highest mode that the solution missed beside a bar of 1e100 is located by the counts" {
-    # The round-off of the bar of 1e100, some 1e84, leaves a dense solution no digit of the bar of
-    # 1e30's own mode, and its refinement gave 9.35e25 or 3.7e30 for it; the count in quadruple
-    # precision refused that as not among the highest two, under every system. The values, of a
-    # 250-digit solve with the supports and the tie eliminated:
-    foreach {system solver} {
-        BandGeneral -fullGenLapack  ProfileSPD {}  SparseSYM -genBandArpack
-        UmfPack -fullGenLapack
+# A plane frame's nodes, of `tag x y` triples, with nodes 1 and 2 at its feet standing on springs
+# of `across` and `up` to fixed nodes 1000 and 1001 beside them; transformation 1 linear.
+proc frameOnSpringsAtFeet {nodes across up} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} [concat $nodes {1000 0 0  1001 4 0}] {
+        node $tag $x.0 $y.0
+    }
+    fix 1000 1 1 1
+    fix 1001 1 1 1
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 $across
+    uniaxialMaterial Elastic 2 $up
+    element zeroLength 1 1000 1 -mat 1 2 -dir 1 2
+    element zeroLength 2 1001 2 -mat 1 2 -dir 1 2
+}
+
+# A portal whose feet of mass 10 stand on springs of 0.036 across and 0.018 up, on a column and
+# beam of 2e17 and a column of 2e8 and I 2e-7; masses of 1e9 at the top, the joints' turns of none.
+proc portalOnSoftSprings {} {
+    frameOnSpringsAtFeet {1 0 0  2 4 0  3 0 3  4 4 3} 0.035555555555555556 0.017777777777777778
+    element elasticBeamColumn 3 1 3 0.02 2e17 0.0002 1
+    element elasticBeamColumn 4 2 4 0.02 2e8 2e-7 1
+    element elasticBeamColumn 5 3 4 0.02 2e17 0.0002 1
+    foreach {node m} {1 10.0  2 10.0  3 1e9  4 1e9} {
+        mass $node $m $m 0.0
+    }
+}
+
+scenario "a highest mode that the solution missed beside a stiff part is located by the counts" {
+    # The stiff part's round-off leaves a dense solution no digit of a mode far below it, and its
+    # refinement gave another in its place; the count in quadruple precision refused that as not
+    # among the highest asked for, under every system:
+    # - beside a bar of 1e100, whose round-off is some 1e84, the bar of 1e30's own mode came out
+    #   9.35e25 or 3.7e30 (Transformation);
+    # - beside a column and beam of 2e17, the portal's lowest of its highest seven came out
+    #   8.6e-12 or 1.5e-11 for 1.78e-11 (Lagrange, within the multipliers' constraints).
+    # The values, of 60- and 250-digit solves with the supports and the tie eliminated:
+    foreach {setup handler numberer system solver count expected} {
+        latticeBesideBarsOf1e30And1e100 Transformation AMD BandGeneral -fullGenLapack 2
+        {3.5355339059327e29 1e92}
+        latticeBesideBarsOf1e30And1e100 Transformation AMD ProfileSPD {} 2 {3.5355339059327e29 1e92}
+        latticeBesideBarsOf1e30And1e100 Transformation AMD SparseSYM -genBandArpack 2
+        {3.5355339059327e29 1e92}
+        latticeBesideBarsOf1e30And1e100 Transformation AMD UmfPack -fullGenLapack 2
+        {3.5355339059327e29 1e92}
+        portalOnSoftSprings Lagrange RCM SparseGEN {} 7
+        {1.7777777481e-11 1.2795434425e-10 0.44800000716 133333.33644 1999999.9899 190476194523.86
+         133333334666666.67}
+        portalOnSoftSprings Lagrange RCM BandGeneral -fullGenLapack 7
+        {1.7777777481e-11 1.2795434425e-10 0.44800000716 133333.33644 1999999.9899 190476194523.86
+         133333334666666.67}
     } {
-        latticeBesideBarsOf1e30And1e100
-        constraints Transformation
-        numberer AMD
+        $setup
+        constraints $handler
+        numberer $numberer
         system $system
-        modesAgree [eigen {*}$solver -findLargest 2] {3.5355339059327e29 1e92}
+        modesAgree [eigen {*}$solver -findLargest $count] $expected
     }
 }
 
@@ -5706,18 +5750,8 @@ scenario "a highest mode that the solution missed beside a bar of 1e100 is locat
 # stand on them; a stiff beam and upper column of 2e17, massless joints, masses of 10 at the top,
 # where the beam end sits on a node of its own tied across by equalDOF.
 proc frameOnSpringsWithTiedEnd {} {
-    wipe
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} {1 0 0  2 4 0  3 0 3  4 4 3  5 0 6  6 4 6  1000 0 0  1001 4 0  2006 4 6} {
-        node $tag $x.0 $y.0
-    }
-    fix 1000 1 1 1
-    fix 1001 1 1 1
-    geomTransf Linear 1
-    uniaxialMaterial Elastic 1 8888.888888888889
-    uniaxialMaterial Elastic 2 17777.777777777777
-    element zeroLength 1 1000 1 -mat 1 2 -dir 1 2
-    element zeroLength 2 1001 2 -mat 1 2 -dir 1 2
+    frameOnSpringsAtFeet {1 0 0  2 4 0  3 0 3  4 4 3  5 0 6  6 4 6  2006 4 6} 8888.888888888889 \
+        17777.777777777777
     foreach {tag i j E I} {
         3 1 3 2e8 2e-7  4 2 4 2e8 0.002  5 3 5 2e17 0.002  6 4 6 2e8 2e-4  7 3 4 2e17 0.002
         8 5 2006 2e8 2e-4
