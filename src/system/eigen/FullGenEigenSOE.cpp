@@ -1159,7 +1159,7 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     const double excess = excessOf(values, vectors),
                  otherExcess = excessOf(otherValues, otherVectors);
     if (excess <= balancedShare ? otherExcess > balancedShare || lower
-                                : lower && excess <= otherExcess)
+                                : lower && excess < otherExcess)
         return taken;
     values = otherValues;
     vectors = otherVectors;

@@ -1827,6 +1827,40 @@ scenario "the banded standard solver keeps the digits of the modes beside a rota
     }
 }
 
+scenario "the dense solver keeps its refined lowest modes where shapes stepped beyond the block balance no better" {
+    # A lattice of two rows of five nodes, pinned at one corner, on a roller at the other, its bars
+    # of 100 but five of 1e4-1e9, its supports held by penalties of 1e88: every dense eigenvalue
+    # below some 1e72 is round-off, and the shapes stepped beyond the block gave a set no better
+    # balanced than the block's own but lower, -1.6e27 for its first, refused as unbalanced where
+    # the block's refined modes are the model's. The lowest eight of the rigid limit:
+    set lowest {2.37314747e-07 5.89477098e-07 5.14623813 10 17.9212351 33.7908531 44.0370423
+                76.8261065}
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set row 0} {$row < 2} {incr row} {
+        for {set column 0} {$column < 5} {incr column} {
+            node [expr {5 * $row + $column + 1}] $column.0 $row.0
+        }
+    }
+    fix 1 1 1
+    fix 5 0 1
+    set tag 0
+    foreach {i j E} {
+        1 2 100  2 3 1e4  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 1e4  1 6 1e9
+        2 7 100  3 8 100  4 9 100  5 10 1e6  1 7 100  3 7 100  3 9 100  5 9 100
+    } {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach {node m} {2 2  3 2  4 1  5 1e8  6 1e8  8 1  9 1} {
+        mass $node $m $m
+    }
+    constraints Penalty 1e88 1e50
+    numberer Plain
+    system BandSPD
+    near [eigen -fullGenLapack 8] $lowest 1e-6
+}
+
 scenario "two near copies of a fixed chain beside masses of 1e300 keep the pair the dense solution gives at their round-off" {
     # Bars of 1e11 to 1e-4, the second chain 5e-5 softer, each ending in a mass of 1e300: the
     # block from a shift below the round-off of 1e11 turned the pair into -1.6e-22 and 0, and the
