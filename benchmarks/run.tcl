@@ -194,7 +194,9 @@ proc modes {} {
     # its own unknown, the forces those of the stiffness other than 0, and the bits are moved;
     # 25.0 % where a solution some ε·‖K‖ off that might have moved the modes' digits, by 1.6 times
     # what they allow, sent them to the factor of K that weighs their residuals, where the
-    # residual of the elements' K·φ, by each DOF's mass, leaves them 1e-4 of it.
+    # residual of the elements' K·φ, by each DOF's mass, leaves them 1e-4 of it; 8.37 % where
+    # the residual in the rows without mass is bounded by the discs of their K, not weighed by
+    # each row's own stiffness.
     show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.085
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
@@ -342,7 +344,9 @@ proc modes {} {
     # columns to quadruple precision, 35.0 % where the bits are moved, 32.2 % where each element's
     # strains are formed once, 31.0 % where the mode went to the factor of K because a solution
     # some ε·‖K‖ off might have moved it by 1.03 times the digits, its residual leaving it 1e-4 of
-    # that.
+    # that; 8.93 % where each rotation's residual was weighed by its own stiffness, no bound of
+    # what condensing them moves the mode by, and 9.88 % where each shell's own block of them,
+    # factored, bounds it.
     show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.1
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/driver/ModeCheck.h"
 
 #include "analysis/algorithm/SingularEquation.h"
+#include "analysis/driver/MasslessRows.h"
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
@@ -3124,15 +3125,20 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
 // took 90 % of the check, to pass them by 1e-7 of what they allow. That first-order test alone
 // is not a bound: the residual in the norm of M⁻¹ bounds the quotient's distance to an
 // eigenvalue, and with the gap to the other modes found the turn of the shape (Kato and Temple;
-// Davis and Kahan), as `boundedByMass` weighs it. A DOF without mass weighs its residual by its
-// own stiffness, which the DOFs beside it may soften: a millionfold. Above the highest mode found
-// the gap is taken as the width of a cluster, as where no count proves it. A mode within a share
-// of 1e-4 of another found, or that any test leaves in doubt, is judged by the factor.
+// Davis and Kahan), as `boundedByMass` weighs it. Where DOFs have no mass, the residual in their
+// rows is what condensing them moves the shape by: the quotient by r_zᵀ·K_zz⁻¹·r_z over the modal
+// mass, the residual in the rows with mass by K_mz·K_zz⁻¹·r_z (see `MasslessRows`), both held
+// within the same share of the digits. Each row's own stiffness alone is no bound of K_zz⁻¹,
+// which the rows beside it soften: of cantilevers whose beams' ends springs tie to the columns'
+// rotations, r_zᵀ·K_zz⁻¹·r_z was up to 4.6e11 times Σ r_k²/K_kk, beyond the weight of 1e6 that
+// stood for it. K_zz⁻¹ is bounded by the scaled discs of K_zz, or by each element's own
+// block, or by the system's factor of K; where none bounds it, the factor judges. Above the highest
+// mode found the gap is taken as the width of a cluster, as where no count proves it. A mode within
+// a share of 1e-4 of another found, or that any test leaves in doubt, is judged by the factor.
 bool ModeCheck::settledByResidual() {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double formingUnits = 1e2, digitsGiven = 1e-7;
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6, shapesShare = 1e-4;
-    constexpr double couplingAllowance = 1e6;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (!lowest || byElements || multipliers.Size() > 0 || !constraintForces.empty() ||
         heldMode >= 0 || exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
@@ -3176,6 +3182,14 @@ bool ModeCheck::settledByResidual() {
                 return false;
         }
     }
+    // Of each mode whose residual has rows without mass: how much it weighs by S there, and the
+    // largest r_zᵀ·K_zz⁻¹·r_z that would leave it within the digits, once Λ is known.
+    struct Condensed {
+        long double weighed;
+        double modalMass, massWeighed, allowed, turnLimit;
+    };
+    std::vector<Condensed> condensed;
+    std::vector<long double> residuals;
     for (int j = 0; j < numModes; ++j) {
         const ModeSize size = sizeOf(j, true);
         if (!mayHaveLostDigits(j, size))
@@ -3183,7 +3197,7 @@ bool ModeCheck::settledByResidual() {
         const double value = eigenvalues(j);
         if (!(value > 0.0) || !(size.modalMass > 0.0))
             return false;
-        long double squares = 0.0L, rounding = 0.0L, weighed = 0.0L;
+        long double squares = 0.0L, rounding = 0.0L, weighed = 0.0L, withoutMass = 0.0L;
         for (int k = 0; k < n; ++k) {
             const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
                                   static_cast<long double>(value) * massProducts(k, j);
@@ -3192,8 +3206,8 @@ bool ModeCheck::settledByResidual() {
             rounding += forming * forming;
             if (massDiagonal(k) > 0.0)
                 weighed += r * r / massDiagonal(k);
-            else if (stiffnessDiagonal(k) != 0.0)
-                weighed += couplingAllowance * r * r / std::abs(stiffnessDiagonal(k));
+            else if (stiffnessDiagonal(k) > 0.0)
+                withoutMass += r * r / stiffnessDiagonal(k);
             else if (r != 0.0L)
                 return false;
         }
@@ -3201,7 +3215,6 @@ bool ModeCheck::settledByResidual() {
         const double moved =
             std::max(backward * size.length, backwardUnits * eps * size.weighedRows) /
             size.modalMass;
-        const double eta = static_cast<double>(weighed) / size.modalMass;
         double gap = std::numeric_limits<double>::infinity();
         for (int i = 0; i < numModes; ++i)
             if (i != j)
@@ -3210,12 +3223,77 @@ bool ModeCheck::settledByResidual() {
             return false;
         if (value == highest)
             gap = clusterWidth * value;
-        if (!(moved <= digitsGiven * value) || !std::isfinite(eta) ||
-            !(std::sqrt(eta) <= nearShare * allowedDistance(value)) ||
-            !(eta <= shapeDigits * gap * gap))
+        const Condensed mode{withoutMass, size.modalMass, static_cast<double>(weighed),
+                             nearShare * allowedDistance(value), std::sqrt(shapeDigits) * gap};
+        if (!(moved <= digitsGiven * value) ||
+            !(largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed, mode.turnLimit,
+                                    0.0) >= 0.0))
+            return false;
+        if (withoutMass == 0.0L)
+            continue;
+        condensed.push_back(mode);
+        for (int k = 0; k < n; ++k)
+            residuals.push_back(massDiagonal(k) > 0.0
+                                    ? 0.0L
+                                    : exactProducts[static_cast<std::size_t>(j) * n + k] -
+                                          static_cast<long double>(value) * massProducts(k, j));
+    }
+    if (condensed.empty())
+        return true;
+    const auto forEach = [&](const auto& visit) {
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
+            visit(element.getID(), tangent, dofs);
+        });
+    };
+    const MasslessRows massless(
+        std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
+        std::span<const double>(stiffnessDiagonal.data(), static_cast<std::size_t>(n)), forEach);
+    // The share of S that K_zz must outweigh for every mode to pass, and each mode's largest q.
+    std::vector<double> largest(condensed.size());
+    double share = 0.0;
+    for (std::size_t c = 0; c < condensed.size(); ++c) {
+        const Condensed& mode = condensed[c];
+        largest[c] = largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed,
+                                           mode.turnLimit, massless.weighedStiffness());
+        if (!(largest[c] > 0.0))
+            return false;
+        share = std::max(share, static_cast<double>(mode.weighed / largest[c]));
+    }
+    if (massless.holdsFloor(share, forEach))
+        return true;
+    for (std::size_t c = 0; c < condensed.size(); ++c) {
+        const std::optional<double> shift = shiftByHeldFactor(
+            std::span<const long double>(residuals.data() + c * n, static_cast<std::size_t>(n)),
+            massDiagonal);
+        if (!shift || !(*shift <= largest[c]))
             return false;
     }
     return true;
+}
+
+// (K⁻¹)_zz, the inverse of K_zz less K_zm·K_mm⁻¹·K_mz, is no less than K_zz⁻¹: of the residual
+// in the rows without mass alone, rᵀ·K⁻¹·r bounds r_zᵀ·K_zz⁻¹·r_z. The system's factor is of a
+// K positive to within its digits, and the bound is taken twice over for their round-off.
+std::optional<double> ModeCheck::shiftByHeldFactor(std::span<const long double> residual,
+                                                   const Vector& massDiagonal) {
+    constexpr double factorMargin = 2.0;
+    const int n = massDiagonal.Size();
+    if (!theSystem.holdsFactorsOfStiffness() || static_cast<int>(residual.size()) != n)
+        return std::nullopt;
+    Vector solution(n);
+    for (int k = 0; k < n; ++k)
+        if (!(massDiagonal(k) > 0.0))
+            solution(k) = static_cast<double>(residual[k]);
+    if (!theSystem.solveByStiffness(solution))
+        return std::nullopt;
+    long double weighed = 0.0L;
+    for (int k = 0; k < n; ++k)
+        if (!(massDiagonal(k) > 0.0))
+            weighed += residual[k] * solution(k);
+    const double shift = factorMargin * static_cast<double>(weighed);
+    if (!(shift >= 0.0) || !std::isfinite(shift))
+        return std::nullopt;
+    return shift;
 }
 
 // A Rayleigh quotient ρ of a shape whose residual r = K·φ - ρ·M·φ is known lies within
@@ -6494,12 +6572,6 @@ double ModeCheck::provenGap(int mode) {
 }
 
 namespace {
-
-/// γ of `terms` rounded operations, each of a unit of double precision: kε/(1 - kε).
-double roundOffOf(double terms) {
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    return terms * eps / (1.0 - terms * eps);
-}
 
 /// What DOFs without mass add to the round-off that a count in double precision bounds.
 struct MasslessBlock {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -242,9 +243,14 @@ private:
     /// Of the lowest modes refined by the elements' K·φ, without multipliers or ties held: whether
     /// every mode whose digits a solution some ε·‖K‖ off may have moved has a residual of that
     /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by
-    /// the solution's own backward error and by its residual weighed by each DOF's mass, or its
-    /// stiffness where it has none, apart from the other modes found.
+    /// the solution's own backward error and by its residual weighed by each DOF's mass, and
+    /// where a DOF has none by what condensing those DOFs moves it by, apart from the other modes
+    /// found.
     bool settledByResidual();
+    /// Of the residual's rows without mass, those whose `massDiagonal` is not above 0, a bound of
+    /// r_zᵀ·K_zz⁻¹·r_z by the factor of K that the system holds; none where it holds none.
+    std::optional<double> shiftByHeldFactor(std::span<const long double> residual,
+                                            const Vector& massDiagonal);
     /// Where the lowest modes were asked for and one is at the round-off of 0: the modes are the
     /// lowest of the zero modes, the motions that strain no element, and of the Ritz pairs of the
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
