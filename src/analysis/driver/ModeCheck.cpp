@@ -853,16 +853,18 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         mode = uncertainMode(bound, share, equation);
     }
     const auto judged = [&] {
-        return Judged{eigenvalues,      shapes,       massProducts,  stiffnessProducts,
-                      absoluteProducts, bordered,     exactProducts, stiffnessDiagonal,
-                      stiffnessNorm,    assembledNorm};
+        return Judged{eigenvalues,      shapes,        massProducts,  stiffnessProducts,
+                      absoluteProducts, bordered,      exactProducts, stiffnessDiagonal,
+                      stiffnessNorm,    assembledNorm, heldMode,      heldQuotient};
     };
     const auto restore = [&](Judged& kept) {
         std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
-                 exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm) =
+                 exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm, heldMode,
+                 heldQuotient) =
             std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
-                     kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm);
+                     kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm, kept.heldMode,
+                     kept.heldQuotient);
     };
     // Where more modes pass as 0 than the motions that strain nothing, the modes as found, kept
     // for the count at a refusal below.

@@ -745,13 +745,16 @@ private:
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 
-    /// The modes as judged, and what the judgement formed of them.
+    /// The modes as judged, and what the judgement formed of them: a mode whose held quotient
+    /// refutes its eigenvalue stays refuted wherever the modes are restored.
     struct Judged {
         Vector eigenvalues;
         Matrix shapes, massProducts, stiffnessProducts, absoluteProducts, bordered;
         std::vector<long double> exactProducts;
         Vector stiffnessDiagonal;
         double stiffnessNorm, assembledNorm;
+        int heldMode;
+        double heldQuotient;
     };
 
     AnalysisModel& theModel;

@@ -5907,7 +5907,11 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
     # - bars 1e6 100 1 1e30 1e40, nodes 5 and 6 and nodes 2 and 4 tied: the two lowest modes
     #   stood for the two motions that σ·M held in the check's factor, and the residual of the
     #   first, the heavy node 3's own, was taken without its share along the second, the tied
-    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06.
+    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06;
+    # - bars 1e4 1e30 1e20 1e3 1e4, nodes 2 and 3 tied across the bar of 1e30: a step's shape
+    #   broke the tie by two ulps, whose energy in that bar put 1.6e-6 into its quotient, and its
+    #   held quotient refuted it; the modes of a later correction, judged whole, were refused and
+    #   the step's restored without that refutation: 0.9884453 for 0.98844372 on every call.
     # The values, of 250-digit solves with the tied nodes merged:
     set all {}
     foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
@@ -5924,6 +5928,8 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
         {{BandGeneral {}} {BandGeneral -genBandArpack} {BandGeneral -fullGenLapack}
          {FullGeneral {}} {FullGeneral -genBandArpack} {FullGeneral -fullGenLapack}
          {SparseGeneral -fullGenLapack} {SparseGEN -fullGenLapack} {UmfPack -fullGenLapack}}
+        {freeChain {1e4 1e30 1e20 1e3 1e4} {0 1e4 0 1 3 100} {2 3}; fix 1 1} 2
+        {0.988443724196 8.97323711645} "is not the model's to the digits given" all
     } {
         if {$calls eq "all"} {
             set calls $all
