@@ -2872,6 +2872,8 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
         if (equation >= 0 && equation < n)
             ofMultiplier[equation] = true;
     std::vector<long double> constraintWork(refined, 0.0L);
+    // Of the held quotient's energy, the sum of its terms' magnitudes, then some ε of it.
+    std::vector<long double> heldRoundOff(refined, 0.0L);
     forEachElementProduct(
         operands, matters,
         [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& forces) {
@@ -2889,6 +2891,8 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                         continue;
                     const long double force = forces[static_cast<std::size_t>(c) * size + i];
                     sum += force * operands(id(i), c);
+                    if (holdsTies)
+                        heldRoundOff[c] += std::abs(force * operands(id(i), c));
                     exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
                 }
                 constraintWork[c] += work;
@@ -2914,8 +2918,10 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
             long double crossed = 0.0L;
             for (int i = 0; i < n; ++i) {
                 along(i, c) = static_cast<double>(alongExact[i]);
-                crossed +=
+                const long double term =
                     alongExact[i] * exactProducts[static_cast<std::size_t>(modes[c]) * n + i];
+                crossed += term;
+                heldRoundOff[c] += 2.0L * std::abs(term);
                 breaks = breaks || alongExact[i] != 0.0L;
             }
             heldEnergy[c] -= 2.0L * crossed;
@@ -2946,8 +2952,10 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                         for (int i = 0; i < size; ++i) {
                             if (id(i) < 0 || id(i) >= n)
                                 continue;
-                            heldEnergy[c] +=
+                            const long double term =
                                 forces[static_cast<std::size_t>(c) * size + i] * along(id(i), c);
+                            heldEnergy[c] += term;
+                            heldRoundOff[c] += std::abs(term);
                             for (int k = 0; k < size; ++k)
                                 if (id(k) >= 0 && id(k) < n)
                                     holdingCost[c] +=
@@ -2956,6 +2964,12 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                         }
                 });
     }
+    // Each sum in extended precision rounds its terms by a few of its ε; a tenth of the digits
+    // given is kept for what the shape itself leaves.
+    constexpr long double sumUnits = 8.0L;
+    constexpr double heldDigits = 1e-7;
+    for (long double& sum : heldRoundOff)
+        sum *= sumUnits * std::numeric_limits<long double>::epsilon();
     for (int c = 0; c < refined; ++c) {
         const int j = modes[c];
         const double modalMass = dot(shapes, j, massProducts, j);
@@ -2963,10 +2977,21 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
             continue;
         const double quotient = static_cast<double>(energy[c] / modalMass);
         const double held = static_cast<double>(heldEnergy[c] / heldMass[c]);
+        const double holding = static_cast<double>(holdingCost[c] / modalMass);
+        // A refined quotient above the held one beyond what the digits given allow, by no more
+        // than the energy of the break itself, that the stiff element between the tied DOFs
+        // stores of it, is high by that energy: the held quotient is the mode's, where its own
+        // terms keep the digits given. A step's shape broke a tie across a bar of 1e30 by two
+        // ulps, and its quotient came out 0.9884453 for 0.98844372, held 0.9884437242; beside a
+        // bar of 1e25, 1.000001e-08 for 9.9999996e-09, within 1e-6 of it but not as given.
+        const bool breakAlone = holdsTies && std::isfinite(held) && held < quotient &&
+                                quotient - held <= heldCostUnits * holding &&
+                                heldRoundOff[c] <= heldDigits * std::abs(heldEnergy[c]) &&
+                                quotient - held > allowedDistance(std::abs(quotient));
         if (std::isfinite(quotient))
-            eigenvalues(j) = quotient;
-        if (holdsTies && heldMode < 0 && std::isfinite(held) &&
-            !heldAgrees(j, quotient, held, static_cast<double>(holdingCost[c] / modalMass))) {
+            eigenvalues(j) = breakAlone ? held : quotient;
+        if (holdsTies && heldMode < 0 && std::isfinite(held) && !breakAlone &&
+            !heldAgrees(j, quotient, held, holding)) {
             heldMode = j;
             heldQuotient = held;
         }

@@ -855,7 +855,8 @@ private:
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
     /// Beside multipliers, the first mode whose quotient with its ties held exactly differs from
-    /// its eigenvalue as refined beyond the digits given, and that quotient; -1 where none.
+    /// its eigenvalue as refined beyond the digits given, and by more than the energy of the
+    /// break where it lies below, and that quotient; -1 where none.
     int heldMode = -1;
     double heldQuotient = 0.0;
     int missedAsFound = 0;  ///< see `getMissedAsFound`

@@ -5865,7 +5865,13 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
     # and its heavy end tied by equalDOF: the solvers' shape left the end 6.4e-5 of itself behind
     # its tie, and its quotient held by the shape's own mass came out 1.000128e-05 for
     # 9.9999996e-06, as the refined one, and 9.998720e-06 under the sparse systems, with success.
-    # The values, of 80-digit solves with the tied nodes merged:
+    # Chains whose nodes equalDOF ties across a bar of 1e25 or 1e30, their quotients high by the
+    # break's energy in that bar: bars 1e4 1e30 1e20 1e3 1e4, nodes 2 and 3 tied, where a step's shape
+    # broke the tie by two ulps and put 1.6e-6 into its quotient, 0.9884453 for 0.98844372 with
+    # success, as the modes of that step were restored without their held quotient, then refused;
+    # bars 1e4 1e20 1e30, nodes 3 and 4 tied, refused as breaking the tie by 8e-6 of 96.1538; and
+    # bars 1 1e6 1e25 1e6, nodes 3 and 4 and nodes 2 and 5 tied, 1.000001e-08 for 9.9999996e-09.
+    # The values, of 80-digit solves (250 of the last three) with the tied nodes merged:
     set all {{} -genBandArpack -fullGenLapack}
     foreach {model count expected solvers} {
         {freeChain {1e20 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
@@ -5873,6 +5879,10 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
         {freeChain {100.0 1e14 1e30 100.0 100.0 100.0 1e4} {0 0 1 1e8 3 0 0 1} {3 4}; fix 1 1} 1
         {9.99999949999e-07} all
         {freeChain {1000.0 1e30 100.0} {0 1 3 1e8} {3 4}; fix 1 1} 1 {9.99999960000e-06} all
+        {freeChain {1e4 1e30 1e20 1e3 1e4} {0 1e4 0 1 3 100} {2 3}; fix 1 1} 2
+        {0.988443724196 8.97323711645} all
+        {freeChain {1e4 1e20 1e30} {0 3 100 1} {3 4}; fix 1 1} 1 {96.1538461538} all
+        {freeChain {1.0 1e6 1e25 1e6} {0 3 0 1 1e8} {3 4 2 5}; fix 1 1} 1 {9.9999996e-09} all
         {freeChain {1e40 1.0 100.0 1e6 1e7} {0 1e8 1 0 1 1} {3 6}; fix 1 1} 3
         {0.3333333296297 15000150.15167 1e32} all
         latticeOnSupportPost 3 {0 3.57645712927e-07 1.34196752194e-06} all
@@ -5907,11 +5917,7 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
     # - bars 1e6 100 1 1e30 1e40, nodes 5 and 6 and nodes 2 and 4 tied: the two lowest modes
     #   stood for the two motions that σ·M held in the check's factor, and the residual of the
     #   first, the heavy node 3's own, was taken without its share along the second, the tied
-    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06;
-    # - bars 1e4 1e30 1e20 1e3 1e4, nodes 2 and 3 tied across the bar of 1e30: a step's shape
-    #   broke the tie by two ulps, whose energy in that bar put 1.6e-6 into its quotient, and its
-    #   held quotient refuted it; the modes of a later correction, judged whole, were refused and
-    #   the step's restored without that refutation: 0.9884453 for 0.98844372 on every call.
+    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06.
     # The values, of 250-digit solves with the tied nodes merged:
     set all {}
     foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
@@ -5928,8 +5934,6 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
         {{BandGeneral {}} {BandGeneral -genBandArpack} {BandGeneral -fullGenLapack}
          {FullGeneral {}} {FullGeneral -genBandArpack} {FullGeneral -fullGenLapack}
          {SparseGeneral -fullGenLapack} {SparseGEN -fullGenLapack} {UmfPack -fullGenLapack}}
-        {freeChain {1e4 1e30 1e20 1e3 1e4} {0 1e4 0 1 3 100} {2 3}; fix 1 1} 2
-        {0.988443724196 8.97323711645} "is not the model's to the digits given" all
     } {
         if {$calls eq "all"} {
             set calls $all
