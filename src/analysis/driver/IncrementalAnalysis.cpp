@@ -289,6 +289,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 
     // An eigen system may work in the linear system's matrix.
     theAlgorithm->tangentLost();
+    missedAboveFound = 0;
     Vector eigenvalues;
     Matrix shapes;
     int result = 0;
@@ -331,6 +332,9 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
             if (result < 0 && rigidBodyModes())
                 result = 0;
+            if (result < 0 && !findSmallest &&
+                findHighestOfWider(numModes, generalized, eigenvalues, shapes))
+                result = 0;
             if (result < 0) {
                 held.release();
                 result = modesRefused;
@@ -339,7 +343,9 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                        " as well\n");
                 return result;
             }
-        } else if (result == modelRefused || !rigidBodyModes()) {
+        } else if ((result == modelRefused || !rigidBodyModes()) &&
+                   (findSmallest ||
+                    !findHighestOfWider(numModes, generalized, eigenvalues, shapes))) {
             held.release();
             return modesRefused;
         }
@@ -405,7 +411,9 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         bool judged = false;
         {
             HeldMessages dropped;
-            judged = modes.check(numModes, name) &&
+            judged = modes.check(numModes, name);
+            noteMissedAbove(modes, findSmallest);
+            judged = judged &&
                      (!findSmallest ||
                       checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized)) &&
                      tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized);
@@ -429,6 +437,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         {
             HeldMessages dropped;
             modesPassed = modes.check(numModes, name);
+            noteMissedAbove(modes, findSmallest);
             judged = modesPassed &&
                      (!findSmallest || checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(),
                                                          generalized, true));
@@ -455,6 +464,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         {
             HeldMessages refusal;
             if (!modes.check(numModes, name)) {
+                noteMissedAbove(modes, findSmallest);
                 if (findWiderModes(numModes, modes, generalized, findSmallest, eigenvalues, shapes,
                                    unitModalMass, widenings))
                     return 0;
@@ -619,6 +629,57 @@ int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool gene
         std::find(eigenvalues.begin(), eigenvalues.end(), infinite) != eigenvalues.end())
         return modesRefused;
     return result;
+}
+
+void IncrementalAnalysis::noteMissedAbove(const ModeCheck& refused, bool findSmallest) {
+    const int missed = findSmallest ? 0 : refused.getNumMissedAbove();
+    if (missed > 0)
+        missedAboveFound = missedAboveFound == 0 ? missed : std::min(missedAboveFound, missed);
+}
+
+// The highest modes of as many more as a count missed above the lowest found: once they pass,
+// the highest of them are those asked for, whatever the count that refused fewer. Beside a column
+// of 2e17 on soft springs, whose beams' own round-off of some 0.07 at its ends outweighs K - σ·M
+// of the soft modes, the count of the elements' K in quadruple precision found one eigenvalue
+// below a portal's seventh highest, 5.944037e-11, where there are two, and every solution of the
+// highest seven was refused; its eight modes, every one with mass, need no count.
+bool IncrementalAnalysis::findHighestOfWider(int numModes, bool generalized, Vector& eigenvalues,
+                                             Matrix& shapes) {
+    // Where as many more are refused too, twice as many: beside a column of 2e17 the dense
+    // solution of a frame's highest seven refused its third, 3.01445e-09, where its eight passed.
+    constexpr int attempts = 2;
+    const int missed = missedAboveFound;
+    if (missed <= 0)
+        return false;
+    HeldMessages dropped;
+    Vector values;
+    Matrix found;
+    const bool unitModalMass = theEigenSOE->givesUnitModalMass();
+    int result = -1;
+    for (int attempt = 1, wider = numModes; attempt <= attempts && result != 0; ++attempt) {
+        const int more = std::min(theAnalysisModel.getNumEqn(), numModes + attempt * missed);
+        if (more <= wider)
+            break;
+        wider = more;
+        result = findCheckedModes(wider, generalized, false, values, found, unitModalMass, 0);
+        // The dense system, as for the call's own modes: an iteration takes no more modes than
+        // the equations with mass less one.
+        if (result == 0 || !generalized)
+            continue;
+        if (std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseSystem(numModes))
+            result = findDenseModes(*dense, wider, generalized, false, values, found);
+    }
+    if (result != 0 || values.Size() < numModes)
+        return false;
+    // In ascending order, the highest last.
+    const int first = values.Size() - numModes;
+    eigenvalues.resize(numModes);
+    shapes.resize(found.noRows(), numModes);
+    for (int mode = 0; mode < numModes; ++mode) {
+        eigenvalues(mode) = values(first + mode);
+        std::copy_n(found.column(first + mode), found.noRows(), shapes.column(mode));
+    }
+    return true;
 }
 
 bool IncrementalAnalysis::solveEigenproblem(int numModes, bool generalized, bool findSmallest) {

@@ -141,6 +141,12 @@ private:
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);
+    /// Where every solution of the highest `numModes` modes was refused and a check counted some
+    /// missed above the lowest found: the highest of as many more, by the system or else by a
+    /// dense one, where those pass; false otherwise.
+    bool findHighestOfWider(int numModes, bool generalized, Vector& eigenvalues, Matrix& shapes);
+    /// Notes what the check that refused the highest modes counted missed above them.
+    void noteMissedAbove(const ModeCheck& refused, bool findSmallest);
     /// Where every solution of the lowest modes was refused: the model's rigid-body motions, of
     /// eigenvalue 0, where its K is positive semi-definite and it has as many as were asked for.
     bool findRigidBodyModes(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
@@ -251,6 +257,9 @@ private:
     /// Whether a mode judged by `checkStiffnessKept` had a free motion beside a stiff element's
     /// tie: the modes returned are then judged on it.
     bool freeMotionsFormed = false;
+    /// Of the highest modes, the fewest that a check of a call's solutions counted missed above
+    /// the lowest found; 0 where none did.
+    int missedAboveFound = 0;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

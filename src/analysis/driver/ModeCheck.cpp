@@ -727,6 +727,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
 bool ModeCheck::checkModes(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
     belowHighest.reset();
+    numMissedAbove = 0;
     solvedEigenvalues = Vector();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
@@ -1901,8 +1902,8 @@ void ModeCheck::reportStiffPart(const StiffPart& part) const {
 }
 
 void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
-                                      int foundAbove,
-                                      const std::optional<StiffPart>& stiffPart) const {
+                                      int foundAbove, const std::optional<StiffPart>& stiffPart) {
+    numMissedAbove = countedAbove - foundAbove;
     const bool besideStiffPart = stiffPart.has_value();
     report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
            ", ", eigenvalues(mode), ", is not among the highest modes: ", countedAbove,

@@ -128,6 +128,9 @@ public:
     /// how many eigenvalues lie below the shift `getMissedBelow` that it counted them at; 0
     /// otherwise.
     int getNumMissed() const { return numMissed; }
+    /// Where `check` refused the highest modes as missing some above the lowest found, how many
+    /// the count missed there; 0 otherwise.
+    int getNumMissedAbove() const { return numMissedAbove; }
     int getNumBelow() const { return numBelow; }
     double getMissedBelow() const { return missedBelow; }
     /// Where `check` refused the lowest modes as short of the digits given, and more of them had
@@ -623,7 +626,7 @@ private:
     /// and `foundAbove` modes were found there, `mode` the lowest found; `stiffPart` where the
     /// count was of the elements summed in quadruple precision beside a stiff part.
     void reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
-                               int foundAbove, const std::optional<StiffPart>& stiffPart) const;
+                               int foundAbove, const std::optional<StiffPart>& stiffPart);
     /// Of the modes found, how many lie below `shift`, or above it where `above`, and whether one
     /// lies so near it, by `margin` of `scale`, that a count at it cannot tell its side.
     std::pair<int, bool> foundBeside(double shift, double margin, double scale, bool above) const;
@@ -853,6 +856,7 @@ private:
     /// the most of their stiffness; -1 where none does.
     int roundOffMostAt = -1;
     int numMissed = 0, numBelow = 0; ///< see `getNumMissed`
+    int numMissedAbove = 0;          ///< see `getNumMissedAbove`
     double missedBelow = 0.0;        ///< see `getMissedBelow`
     /// Beside multipliers, the first mode whose quotient with its ties held exactly differs from
     /// its eigenvalue as refined beyond the digits given, and by more than the energy of the

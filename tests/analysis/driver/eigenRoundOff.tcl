@@ -5746,6 +5746,77 @@ scenario "a highest mode that the solution missed beside a stiff part is located
     }
 }
 
+# A portal whose feet of mass 1e9 stand on springs across, up and turning (`feet`, three for each
+# foot), its members `i j E I` in turn (`members`); masses of 10 at the top, the joints' turns of
+# none.
+proc portalOnTurningFeet {feet members} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 4 0  3 0 3.5  4 4 3.5  1000 0 0  1001 4 0} {
+        node $tag $x.0 $y
+    }
+    fix 1000 1 1 1
+    fix 1001 1 1 1
+    geomTransf Linear 1
+    set tag 0
+    foreach E $feet {
+        uniaxialMaterial Elastic [incr tag] $E
+    }
+    element zeroLength 1 1000 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 1001 2 -mat 4 5 6 -dir 1 2 3
+    set tag 2
+    foreach {i j E I} $members {
+        element elasticBeamColumn [incr tag] $i $j 0.02 $E $I 1
+    }
+    foreach {node m} {1 1e9  2 1e9  3 10.0  4 10.0} {
+        mass $node $m $m 0.0
+    }
+}
+
+scenario "the highest modes that a count beside stiff beams refused are judged with more of them" {
+    # A beam's own round-off beside a column of 2e17, some 0.07 at its ends, outweighs K - σ·M of
+    # the soft modes, and the count of the elements' K in quadruple precision found one
+    # eigenvalue below the lowest of the highest asked for where there are two: the portals'
+    # highest seven and six, right as found, were refused as missing one, "eaten at node 2 DOF 3"
+    # or "not among the highest modes", under every system and solver. Beside a column of 2e13
+    # the dense solution's lowest of the highest six came out 1.30785e-11 for 2.14625e-11, and
+    # its seven refused a mode of 3.01445e-09 that the model has not. The values, of 60-digit
+    # solves with the supports eliminated:
+    set onStiffColumn [list portalOnTurningFeet {
+        0.005597667638483964 0.011195335276967928 0.41142857142857137
+        0.005597667638483964 0.8396501457725947 0.41142857142857137
+    } {1 3 2e8 0.002  2 4 2e17 0.002  3 4 2e8 2e-5}]
+    set besideStiffColumn {
+        5.9440371820971e-11 8.9425498404904e-10 1.6281652775483e-07 48.527770261049
+        114360.09832775 200016.28282947 114285715428645.78
+    }
+    set onLessStiffColumn [list portalOnTurningFeet {
+        0.005597667638483964 0.011195335276967928 0.041142857142857134
+        0.011195335276967928 0.011195335276967928 0.041142857142857134
+    } {1 3 2e13 0.0002  2 4 2e8 2e-7  3 4 2e8 2e-5}]
+    set besideLessStiffColumn {
+        2.1462499723076e-11 5.4349474171355e-09 12.554909204077 114304.94307772 200012.28337526
+        11428571562.085
+    }
+    set onSoftSprings {
+        1.2795434425e-10 0.44800000716 133333.33644 1999999.9899 190476194523.86 133333334666666.67
+    }
+    foreach {setup handler system solver count expected} [list \
+        $onStiffColumn Lagrange SparseGEN {} 7 $besideStiffColumn \
+        $onStiffColumn Lagrange BandGeneral -fullGenLapack 7 $besideStiffColumn \
+        $onStiffColumn Transformation UmfPack {} 7 $besideStiffColumn \
+        $onLessStiffColumn Lagrange SparseGEN -fullGenLapack 6 $besideLessStiffColumn \
+        portalOnSoftSprings Lagrange SparseGEN {} 6 $onSoftSprings \
+        portalOnSoftSprings Transformation FullGeneral -fullGenLapack 6 $onSoftSprings \
+    ] {
+        {*}$setup
+        constraints $handler
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest $count] $expected
+    }
+}
+
 # A two-storey frame on springs of 8889 across and 17778 up at both feet, whose masses of 1e9
 # stand on them; a stiff beam and upper column of 2e17, massless joints, masses of 10 at the top,
 # where the beam end sits on a node of its own tied across by equalDOF.
