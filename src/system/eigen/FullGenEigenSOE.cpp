@@ -821,7 +821,7 @@ void correctByResiduals(const Pencil& pencil, int first, int last, Vector& value
 /// beyond its end by their steps, and `tookBeyond` tells whether it did.
 bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
                      Matrix& vectors, bool fromBelow, bool holdsLowest, bool takeBeyond,
-                     bool& tookBeyond) {
+                     bool& tookBeyond, bool reachBelowZero = false) {
     constexpr double balancedShare = 1e-12, clusterShare = 1e-6, offsetShare = 1e-4,
                      pairShare = 1e-2;
     constexpr double digitsKept = 1e8 * std::numeric_limits<double>::epsilon();
@@ -926,7 +926,8 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
         // 7.281582e-07 for 3.757860e-07 and 1.070226e-06, the block ended below them and each
         // alone, at a shift between the two, moved nowhere. Not where the lowest lies below 0,
         // as where K lost the stiffness that the modes move, and the shapes name its place.
-        const bool nearRoundOff = fromLowEnd && lowestAtRoundOff && values(firstAsked) >= 0.0;
+        const bool nearRoundOff =
+            fromLowEnd && lowestAtRoundOff && (values(firstAsked) >= 0.0 || reachBelowZero);
         const double reach =
             farthestShare * std::max({std::abs(shift), std::abs(offset),
                                       nearRoundOff ? roundOffShare * largest : 0.0});
@@ -1123,24 +1124,18 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
 /// those refined without them are not, or where each comes out no higher than without them and
 /// balanced no worse: of two sets of balanced modes, the one lower holds modes that the other
 /// missed, and beside a mode of 0 hidden in a shape beyond the block, the shapes after it, given
-/// the values of their steps, kept too few digits of the modes they were refined to.
+/// the values of their steps, kept too few digits of the modes they were refined to. Where the
+/// lowest given lies below 0 within the round-off of the largest and the modes asked for come out
+/// unbalanced, the block that reaches a thousand times that round-off is kept where its modes
+/// come out balanced.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
                  Matrix& vectors, bool fromBelow, bool holdsLowest) {
     constexpr double balancedShare = 1e-12, valueShare = 1e-6;
     constexpr double zeroShare =
         1e4 * std::numeric_limits<double>::epsilon() * std::numeric_limits<double>::epsilon();
+    constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon();
     const Vector givenValues = values;
     const Matrix givenVectors = vectors;
-    bool tookBeyond = false;
-    const bool taken = refineModesOnce(pencil, numAsked, low, largest, values, vectors, fromBelow,
-                                       holdsLowest, true, tookBeyond);
-    if (!tookBeyond)
-        return taken;
-    Vector otherValues = givenValues;
-    Matrix otherVectors = givenVectors;
-    bool unused = false;
-    const bool otherTaken = refineModesOnce(pencil, numAsked, low, largest, otherValues,
-                                            otherVectors, fromBelow, holdsLowest, false, unused);
     const int first = low ? 0 : values.Size() - numAsked;
     const auto excessOf = [&](const Vector& of, const Matrix& shapesOf) {
         Matrix shapes(shapesOf.noRows(), numAsked);
@@ -1150,20 +1145,49 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
                          std::span(of.begin() + first, of.begin() + first + numAsked))
             .worstExcess(0, numAsked);
     };
-    bool lower = true;
-    for (int j = first; j < first + numAsked; ++j)
-        lower = lower && values(j) <= otherValues(j) +
-                                          valueShare * std::max(std::abs(values(j)),
-                                                                std::abs(otherValues(j))) +
-                                          zeroShare * largest;
-    const double excess = excessOf(values, vectors),
-                 otherExcess = excessOf(otherValues, otherVectors);
-    if (excess <= balancedShare ? otherExcess > balancedShare || lower
-                                : lower && excess < otherExcess)
+    bool tookBeyond = false;
+    bool taken = refineModesOnce(pencil, numAsked, low, largest, values, vectors, fromBelow,
+                                 holdsLowest, true, tookBeyond);
+    if (tookBeyond) {
+        Vector otherValues = givenValues;
+        Matrix otherVectors = givenVectors;
+        bool unused = false;
+        const bool otherTaken =
+            refineModesOnce(pencil, numAsked, low, largest, otherValues, otherVectors, fromBelow,
+                            holdsLowest, false, unused);
+        bool lower = true;
+        for (int j = first; j < first + numAsked; ++j)
+            lower = lower && values(j) <= otherValues(j) +
+                                              valueShare * std::max(std::abs(values(j)),
+                                                                    std::abs(otherValues(j))) +
+                                              zeroShare * largest;
+        const double excess = excessOf(values, vectors),
+                     otherExcess = excessOf(otherValues, otherVectors);
+        if (!(excess <= balancedShare ? otherExcess > balancedShare || lower
+                                      : lower && excess < otherExcess)) {
+            values = otherValues;
+            vectors = otherVectors;
+            taken = otherTaken;
+        }
+    }
+    // A value of the dense solution at the round-off of the largest has no sign: beside masses
+    // of 1e8 and a bar of 1e9 of a free lattice, whose largest mode was 2e9, its lowest came out
+    // -1.9e-10, the block ended after four of the ten modes below 2.3e-6, and those refined
+    // beyond it, 4.758473e-07 and 7.163571e-07 of a pair of ratio 0.66, kept residuals of 2.9e-6
+    // and 8.8e-4 of their K·x.
+    if (!low || !(givenValues(0) < 0.0) || !(-givenValues(0) <= roundOffShare * largest) ||
+        excessOf(values, vectors) <= balancedShare)
         return taken;
-    values = otherValues;
-    vectors = otherVectors;
-    return otherTaken;
+    Vector wideValues = givenValues;
+    Matrix wideVectors = givenVectors;
+    bool unused = false;
+    const bool wideTaken = refineModesOnce(pencil, numAsked, low, largest, wideValues, wideVectors,
+                                           fromBelow, holdsLowest, false, unused, true);
+    if (!(excessOf(wideValues, wideVectors) <= balancedShare))
+        return taken;
+    values = wideValues;
+    vectors = wideVectors;
+    return wideTaken;
 }
 
 /// Refines the modes of a pencil bordered by Lagrange multipliers as those of the constrained

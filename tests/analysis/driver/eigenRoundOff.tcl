@@ -5977,6 +5977,39 @@ scenario "beside multipliers a lowest mode whose shape breaks its tie by round-o
     }
 }
 
+# Three by two panels of bars of 100, one of 1e9 and one of 1000, free, masses of 1 and 1e8;
+# node 12 hangs on a bar of 1 to node 500, tied to node 501, which a bar of 1 joins to node 4.
+proc freeLatticeOfHeavyNodes {} {
+    barLattice 3 2 {
+        1 2 100  2 3 100  3 4 100  5 6 100  6 7 100  7 8 100  9 10 100  10 11 100  11 12 100
+        1 5 100  2 6 100  3 7 1e9  4 8 100  1 6 100  3 6 1000  3 8 100  5 9 100  6 10 100
+        7 11 100  8 12 100  6 9 100  6 11 100  8 11 100  12 500 1.0  501 4 1.0
+    } {1 1  2 1e8  3 1  4 1e8  5 1e8  6 1  7 1  8 2  9 1e8  10 1  11 2  12 1  500 1  501 1e8} {
+        node 500 4.0 2.0
+        node 501 4.0 2.0
+        equalDOF 500 501 1 2
+    }
+}
+
+scenario "the dense solver's lowest value below 0 at the round-off of the largest reaches the modes there" {
+    # The lattice's largest mode is 2e9, and the dense solution gave its lowest as -1.9e-10: the
+    # block refined from it reached only the lowest four of the ten modes below 2.3e-6, and the
+    # pair beyond it, 4.758473e-07 and 7.163571e-07, each refined alone at its own value, kept
+    # residuals of 2.9e-6 and 8.8e-4 of their K·φ: asked for six to ten, every system refused the
+    # modes. The values, of a 60-digit solve with the tied nodes merged:
+    set expected {
+        0 0 0 7.44443069138e-09 1.44040979550e-08 4.75847267871e-07 7.16357091717e-07
+        8.26523598632e-07 1.12868492338e-06 2.25775073075e-06
+    }
+    foreach {system count} {BandGeneral 6  FullGeneral 7  SparseGEN 8  UmfPack 10} {
+        freeLatticeOfHeavyNodes
+        constraints Lagrange
+        numberer AMD
+        system $system
+        modesAgree [eigen -fullGenLapack $count] [lrange $expected 0 [expr {$count - 1}]] 1e-6
+    }
+}
+
 scenario "beside multipliers a quotient at the stiff parts' round-off is no mode of 0 in a held model" {
     # Chains fixed at node 1 beside bars of 1e30 and 1e40 that equalDOF ties across, each given
     # wrong with success:
