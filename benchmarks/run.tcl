@@ -346,8 +346,11 @@ proc modes {} {
     # some ε·‖K‖ off might have moved it by 1.03 times the digits, its residual leaving it 1e-4 of
     # that; 8.93 % where each rotation's residual was weighed by its own stiffness, no bound of
     # what condensing them moves the mode by, and 9.88 % where each shell's own block of them,
-    # factored, bounds it.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.1
+    # factored, bounds it. The strains of 260 elements in extended precision took 1.68e7
+    # instructions, 7.9e6 of them to gather their entries other than 0 DOF by DOF and again row by
+    # row: 8.57 % where they are told from 0 by their bits and gathered row by row alone, the
+    # DOFs' index formed only for a product of a column that moves few.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.09
 }
 
 proc saveRestore {} {

@@ -35,7 +35,10 @@ std::pair<typename FlatShell<Shape>::template StrainMatrixOf<Real>, Real>
 FlatShell<Shape>::strainMatrix(const BasicProjection<Real>& projection, int point) const {
     using Pair = Eigen::Matrix<Real, 3, 2>;
     const auto mapped = projection.map(point);
-    StrainMatrixOf<Real> B = StrainMatrixOf<Real>::Zero();
+    // Formed in place of the result, which is not copied.
+    std::pair<StrainMatrixOf<Real>, Real> result;
+    StrainMatrixOf<Real>& B = result.first;
+    B.setZero();
     const Real zero = 0;
     for (int a = 0; a < numNodes; ++a) {
         auto Ba = B.template middleCols<dofPerNode>(dofPerNode * a);
@@ -55,7 +58,8 @@ FlatShell<Shape>::strainMatrix(const BasicProjection<Real>& projection, int poin
     for (int column = 0; column < size; column += 3)
         B.template middleCols<3>(column) =
             (B.template middleCols<3>(column).lazyProduct(projection.axes)).eval();
-    return {B, mapped.volume};
+    result.second = mapped.volume;
+    return result;
 }
 
 template <class Shape>
@@ -66,6 +70,7 @@ bool FlatShell<Shape>::formExtendedStrains(std::vector<ExtendedStrains>& points)
         rows.row(k) = axes[k].transpose();
     const ExtendedProjection projection(getNodePtrs(), rows, layout.rule);
     points.clear();
+    points.reserve(numPoints());
     for (int point = 0; point < numPoints(); ++point) {
         const auto [B, area] = strainMatrix(projection, point);
         if (!(area > 0 && std::isfinite(area)))

@@ -5,6 +5,11 @@
 #include <Eigen/Core>
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +29,30 @@ std::array<Point, 3> shellAxes(const std::array<Point, 4>& corners) {
         axis3[k] =
             axis1[(k + 1) % 3] * axis2[(k + 2) % 3] - axis1[(k + 2) % 3] * axis2[(k + 1) % 3];
     return {axis1, axis2, axis3};
+}
+
+/// Whether a value in extended precision is 0, and whether it is finite.
+struct ExtendedClass {
+    bool zero, finite;
+};
+
+// Where a long double is the 80-bit extended format, both are read from its bits, a significand
+// of 64 and a biased exponent of 15: the unit's comparisons took half the cost of gathering an
+// element's strains.
+inline ExtendedClass classifyExtended(const long double& value) {
+    using Limits = std::numeric_limits<long double>;
+    if constexpr (Limits::digits == 64 && Limits::max_exponent == 16384 &&
+                  std::endian::native == std::endian::little) {
+        std::uint64_t significand = 0;
+        std::uint16_t exponent = 0;
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(&value);
+        std::memcpy(&significand, bytes, sizeof significand);
+        std::memcpy(&exponent, bytes + sizeof significand, sizeof exponent);
+        exponent &= 0x7fff;
+        return {significand == 0 && exponent == 0, exponent != 0x7fff};
+    } else {
+        return {value == 0.0L, std::isfinite(value)};
+    }
 }
 
 /// A position or direction in extended precision.

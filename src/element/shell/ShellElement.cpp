@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <numeric>
 #include <span>
 
 namespace velmora {
@@ -101,54 +100,67 @@ const ShellElement::ExactStrains* ShellElement::exactStrains() const {
             return nullptr;
     // The entries other than 0 are gathered in room for all of them, then kept.
     const std::size_t room = points.size() * n * extendedRows;
-    const auto gathered = std::make_unique_for_overwrite<long double[]>(room);
-    const auto rowsOf = std::make_unique_for_overwrite<std::uint8_t[]>(room);
-    kept.dofStarts.resize(points.size() * (n + 1));
+    const auto values = std::make_unique_for_overwrite<long double[]>(room);
+    const auto dofs = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     kept.rowStarts.resize(points.size() * (extendedRows + 1));
     std::size_t at = 0;
-    for (std::size_t point = 0; point < points.size(); ++point) {
-        const auto& [rows, area] = points[point];
-        // 0 where every entry is finite, and not a number otherwise.
-        long double excess = area - area;
-        std::array<std::size_t, extendedRows> ofRow{};
-        const std::size_t first = at;
-        std::size_t* const dofStart = kept.dofStarts.data() + (n + 1) * point;
-        for (std::size_t i = 0; i < n; ++i) {
-            dofStart[i] = at;
-            for (int r = 0; r < extendedRows; ++r) {
-                const long double value = rows[i * extendedRows + r];
-                excess += value - value;
-                if (value != 0.0L) {
-                    gathered[at] = value;
-                    rowsOf[at++] = static_cast<std::uint8_t>(r);
-                    ++ofRow[r];
-                }
+    std::size_t* rowStart = kept.rowStarts.data();
+    for (const auto& [rows, area] : points) {
+        bool finite = classifyExtended(area).finite;
+        for (int r = 0; r < extendedRows; ++r) {
+            *rowStart++ = at;
+            for (std::size_t i = 0; i < n; ++i) {
+                const long double& value = rows[i * extendedRows + r];
+                if (classifyExtended(value).zero)
+                    continue;
+                finite &= classifyExtended(value).finite;
+                values[at] = value;
+                dofs[at++] = static_cast<std::uint8_t>(i);
             }
         }
-        dofStart[n] = at;
+        *rowStart++ = at;
         kept.areas.push_back(area);
-        kept.finite.push_back(excess == 0.0L);
-        std::size_t* const rowStart = kept.rowStarts.data() + (extendedRows + 1) * point;
-        std::array<std::size_t, extendedRows> next{};
-        for (std::size_t r = 0, start = first; r < extendedRows; start += ofRow[r++])
-            rowStart[r] = next[r] = start;
-        rowStart[extendedRows] = at;
-        kept.entries.resize(at);
-        kept.dofs.resize(at);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = dofStart[i]; k < dofStart[i + 1]; ++k) {
-                const std::size_t place = next[rowsOf[k]]++;
-                kept.entries[place] = static_cast<std::uint32_t>(k);
-                kept.dofs[place] = static_cast<std::uint8_t>(i);
-            }
+        kept.finite.push_back(finite);
     }
-    kept.values.assign(gathered.get(), gathered.get() + at);
-    kept.rows.assign(rowsOf.get(), rowsOf.get() + at);
+    kept.values.assign(values.get(), values.get() + at);
+    kept.dofs.assign(dofs.get(), dofs.get() + at);
     kept.numDOF = n;
     for (const Node* each : getNodePtrs())
         kept.coordinates.insert(kept.coordinates.end(), each->getCrds().begin(),
                                 each->getCrds().end());
     return &kept;
+}
+
+void ShellElement::indexStrainsByDOF() const {
+    ExactStrains& kept = keptStrains;
+    if (!kept.dofStarts.empty())
+        return;
+    const std::size_t n = kept.numDOF, numPoints = kept.areas.size();
+    kept.entries.resize(kept.values.size());
+    kept.rows.resize(kept.values.size());
+    kept.dofStarts.resize(numPoints * (n + 1));
+    // Each point's entries are counted DOF by DOF, then placed in the order of their rows.
+    std::array<std::uint32_t, std::numeric_limits<std::uint8_t>::max() + 2> next;
+    const std::uint8_t* const dofOf = kept.dofs.data();
+    for (std::size_t point = 0; point < numPoints; ++point) {
+        const std::size_t* const ofRow = kept.rowStarts.data() + (extendedRows + 1) * point;
+        std::size_t* const ofDOF = kept.dofStarts.data() + (n + 1) * point;
+        std::fill_n(next.begin(), n + 1, 0);
+        for (std::size_t k = ofRow[0]; k < ofRow[extendedRows]; ++k)
+            ++next[dofOf[k] + 1];
+        next[0] = static_cast<std::uint32_t>(ofRow[0]);
+        for (std::size_t i = 0; i < n; ++i) {
+            ofDOF[i] = next[i];
+            next[i + 1] += next[i];
+        }
+        ofDOF[n] = next[n];
+        for (int r = 0; r < extendedRows; ++r)
+            for (std::size_t k = ofRow[r]; k < ofRow[r + 1]; ++k) {
+                const std::uint32_t place = next[dofOf[k]]++;
+                kept.entries[place] = static_cast<std::uint32_t>(k);
+                kept.rows[place] = static_cast<std::uint8_t>(r);
+            }
+    }
 }
 
 bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displacements,
@@ -164,23 +176,30 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
     // Where every factor is finite, a term with a factor 0 adds 0 to a sum begun at +0, and
     // leaves it as it stands: the sums below leave such terms out, summing the others in the
     // same order. A unit displacement of a column of K moves one DOF, and each strain of a point
-    // reads a few of the 24.
+    // reads a few of the 24: of a column that moves fewer than half the DOFs, the strains are
+    // summed of the entries of those alone, DOF by DOF; of a mode's, which moves most, row by row.
     const bool skipZeros = std::all_of(displacements.begin(), displacements.end(), finite) &&
                            std::isfinite(drillStiffness);
     std::fill(forces.begin(), forces.end(), 0.0L);
-    // The DOFs that each column moves, `moved[movedOfColumn[c]]` on, found once for all points.
     const std::size_t numColumns = displacements.size() / n;
-    std::vector<std::size_t> moved, movedOfColumn(numColumns + 1, 0);
-    moved.reserve(displacements.size());
-    for (std::size_t c = 0; c < numColumns; ++c) {
-        movedOfColumn[c] = moved.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (!skipZeros || displacements[c * n + i] != 0.0L)
-                moved.push_back(i);
+    // The DOFs that each column moves, `moved[movedOfColumn[c]]` on, found once for all points,
+    // and kept of the columns that move few.
+    std::vector<std::size_t> moved(skipZeros ? displacements.size() : 0),
+        movedOfColumn(numColumns + 1, 0);
+    std::vector<char> fewMoved(numColumns, 0);
+    for (std::size_t c = 0, at = 0; skipZeros && c < numColumns; ++c) {
+        std::size_t* const list = moved.data() + at;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            list[count] = i;
+            count += classifyExtended(displacements[c * n + i]).zero ? 0 : 1;
+        }
+        fewMoved[c] = 2 * count < n ? 1 : 0;
+        at += fewMoved[c] != 0 ? count : 0;
+        movedOfColumn[c + 1] = at;
     }
-    movedOfColumn[numColumns] = moved.size();
-    std::vector<std::size_t> every(n);
-    std::iota(every.begin(), every.end(), std::size_t{0});
+    if (std::find(fewMoved.begin(), fewMoved.end(), 1) != fewMoved.end())
+        indexStrainsByDOF();
     // Where a point's factors are not all finite, its strains are read whole, every entry.
     std::vector<ExtendedStrains> whole;
     for (std::size_t point = 0; point < laws.size(); ++point) {
@@ -211,27 +230,30 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
         }
         tangentOfColumn[sectionOrder] = numEntries;
         const long double* const values = strains->values.data();
-        const std::uint8_t* const rowOf = strains->rows.data();
-        const std::size_t* const ofDOF = strains->dofStarts.data() + (n + 1) * point;
-        const std::uint32_t* const entryOf = strains->entries.data();
         const std::uint8_t* const dofOf = strains->dofs.data();
         const std::size_t* const ofRow = strains->rowStarts.data() + (extendedRows + 1) * point;
+        const std::uint32_t* const entryOf = strains->entries.data();
+        const std::uint8_t* const rowOf = strains->rows.data();
         for (std::size_t c = 0; c < numColumns; ++c) {
             const std::size_t first = c * n;
-            const std::span<const std::size_t> dofs =
-                skips ? std::span<const std::size_t>(moved).subspan(
-                            movedOfColumn[c], movedOfColumn[c + 1] - movedOfColumn[c])
-                      : std::span<const std::size_t>(every);
+            const long double* const u = displacements.data() + first;
+            // Each strain sums its terms DOF after DOF, those of the entries other than 0 alone.
             std::array<long double, extendedRows> strain{};
-            for (const std::size_t i : dofs) {
-                const long double u = displacements[first + i];
-                if (skips)
+            if (skips && fewMoved[c] != 0)
+                for (std::size_t m = movedOfColumn[c]; m < movedOfColumn[c + 1]; ++m) {
+                    const std::size_t i = moved[m];
+                    const std::size_t* const ofDOF = strains->dofStarts.data() + (n + 1) * point;
                     for (std::size_t k = ofDOF[i]; k < ofDOF[i + 1]; ++k)
-                        strain[rowOf[k]] += values[k] * u;
-                else
-                    for (int r = 0; r < extendedRows; ++r)
-                        strain[r] += rows[i * extendedRows + r] * u;
-            }
+                        strain[rowOf[k]] += values[entryOf[k]] * u[i];
+                }
+            else
+                for (int r = 0; r < extendedRows; ++r)
+                    if (skips)
+                        for (std::size_t k = ofRow[r]; k < ofRow[r + 1]; ++k)
+                            strain[r] += values[k] * u[dofOf[k]];
+                    else
+                        for (std::size_t i = 0; i < n; ++i)
+                            strain[r] += rows[i * extendedRows + r] * u[i];
             // Each stress sums its terms in the order of the strains, as it would row by row.
             std::array<long double, extendedRows> stress{};
             for (int d = 0; d < sectionOrder; ++d) {
@@ -253,7 +275,7 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
                         own[i] += rows[i * extendedRows + r] * by * area;
                 else if (by != 0.0L)
                     for (std::size_t k = ofRow[r]; k < ofRow[r + 1]; ++k)
-                        own[dofOf[k]] += values[entryOf[k]] * by * area;
+                        own[dofOf[k]] += values[k] * by * area;
             }
         }
     }

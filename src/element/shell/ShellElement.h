@@ -78,22 +78,27 @@ private:
 
     /// Of `multiplyStiffnessExactly`: of each point's strains in extended precision, formed of the
     /// nodes' `coordinates`, its area, whether they are all finite, and its entries other than 0,
-    /// DOF by DOF as they are stored, `values` and their `rows` from
-    /// `dofStarts[(numDOF + 1) * point + i]` on, then row by row, the `entries` of `values` and
-    /// their `dofs` from `rowStarts[(extendedRows + 1) * point + r]` on.
+    /// row by row and DOF by DOF within a row, `values` and their `dofs` from
+    /// `rowStarts[(extendedRows + 1) * point + r]` on. Where a product first moves few DOFs, the
+    /// entries are indexed DOF by DOF as well: the places in `values` of each DOF's, `entries`,
+    /// and their `rows`, from `dofStarts[(numDOF + 1) * point + i]` on.
     struct ExactStrains {
         std::vector<double> coordinates;
         std::vector<long double> areas;
         std::vector<bool> finite;
         std::vector<long double> values;
-        std::vector<std::uint8_t> rows, dofs;
+        std::vector<std::uint8_t> dofs;
+        std::vector<std::size_t> rowStarts;
         std::vector<std::uint32_t> entries;
-        std::vector<std::size_t> dofStarts, rowStarts;
+        std::vector<std::uint8_t> rows;
+        std::vector<std::size_t> dofStarts;
         std::size_t numDOF = 0;
     };
     /// The element's exact strains, formed again only where a node has moved or they depend on
     /// more than the coordinates; null where the element forms none.
     const ExactStrains* exactStrains() const;
+    /// Indexes the kept strains' entries DOF by DOF, unless they are already.
+    void indexStrainsByDOF() const;
     mutable ExactStrains keptStrains;
 
     void printElementRecord(VLM_Stream& stream) const;
