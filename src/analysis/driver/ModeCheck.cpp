@@ -1428,8 +1428,16 @@ std::pair<int, bool> ModeCheck::foundBeside(double shift, double margin, double 
 // whose rotations have a hundredth of the translations' mass, the axial rows of its columns over
 // the rotations' mass put its first mode, 0.009, within reach, and its modes were counted in
 // quadruple precision, where the rows weighed so leave it some 8 times as far.
+//
+// A DOF without mass bounds no move so: where round-off ate an element's share of its diagonal,
+// the assembled K may have lost all that held a motion of such DOFs, and a mode that moves them
+// beside the masses went to infinity. A column of EI 1e-11 whose top rotation, without mass, a
+// spring of 2e6 tied to another without mass lost its bending beside the spring, and the banded
+// solver gave the column's axial mode, 1e18, for its sway, 1.00000000003e12, with success.
 bool ModeCheck::assemblyRoundOffReaches(double move) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
+    if (generalized && eatenWithoutMass)
+        return true;
     double lightest = 1.0;
     if (generalized) {
         lightest = std::numeric_limits<double>::infinity();

@@ -317,6 +317,13 @@ void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
             mass[equation] += m(i, i);
 }
 
+bool StiffnessRoundOff::eatenWithoutMass() const {
+    for (int j = 0; j < static_cast<int>(mass.size()); ++j)
+        if (mass[j] == 0.0 && eatenAt(j))
+            return true;
+    return false;
+}
+
 // A mass that round-off of the others takes below 0 is none.
 int StiffnessRoundOff::mostNegativeMass() const {
     constexpr double roundOff = 1e3 * std::numeric_limits<double>::epsilon();

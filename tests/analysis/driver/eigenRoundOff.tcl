@@ -6242,3 +6242,55 @@ scenario "the count with the stiff bars held rigid leaves out the bars it holds"
         }
     }
 }
+
+# A column 1 high of EA 1e6 and bending stiffness `EI` on a sway spring of `sway`, its top's
+# rotation tied by a rotation spring of 2e6 to a node of its own at the top (`spring`), or on
+# through a second such spring to a third (`chain`), those nodes' translations tied to the top's
+# by equalDOF. The top has `mass` across and along and none in rotation: the turns without mass
+# move as one, held by the column's bending alone, and its sway is `sway` + 3 EI.
+proc turnTiedColumn {tie EI mass sway} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0
+    node 2 0.0 1.0
+    node 3 0.0 1.0
+    node 4 0.0 1.0
+    fix 1 1 1 1
+    fix 3 1 1 1
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 $sway
+    uniaxialMaterial Elastic 2 2e6
+    element elasticBeamColumn 1 1 2 1e6 1.0 $EI 1
+    element zeroLength 2 3 2 -mat 1 -dir 1
+    element zeroLength 3 2 4 -mat 2 -dir 3
+    equalDOF 2 4 1 2
+    if {$tie eq "chain"} {
+        node 5 0.0 1.0
+        element zeroLength 4 4 5 -mat 2 -dir 3
+        equalDOF 2 5 1 2
+    }
+    mass 2 $mass $mass 0.0
+}
+
+scenario "a turn without mass that round-off frees beside a stiff spring keeps the sway" {
+    # 4 EI beside the spring of 2e6 is below its round-off: the assembled K holds the turns as a
+    # mechanism, which forbids the sway, and the iterations gave the column's axial mode, 1e6 over
+    # the mass, for its first with success, at every mass. The values, of 60-digit solves with the
+    # ties eliminated and the turns condensed: (`sway` + 3 EI) over the mass.
+    foreach {tie EI mass sway handler system solver} {
+        spring 1e-11 1e-12 1.0 Transformation BandGeneral {}
+        spring 1e-11 1.0 1.0 Transformation SparseGeneral {}
+        spring 1e-12 1e6 1.0 Transformation BandGeneral -genBandArpack
+        spring 1e-13 1e-12 1e3 {Penalty 1e14 1e14} BandGeneral {}
+        chain 1e-12 1.0 1e3 {Penalty 1e14 1e14} UmfPack {}
+        chain 1e-12 1.0 1e3 Lagrange SparseGeneral {}
+        chain 1e-13 1e6 1.0 Transformation BandGeneral {}
+    } {
+        turnTiedColumn $tie $EI $mass $sway
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        rightOrRefused [list eigen {*}$solver 1] [list [expr {($sway + 3.0 * $EI) / $mass}]] \
+            "at node 2 DOF 3"
+    }
+}
