@@ -393,7 +393,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         ModeCheck& check = checks[checks[0] ? 1 : 0].emplace(theAnalysisModel, *theEigenSOE,
                                                              generalized, findSmallest);
         check.takeParts(stiffnessParts);
-        check.takeEatenWithoutMass(generalized && stiffnessRoundOff.eatenWithoutMass());
+        check.takeEatenWithoutMass(generalized ? stiffnessRoundOff.eatenWithoutMass() : -1);
         check.takeStiffnesses(formedStiffnesses);
         check.takeMultipliers(multiplierList);
         return check;
@@ -576,7 +576,7 @@ bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, boo
         return false;
     ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, true);
     modes.takeParts(stiffnessParts);
-    modes.takeEatenWithoutMass(generalized && stiffnessRoundOff.eatenWithoutMass());
+    modes.takeEatenWithoutMass(generalized ? stiffnessRoundOff.eatenWithoutMass() : -1);
     modes.takeStiffnesses(formedStiffnesses);
     if (!modes.takeRigidBodyModes(numModes))
         return false;

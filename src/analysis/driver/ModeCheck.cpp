@@ -1192,7 +1192,8 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     double highest = 0.0;
     int highestMode = -1;
     for (int j = 0; j < eigenvalues.Size(); ++j)
-        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) > highest) {
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            eigenvalues(j) > highest) {
             highest = eigenvalues(j);
             highestMode = j;
         }
@@ -1330,7 +1331,13 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
             continue;
         reportMissedBelow(caller, foundBelow, counted, shift);
-        if (roundOffReaches)
+        if (roundOffReaches && generalized && eatenWithoutMassAt >= 0) {
+            report(", which round-off of the assembled K beside a stiff part moved: round-off "
+                   "has eaten the stiffness");
+            reportPlaceOf(eatenWithoutMassAt);
+            report(", which has no mass. Keep a stiff part within some 1e8 times the stiffness "
+                   "beside it\n");
+        } else if (roundOffReaches)
             report(", which round-off of the assembled K beside a stiff part moved. Keep a stiff "
                    "part within some 1e8 times the stiffness beside it\n");
         else
@@ -1436,7 +1443,7 @@ std::pair<int, bool> ModeCheck::foundBeside(double shift, double margin, double 
 // solver gave the column's axial mode, 1e18, for its sway, 1.00000000003e12, with success.
 bool ModeCheck::assemblyRoundOffReaches(double move) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
-    if (generalized && eatenWithoutMass)
+    if (generalized && eatenWithoutMassAt >= 0)
         return true;
     double lightest = 1.0;
     if (generalized) {

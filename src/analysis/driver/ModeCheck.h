@@ -95,9 +95,9 @@ public:
     /// The parts that the elements' stiffnesses, as they were assembled for the modes, hold
     /// together, in place of forming those stiffnesses again; they outlive the check.
     void takeParts(EquationParts& assembled) { assembledParts = &assembled; }
-    /// Whether the assembly's round-off ate an element's share of the diagonal at a DOF without
-    /// mass.
-    void takeEatenWithoutMass(bool eaten) { eatenWithoutMass = eaten; }
+    /// The equation of a DOF without mass where the assembly's round-off ate an element's share
+    /// of the diagonal, or -1.
+    void takeEatenWithoutMass(int equation) { eatenWithoutMassAt = equation; }
     /// The elements' stiffnesses as they were assembled for the modes, in place of forming them
     /// again; they outlive the check.
     void takeStiffnesses(FormedStiffnesses& formed) { formedStiffnesses = &formed; }
@@ -790,7 +790,7 @@ private:
     std::optional<RigidMotions> rigid;         ///< see `rigidMotions`
     std::optional<RigidMotions> unstrained;    ///< see `motionsStrainingNothing`
     std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
-    bool eatenWithoutMass = false;             ///< see `takeEatenWithoutMass`
+    int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
     bool gapCounted = false;                   ///< a count proved `provenShare`
     double closestShare = 0.0;                 ///< see `uncertainMode`
     bool withinDigits = false;                 ///< see `uncertainMode`

@@ -317,11 +317,13 @@ void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
             mass[equation] += m(i, i);
 }
 
-bool StiffnessRoundOff::eatenWithoutMass() const {
+int StiffnessRoundOff::eatenWithoutMass() const {
+    int eatenAt = -1;
     for (int j = 0; j < static_cast<int>(mass.size()); ++j)
-        if (mass[j] == 0.0 && eatenAt(j))
-            return true;
-    return false;
+        if (mass[j] == 0.0 && this->eatenAt(j) &&
+            (eatenAt < 0 || std::abs(diagonal[j]) > std::abs(diagonal[eatenAt])))
+            eatenAt = j;
+    return eatenAt;
 }
 
 // A mass that round-off of the others takes below 0 is none.

@@ -175,8 +175,9 @@ public:
     bool keptInQuadruple(const Vector& shape, double size, bool generalized) const;
     /// Whether round-off ate a stiffness at the equation.
     bool eatenAt(int equation) const { return smallest.eaten(equation, diagonal[equation]); }
-    /// Whether a stiffness was eaten at a DOF without mass.
-    bool eatenWithoutMass() const;
+    /// Of the DOFs without mass whose stiffness was eaten, the equation of the largest diagonal;
+    /// -1 where none was.
+    int eatenWithoutMass() const;
     /// The ratio of the diagonal at the equation to the smallest share added into it.
     double ratioAt(int equation) const { return std::abs(diagonal[equation]) / smallest[equation]; }
     /// Whether an element's share of a diagonal is one that round-off ate there.

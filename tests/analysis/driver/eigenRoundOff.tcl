@@ -6243,18 +6243,19 @@ scenario "the count with the stiff bars held rigid leaves out the bars it holds"
     }
 }
 
-# A column 1 high of EA 1e6 and bending stiffness `EI` on a sway spring of `sway`, its top's
+# A column `height` high of EA 1e6 and bending stiffness `EI` on a sway spring of `sway`, its top's
 # rotation tied by a rotation spring of 2e6 to a node of its own at the top (`spring`), or on
 # through a second such spring to a third (`chain`), those nodes' translations tied to the top's
-# by equalDOF. The top has `mass` across and along and none in rotation: the turns without mass
-# move as one, held by the column's bending alone, and its sway is `sway` + 3 EI.
-proc turnTiedColumn {tie EI mass sway} {
+# by equalDOF. The top has `mass` across and along and none in rotation, and so has the node tied
+# to it where `tiedMass`: the turns without mass move as one, held by the column's bending alone,
+# and its sway is `sway` + 3 EI / height³.
+proc turnTiedColumn {tie EI mass sway {height 1.0} {tiedMass 0}} {
     wipe
     model basic -ndm 2 -ndf 3
     node 1 0.0 0.0
-    node 2 0.0 1.0
-    node 3 0.0 1.0
-    node 4 0.0 1.0
+    node 2 0.0 $height
+    node 3 0.0 $height
+    node 4 0.0 $height
     fix 1 1 1 1
     fix 3 1 1 1
     geomTransf Linear 1
@@ -6265,11 +6266,14 @@ proc turnTiedColumn {tie EI mass sway} {
     element zeroLength 3 2 4 -mat 2 -dir 3
     equalDOF 2 4 1 2
     if {$tie eq "chain"} {
-        node 5 0.0 1.0
+        node 5 0.0 $height
         element zeroLength 4 4 5 -mat 2 -dir 3
         equalDOF 2 5 1 2
     }
     mass 2 $mass $mass 0.0
+    if {$tiedMass} {
+        mass 4 $mass $mass 0.0
+    }
 }
 
 scenario "a turn without mass that round-off frees beside a stiff spring keeps the sway" {
@@ -6291,6 +6295,22 @@ scenario "a turn without mass that round-off frees beside a stiff spring keeps t
         numberer RCM
         system $system
         rightOrRefused [list eigen {*}$solver 1] [list [expr {($sway + 3.0 * $EI) / $mass}]] \
+            "at node 2 DOF 3"
+    }
+}
+
+scenario "an infinite mode beside a turn that round-off freed is not the highest counted" {
+    # The column 3 high, its tied node as heavy as its top, Lagrange: the dense solution of the
+    # bordered pencil gave the axial mode and an infinite one, 0.1666667 1.797693e+308, with
+    # success, and the count below the highest took the infinite one for it. The values, of
+    # 60-digit solves with the ties eliminated and the turns condensed: (1e3 + 3 EI / 27) / 2e6 and
+    # 1e6 / 3 / 2e6.
+    foreach {mass system} {1e6 BandGeneral 1e6 FullGeneral 1.0 UmfPack} {
+        turnTiedColumn spring 1e-11 $mass 1e3 3.0 1
+        constraints Lagrange
+        numberer RCM
+        system $system
+        rightOrRefused {eigen -fullGenLapack 2} [list [expr {5e2 / $mass}] [expr {1e6 / 6.0 / $mass}]] \
             "at node 2 DOF 3"
     }
 }
