@@ -789,6 +789,29 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         }
     }
     constraintForces.form(theModel, multipliers, shapes.noRows());
+    // An infinite mode among the lowest stands for a finite one where the model has more finite
+    // eigenvalues than were found: beside a turn without mass that round-off freed, the dense
+    // solution of the bordered pencil of a column gave its sway and an infinite mode, 1e12 and
+    // 1.797693e+308, for 1e12 and its axial mode, 3.333333e17, with success.
+    if (lowest && generalized) {
+        const int found = static_cast<int>(
+            std::count_if(eigenvalues.begin(), eigenvalues.end(),
+                          [](double value) { return value != infiniteEigenvalue; }));
+        if (const int finite = found < numModes ? finiteEigenvalues() : -1; finite > found) {
+            report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ",
+                   theSystem.getClassType(), " is infinite, but the model has ", finite,
+                   " finite eigenvalues, of which ", found, found == 1 ? " was" : " were",
+                   " found: the solution missed one");
+            if (eatenWithoutMassAt >= 0) {
+                report(", where round-off has eaten the stiffness");
+                reportPlaceOf(eatenWithoutMassAt);
+                report(", which has no mass. Keep a stiff part within some 1e8 times the "
+                       "stiffness beside it");
+            }
+            report("\n");
+            return false;
+        }
+    }
     equationParts();
     // The shapes' sizes, summed once for each judgement below that weighs by them until the
     // shapes change, and again where the zero modes were separated.

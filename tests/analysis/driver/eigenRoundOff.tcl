@@ -6299,18 +6299,26 @@ scenario "a turn without mass that round-off frees beside a stiff spring keeps t
     }
 }
 
-scenario "an infinite mode beside a turn that round-off freed is not the highest counted" {
-    # The column 3 high, its tied node as heavy as its top, Lagrange: the dense solution of the
-    # bordered pencil gave the axial mode and an infinite one, 0.1666667 1.797693e+308, with
-    # success, and the count below the highest took the infinite one for it. The values, of
-    # 60-digit solves with the ties eliminated and the turns condensed: (1e3 + 3 EI / 27) / 2e6 and
-    # 1e6 / 3 / 2e6.
-    foreach {mass system} {1e6 BandGeneral 1e6 FullGeneral 1.0 UmfPack} {
-        turnTiedColumn spring 1e-11 $mass 1e3 3.0 1
+scenario "an infinite mode beside a turn that round-off freed stands for no mode" {
+    # Lagrange, the dense solution of the bordered pencil: of the column 3 high, its tied node as
+    # heavy as its top, it gave the axial mode and an infinite one, 0.1666667 1.797693e+308, with
+    # success, the count below the highest taking the infinite one for it (`spring`); of the
+    # chain, its sway and an infinite one, 1e15 1.797693e+308, for the sway and the axial mode,
+    # 1e18. The values, of 60-digit solves with the ties eliminated and the turns condensed, to
+    # seven digits: the sway and the axial mode, 1e6 / height, over the mass of the top and the
+    # tied node (3 EI / height³ is below them).
+    foreach {tie EI mass height tiedMass system} {
+        spring 1e-11 1e6 3.0 1 BandGeneral
+        spring 1e-11 1e6 3.0 1 FullGeneral
+        spring 1e-11 1.0 3.0 1 UmfPack
+        chain 1e-12 1e-12 1.0 0 SparseGeneral
+    } {
+        turnTiedColumn $tie $EI $mass 1e3 $height $tiedMass
         constraints Lagrange
         numberer RCM
         system $system
-        rightOrRefused {eigen -fullGenLapack 2} [list [expr {5e2 / $mass}] [expr {1e6 / 6.0 / $mass}]] \
-            "at node 2 DOF 3"
+        set heavy [expr {$mass * (1 + $tiedMass)}]
+        rightOrRefused {eigen -fullGenLapack 2} [list [expr {1e3 / $heavy}] \
+            [expr {1e6 / $height / $heavy}]] "at node 2 DOF 3"
     }
 }
