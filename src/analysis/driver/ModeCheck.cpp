@@ -3625,6 +3625,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // highest: those below them may lie below 0, as the lowest of a frame past its buckling load
     // under gravity, whose highest 28 modes of 30 beside penalties of 1e12 were refused.
     double highestFound = 0.0;
+    // Of the lowest modes, one this share of the highest found or below is far below it.
+    constexpr double farBelowHighest = 1e-8;
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue && std::isfinite(value))
             highestFound = std::max(highestFound, std::abs(value));
@@ -3885,8 +3887,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // general system, the second of a pair 8.6e-5 apart as a shape that might turn by 1.8e-2.
         std::optional<std::pair<long double, double>> aboveEnergy;
         const auto boundAbove = [&](double between, double turnGap) {
-            if (lowest ||
-                (distance[j] <= allowedDistance(std::abs(value)) && !(turn[j] > shapeDigits)))
+            if (distance[j] <= allowedDistance(std::abs(value)) && !(turn[j] > shapeDigits))
                 return;
             if (!aboveEnergy) {
                 aboveEnergy.emplace(std::numeric_limits<long double>::infinity(), 0.0);
@@ -3973,9 +3974,27 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             turn[j] = std::min(turn[j], *lowShare + *stepShare * widened * widened);
         };
         boundWith(apartBelow, spaceApart);
-        boundAbove(apartBelow, spaceApart);
-        if (deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits)))
+        if (!lowest)
+            boundAbove(apartBelow, spaceApart);
+        const bool undeferred =
+            deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits));
+        if (undeferred)
             boundWith(provenGap(j), provenGap(j));
+        // Of the lowest modes, K⁻¹ weighs the share c of a mode far below ρ that a shape in double
+        // precision keeps by ρ²/λ_i, where it moves the quotient by c²·ρ: beside a bar of 1e30
+        // tied by equalDOF across a bar of 0, a chain's own mode of the bar, 5e29, kept 1e-16 of
+        // the mode of 0.111 beside it, bounded by 3 % of itself, and 0 0.1111111 5e29 were
+        // refused under every general system. Of the highest mode found, where a mode found lies
+        // so far below it, K + τ·M weighs that share by no more than ρ²/τ; it is formed only
+        // where K⁻¹ leaves that mode uncertain, and the lesser bound is taken. Not of modes
+        // nearer each other, which refinement settles: the factor cost the building of 12 floors
+        // under penalties of 1e12 thirteen times its call.
+        if (lowest && std::abs(value) == highestFound && (!deferred || undeferred) &&
+            std::any_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                return std::isfinite(other) && std::abs(other) <= farBelowHighest * highestFound;
+            }))
+            boundAbove(undeferred ? provenGap(j) : apartBelow,
+                       undeferred ? provenGap(j) : spaceApart);
         // The residual is taken without the motions that σ·M alone holds, whose share c of the
         // modal mass strains nothing: it lowers the quotient by c of itself, which the residual
         // no longer tells, and no further than 0, their eigenvalue. Of the highest modes, where

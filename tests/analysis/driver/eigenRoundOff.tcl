@@ -5264,6 +5264,43 @@ scenario "beside multipliers a free chain that no factor holds is bounded with i
     }
 }
 
+scenario "beside multipliers the highest of the lowest modes, far above the rest, is bounded by K + τ·M" {
+    # Chains beside a bar of 1e30 that equalDOF ties across a bar of 0. A fixed chain of six
+    # nodes: bars of 1, 0, 1e30, 0 and 1e6, node 4 tied to node 2, masses of 3 at nodes 2 to 4
+    # and 1 at node 5; the bar's own mode, 5e29, kept 1e-16 of the mode of 0.111 beside it, which
+    # K⁻¹ weighs by 5e29²/0.111, and was refused as 3 % off on every general system. A free chain
+    # of five nodes: bars of 1e30, 0, 1000 and 1000, node 1 tied to node 5, masses of 1e8 and 1 in
+    # turn: its bar's mode, 1e30, was refused alike on 35 of 36 calls.
+    # References: 120-digit solutions with the tie eliminated and the massless DOFs condensed.
+    foreach {masses bars tie fixed numberers count expected} {
+        {0 3.0 3.0 3.0 1.0 0} {1.0 0.0 1e30 0.0 1e6} {4 2} 1 RCM 3 {0 0.111111111111111 5e29}
+        {1e8 1.0 1e8 1.0 1e8} {1e30 0.0 1000.0 1000.0} {1 5} 0 {RCM AMD Plain} 4
+        {0 7.499999984375e-6 2000.0000075 1.000000005e+30}
+    } {
+        foreach numberer $numberers {
+            foreach system {BandGeneral FullGeneral SparseGeneral UmfPack} {
+                foreach solver {{} -genBandArpack -fullGenLapack} {
+                    chainOfNodes $masses
+                    set element 0
+                    foreach stiffness $bars {
+                        incr element
+                        uniaxialMaterial Elastic $element $stiffness
+                        element truss $element $element [expr {$element + 1}] 1.0 $element
+                    }
+                    if {$fixed} {
+                        fix 1 1
+                    }
+                    equalDOF {*}$tie 1
+                    constraints Lagrange
+                    numberer $numberer
+                    system $system
+                    modesAgree [eigen {*}$solver $count] $expected
+                }
+            }
+        }
+    }
+}
+
 scenario "modes that the bound with the motions held passes but a count refuses are found again" {
     # A grid of bars, five nodes by three a unit apart, pinned at its first node; its members
     # of 100 but for bars of 1e9, 1e6, 1e30, 1, 1e8, 1e3 and 1e12, and masses of 1 and 2 but
