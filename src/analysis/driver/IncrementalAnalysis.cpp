@@ -519,7 +519,7 @@ bool IncrementalAnalysis::findWiderModes(int numModes, const ModeCheck& refused,
         return false;
     return findLowestOfWider(numModes, numModes + numMissed, generalized, findSmallest, eigenvalues,
                              shapes, unitModalMass, widenings, refused.getNumBelow(),
-                             refused.getMissedBelow());
+                             refused.getMissedBelow(), refused.countedBelowZeroLevel());
 }
 
 // Where more modes passed as 0 than the motions that strain nothing, a solution may have missed
@@ -530,7 +530,9 @@ bool IncrementalAnalysis::findModesMissedAsFound(int numModes, const ModeCheck& 
                                                  Vector& eigenvalues, Matrix& shapes,
                                                  bool unitModalMass, int widenings) {
     const int wider = std::min(theAnalysisModel.getNumEqn(), numModes + refused.getMissedAsFound());
-    if (wider <= numModes + std::max(refused.getNumMissed(), 0) * widenings)
+    // Wider solutions that a count below the zero level sent prove no more than they counted.
+    const int numMissed = refused.countedBelowZeroLevel() ? 0 : refused.getNumMissed();
+    if (wider <= numModes + std::max(numMissed, 0) * widenings)
         return false;
     return findLowestOfWider(numModes, wider, generalized, findSmallest, eigenvalues, shapes,
                              unitModalMass, widenings, 0, 0.0);
@@ -539,7 +541,7 @@ bool IncrementalAnalysis::findModesMissedAsFound(int numModes, const ModeCheck& 
 bool IncrementalAnalysis::findLowestOfWider(int numModes, int wider, bool generalized,
                                             bool findSmallest, Vector& eigenvalues, Matrix& shapes,
                                             bool unitModalMass, int widenings, int numBelow,
-                                            double below) {
+                                            double below, bool asCounted) {
     wider = std::min(theAnalysisModel.getNumEqn(), wider);
     if (widenings <= 0 || wider <= numModes)
         return false;
@@ -551,8 +553,11 @@ bool IncrementalAnalysis::findLowestOfWider(int numModes, int wider, bool genera
         return false;
     // As many as were counted below the shift of the refusal, whatever the wider count could
     // tell.
-    if (std::count_if(values.begin(), values.end(), [&](double value) { return value < below; }) <
-        numBelow)
+    // Below a strained mode that the stiff part's round-off leaves below its zero level, the
+    // count is all that proves the modes, and no more than it counted lie there.
+    const auto foundBelow =
+        std::count_if(values.begin(), values.end(), [&](double value) { return value < below; });
+    if (foundBelow < numBelow || (asCounted && (foundBelow != numBelow || numBelow < numModes)))
         return false;
     eigenvalues.resize(numModes);
     shapes.resize(found.noRows(), numModes);

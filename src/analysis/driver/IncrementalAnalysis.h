@@ -129,10 +129,11 @@ private:
                                 bool findSmallest, Vector& eigenvalues, Matrix& shapes,
                                 bool unitModalMass, int widenings);
     /// The lowest `numModes` of `wider`, solved for and checked; false where they are not found,
-    /// not all modes, or fewer than `numBelow` below `below`.
+    /// not all modes, or fewer than `numBelow` below `below`; `asCounted`, other than `numBelow`
+    /// there or not all the `numModes`.
     bool findLowestOfWider(int numModes, int wider, bool generalized, bool findSmallest,
                            Vector& eigenvalues, Matrix& shapes, bool unitModalMass, int widenings,
-                           int numBelow, double below);
+                           int numBelow, double below, bool asCounted = false);
     /// Where the modes that `findCheckedModes` gave `refused`, or the model refused by them, came
     /// of a refinement in one block from below the round-off of the largest, the same with each
     /// mode refined at a shift of its own: 0 where those pass, `refused` otherwise.

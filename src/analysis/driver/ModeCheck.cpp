@@ -1049,6 +1049,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         numMissed = 1;
         numBelow = 0;
         missedBelow = 0.0;
+        missedBelowZeroLevel = false;
     }
     // Where more modes passed as 0 than the motions that strain nothing, the count below the
     // highest of the modes as found tells how many the solution missed, which the refined ones no
@@ -1069,6 +1070,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         numMissed = 1;
         numBelow = 0;
         missedBelow = 0.0;
+        missedBelowZeroLevel = false;
     }
     if (factorOfK && factorOfK->tooLarge) {
         report(
@@ -1321,10 +1323,12 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             // modes: a pinned lattice beside a bar of 1e30, masses of 1e8 on the bar, gave 0
             // 6.829605e-07 1e-06 with success, its mode of 1e-08 missed. Just below it the one
             // more counted may be the highest itself, its eigenvalue not yet refined (161.018 of
-            // a free lattice beside 1e30, 161.0164). The count sends no wider solution, as it
-            // tells none how many it would need: asked for 13 where the count below a mode of
-            // 1e8 that no solution there bounded missed 12, a lattice on a post of 1e40 gave
-            // 2.021208e-07 for 1.341354e-07.
+            // a free lattice beside 1e30, 161.0164). The wider solution that the count sends
+            // proves its lowest modes only by as many found below the shift as were counted, all
+            // of those asked for among them: asked for 13 where the count below a mode of 1e8
+            // that no solution there bounded missed 12, a lattice on a post of 1e40 gave
+            // 2.021208e-07 for 1.341354e-07 of a wider solution that the check alone passed;
+            // asked for two, a chain beside a bar of 1e30 gave 0 10 for 0 3.333333e-07.
             const StiffnessFactor& factor = positiveFactor();
             if ((factor.empty() ||
                  (factor.shift != 0.0 && !(byUnshiftedFactor && motionsHeldAreFound()))) &&
@@ -1365,10 +1369,7 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                    "part within some 1e8 times the stiffness beside it\n");
         else
             report(", by the solution about the shift ", shiftOfSolution, "\n");
-        if (belowRoundOffOfZero) {
-            numMissed = 0;
-            missedBelowZeroLevel = true;
-        }
+        missedBelowZeroLevel = belowRoundOffOfZero;
         return true;
     }
     // Uncounted, a mode that round-off moved below the highest found would pass unseen: beside a

@@ -135,6 +135,10 @@ public:
     /// the count missed there; 0 otherwise.
     int getNumMissedAbove() const { return numMissedAbove; }
     int getNumBelow() const { return numBelow; }
+    /// Whether the count of `getNumBelow` was made below a strained mode that the stiff part's
+    /// round-off leaves below its zero level, where a wider solution proves its lowest modes only
+    /// by as many found below that shift as were counted.
+    bool countedBelowZeroLevel() const { return missedBelowZeroLevel; }
     double getMissedBelow() const { return missedBelow; }
     /// Where `check` refused the lowest modes as short of the digits given, and more of them had
     /// passed as 0 than the motions that strain nothing, how many the count below the highest of

@@ -5447,6 +5447,26 @@ scenario "a strained mode below the round-off of 0 beside a bar of 1e30 keeps th
     }
 }
 
+scenario "modes below the round-off of 0 beside a bar of 1e30 are found by a wider solution" {
+    # A chain fixed at node 1, bars of 1e9, 100, 100, 100, 0 and 1e30, masses of 1e8 at nodes 2
+    # and 5: its last two nodes a free body on the bar of 1e30. Asked for two, the solvers gave 0
+    # and 10, below the level at which the bar's round-off leaves a mode no digits; the count
+    # below 10 saw two where one was found, and the modes were refused with no wider solution,
+    # where the lowest two of three, 0 and 3.333333e-07 (of an 80-digit solve), are the count's.
+    foreach handler {Transformation Plain {Penalty 1e12 1e12} Lagrange} {
+        foreach system {BandGeneral SparseGEN} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                freeChain {1e9 100.0 100.0 100.0 0.0 1e30} {0 1e8 0 3.0 1e8 1.0 1.0} {}
+                fix 1 1
+                constraints {*}$handler
+                numberer RCM
+                system $system
+                modesAgree [eigen {*}$solver 2] {0.0 3.33333317778e-07}
+            }
+        }
+    }
+}
+
 # A chain of four nodes, node 1 fixed under a penalty of 1e74 and its bar to node 2 of no
 # stiffness, bars of 100 and 1e4 beyond, nodes 3 and 4 tied under a penalty of 1e25 that eats the
 # bars beside them; a mass of 1 at node 2 and of 1e8 at nodes 3 and 4.
