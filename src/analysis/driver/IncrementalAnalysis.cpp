@@ -362,6 +362,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
                                           Vector& eigenvalues, Matrix& shapes, bool unitModalMass,
                                           int widenings) {
+    zeroOnlyBelow = 0.0;
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -503,6 +504,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
+    zeroOnlyBelow = modes.zeroOnlyBelow();
     sortAscending(eigenvalues, shapes);
     return 0;
 }
@@ -558,6 +560,12 @@ bool IncrementalAnalysis::findLowestOfWider(int numModes, int wider, bool genera
     const auto foundBelow =
         std::count_if(values.begin(), values.end(), [&](double value) { return value < below; });
     if (foundBelow < numBelow || (asCounted && (foundBelow != numBelow || numBelow < numModes)))
+        return false;
+    // A mode that passed as 0 only within the digits of one told apart above it is 0 beside that
+    // one alone: beside bars of 1e40 and 1e30 a tied chain's lowest three passed as 1.835938
+    // 1e26 1.0001e40, the first the round-off of the bar of 1e40, and eigen 1 gave 1.835938 with
+    // success where the chain's mode is 9.998e-07.
+    if (zeroOnlyBelow > 0.0 && !(values(numModes - 1) >= zeroOnlyBelow))
         return false;
     eigenvalues.resize(numModes);
     shapes.resize(found.noRows(), numModes);

@@ -261,6 +261,9 @@ private:
     /// Of the highest modes, the fewest that a check of a call's solutions counted missed above
     /// the lowest found; 0 where none did.
     int missedAboveFound = 0;
+    /// Of the last modes that `findCheckedModes` gave, where one passed as 0 only within the
+    /// digits of a mode told apart above it, that mode's eigenvalue; else 0.
+    double zeroOnlyBelow = 0.0;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -728,6 +728,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
     belowHighest.reset();
     numMissedAbove = 0;
+    zeroBelowApart = 0.0;
     solvedEigenvalues = Vector();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
@@ -879,16 +880,17 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     const auto judged = [&] {
         return Judged{eigenvalues,      shapes,        massProducts,  stiffnessProducts,
                       absoluteProducts, bordered,      exactProducts, stiffnessDiagonal,
-                      stiffnessNorm,    assembledNorm, heldMode,      heldQuotient};
+                      stiffnessNorm,    assembledNorm, heldMode,      heldQuotient,
+                      heldAsZero};
     };
     const auto restore = [&](Judged& kept) {
         std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
                  exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm, heldMode,
-                 heldQuotient) =
+                 heldQuotient, heldAsZero) =
             std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
                      kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm, kept.heldMode,
-                     kept.heldQuotient);
+                     kept.heldQuotient, kept.heldAsZero);
     };
     // Where more modes pass as 0 than the motions that strain nothing, the modes as found, kept
     // for the count at a refusal below.
@@ -2949,6 +2951,7 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     for (int c = 0; c < refined; ++c)
         heldMass[c] = dot(shapes, modes[c], massProducts, modes[c]);
     heldMode = -1;
+    heldAsZero.assign(numModes, std::numeric_limits<double>::quiet_NaN());
     if (holdsTies) {
         Matrix along(n, refined);
         std::vector<long double> alongExact;
@@ -3030,10 +3033,14 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                                 quotient - held > allowedDistance(std::abs(quotient));
         if (std::isfinite(quotient))
             eigenvalues(j) = breakAlone ? held : quotient;
-        if (holdsTies && heldMode < 0 && std::isfinite(held) && !breakAlone &&
-            !heldAgrees(j, quotient, held, holding)) {
-            heldMode = j;
-            heldQuotient = held;
+        bool asZero = false;
+        if (holdsTies && heldMode < 0 && std::isfinite(held) && !breakAlone) {
+            if (!heldAgrees(j, quotient, held, holding, asZero)) {
+                heldMode = j;
+                heldQuotient = held;
+            } else if (asZero) {
+                heldAsZero[j] = held;
+            }
         }
     }
 }
@@ -3046,16 +3053,21 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
 // solution moved with them: beside a support's bar of 1e30 a mode of 0 came out 2.2e-11 held. A
 // mode that passes as 0, its shape a motion that strains nothing, passes where its held quotient
 // is 0 as well, within what a backward-stable solution leaves of 0.
-bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding) {
+bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding, bool& asZero) {
     constexpr double digitsGiven = 1e-6;
     const double difference = held - quotient;
-    if (!(std::abs(difference) > digitsGiven * std::max(std::abs(held), std::abs(quotient))))
+    const double size = std::max(std::abs(held), std::abs(quotient));
+    const bool holdingCost = difference > 0.0 && difference <= heldCostUnits * holding;
+    // Within the digits given but beyond what leaves the value printed within them, a quotient
+    // agrees only as a mode of 0 does: beside a bar of 1e25 between tied nodes, a chain's lowest
+    // mode came out 1.000001e-08, its held quotient 9.9999996e-09 the model's.
+    asZero = !holdingCost && std::abs(difference) > allowedDistance(size);
+    if (!(std::abs(difference) > digitsGiven * size) || holdingCost)
         return true;
-    if (difference > 0.0 && difference <= heldCostUnits * holding)
-        return true;
-    // Below the round-off of the zero level itself both quotients are 0 whatever the shape: a
-    // free space frame on a diaphragm gave a mode of 7.03e-35 whose held quotient was 6.95e-35,
-    // and it was refused, where its modes of 0 are right.
+    asZero = true;
+    // Below the round-off of the zero level itself both quotients are 0 whatever the shape, as a
+    // mode of 0's are: a free space frame on a diaphragm gave a mode of 7.03e-35 whose held
+    // quotient was 6.95e-35, and it was refused, where its modes of 0 are right.
     const double zero = zeroLevel(j);
     const double belowZero = std::numeric_limits<double>::epsilon() * zero;
     if (std::abs(quotient) <= belowZero && std::abs(held) <= belowZero)
@@ -3458,6 +3470,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double shapesShare = 1e-4;
     shapeTurn = 0.0;
     zerosBeyondMotions = false;
+    zeroBelowApart = 0.0;
     // A mode refused before its residual is measured has none to name.
     share = std::numeric_limits<double>::quiet_NaN();
     equation = -1;
@@ -3530,7 +3543,11 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     std::optional<RigidMotions> zeroModes;
     if (!held->empty() && held->shift != 0.0 && !rigidMotions().usable) {
         zeroModes = foundZeroModes(held->tinyPivots);
-        if (!zeroModes)
+        // Beside Lagrange multipliers no other weight bounds a doubtful mode: there the factor
+        // weighs the residual whole, which bounds it, if widely by the shares of those motions.
+        // Beside bars of 1e30 and 1e40 that equalDOF tied, two of a chain's modes asked and two
+        // motions held by σ·M, the second came out 1.877600e-02 for 1.000098e-02 with success.
+        if (!zeroModes && constraintForces.empty())
             held = &none;
     }
     const RigidMotions& deflation = zeroModes ? *zeroModes : rigidMotions();
@@ -4111,6 +4128,16 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             if (size > 0.0)
                 closestShare = std::max(closestShare, distance[j] / allowed(size));
             passedApart = passedApart || 2.0 * distance[j] < size;
+            // A quotient whose held one agreed with it only as a mode of 0's does has no digits
+            // apart from 0, whatever its residual, which the constraints' forces took the break
+            // out of: beside bars of 1e30, one between tied nodes that the shape's round-off
+            // stretched by 3.5e-16 of it, a chain's lowest mode passed as 3.374294e-08, its held
+            // quotient 3.332968e-08, both below the round-off of the stiff bars.
+            if (heldMode < 0 && static_cast<std::size_t>(j) < heldAsZero.size() &&
+                std::isfinite(heldAsZero[j])) {
+                heldMode = j;
+                heldQuotient = heldAsZero[j];
+            }
             continue;
         }
         // A shape that strains no element is an eigenvector of 0 whatever its quotient, which is
@@ -4146,6 +4173,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(zeroBesideApart[i],
                    distance[zeroBesideApart[i]] / std::abs(eigenvalues(zeroBesideApart[i])));
     }
+    for (const int j : zeroBesideApart)
+        if (!isRigidMotion(j))
+            zeroBelowApart = lowestApart;
     const auto motions = passedAsZero.empty() || passedApart
                              ? std::size_t{0}
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());

@@ -147,6 +147,9 @@ public:
     /// Whether `check` passed the lowest modes where round-off of the assembled K beside a stiff
     /// part could move a mode below the highest found and no count below it could be made.
     bool passedUncounted() const { return uncounted; }
+    /// Where `check` passed a mode as 0 only within the digits of a mode told apart from 0 above
+    /// it, and not as a motion that strains nothing, the lowest such mode's eigenvalue; else 0.
+    double zeroOnlyBelow() const { return zeroBelowApart; }
     /// Whether every mass that the elements and nodes add lies on the diagonal of M.
     bool massIsDiagonal();
     /// A pivot of a set of DOFs that M's entries couple, eaten by the round-off of the terms
@@ -234,8 +237,9 @@ private:
     /// of the assembled K.
     void refineEigenvalues(bool onlyDoubtful = false);
     /// Whether mode `j`'s quotient `held` with its ties held exactly agrees with its refined
-    /// `quotient`, `holding` the energy over its modal mass that holding the break may cost.
-    bool heldAgrees(int j, double quotient, double held, double holding);
+    /// `quotient`, `holding` the energy over its modal mass that holding the break may cost; in
+    /// `asZero`, whether it agrees only as a mode of 0 would.
+    bool heldAgrees(int j, double quotient, double held, double holding, bool& asZero);
     /// The first mode whose digits a solution some ε·‖K‖ off may have moved and whose residual of
     /// K·φ in extended precision leaves its Rayleigh quotient further from every eigenvalue of the
     /// model than the digits given, or -1; how far in `bound`, its residual in `share`, and the
@@ -765,6 +769,7 @@ private:
         double stiffnessNorm, assembledNorm;
         int heldMode;
         double heldQuotient;
+        std::vector<double> heldAsZero;
     };
 
     AnalysisModel& theModel;
@@ -871,8 +876,12 @@ private:
     /// break where it lies below, and that quotient; -1 where none.
     int heldMode = -1;
     double heldQuotient = 0.0;
-    int missedAsFound = 0;  ///< see `getMissedAsFound`
-    bool uncounted = false; ///< see `passedUncounted`
+    /// Of the last refinement, each mode's quotient with its ties held where it agreed with the
+    /// refined one only as a mode of 0 would; NaN of the others.
+    std::vector<double> heldAsZero;
+    double zeroBelowApart = 0.0; ///< see `zeroOnlyBelow`
+    int missedAsFound = 0;       ///< see `getMissedAsFound`
+    bool uncounted = false;      ///< see `passedUncounted`
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;

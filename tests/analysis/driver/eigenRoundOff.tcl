@@ -6078,7 +6078,17 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
     # - bars 1e6 100 1 1e30 1e40, nodes 5 and 6 and nodes 2 and 4 tied: the two lowest modes
     #   stood for the two motions that σ·M held in the check's factor, and the residual of the
     #   first, the heavy node 3's own, was taken without its share along the second, the tied
-    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06.
+    #   part's motion of 1e-4 that its shape lacked: 1.010000e-06 for 1.009898e-06; asked of the
+    #   sparse systems, where no modes stood for those motions, the factor was dropped and the
+    #   second came out 1.877600e-02 for 0.01000098, bounded by nothing;
+    # - bars 10 1e30 1e4 1e30, nodes 4 and 5 tied: the shape stretched the bar of 1e30 between
+    #   them by its round-off, 3.374294e-08 for 3.332963e-08, its quotient with the tie held the
+    #   model's, both below the round-off of the stiff bars and so taken as agreeing;
+    # - bars 1 1e6 1e25 1e6, nodes 3 and 4 and nodes 2 and 5 tied: so, within 1e-6 of each
+    #   other, 1.000001e-08 for 9.9999996e-09;
+    # - bars 100 1e4 1e40 1e30, node 2 tied to node 5: asked for one, three modes passed, the
+    #   first, 1.835938, the round-off of the bar of 1e40, as a mode of 0 beside 1e26, and eigen 1
+    #   gave 1.835938 with success for 9.998e-07.
     # The values, of 250-digit solves with the tied nodes merged:
     set all {}
     foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
@@ -6091,10 +6101,13 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
         {9.99799040293e-07 0.010000009999} "at node * DOF 1*is not the model's to the digits given"
         all
         {freeChain {1e6 100.0 1.0 1e30 1e40} {0 100 1e8 100 100 1e8} {5 6 2 4}; fix 1 1} 2
-        {1.00989799e-06 0.0100009800991} "is not the model's to the digits given"
-        {{BandGeneral {}} {BandGeneral -genBandArpack} {BandGeneral -fullGenLapack}
-         {FullGeneral {}} {FullGeneral -genBandArpack} {FullGeneral -fullGenLapack}
-         {SparseGeneral -fullGenLapack} {SparseGEN -fullGenLapack} {UmfPack -fullGenLapack}}
+        {1.00989799e-06 0.0100009800991} "is not the model's to the digits given" all
+        {freeChain {10.0 1e30 1e4 1e30} {0 1e8 1e8 3 1e8} {4 5}; fix 1 1} 1
+        {3.33296288847e-08} "at node * DOF 1*is not the model's to the digits given" all
+        {freeChain {1.0 1e6 1e25 1e6} {0 3 0 1 1e8} {3 4 2 5}; fix 1 1} 1
+        {9.9999996e-09} "is not the model's to the digits given" all
+        {freeChain {100.0 1e4 1e40 1e30} {0 1e8 1 1e4 1e4} {2 5}; fix 1 1} 1
+        {9.99800029996e-07} "at node * DOF 1*is not the model's to the digits given" all
     } {
         if {$calls eq "all"} {
             set calls $all
