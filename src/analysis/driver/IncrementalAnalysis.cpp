@@ -443,6 +443,12 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             judged = modesPassed &&
                      (!findSmallest || checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(),
                                                          generalized, true));
+            // Where no count below the highest could be made, the model with its stiff bars
+            // held rigid counts it, as where no stiffness was eaten: beside a bar of 1e100, a
+            // free chain tied across it gave its second mode, 0.4950495, for its first, 0.
+            if (judged && findSmallest && generalized && modes.passedUncounted() &&
+                modes.massIsDiagonal() && reportMissedInRigidLimit(modes.getEigenvalues(), name))
+                judged = false;
         }
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the
@@ -1446,7 +1452,10 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
                     stiffness(a, d) -= along[a] * along[d] / innerValues(c);
         }
     }
-    const double largestRow = largestRowSum(stiffness);
+    // The motions without mass condensed out cancel the stiffness that ties them, whose round-off
+    // stays: beside a massless end on a bar of 1e20, a tied chain's held model came out with an
+    // eigenvalue of -8.9e-3, and two right modes of 0.0892 and 1.11 were refused as one missed.
+    const double largestRow = std::max(largestRowSum(stiffness), largestRowSum(full));
     Vector values;
     if (!symmetricEigen(stiffness, values, false))
         return false;

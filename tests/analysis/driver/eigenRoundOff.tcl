@@ -6123,6 +6123,35 @@ scenario "beside multipliers a quotient at the stiff parts' round-off is no mode
     }
 }
 
+scenario "beside multipliers a mode missed where round-off ate a stiffness is counted with the bars rigid" {
+    # A free chain, bars 1e100 1000 1 100, node 1 tied to node 3 across the bar of 1000, masses of
+    # 1 at nodes 2 and 3 and 1e8 at node 5: under RCM, nine of fifteen calls gave its second mode,
+    # 0.4950495, for its first, 0, with success. No count below it could be made beside the bar
+    # of 1e100, whose round-off ate the stiffness beside it. Counted so, a chain fixed at node 1,
+    # bars 100 1e6 10 1e30 1e20, node 2 tied to node 3, its massless end on the bar of 1e20, keeps
+    # its right modes on every call: condensing that end cancels the bar's stiffness, whose
+    # round-off stays.
+    foreach {model count expected refusable} {
+        {freeChain {1e100 1000.0 1.0 100.0} {0 1.0 1.0 0 1e8} {1 3}} 1 {0} 1
+        {freeChain {100.0 1e6 10.0 1e30 1e20} {0 100 0 1 100 0} {2 3}; fix 1 1} 2
+        {0.0892145579949 1.109795343} 0
+    } {
+        foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                eval $model
+                constraints Lagrange
+                numberer RCM
+                system $system
+                if {$refusable} {
+                    rightOrRefused [list eigen {*}$solver $count] $expected "at node * DOF 1"
+                } else {
+                    modesAgree [eigen {*}$solver $count] $expected
+                }
+            }
+        }
+    }
+}
+
 scenario "beside multipliers a break of a tie that moves the modal mass is weighed to first order" {
     # A chain fixed at node 1, bars 10 1 1e30, node 2 tied to node 3 across the bar of 1: the
     # banded solvers' lowest mode came out 4.958088e-04 for 9.898050e-04 with success, its shape's
