@@ -1126,14 +1126,15 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
 /// missed, and beside a mode of 0 hidden in a shape beyond the block, the shapes after it, given
 /// the values of their steps, kept too few digits of the modes they were refined to. Where the
 /// lowest given lies below 0 within the round-off of the largest and the modes asked for come out
-/// unbalanced, the block that reaches a thousand times that round-off is kept where its modes
-/// come out balanced.
+/// unbalanced beyond 1e-8, the block that reaches a thousand times that round-off is kept where its
+/// modes come out balanced.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
                  Matrix& vectors, bool fromBelow, bool holdsLowest) {
     constexpr double balancedShare = 1e-12, valueShare = 1e-6;
     constexpr double zeroShare =
         1e4 * std::numeric_limits<double>::epsilon() * std::numeric_limits<double>::epsilon();
-    constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon();
+    constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon(),
+                     unbalancedShare = 1e-8;
     const Vector givenValues = values;
     const Matrix givenVectors = vectors;
     const int first = low ? 0 : values.Size() - numAsked;
@@ -1174,9 +1175,12 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // of 1e8 and a bar of 1e9 of a free lattice, whose largest mode was 2e9, its lowest came out
     // -1.9e-10, the block ended after four of the ten modes below 2.3e-6, and those refined
     // beyond it, 4.758473e-07 and 7.163571e-07 of a pair of ratio 0.66, kept residuals of 2.9e-6
-    // and 8.8e-4 of their K·x.
+    // and 8.8e-4 of their K·x. Not where they come out balanced within what a mode is allowed:
+    // of a chain tied beside a bar of 1e30, whose four lowest modes came out 5.6e-12 short of
+    // balanced and right, the block reaching that far came out balanced in the pencil within the
+    // ties and unbalanced in the model.
     if (!low || !(givenValues(0) < 0.0) || !(-givenValues(0) <= roundOffShare * largest) ||
-        excessOf(values, vectors) <= balancedShare)
+        excessOf(values, vectors) <= unbalancedShare)
         return taken;
     Vector wideValues = givenValues;
     Matrix wideVectors = givenVectors;

@@ -6067,6 +6067,25 @@ scenario "the dense solver's lowest value below 0 at the round-off of the larges
     }
 }
 
+scenario "the dense solver's modes within the ties balanced within a mode's allowance stay as refined" {
+    # A free chain of bars 100 0 1e30 1e6 1e6 1e6, nodes 4 and 6 tied, masses of 3 and 1e8: the
+    # dense solution's lowest came out below 0 at the round-off of the bar, and its four lowest
+    # modes, right and 5.6e-12 short of balanced within the ties, were refined again reaching a
+    # thousand times that round-off, balanced there and unbalanced in the model: every system and
+    # solver refused them. The values, of an 80-digit solve with the tied nodes merged:
+    foreach system {BandGeneral SparseGeneral} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOfBars {100 0 1e30 1e6 1e6 1e6} false {1e8 3 3 1e8 1e8 3}
+            mass 1 3.0
+            equalDOF 4 6 1
+            constraints Lagrange
+            numberer RCM
+            system $system
+            modesAgree [eigen {*}$solver 4] {0 0 0.0399999982 33.3333343333} 1e-6
+        }
+    }
+}
+
 scenario "beside multipliers a quotient at the stiff parts' round-off is no mode of 0 in a held model" {
     # Chains fixed at node 1 beside bars of 1e30 and 1e40 that equalDOF ties across, each given
     # wrong with success:
