@@ -939,7 +939,10 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
             boundBefore = bound;
             modeBefore = mode;
             Judged start = judged();
-            if (!refineByInverseIteration())
+            refusedHighest = mode;
+            const bool refined = refineByInverseIteration();
+            refusedHighest = -1;
+            if (!refined)
                 break;
             refineEigenvalues();
             if (unbalancedMode(share, place, false) >= 0) {
@@ -6224,7 +6227,7 @@ bool ModeCheck::refineHighestByInverseIteration() {
     // a shift of its own, a tenth of the way to the next mode found below it, or to 0.
     const std::vector<bool> unsettled = unsettledHighestModes();
     for (int j = 0; j < numModes; ++j) {
-        if (eigenvalues(j) <= lowestFound + proven || !unsettled[j])
+        if (eigenvalues(j) <= lowestFound + proven || !(unsettled[j] || j == refusedHighest))
             continue;
         double next = 0.0;
         for (int k = 0; k < numModes; ++k)

@@ -850,6 +850,9 @@ private:
     ConstraintForces constraintForces;
     /// Whether inverse iteration takes the shapes' span beside its steps from the heaviest DOFs.
     bool withShapes = true;
+    /// Of the highest modes, the one the check refused before a step of inverse iteration, stepped
+    /// about a shift of its own though its residual leaves its eigenvalue the digits given.
+    int refusedHighest = -1;
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;

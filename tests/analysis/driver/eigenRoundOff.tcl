@@ -6440,3 +6440,53 @@ scenario "an infinite mode beside a turn that round-off freed stands for no mode
             [expr {1e6 / $height / $heavy}]] "at node 2 DOF 3"
     }
 }
+
+scenario "a highest mode refused for its shape's turn is stepped about a shift of its own" {
+    # A frame of four storeys on springs, its feet of 1e9 in mass, three of its beams 1e9 times as
+    # stiff as the rest, Lagrange: the dense shape of the fifth highest, 375366.107, beside
+    # 372223.276, kept a residual of 3.3e-8 of its K·φ, which its eigenvalue's digits allow but
+    # which turns its shape by 0.003 toward its neighbour, and as no step took it, asked for eight
+    # the call was refused where asked for seven it passed. The values, of a 60-digit solve:
+    wipe
+    model basic -ndm 2 -ndf 3
+    for {set i 1} {$i <= 16} {incr i} {
+        node $i [expr {4.0 * (($i - 1) % 4)}] [expr {3.5 * (($i - 1) / 4)}]
+        set heavy [expr {$i <= 4 ? 1e9 : 10.0}]
+        mass $i $heavy $heavy 0.0
+    }
+    geomTransf Linear 1
+    set material 1
+    foreach {foot springs} {
+        1 {0.022390670553935857 0.011195335276967928 0.041142857142857134}
+        2 {0.011195335276967928 0.8396501457725947 0.041142857142857134}
+        3 {0.022390670553935857 0.8396501457725947 0.41142857142857137}
+        4 {0.011195335276967928 0.011195335276967928}
+    } {
+        node [expr {999 + $foot}] [expr {4.0 * ($foot - 1)}] 0.0
+        fix [expr {999 + $foot}] 1 1 1
+        set materials {}
+        foreach k $springs {
+            uniaxialMaterial Elastic [incr material] $k
+            lappend materials $material
+        }
+        set dirs [lrange {1 2 3} 0 [expr {[llength $springs] - 1}]]
+        element zeroLength $foot [expr {999 + $foot}] $foot -mat {*}$materials -dir {*}$dirs
+    }
+    set element 16
+    foreach {i j E I} {
+        1 5 2e8 2e-4  2 6 2e8 2e-3  3 7 2e8 2e-4  4 8 2e8 2e-4  5 9 2e8 2e-4  6 10 2e8 2e-4
+        7 11 2e8 2e-3  8 12 2e8 2e-7  9 13 2e8 2e-3  10 14 2e8 2e-3  11 15 2e17 2e-4
+        12 16 2e8 2e-4  5 6 2e8 2e-3  6 7 2e8 2e-3  7 8 2e17 2e-4  9 10 2e17 2e-4
+        10 11 2e8 2e-3  11 12 2e8 2e-3  13 14 2e8 2e-5  14 15 2e8 2e-3  15 16 2e8 2e-5
+    } {
+        element elasticBeamColumn [incr element] $i $j 0.02 $E $I 1
+    }
+    constraints Lagrange
+    numberer RCM
+    system SparseGEN
+    set expected {303451.077414 350265.639616 372223.275751 375366.107355 392898.49707
+        2.00000000056e+14 2.00000000056e+14 2.28571428636e+14}
+    foreach call {{eigen -findLargest 8} {eigen -fullGenLapack -findLargest 8}} {
+        modesAgree [eval $call] $expected 1e-6
+    }
+}
