@@ -112,6 +112,12 @@ constexpr double largestResidual = 1e-8;
 /// The round-off of evaluating K·φ, in units of ε·‖|K|·|φ|‖: beside a penalty, K·φ keeps only the
 /// digits that the penalty leaves the difference of the DOFs that it ties.
 constexpr double roundOffUnits = 1e3;
+/// The round-off of M's terms in λ·M·φ, in units of ε·|λ|·‖|M|·|φ|‖: beside floors hung off tops
+/// whose own inertias are 0.01, the solvers' shapes leave up to 0.44, the exact ones 0.21. More
+/// would pass a shape that only the round-off of a turn M has lost balances: 1e3 passed the
+/// highest of a floor of 5e12 as 4.008836e9 for 4.008849e9 once its modal mass was judged to M's
+/// round-off as well.
+constexpr double massRoundOffUnits = 16.0;
 /// What a backward-stable solution of K leaves of a mode's residual, in units of ε·‖K‖·‖φ‖, ‖K‖
 /// its largest row sum: the factors of K - σ·M are those of a matrix some ε·‖K‖ off. Beside
 /// columns 1e9 times as stiff as the beams, the modes of a frame of four storeys under a general
@@ -7156,7 +7162,23 @@ double ModeCheck::zeroLevel(const ModeSize& size) const {
     return backwardUnits * eps * stiffnessNorm * size.length * size.length / size.modalMass;
 }
 
-int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
+double ModeCheck::massMagnitudeOf(int j) {
+    const int n = shapes.noRows();
+    if (!generalized)
+        return 0.0;
+    const MassEntries& entries = massEntries();
+    if (entries.numEquations != n)
+        return 0.0;
+    std::vector<double> magnitude(n, 0.0);
+    // Each element's or node's matrix whole, both of its triangles.
+    for (std::size_t t = 0; t < entries.values.size(); ++t)
+        magnitude[entries.rows[t]] +=
+            std::abs(entries.values[t]) * std::abs(shapes(entries.columns[t], j));
+    const double length = normOf(n, [&](int k) { return magnitude[k]; });
+    return std::isfinite(length) ? length : 0.0;
+}
+
+int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows();
     equation = -1;
@@ -7254,9 +7276,20 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) const {
             roundOffUnits * eps * (absoluteLength ? *absoluteLength : norm(absoluteProducts, j));
         const double backward =
             strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
+        // λ·M·φ is only as near the model's as the terms summed into M: beside a floor of 5e13
+        // hung 3.2 off a corner whose own inertia is 0.01, M's terms of 5e14 in the corner's turns
+        // carry some 0.1 of round-off, and a turn of 0.02247849 that leaves the floor still had
+        // its residual 4.4e-8 of |K·φ|, 1.3e-7 the round-off of λ·|M|·|φ| (the exact shape's own
+        // 2.7e-8), and was refused as no mode. Strict, of K·φ alone: a mode that only M's
+        // round-off balances is refined, and judged by its bounds.
         if (size > largestResidual * scale + std::max(roundOff, backward)) {
-            share = size / scale;
-            return j;
+            const double ofMass =
+                strict ? 0.0
+                       : massRoundOffUnits * eps * std::abs(eigenvalues(j)) * massMagnitudeOf(j);
+            if (!(size <= largestResidual * scale + std::max(roundOff + ofMass, backward))) {
+                share = size / scale;
+                return j;
+            }
         }
         if (!inParts)
             continue;

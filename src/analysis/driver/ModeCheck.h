@@ -207,8 +207,12 @@ private:
     /// `equation` where it is judged in a part of the model, the equation where it is largest
     /// (-1 otherwise). With `strict`, beyond the round-off of K·φ alone, else beyond what a
     /// backward-stable solution of K leaves as well. Each part the elements hold together is
-    /// judged on its own too, against its own K.
-    int unbalancedMode(double& share, int& equation, bool strict) const;
+    /// judged on its own too, against its own K. Not strict, of K and M, λ·M·φ carries the
+    /// round-off of M's terms as well.
+    int unbalancedMode(double& share, int& equation, bool strict);
+    /// ‖|M|·|φ|‖ of mode j, of M's terms as the elements and nodes gave them; 0 where the system
+    /// is not of K and M or the terms are not at hand.
+    double massMagnitudeOf(int j);
     /// Gives 0 to each mode whose shape strains no element and whose eigenvalue is round-off of
     /// 0, those first where they were not. `sizes`, where given, are those of the shapes as they
     /// stand.

@@ -559,11 +559,11 @@ scenario "the highest modes beside a bar of 1e30 are those of the shifted iterat
 }
 
 # A storey of four columns 3 high on a 4 by 5 plan, its beams from the columns' faces by rigid
-# links, four corner masses, of inertias `inertia`, and a floor's mass of 5e9, or `floor`, hung off
-# one corner by a rigid link at the plan's centre: under Transformation the link gives the corner's
-# rotations mass that only moves with its translations, and where the corners have no inertia of
-# their own M has fewer finite eigenvalues than DOFs with mass.
-proc hungFloor {{floor 5e9} {inertia 0}} {
+# links, four corner masses of 2e8, or `corner`, of inertias `inertia`, and a floor's mass of 5e9,
+# or `floor`, hung off one corner by a rigid link at the plan's centre: under Transformation the
+# link gives the corner's rotations mass that only moves with its translations, and where the
+# corners have no inertia of their own M has fewer finite eigenvalues than DOFs with mass.
+proc hungFloor {{floor 5e9} {inertia 0} {corner 2e8}} {
     model basic -ndm 3 -ndf 6
     foreach {tag x y z} {1 0 0 0 2 4 0 0 3 0 5 0 4 4 5 0 5 0 0 3 6 4 0 3 7 0 5 3 8 4 5 3
         3001 0.2 0 3 3002 3.8 0 3 3003 0.2 5 3 3004 3.8 5 3 3005 0 0.2 3 3006 0 4.8 3
@@ -584,8 +584,8 @@ proc hungFloor {{floor 5e9} {inertia 0}} {
     foreach {master slave} {5 3001 6 3002 7 3003 8 3004 5 3005 7 3006 6 3007 8 3008 5 3009} {
         rigidLink beam $master $slave
     }
-    foreach corner {5 6 7 8} {
-        mass $corner 2e8 2e8 2e8 $inertia $inertia $inertia
+    foreach top {5 6 7 8} {
+        mass $top $corner $corner $corner $inertia $inertia $inertia
     }
     mass 3009 $floor $floor $floor 0 0 6666666.666666667
 }
@@ -611,6 +611,88 @@ scenario "the highest modes beside a floor whose round-off ate a corner's own in
                 contains $modes "round-off has eaten the mass at node 5 DOF 5"
             } else {
                 near $modes {68945.7580663 71469.0964053} 1e-6
+            }
+        }
+    }
+}
+
+# Columns 3 high fixed at their feet, `columns` their x, y and E, numbered from 1 and their tops
+# after them; nodes `ends` at the tops' level (tag, x, y, z and the top a rigid link holds it to);
+# beams `beams` between tops and ends; at each top masses `top` (translation and inertia), and at
+# one end `floor` (node, translation and inertia about the vertical), a floor's mass hung off a top.
+proc linkedStorey {columns ends beams top floor} {
+    model basic -ndm 3 -ndf 6
+    set count [expr {[llength $columns] / 3}]
+    foreach z {0 3} first [list 1 [expr {$count + 1}]] {
+        foreach {x y E} $columns {
+            node $first $x $y $z
+            incr first
+        }
+    }
+    foreach {tag x y z master} $ends {
+        node $tag $x $y $z
+    }
+    for {set base 1} {$base <= $count} {incr base} {
+        fix $base 1 1 1 1 1 1
+    }
+    geomTransf Linear 10 1.0 0.0 0.0
+    geomTransf Linear 11 0.0 0.0 1.0
+    set tag 0
+    foreach {x y E} $columns {
+        incr tag
+        element elasticBeamColumn $tag $tag [expr {$tag + $count}] 0.04 $E 1.2e7 2e-4 1e-3 1e-3 10
+    }
+    foreach {i j} $beams {
+        element elasticBeamColumn [incr tag] $i $j 0.04 3e7 1.2e7 2e-4 5e-4 5e-4 11
+    }
+    foreach {tag x y z master} $ends {
+        rigidLink beam $master $tag
+    }
+    lassign $top translation inertia
+    for {set node [expr {$count + 1}]} {$node <= 2 * $count} {incr node} {
+        mass $node $translation $translation $translation $inertia $inertia $inertia
+    }
+    lassign $floor node translation inertia
+    mass $node $translation $translation $translation 0 0 $inertia
+}
+
+# Six columns on an 8 by 4 plan, two of them 1e3 times stiffer, tops of 2 and inertias of 0.01, and
+# a floor of 5e12 hung off one top by a rigid link 4 across, 2 along and 0.3 up.
+proc floorOffLightTop {} {
+    linkedStorey {0 0 3e7 4 0 3e10 8 0 3e7 0 4 3e10 4 4 3e7 8 4 3e7} {
+        3001 0.2 0 3 7 3002 3.8 0 3 8 3003 4.2 0 3 8 3004 7.8 0 3 9 3005 4.2 4 3 11
+        3006 7.8 4 3 12 3007 0 0.2 3 7 3008 0 3.8 3 10 3009 4 0.2 3 8 3010 4 3.8 3 11
+        3011 8 0.2 3 9 3012 4 2 3.3 7
+    } {3001 3002 3003 3004 10 11 3005 3006 3007 3008 3009 3010 3011 12} {2 0.01} \
+        {3012 5e12 266.6666666666667}
+}
+
+scenario "the lowest modes beside a floor whose masses cancel in a top's turn are the model's" {
+    # A floor of 5e13 hung 3.2 off a corner of inertia 0.01 puts terms of 5e14 into that corner's
+    # turns, and the fourth mode turns it with the floor still: the exact shape's residual in the
+    # assembled K and M is 2.7e-8 of |K·φ|, the round-off of λ·M·φ 1.3e-7, and every solver's
+    # 0.02247849 was refused as no mode, its residual 4.4e-8 (3.6e-8 dense).
+    foreach numberer {Plain RCM} {
+        foreach system {SparseGEN BandGeneral FullGeneral} {
+            foreach solver {{} -fullGenLapack} {
+                under {hungFloor 5e13 0.01 2e4} Transformation $numberer $system
+                foreach value [eigen {*}$solver 4] expected {
+                    5.07003005053e-11 7.95321596993e-11 4.92702109885e-10 0.0224784940894
+                } {
+                    near $value $expected 1e-6
+                }
+            }
+        }
+    }
+    # Refused as the one above, but a shape that only M's round-off balances is refined before it
+    # is judged: passed as the iteration gave it, the fourth would be 4657.843.
+    foreach system {SparseGEN BandGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            under floorOffLightTop Transformation RCM $system
+            foreach value [eigen {*}$solver 4] expected {
+                3.350193513e-10 5.865812053e-10 6.387232953e-8 4657.967099
+            } {
+                near $value $expected 1e-6
             }
         }
     }
