@@ -2781,7 +2781,14 @@ double ModeCheck::lowestNonZeroMode() const {
                 modalMass += static_cast<long double>(massProducts(k, mode)) * shapes(k, mode);
             }
             const long double quotient = energy / modalMass;
-            zero = !(std::abs(quotient - eigenvalues(mode)) > quotientShare * value);
+            // Of the lowest modes refined, against the solver's eigenvalue: the refined one is the
+            // quotient itself. Beside a floor of 5e13 hung off a top of 2e4, eigen 4 passed a
+            // shape mixed of two sways, 4.014006e-11 for 2.557245e-11, as 0 beside the fourth
+            // mode's 0.116422.
+            const double given = lowest && solvedEigenvalues.Size() == eigenvalues.Size()
+                                     ? solvedEigenvalues(mode)
+                                     : eigenvalues(mode);
+            zero = !(std::abs(quotient - given) > quotientShare * value);
         }
         if (!zero)
             reference = std::min(reference, value);

@@ -698,6 +698,32 @@ scenario "the lowest modes beside a floor whose masses cancel in a top's turn ar
     }
 }
 
+# Six columns on an 8 by 5 plan, two of them 1e3 times stiffer, tops of 2e4 and inertias of 0.01,
+# and a floor of 5e13 hung off one top by a rigid link 4 across and 2.5 along.
+proc floorOffHeavyTop {} {
+    linkedStorey {0 0 3e7 4 0 3e7 8 0 3e7 0 5 3e7 4 5 3e10 8 5 3e10} {
+        3001 3.7 0 3 8 3002 4.3 0 3 8 3003 7.7 0 3 9 3004 0.3 5 3 10 3005 3.7 5 3 11
+        3006 4.3 5 3 11 3007 7.7 5 3 12 3008 0 0.3 3 7 3009 0 4.7 3 10 3010 4 0.3 3 8
+        3011 4 4.7 3 11 3012 8 4.7 3 12 3013 4 2.5 3 7
+    } {7 3001 3002 3003 3004 3005 3006 3007 3008 3009 3010 3011 9 3012} {2e4 0.01} \
+        {3013 5e13 2666666.6666666665}
+}
+
+scenario "the lowest modes far below the highest asked for are judged by their own quotients" {
+    # Refined, a mode's eigenvalue is its shape's quotient, and each mode below 1e-6 of the fourth
+    # was taken as 0 and judged against the fourth's scale: the iteration's shape mixed of two
+    # sways passed as 4.014006e-11 4.548539e-11 6.247319e-10 for the sways' 2.557245e-11
+    # 4.045674e-11 6.443274e-10 with success. Refused before, the fourth as above.
+    foreach {numberer system} {Plain SparseGEN RCM BandGeneral AMD SparseGEN RCM UmfPack} {
+        under floorOffHeavyTop Transformation $numberer $system
+        foreach value [eigen 4] expected {
+            2.557244602e-11 4.045673805e-11 6.443273864e-10 0.1164220182
+        } {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 # Six columns 3 high on an 8 by 4 plan, the corner ones 1e4 times stiffer, beams from the columns'
 # faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9,
 # or `floor`, hung off one stiff corner by a rigid link 4 across and 2 along: the link adds 8e10
