@@ -112,11 +112,11 @@ constexpr double largestResidual = 1e-8;
 /// The round-off of evaluating K·φ, in units of ε·‖|K|·|φ|‖: beside a penalty, K·φ keeps only the
 /// digits that the penalty leaves the difference of the DOFs that it ties.
 constexpr double roundOffUnits = 1e3;
-/// The round-off of M's terms in λ·M·φ, in units of ε·|λ|·‖|M|·|φ|‖: beside floors hung off tops
-/// whose own inertias are 0.01, the solvers' shapes leave up to 0.44, the exact ones 0.21. More
-/// would pass a shape that only the round-off of a turn M has lost balances: 1e3 passed the
-/// highest of a floor of 5e12 as 4.008836e9 for 4.008849e9 once its modal mass was judged to M's
-/// round-off as well.
+/// The round-off of M's terms in λ·M·φ, in units of ε·|λ|·‖|M|·|φ|‖, and in a modal mass, of
+/// ε·|φ|ᵀ·|M|·|φ|: beside floors hung off tops whose own inertias are 0.01, the solvers' shapes
+/// leave up to 0.44 of the first, the exact ones 0.21. More would pass a shape that only the
+/// round-off of a turn M has lost balances: 1e3 passed the highest of a floor of 5e12 as
+/// 4.008836e9 for 4.008849e9 once its modal mass was judged to M's round-off as well.
 constexpr double massRoundOffUnits = 16.0;
 /// What a backward-stable solution of K leaves of a mode's residual, in units of ε·‖K‖·‖φ‖, ‖K‖
 /// its largest row sum: the factors of K - σ·M are those of a matrix some ε·‖K‖ off. Beside
@@ -2674,7 +2674,16 @@ int ModeCheck::infiniteModeWithMass() {
     return -1;
 }
 
-bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
+double ModeCheck::massEnergyOf(int j) {
+    const std::vector<double> magnitude = massMagnitudesOf(j);
+    double energy = 0.0;
+    for (std::size_t k = 0; k < magnitude.size(); ++k)
+        energy += std::abs(shapes(static_cast<int>(k), j)) * magnitude[k];
+    return std::isfinite(energy) ? energy : 0.0;
+}
+
+bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
     const bool unitMass = theSystem.givesUnitModalMass();
     // Φᵀ·M·Φ, whose diagonal holds the modal masses. Of a dozen shapes at most, the entries at
@@ -2696,7 +2705,12 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) const {
         if (eigenvalues(j) == infiniteEigenvalue)
             continue;
         const double own = products(j, j);
-        if (unitMass && !(std::abs(own - 1.0) <= largestSkew)) {
+        // φᵀ·M·φ is only as near the model's as the terms summed into M: beside a floor of 5e13
+        // hung off a top whose own inertia is 0.01, a turn of the top that leaves the floor still
+        // sums its modal mass from terms some 1e9 times as large, and the iteration's shape,
+        // normalized to 1, came out 1 + 4.9e-8 and was refused.
+        if (unitMass && !(std::abs(own - 1.0) <= largestSkew) &&
+            !(std::abs(own - 1.0) <= largestSkew + massRoundOffUnits * eps * massEnergyOf(j))) {
             first = second = j;
             skew = own - 1.0;
             return false;
@@ -7169,19 +7183,25 @@ double ModeCheck::zeroLevel(const ModeSize& size) const {
     return backwardUnits * eps * stiffnessNorm * size.length * size.length / size.modalMass;
 }
 
-double ModeCheck::massMagnitudeOf(int j) {
+std::vector<double> ModeCheck::massMagnitudesOf(int j) {
     const int n = shapes.noRows();
     if (!generalized)
-        return 0.0;
+        return {};
     const MassEntries& entries = massEntries();
     if (entries.numEquations != n)
-        return 0.0;
+        return {};
     std::vector<double> magnitude(n, 0.0);
     // Each element's or node's matrix whole, both of its triangles.
     for (std::size_t t = 0; t < entries.values.size(); ++t)
         magnitude[entries.rows[t]] +=
             std::abs(entries.values[t]) * std::abs(shapes(entries.columns[t], j));
-    const double length = normOf(n, [&](int k) { return magnitude[k]; });
+    return magnitude;
+}
+
+double ModeCheck::massMagnitudeOf(int j) {
+    const std::vector<double> magnitude = massMagnitudesOf(j);
+    const double length =
+        normOf(static_cast<int>(magnitude.size()), [&](int k) { return magnitude[k]; });
     return std::isfinite(length) ? length : 0.0;
 }
 

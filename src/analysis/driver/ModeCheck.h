@@ -201,7 +201,11 @@ private:
     int infiniteModeWithMass();
     /// Whether the shapes are M-orthogonal, and of unit modal mass where the system gives that;
     /// where not, the first two modes that are not, and how far, as a share of their modal masses.
-    bool areOrthonormal(int& first, int& second, double& skew) const;
+    /// A unit modal mass within the round-off of M's terms, |φ|ᵀ·|M|·|φ|, is 1.
+    bool areOrthonormal(int& first, int& second, double& skew);
+    /// |φ|ᵀ·|M|·|φ| of mode j, of M's terms as the elements and nodes gave them; 0 where the
+    /// system is not of K and M or the terms are not at hand.
+    double massEnergyOf(int j);
     void orthonormalize();
     /// The first mode whose residual is beyond round-off, or -1; its residual in `share`, and in
     /// `equation` where it is judged in a part of the model, the equation where it is largest
@@ -213,6 +217,9 @@ private:
     /// ‖|M|·|φ|‖ of mode j, of M's terms as the elements and nodes gave them; 0 where the system
     /// is not of K and M or the terms are not at hand.
     double massMagnitudeOf(int j);
+    /// |M|·|φ| of mode j, of M's terms as the elements and nodes gave them; empty where the
+    /// system is not of K and M or the terms are not at hand.
+    std::vector<double> massMagnitudesOf(int j);
     /// Gives 0 to each mode whose shape strains no element and whose eigenvalue is round-off of
     /// 0, those first where they were not. `sizes`, where given, are those of the shapes as they
     /// stand.

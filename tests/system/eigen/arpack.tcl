@@ -724,6 +724,27 @@ scenario "the lowest modes far below the highest asked for are judged by their o
     }
 }
 
+# Four columns on a 4 by 5 plan, two opposite ones 1e4 times stiffer, tops of 2 and inertias of
+# 0.01, and a floor of 5e13 hung off one top by a rigid link 2 across, 2.5 along and 0.3 up.
+proc floorOffStiffTop {} {
+    linkedStorey {0 0 3e11 4 0 3e7 0 5 3e7 4 5 3e11} {
+        3001 0.2 0 3 5 3002 3.8 0 3 6 3003 0.2 5 3 7 3004 3.8 5 3 8 3005 0 0.2 3 5
+        3006 0 4.8 3 7 3007 4 0.2 3 6 3008 4 4.8 3 8 3009 2 2.5 3.3 5
+    } {3001 3002 3003 3004 3005 3006 3007 3008} {2 0.01} {3009 5e13 66.66666666666667}
+}
+
+scenario "a unit modal mass summed from terms far larger than itself is 1 to their round-off" {
+    # The fourth mode turns a top with the floor still, its modal mass summed from terms some 1e9
+    # times as large: the iteration's shape, normalized to 1, came out 1 + 4.9e-8 (1 + 1.3e-8
+    # banded), and the shapes were refused as not M-orthonormal, then the dense solution's too.
+    foreach system {SparseGEN BandGeneral} {
+        under floorOffStiffTop Transformation RCM $system
+        foreach value [eigen 4] expected {5.5768058e-11 1.46103279e-07 3.51783563e-06 133271.117} {
+            near $value $expected 1e-6
+        }
+    }
+}
+
 # Six columns 3 high on an 8 by 4 plan, the corner ones 1e4 times stiffer, beams from the columns'
 # faces by rigid links, masses of 2e8 and inertias of 0.01 at the tops and a floor's mass of 5e9,
 # or `floor`, hung off one stiff corner by a rigid link 4 across and 2 along: the link adds 8e10
