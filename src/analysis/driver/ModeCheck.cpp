@@ -1496,10 +1496,13 @@ std::pair<int, bool> ModeCheck::foundBeside(double shift, double margin, double 
 // the assembled K may have lost all that held a motion of such DOFs, and a mode that moves them
 // beside the masses went to infinity. A column of EI 1e-11 whose top rotation, without mass, a
 // spring of 2e6 tied to another without mass lost its bending beside the spring, and the banded
-// solver gave the column's axial mode, 1e18, for its sway, 1.00000000003e12, with success.
+// solver gave the column's axial mode, 1e18, for its sway, 1.00000000003e12, with success. Of
+// the highest modes, such a move is no more than the round-off that the lightest mass bounds: a
+// pinned lattice beside bars of 1e30 and 1e100 that ate a massless node's bars, asked for its
+// highest mode, 1.06066e+100, was refused as one whose count round-off of K - σ·M had eaten.
 bool ModeCheck::assemblyRoundOffReaches(double move) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), assemblyUnits = 20.0;
-    if (generalized && eatenWithoutMassAt >= 0)
+    if (generalized && lowest && eatenWithoutMassAt >= 0)
         return true;
     double lightest = 1.0;
     if (generalized) {

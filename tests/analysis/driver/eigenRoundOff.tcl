@@ -6086,6 +6086,26 @@ scenario "the dense solver's modes within the ties balanced within a mode's allo
     }
 }
 
+scenario "the highest mode beside a stiffness eaten at a DOF without mass is not counted for it" {
+    # A lattice pinned at node 1 and held across at node 4, bars of 1e30 and 1e100 beside ones of
+    # 1 to 1e8 at nodes 3 and 8 without mass: where a stiffness eaten at a DOF without mass sent
+    # the lowest modes to a count, the highest mode was counted too, and under Lagrange refused
+    # as one whose count round-off of K - σ·M had eaten. Its value, of a 60-digit solve:
+    foreach system {BandGeneral SparseGEN FullGeneral UmfPack} {
+        foreach solver {{} -fullGenLapack} {
+            barLattice 3 2 {
+                1 2 100  2 3 100  3 4 100  5 6 100  6 7 100  7 8 100  9 10 100  10 11 1000
+                11 12 100  1 5 100  2 6 100  3 7 1e30  4 8 1e100  1 6 1e8  3 6 100  3 8 100
+                5 9 100  6 10 100  7 11 100  8 12 100  6 9 1  6 11 1e100  8 11 100
+            } {2 2.0  4 1e8  6 2.0  7 1e8  9 1e8  10 1.0  11 1.0  12 1.0} {fix 1 1 1; fix 4 0 1}
+            constraints Lagrange
+            numberer RCM
+            system $system
+            near [eigen {*}$solver -findLargest 1] 1.06066017178e+100 1e-6
+        }
+    }
+}
+
 scenario "beside multipliers a quotient at the stiff parts' round-off is no mode of 0 in a held model" {
     # Chains fixed at node 1 beside bars of 1e30 and 1e40 that equalDOF ties across, each given
     # wrong with success:
