@@ -243,11 +243,9 @@ proc modes {} {
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
-    # times, and 8.73 where the entries of K that are 0 are not summed; over the denominator of
-    # 1.17e8, 9.86, and 7.12 where the count below the highest mode, which the count above it and
-    # its bound imply, is not taken again.
+    # times, and 8.73 where the entries of K that are 0 are not summed.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.5
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.2
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -305,10 +303,9 @@ proc modes {} {
     # shifts in double words, which the counts in double precision cannot prove: 1.214e8
     # instructions in all where each count formed the elements' columns and the products of its
     # order again, 1.138e8 where they are formed once, 9.75e7 where the entries that are 0, most
-    # of a beam's and of a penalty's element, are not summed into K; 8.88e7 where the count below
-    # the mode, which the count above it and its bound imply, is not taken again.
+    # of a beam's and of a penalty's element, are not summed into K.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 9.2e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1e8
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double

@@ -860,9 +860,9 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return reportUnbalanced(caller, mode, share, place);
     // Only where the lowest modes were asked for is a count below the highest the modes' own.
     // Refined, the shapes may have changed since their sizes were summed.
-    const auto noneMissed = [&](bool judged = false) {
+    const auto noneMissed = [&] {
         zeroRigidMotions(refined ? nullptr : &sizes);
-        return lowest ? !reportMissedMode(caller, judged) : !reportMissedAbove(caller);
+        return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
     if (!refined || (!refinesAll && settledByResidual()))
         return !reportMassEaten(caller) && noneMissed();
@@ -999,8 +999,6 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         if (passed && (mode >= 0 || !balanced)) {
             restore(*passed);
             mode = -1;
-            // What the judgement bounded was of the shapes since.
-            boundedHighest = std::numeric_limits<double>::quiet_NaN();
         }
     };
     // Where the steps from the heaviest DOFs stand beside the shapes, and the shapes' span and
@@ -1039,7 +1037,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return false;
     }
     if (mode < 0)
-        return !reportMassEaten(caller) && noneMissed(true);
+        return !reportMassEaten(caller) && noneMissed();
     // A mode missed below the highest found leaves no gap above that one proven: the count names
     // it, and more modes found give both. A count below a mode that the stiff part's round-off
     // leaves below its zero level refuses only modes that would pass: the uncertain one's
@@ -1219,7 +1217,7 @@ void ModeCheck::zeroRigidMotions(const std::vector<ModeSize>* sizes) {
 // two parts share, as it saw the two modes of 10 of 401 masses each on its own spring, of 1 to 400
 // and one more of 10, and gave 11 as the eleventh. There the modes below the highest are counted
 // as well, where no count proved the gap above it.
-bool ModeCheck::reportMissedMode(const char* caller, bool judged) {
+bool ModeCheck::reportMissedMode(const char* caller) {
     // The nearest margin is 1e-6: of two free chains 1e-5 apart in stiffness beside bars of 1e11,
     // the dense solver refined its third mode into the fourth, 9.8e-6 above it, and gave that for
     // the third with success, as the count at 1e-5 below it stood below the third as well.
@@ -1270,29 +1268,10 @@ bool ModeCheck::reportMissedMode(const char* caller, bool judged) {
         return false;
     };
     const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1 ||
-                             (!roundOffReaches && !gapCount && copiesFound() && aboveZero() &&
+                             (!roundOffReaches && !gapCounted && copiesFound() && aboveZero() &&
                               coupledPartsWithMass() > 1);
-    if (!roundOffReaches && (!mayMissCopy || gapCount || !aboveZero()))
+    if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
-    // The count that proved the gap above the highest found no more below its shift s than were
-    // found. Where none lay within 1e-6 below the highest, θ, none would lie between that margin
-    // and s, and the eigenvalues beside θ would be one below the margin and one at s or above:
-    // (θ - λ_a)·(λ_b - θ) is within the residual's energy, and a bound by it whose gap is within
-    // s - θ puts one of them within the bound of θ. Where the judgement bounded θ within 1e-6 of
-    // itself, and s lies that far above it as well, an eigenvalue lies between, and a count at
-    // the margin finds one fewer than at s: no more than were found below it where the highest is
-    // the only one found between. Only above the solution's zero level: beside a penalty of 1e50
-    // a lattice's mode of 5e-7, far below it, passed the judgement 2.2e-6 off, its residual's
-    // round-off beyond its bound. Counted again, beside the first mode of four rigid floors under
-    // penalties of 1e12, the check took 63.8 % of eigen, and 57.7 % where not.
-    if (judged && gapCount && multipliers.Size() == 0 && gapCount->second == eigenvalues.Size() &&
-        boundedHighest == highest && aboveZero() &&
-        gapCount->first >= highest + std::max(margins[0] * highest, provenGap(highestMode))) {
-        const auto [foundBelow, onShift] =
-            foundBeside(highest * (1.0 - margins[0]), margins[0], highest, false);
-        if (!onShift && foundBelow == eigenvalues.Size() - 1)
-            return false;
-    }
     const auto missedWellBelow = [&] {
         const double margin = margins[std::size(margins) - 1], shift = highest * (1.0 - margin);
         const int foundBelow = foundBeside(shift, margin, highest, false).first;
@@ -3531,7 +3510,6 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     closestShare = 0.0;
     withinDigits = false;
-    boundedHighest = std::numeric_limits<double>::quiet_NaN();
     if (exactProducts.size() != static_cast<std::size_t>(n) * numModes)
         return -1;
     // Beside Lagrange multipliers only K⁻¹ weighs a residual: the constraints' forces are taken
@@ -4182,10 +4160,6 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         if (distance[j] <= allowed(size) && !(turn[j] > shapeDigits)) {
             if (size > 0.0)
                 closestShare = std::max(closestShare, distance[j] / allowed(size));
-            // Of a mode whose residual was weighed: one settled otherwise has no bound here.
-            if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 &&
-                !(eigenvalues(j) <= boundedHighest))
-                boundedHighest = eigenvalues(j);
             passedApart = passedApart || 2.0 * distance[j] < size;
             // A quotient whose held one agreed with it only as a mode of 0's does has no digits
             // apart from 0, whatever its residual, which the constraints' forces took the break
@@ -6706,7 +6680,7 @@ double ModeCheck::provenGap(int mode) {
             if (const std::optional<int> inDouble = countInDouble(shift, countMargin * share * gap);
                 inDouble && *inDouble <= eigenvalues.Size()) {
                 provenShare = share;
-                gapCount = {shift, eigenvalues.Size()};
+                gapCounted = true;
                 return *provenShare * gap;
             }
             const StiffnessFactor below = countBelow(shift);
@@ -6719,7 +6693,7 @@ double ModeCheck::provenGap(int mode) {
             counted = true;
             if (below.negativePivots <= eigenvalues.Size()) {
                 provenShare = share;
-                gapCount = {shift, eigenvalues.Size()};
+                gapCounted = true;
                 break;
             }
             provenShare = 0.0;

@@ -257,8 +257,7 @@ private:
     /// equation where the residual weighs most in `equation`. Of the modes that it passes by
     /// their bound, the largest of it over what the digits given allow in `closestShare`; in
     /// `withinDigits`, whether every mode that it refuses lies within 1e-6 of itself of an
-    /// eigenvalue, refused only for the rounding of the digits given; in `boundedHighest`, the
-    /// highest eigenvalue that it passes by the bound of its weighed residual, or NaN.
+    /// eigenvalue, refused only for the rounding of the digits given.
     int uncertainMode(double& bound, double& share, int& equation);
     /// `uncertainMode` by the factor that `positiveFactor` holds as it goes.
     int judgeUncertainty(double& bound, double& share, int& equation);
@@ -623,9 +622,8 @@ private:
     /// Where the lowest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just below the highest found than were found there,
     /// refuses the modes after a message that begins with `caller` and names the mode missed, and
-    /// keeps how many were; false otherwise. `judged` where every mode passed the bound of
-    /// `uncertainMode` as they stand.
-    bool reportMissedMode(const char* caller, bool judged);
+    /// keeps how many were; false otherwise.
+    bool reportMissedMode(const char* caller);
     /// Keeps how many modes the count found missed below `shift`, and begins the refusal that
     /// names the first.
     void reportMissedBelow(const char* caller, int foundBelow, int countedBelow, double shift);
@@ -813,12 +811,9 @@ private:
     std::optional<RigidMotions> unstrained;    ///< see `motionsStrainingNothing`
     std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
     int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
-    /// Where a count proved `provenShare`: its shift, and the modes found, no fewer than it
-    /// counted below.
-    std::optional<std::pair<double, int>> gapCount;
-    double closestShare = 0.0;   ///< see `uncertainMode`
-    bool withinDigits = false;   ///< see `uncertainMode`
-    double boundedHighest = 0.0; ///< see `uncertainMode`
+    bool gapCounted = false;                   ///< a count proved `provenShare`
+    double closestShare = 0.0;                 ///< see `uncertainMode`
+    bool withinDigits = false;                 ///< see `uncertainMode`
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;
