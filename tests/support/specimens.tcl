@@ -166,3 +166,25 @@ proc freeStoreys {} {
         mass $node 10 10 0.5
     }
 }
+
+# A lattice of bars on a grid of `columns` by `rows` panels of 1, its nodes numbered along x from
+# the origin: `bars` {i j EA ...} of area 1, `masses` {node m ...} along both axes, and `more`
+# (supports, ties and nodes of its own) before the bars.
+proc barLattice {columns rows bars masses {more {}}} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= $rows} {incr j} {
+        for {set i 0} {$i <= $columns} {incr i} {
+            node [expr {1 + $i + ($columns + 1) * $j}] $i.0 $j.0
+        }
+    }
+    eval $more
+    set tag 0
+    foreach {i j EA} $bars {
+        uniaxialMaterial Elastic [incr tag] $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    foreach {node m} $masses {
+        mass $node $m $m
+    }
+}

@@ -3886,28 +3886,6 @@ scenario "a mode whose shape holds none of the turn is no zero mode beside a sup
     }
 }
 
-# A lattice of bars on a grid of `columns` by `rows` panels of 1, its nodes numbered along x from
-# the origin: `bars` {i j EA ...} of area 1, `masses` {node m ...} along both axes, and `more`
-# (supports, ties and nodes of its own) before the bars.
-proc barLattice {columns rows bars masses {more {}}} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    for {set j 0} {$j <= $rows} {incr j} {
-        for {set i 0} {$i <= $columns} {incr i} {
-            node [expr {1 + $i + ($columns + 1) * $j}] $i.0 $j.0
-        }
-    }
-    eval $more
-    set tag 0
-    foreach {i j EA} $bars {
-        uniaxialMaterial Elastic [incr tag] $EA
-        element truss $tag $i $j 1.0 $tag
-    }
-    foreach {node m} $masses {
-        mass $node $m $m
-    }
-}
-
 # Pinned at node 1 and held across at node 5, 4 by 1 panels: a bar of 1e100 between nodes 9 and
 # 10, along x, beside one of 1e6 from node 9 to node 5, and bars of 1e6 to 1e12 elsewhere.
 proc latticeBesideBarsOf1e6And1e100 {} {

@@ -1796,27 +1796,12 @@ scenario "the banded standard solver keeps the digits of the modes beside a rota
     # of its K·φ, refused as no mode of the model. The lowest ten in 60 digits:
     set lowest {0 5.379721429 10.41019841 29.24986963 36.24154575 46.50696521 56.50165466
                 59.56955455 76.99816359 92.19990479}
-    wipe
-    model basic -ndm 2 -ndf 2
-    for {set row 0} {$row < 3} {incr row} {
-        for {set column 0} {$column < 5} {incr column} {
-            node [expr {5 * $row + $column + 1}] $column.0 $row.0
-        }
-    }
-    fix 1 1 1
-    set tag 0
-    foreach {i j E} {
+    barLattice 4 2 {
         1 2 100  2 3 100  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 100  11 12 1e9
         12 13 100  13 14 100  14 15 100  1 6 100  2 7 1e4  3 8 1e8  4 9 100  5 10 100  1 7 100
         3 7 100  3 9 100  5 9 100  6 11 100  7 12 100  8 13 100  9 14 100  10 15 100  7 11 100
         7 13 100  9 13 100  9 15 1e5
-    } {
-        uniaxialMaterial Elastic [incr tag] $E
-        element truss $tag $i $j 1.0 $tag
-    }
-    foreach {node m} {2 1  3 1  4 1e8  5 2  7 1  8 1  9 2  10 1  11 1  12 1  13 1  14 1e8  15 1} {
-        mass $node $m $m
-    }
+    } {2 1  3 1  4 1e8  5 2  7 1  8 1  9 2  10 1  11 1  12 1  13 1  14 1e8  15 1} {fix 1 1 1}
     constraints Plain
     numberer RCM
     foreach system {BandSPD SparseSYM UmfPack} {
@@ -1835,26 +1820,10 @@ scenario "the dense solver keeps its refined lowest modes where shapes stepped b
     # the block's refined modes are the model's. The lowest eight of the rigid limit:
     set lowest {2.37314747e-07 5.89477098e-07 5.14623813 10 17.9212351 33.7908531 44.0370423
                 76.8261065}
-    wipe
-    model basic -ndm 2 -ndf 2
-    for {set row 0} {$row < 2} {incr row} {
-        for {set column 0} {$column < 5} {incr column} {
-            node [expr {5 * $row + $column + 1}] $column.0 $row.0
-        }
-    }
-    fix 1 1 1
-    fix 5 0 1
-    set tag 0
-    foreach {i j E} {
+    barLattice 4 1 {
         1 2 100  2 3 1e4  3 4 100  4 5 100  6 7 100  7 8 100  8 9 100  9 10 1e4  1 6 1e9
         2 7 100  3 8 100  4 9 100  5 10 1e6  1 7 100  3 7 100  3 9 100  5 9 100
-    } {
-        uniaxialMaterial Elastic [incr tag] $E
-        element truss $tag $i $j 1.0 $tag
-    }
-    foreach {node m} {2 2  3 2  4 1  5 1e8  6 1e8  8 1  9 1} {
-        mass $node $m $m
-    }
+    } {2 2  3 2  4 1  5 1e8  6 1e8  8 1  9 1} {fix 1 1 1; fix 5 0 1}
     constraints Penalty 1e88 1e50
     numberer Plain
     system BandSPD
