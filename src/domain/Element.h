@@ -129,9 +129,9 @@ public:
     void forEachDampingTerm(Add add, bool stiffnesses = true) const;
     /// Whether `motion`, ordered as the element's DOFs, strains nothing exactly, so that each of
     /// its stiffness matrices, and those of its own dampers, give it no force: the same
-    /// translation of a bar's two ends. In the plane the product of such a matrix rounds to
-    /// ±1e-16 of k·v at each end, not 0, which cancels only where a tie sums the ends' rows and
-    /// eats what those rows held before.
+    /// translation of a bar's two ends, or of a member's or a link's ends that do not turn. Off
+    /// the axes the product of such a matrix rounds to ±1e-16 of k·v at each end, not 0, which
+    /// cancels only where a tie sums the ends' rows and eats what those rows held before.
     virtual bool strainsNothing(const Vector& /*motion*/) const { return false; }
     /// The damping matrix of the element's own dampers alone, which `getDamp` adds to the sum of
     /// its Rayleigh terms, or nullptr for an element that has none it gives apart. Valid until the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vector.h"
+
 namespace velmora {
 
 /// What the DOFs of a node mean: its translations, then its rotations if it has any.
@@ -17,6 +19,22 @@ struct NodeLayout {
     /// The direction of a DOF: 0 to 2 along the axes x, y and z, 3 to 5 about them. The one
     /// rotation of the plane is that about z.
     constexpr int directionOf(int dof) const { return dimension == 2 && dof == 2 ? 5 : dof; }
+
+    /// Whether `motion`, of `numDOF` entries for each node in turn, moves every node by the same
+    /// translation and, where `stillOtherwise`, leaves each node's further DOFs still: a motion
+    /// that strains no member or link that joins the nodes, whose product with its stiffness
+    /// would round to 1e-16 of k·u instead of 0.
+    bool translatesAlike(const Vector& motion, bool stillOtherwise) const {
+        if (numDOF < dimension || numDOF == 0 || motion.Size() % numDOF != 0)
+            return false;
+        for (int position = 0; position < motion.Size(); ++position) {
+            const int dof = position % numDOF;
+            if (dof >= dimension ? stillOtherwise && motion(position) != 0.0
+                                 : motion(position) != motion(dof))
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace velmora

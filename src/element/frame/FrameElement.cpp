@@ -5,6 +5,7 @@
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
+#include "element/NodeLayout.h"
 #include "element/transformation/CorotCrdTransf3d.h"
 
 namespace velmora {
@@ -43,6 +44,10 @@ int FrameElement::connect() {
 
 int FrameElement::reconnect(const Transfer& io) {
     return io.receiving() && isConnected() ? connect() : 0;
+}
+
+bool FrameElement::strainsNothing(const Vector& motion) const {
+    return NodeLayout{layout.dimension, layout.numNodeDOF}.translatesAlike(motion, true);
 }
 
 const Matrix& FrameElement::lumpedMass(double total) const {

@@ -39,6 +39,8 @@ public:
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
 
     bool startsFromMovedNodes() const override { return crdTransf && crdTransf->startsDisplaced(); }
+    /// The same translation of both ends, which neither turn nor warp.
+    bool strainsNothing(const Vector& motion) const override;
 
     /// Whether the transformation turns the triads of the nodes by the rotations that each
     /// iteration gives them, as the corotational one in space does.

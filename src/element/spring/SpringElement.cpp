@@ -1,5 +1,6 @@
 #include "element/spring/SpringElement.h"
 
+#include "element/NodeLayout.h"
 #include "material/Members.h"
 
 namespace velmora {
@@ -53,6 +54,10 @@ Matrix& SpringElement::initialStiffnessSensitivity(int gradIndex) const {
 
 Matrix& SpringElement::springStiffness() const {
     return addSprings(workMatrix(), &UniaxialMaterial::getTangent);
+}
+
+bool SpringElement::strainsNothing(const Vector& motion) const {
+    return NodeLayout{dimension, getNumDOF() / 2}.translatesAlike(motion, true);
 }
 
 const Matrix& SpringElement::getInitialStiff() const {

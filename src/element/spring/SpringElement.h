@@ -26,6 +26,8 @@ public:
     const Matrix& getTangentStiff() const override { return springStiffness(); }
     const Matrix& getInitialStiff() const override;
     const Vector& getResistingForce() const override { return springForces(); }
+    /// The same translation of both nodes, which do not turn.
+    bool strainsNothing(const Vector& motion) const override;
 
 protected:
     using MaterialValue = double (UniaxialMaterial::*)() const;

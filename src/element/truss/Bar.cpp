@@ -182,11 +182,7 @@ const Matrix& Bar::getInitialStiff() const {
 }
 
 bool Bar::strainsNothing(const Vector& motion) const {
-    const int j = getNumDOF() / 2;
-    for (int k = 0; k < dimension; ++k)
-        if (motion(k) != motion(j + k))
-            return false;
-    return true;
+    return NodeLayout{dimension, getNumDOF() / 2}.translatesAlike(motion, false);
 }
 
 const Matrix& Bar::massMatrix(double total) const {

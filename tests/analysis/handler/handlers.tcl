@@ -186,6 +186,66 @@ proc gradientAfterSteps {dt} {
     return [sensNodeDisp 4 1 1]
 }
 
+# An elasticBeamColumn of area 1, of E `k` (and G `k` in space) and of I (and J) 0.01.
+proc elasticMember {ndm tag i j k transformation args} {
+    set section [expr {$ndm == 2 ? [list $k 0.01] : [list $k $k 0.01 0.01 0.01]}]
+    element elasticBeamColumn $tag $i $j 1.0 {*}$section $transformation {*}$args
+}
+
+# The plane chain of `dampedPlaneOverTiedBar` built of members that bend, in the plane or, turned
+# 20 degrees out of it, in space (`ndm`), each node held from turning: elasticBeamColumn members
+# of EA 100 from the support to node 2 and from node 3 to node 4, and of EA 50 from the support to
+# node 3, each of EI 1/100 of EA; between nodes 2 and 3, which equalDOF ties along every axis, a
+# `member` of `K` and of mass 1: an elasticBeamColumn of the transformation named, or a
+# twoNodeLink of `K` in every direction.
+proc dampedFrameOverTiedMember {ndm member K factors handler scheme} {
+    wipe
+    model basic -ndm $ndm -ndf [expr {$ndm == 2 ? 3 : 6}]
+    set angle [expr {acos(-1) / 6}]
+    set tilt [expr {$ndm == 2 ? 0.0 : acos(-1) / 9}]
+    set along [list [expr {cos($angle) * cos($tilt)}] [expr {sin($angle) * cos($tilt)}] \
+                   [expr {sin($tilt)}]]
+    set origin [lrepeat $ndm 0.0]
+    set end2 [lreplace $origin 0 0 1.0]
+    set end3 [lmap x $end2 d [lrange $along 0 [expr {$ndm - 1}]] {expr {$x + $d}}]
+    foreach node {1 2 3 4} position [list $origin $end2 $end3 [lreplace $end3 0 0 \
+                                                                  [expr {[lindex $end3 0] + 1.0}]]] {
+        node $node {*}$position
+    }
+    set turns [lrepeat [expr {$ndm == 2 ? 1 : 3}] 1]
+    set translations [lrepeat $ndm 0]
+    fix 1 {*}[lrepeat $ndm 1] {*}$turns
+    fix 2 {*}$translations {*}$turns
+    fix 3 {*}$translations {*}$turns
+    fix 4 0 {*}[lrepeat [expr {$ndm - 1}] 1] {*}$turns
+    set vecxz [expr {$ndm == 2 ? {} : {0 0 1}}]
+    foreach {tag transformation} {1 Linear 2 PDelta 3 Corotational} {
+        geomTransf $transformation $tag {*}$vecxz
+    }
+    foreach {tag i j k} {1 1 2 100.0 3 3 4 100.0 4 1 3 50.0} {
+        elasticMember $ndm $tag $i $j $k 1
+    }
+    if {$member eq "link"} {
+        set directions [lmap dof [lrange {1 2 3 4 5 6} 0 [expr {$ndm == 2 ? 2 : 5}]] {
+            uniaxialMaterial Elastic [expr {10 + $dof}] $K
+            set dof
+        }]
+        element twoNodeLink 2 2 3 -mat {*}[lmap dof $directions {expr {10 + $dof}}] \
+            -dir {*}$directions -doRayleigh -mass 1.0
+    } else {
+        elasticMember $ndm 2 2 3 $K [dict get {Linear 1 PDelta 2 Corotational 3} $member] -mass 1.0
+    }
+    equalDOF 2 3 {*}[lrange {1 2 3} 0 [expr {$ndm - 1}]]
+    foreach node {2 3 4} {
+        mass $node {*}[lrepeat $ndm 1.0] {*}[lrepeat [llength $turns] 0.0]
+    }
+    rayleigh {*}$factors
+    pattern Plain 1 Linear [list load 4 1.0 {*}[lrepeat [expr {$ndm == 2 ? 2 : 5}] 0.0]]
+    define $handler UmfPack Plain
+    algorithm Linear
+    integrator {*}$scheme
+}
+
 scenario "a stiff bar whose ends a tie makes one equation eats no stiffness beside it" {
     # Added entry by entry, k - k - k + k of the bar ate the 100 that the first bar had put in that
     # equation: a static step met a pivot of round-off at node 4, and a step in time went on with
@@ -328,6 +388,60 @@ scenario "a stiff bar whose ends a tie makes one equation eats no stiffness besi
                 near [lindex $gradient 0] [lindex $gradient 1] 1e-10
             }
         }
+    }
+}
+
+scenario "a stiff member or link whose ends a tie moves alike strains nothing" {
+    # Each chord component of a member's deformation was formed as c·u - c·u, and each row of its
+    # k·v and k·u at the tied ends as (a + b) - a - b: both round to 1e-16 of the motion, which a
+    # member of 1e100 turned into forces that ate the inertia and the stiffness that the tie's
+    # equations held. Undamped, average acceleration, three steps, in the plane: u4 4.718322660e-6
+    # for 4.71833003678615e-6 and v2 -0.770e-12 for -1.06826730140483e-12; betaK 0.01 alone
+    # 4.678041595e-6 for 4.67809461920007e-6 (an independent solve of the three DOFs the tie
+    # leaves). All as with the member of no stiffness.
+    set dt 0.01
+    foreach {ndm members} {2 {Linear PDelta Corotational} 3 {Linear link}} {
+        foreach member $members {
+            foreach K {1e100 1e300} {
+                foreach handler {Plain Transformation} {
+                    foreach {scheme tangent} {{Newmark 0.5 0.25} {} {AlphaOS 0.9} {}} {
+                        foreach factors {{0.0 0.0 0.0 0.0} {0.0 0.01 0.0 0.0} {50.0 0.0 0.0 0.01}} {
+                            set response {}
+                            foreach stiffness [list 0.0 $K] {
+                                dampedFrameOverTiedMember $ndm $member $stiffness $factors \
+                                    $handler $scheme
+                                algorithm Linear {*}$tangent
+                                analysis Transient
+                                equal [analyze 3 $dt] 0
+                                lappend response [nodeDisp 4 1] [nodeDisp 2 2]
+                            }
+                            near [lrange $response 2 3] [lrange $response 0 1] 1e-10
+                        }
+                    }
+                }
+            }
+        }
+    }
+    foreach {factors u4 v2} {{0.0 0.0 0.0 0.0} 4.71833003678615e-6 -1.06826730140483e-12
+                             {0.0 0.01 0.0 0.0} 4.67809461920007e-6 -6.33598279872053e-12} {
+        dampedFrameOverTiedMember 2 Linear 1e100 $factors Transformation {Newmark 0.5 0.25}
+        analysis Transient
+        equal [analyze 3 $dt] 0
+        near [nodeDisp 4 1] $u4 1e-12
+        near [expr {[nodeDisp 2 2] / $v2}] 1.0 1e-8
+    }
+    # du4/dE of the first member, betaK alone: -1.449e-15 for -1.133292e-14, as without the stiff
+    # member.
+    wipeReliability
+    reliability
+    foreach handler {Plain Transformation} {
+        set gradient {}
+        foreach stiffness {1e100 0.0} {
+            dampedFrameOverTiedMember 2 Linear $stiffness {0.0 0.01 0.0 0.0} $handler \
+                {Newmark 0.5 0.25}
+            lappend gradient [gradientAfterSteps $dt]
+        }
+        near [lindex $gradient 0] [lindex $gradient 1] 1e-10
     }
 }
 
