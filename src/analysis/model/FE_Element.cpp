@@ -338,7 +338,7 @@ const Vector& FE_Element::getKForce(const Vector& x, double fact) {
 
 const Vector& FE_Element::getKiForce(const Vector& x, double fact) {
     zeroResidual();
-    if (contributes(fact))
+    if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(x)))
         addProduct(myEle->getInitialStiff(), x, fact);
     return toEquations(work.vector);
 }

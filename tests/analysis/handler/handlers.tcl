@@ -398,13 +398,15 @@ scenario "a stiff member or link whose ends a tie moves alike strains nothing" {
     # equations held. Undamped, average acceleration, three steps, in the plane: u4 4.718322660e-6
     # for 4.71833003678615e-6 and v2 -0.770e-12 for -1.06826730140483e-12; betaK 0.01 alone
     # 4.678041595e-6 for 4.67809461920007e-6 (an independent solve of the three DOFs the tie
-    # leaves). All as with the member of no stiffness.
+    # leaves). AlphaOS under an initial tangent takes the initial stiffness's k·u, which a bar
+    # rounded alike. All as with the member of no stiffness.
     set dt 0.01
     foreach {ndm members} {2 {Linear PDelta Corotational} 3 {Linear link}} {
         foreach member $members {
             foreach K {1e100 1e300} {
                 foreach handler {Plain Transformation} {
-                    foreach {scheme tangent} {{Newmark 0.5 0.25} {} {AlphaOS 0.9} {}} {
+                    foreach {scheme tangent} {{Newmark 0.5 0.25} {} {AlphaOS 0.9} {}
+                                              {AlphaOS 0.9} -initial} {
                         foreach factors {{0.0 0.0 0.0 0.0} {0.0 0.01 0.0 0.0} {50.0 0.0 0.0 0.01}} {
                             set response {}
                             foreach stiffness [list 0.0 $K] {
@@ -429,6 +431,19 @@ scenario "a stiff member or link whose ends a tie moves alike strains nothing" {
         equal [analyze 3 $dt] 0
         near [nodeDisp 4 1] $u4 1e-12
         near [expr {[nodeDisp 2 2] / $v2}] 1.0 1e-8
+    }
+    foreach handler {Plain Transformation} {
+        foreach factors {{0.0 0.0 0.0 0.0} {0.0 0.01 0.0 0.0} {50.0 0.0 0.01 0.0}} {
+            set response {}
+            foreach bar {0.0 1e100} {
+                dampedPlaneOverTiedBar $bar $factors $handler {AlphaOS 0.9}
+                algorithm Linear -initial
+                analysis Transient
+                equal [analyze 3 $dt] 0
+                lappend response [nodeDisp 4 1] [nodeDisp 2 2]
+            }
+            near [lrange $response 2 3] [lrange $response 0 1] 1e-10
+        }
     }
     # du4/dE of the first member, betaK alone: -1.449e-15 for -1.133292e-14, as without the stiff
     # member.
