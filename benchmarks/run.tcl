@@ -349,8 +349,13 @@ proc modes {} {
     # factored, bounds it. The strains of 260 elements in extended precision took 1.68e7
     # instructions, 7.9e6 of them to gather their entries other than 0 DOF by DOF and again row by
     # row: 8.57 % where they are told from 0 by their bits and gathered row by row alone, the
-    # DOFs' index formed only for a product of a column that moves few.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.09
+    # DOFs' index formed only for a product of a column that moves few. Each point's strains took
+    # 7.9e3 instructions where every node was tied to the plane and every column turned to the
+    # global axes by products: 7.69 % where a node on the plane is not tied, an axis along a global
+    # one turns by no products, and the tangent's products that the element's are held to sum its
+    # rows side by side. Valgrind takes extended precision at double's: under it 480 of the 1,040
+    # points' axes come out some 1e-16 off the global ones, which they are exactly on the processor.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.08
 }
 
 proc saveRestore {} {

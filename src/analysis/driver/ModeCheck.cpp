@@ -375,19 +375,23 @@ void entriesOf(const Matrix& m, const ID& id, int n, bool skipZeros, ElementEqua
 bool agreesWithTangent(const std::vector<long double>& exact, const Matrix& tangent,
                        const std::vector<double>& displacements, int size) {
     constexpr double share = 1e-10;
-    std::vector<double> products(size);
+    // Each row's sums take their terms column after column, the rows side by side.
+    std::vector<double> products(size), magnitudes(size);
     for (std::size_t first = 0; first < displacements.size(); first += size) {
-        double scale = 0.0;
-        for (int i = 0; i < size; ++i) {
-            double product = 0.0, magnitude = 0.0;
-            for (int k = 0; k < size; ++k) {
-                const double term = tangent(i, k) * displacements[first + k];
-                product += term;
-                magnitude += std::abs(term);
+        std::fill(products.begin(), products.end(), 0.0);
+        std::fill(magnitudes.begin(), magnitudes.end(), 0.0);
+        for (int k = 0; k < size; ++k) {
+            const double* const column = tangent.column(k);
+            const double u = displacements[first + k];
+            for (int i = 0; i < size; ++i) {
+                const double term = column[i] * u;
+                products[i] += term;
+                magnitudes[i] += std::abs(term);
             }
-            products[i] = product;
-            scale = std::max(scale, magnitude);
         }
+        double scale = 0.0;
+        for (int i = 0; i < size; ++i)
+            scale = std::max(scale, magnitudes[i]);
         for (int i = 0; i < size; ++i)
             if (!(std::abs(static_cast<double>(exact[first + i]) - products[i]) <= share * scale))
                 return false;

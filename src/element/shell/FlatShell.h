@@ -97,6 +97,9 @@ protected:
 
 private:
     Projection project(const ShellBasis& basis) const;
+    /// Ties the nodes of B, in the local axes and extended precision, to the plane, and turns its
+    /// columns to the global axes.
+    void turnExtended(ExtendedStrainMatrix& B, const ExtendedProjection& projection) const;
     /// Maps the global displacements to the strains at a point; also gives the point's area.
     template <class Real>
     std::pair<StrainMatrixOf<Real>, Real> strainMatrix(const BasicProjection<Real>& projection,

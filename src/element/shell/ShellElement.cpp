@@ -103,6 +103,8 @@ const ShellElement::ExactStrains* ShellElement::exactStrains() const {
     const auto values = std::make_unique_for_overwrite<long double[]>(room);
     const auto dofs = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     kept.rowStarts.resize(points.size() * (extendedRows + 1));
+    kept.areas.reserve(points.size());
+    kept.finite.reserve(points.size());
     std::size_t at = 0;
     std::size_t* rowStart = kept.rowStarts.data();
     for (const auto& [rows, area] : points) {
@@ -125,6 +127,10 @@ const ShellElement::ExactStrains* ShellElement::exactStrains() const {
     kept.values.assign(values.get(), values.get() + at);
     kept.dofs.assign(dofs.get(), dofs.get() + at);
     kept.numDOF = n;
+    std::size_t numCoordinates = 0;
+    for (const Node* each : getNodePtrs())
+        numCoordinates += each->getCrds().Size();
+    kept.coordinates.reserve(numCoordinates);
     for (const Node* each : getNodePtrs())
         kept.coordinates.insert(kept.coordinates.end(), each->getCrds().begin(),
                                 each->getCrds().end());

@@ -18,6 +18,8 @@ const std::string flat = "node 1 0 0 0; node 2 2 0 0; node 3 3 2 0; node 4 0.5 2
 // The same quadrilateral with nodes in the middles of its sides and at its centre.
 const std::string flat9 = flat + "node 5 1 0 0; node 6 2.5 1 0; node 7 1.75 2 0; node 8 0.25 1 0;"
                                  "node 9 1.375 1 0\n";
+// `flat` stood up in the plane of x and z, whose normal is -y.
+const std::string upright = "node 1 0 0 0; node 2 2 0 0; node 3 3 0 2; node 4 0.5 0 2\n";
 const std::string inclined = "node 1 1 0 0; node 2 2.2 0 1.6; node 3 2.8 2 2.4; node 4 1.3 2 0.4\n";
 // The corners of `flat`, 0.1 above and below its plane in turn.
 const std::string warped = "node 1 0 0 0.1; node 2 2 0 -0.1; node 3 3 2 0.1; node 4 0.5 2 -0.1\n";
@@ -39,6 +41,7 @@ ElementRow shell(const char* name, const std::string& script, double mass) {
 std::vector<ElementRow> rows() {
     std::vector<ElementRow> all{
         shell("Flat", flat + "element ShellMITC4 1 1 2 3 4 1", 4.5),
+        shell("Upright", upright + "element ShellMITC4 1 1 2 3 4 1", 4.5),
         shell("Inclined", inclined + "element ShellMITC4 1 1 2 3 4 1", 4.5),
         shell("Plastic", inclined + "element ShellMITC4 1 1 2 3 4 2", 0),
         shell("Warped", warped + "element ShellMITC4 1 1 2 3 4 1", 4.5),
