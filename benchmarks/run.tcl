@@ -353,9 +353,11 @@ proc modes {} {
     # 7.9e3 instructions where every node was tied to the plane and every column turned to the
     # global axes by products: 7.69 % where a node on the plane is not tied, an axis along a global
     # one turns by no products, and the tangent's products that the element's are held to sum its
-    # rows side by side. Valgrind takes extended precision at double's: under it 480 of the 1,040
-    # points' axes come out some 1e-16 off the global ones, which they are exactly on the processor.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.08
+    # rows side by side; 7.48 % where a point's tangent is gathered again only where its bits differ
+    # from the last point's. Valgrind takes extended precision at double's: under it 480 of the
+    # 1,040 points' axes come out some 1e-16 off the global ones, which they are exactly on the
+    # processor.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.077
 }
 
 proc saveRestore {} {

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <span>
@@ -208,33 +209,46 @@ bool ShellElement::multiplyStiffnessExactly(std::span<const long double> displac
         indexStrainsByDOF();
     // Where a point's factors are not all finite, its strains are read whole, every entry.
     std::vector<ExtendedStrains> whole;
+    // The tangent's entries that the stresses sum, column after column: a section's tangent
+    // couples few of its deformations, and a unit displacement strains few of them. The points of
+    // one section mostly share its tangent, which is gathered again only where its bits differ
+    // from the last point's.
+    constexpr std::size_t tangentSize = sectionOrder * sectionOrder;
+    std::array<double, tangentSize> gatheredFrom;
+    std::array<long double, tangentSize> tangent;
+    std::array<int, tangentSize> tangentRow;
+    std::array<int, sectionOrder + 1> tangentOfColumn{};
+    bool gathered = false, gatheredFinite = false, gatheredSkipping = false;
     for (std::size_t point = 0; point < laws.size(); ++point) {
         const long double area = strains->areas[point];
         const Matrix& D = laws[point]->getSectionTangent();
         if (D.noRows() != sectionOrder || D.noCols() != sectionOrder)
             return false;
-        const bool skips =
-            skipZeros && strains->finite[point] && std::all_of(D.begin(), D.end(), finite);
+        const bool same = gathered && std::memcmp(D.data(), gatheredFrom.data(),
+                                                  tangentSize * sizeof(double)) == 0;
+        const bool finiteTangent = same ? gatheredFinite : std::all_of(D.begin(), D.end(), finite);
+        const bool skips = skipZeros && strains->finite[point] && finiteTangent;
         if (!skips && whole.empty() && (!formExtendedStrains(whole) || whole.size() != laws.size()))
             return false;
         const long double* const rows = skips ? nullptr : whole[point].rows.data();
         if (!skips && whole[point].rows.size() != extendedRows * n)
             return false;
-        // The tangent's entries that the stresses sum, column after column: a section's tangent
-        // couples few of its deformations, and a unit displacement strains few of them.
-        std::array<long double, sectionOrder * sectionOrder> tangent;
-        std::array<int, sectionOrder * sectionOrder> tangentRow;
-        std::array<int, sectionOrder + 1> tangentOfColumn{};
-        int numEntries = 0;
-        for (int c = 0; c < sectionOrder; ++c) {
-            tangentOfColumn[c] = numEntries;
-            for (int r = 0; r < sectionOrder; ++r)
-                if (!skips || D(r, c) != 0.0) {
-                    tangent[numEntries] = D(r, c);
-                    tangentRow[numEntries++] = r;
-                }
+        if (!same || skips != gatheredSkipping) {
+            int numEntries = 0;
+            for (int c = 0; c < sectionOrder; ++c) {
+                tangentOfColumn[c] = numEntries;
+                for (int r = 0; r < sectionOrder; ++r)
+                    if (!skips || D(r, c) != 0.0) {
+                        tangent[numEntries] = D(r, c);
+                        tangentRow[numEntries++] = r;
+                    }
+            }
+            tangentOfColumn[sectionOrder] = numEntries;
+            std::copy_n(D.data(), tangentSize, gatheredFrom.begin());
+            gathered = true;
+            gatheredFinite = finiteTangent;
+            gatheredSkipping = skips;
         }
-        tangentOfColumn[sectionOrder] = numEntries;
         const long double* const values = strains->values.data();
         const std::uint8_t* const dofOf = strains->dofs.data();
         const std::size_t* const ofRow = strains->rowStarts.data() + (extendedRows + 1) * point;
