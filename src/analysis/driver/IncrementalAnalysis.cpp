@@ -508,6 +508,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         return modesRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
+    modes.zeroModesBoundAsZero();
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
     zeroOnlyBelow = modes.zeroOnlyBelow();

@@ -739,6 +739,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     belowHighest.reset();
     numMissedAbove = 0;
     zeroBelowApart = 0.0;
+    boundAsZero.clear();
     solvedEigenvalues = Vector();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
@@ -891,16 +892,16 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return Judged{eigenvalues,      shapes,        massProducts,  stiffnessProducts,
                       absoluteProducts, bordered,      exactProducts, stiffnessDiagonal,
                       stiffnessNorm,    assembledNorm, heldMode,      heldQuotient,
-                      heldAsZero};
+                      heldAsZero,       boundAsZero};
     };
     const auto restore = [&](Judged& kept) {
         std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
                  exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm, heldMode,
-                 heldQuotient, heldAsZero) =
+                 heldQuotient, heldAsZero, boundAsZero) =
             std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
                      kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm, kept.heldMode,
-                     kept.heldQuotient, kept.heldAsZero);
+                     kept.heldQuotient, kept.heldAsZero, kept.boundAsZero);
     };
     // Where more modes pass as 0 than the motions that strain nothing, the modes as found, kept
     // for the count at a refusal below.
@@ -2506,6 +2507,18 @@ void ModeCheck::reportPlaceOf(int equation) const {
     velmora::reportPlaceOf(theModel, equation);
 }
 
+// A lowest mode that `judgeUncertainty` gives as 0 has no digits of its own, and given as it
+// stood it reads as the model's: of a pair of cantilevers on springs, a sway of 9e-23, 9e-37 of
+// the highest mode, came out 9.000046e-23 with success. Of the highest modes, a mode far below the
+// highest that passes as 0 is a mode of its own, as 1e38 beside 2e89. The modes are found by
+// their eigenvalues as judged, which later steps may have reordered but not changed.
+void ModeCheck::zeroModesBoundAsZero() {
+    for (const double value : boundAsZero)
+        for (int j = 0; j < eigenvalues.Size(); ++j)
+            if (eigenvalues(j) == value)
+                eigenvalues(j) = 0.0;
+}
+
 void ModeCheck::scaleToUnitModalMass() {
     for (int j = 0; j < shapes.noCols(); ++j) {
         const double scale = 1.0 / std::sqrt(dot(shapes, j, massProducts, j));
@@ -3508,6 +3521,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     shapeTurn = 0.0;
     zerosBeyondMotions = false;
     zeroBelowApart = 0.0;
+    boundAsZero.clear();
     // A mode refused before its residual is measured has none to name.
     share = std::numeric_limits<double>::quiet_NaN();
     equation = -1;
@@ -4112,8 +4126,18 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(j, supported[j] ? distance[j] / size : std::numeric_limits<double>::infinity());
             continue;
         }
-        if (constrained && !supported[j])
+        // Beside multipliers a mode that no factor bounds passes unjudged, but a lowest one within
+        // what a backward-stable solution leaves of 0, unless a motion that strains nothing, has
+        // no digits that tell it from 0 or from the modes beside it, and is refused. Beside a bar
+        // of 3e27 the iteration's lowest three modes of a lattice held by multipliers came out
+        // -2.289941e-05 -5.692888e-06 -1.400999e-06 with success, where they are 4.3e-9, 4.9e-7
+        // and 1.2e-6, and that level 1.4e14.
+        if (constrained && !supported[j]) {
+            if (lowest && doubtful(j) && eigenvalues(j) != 0.0 && size <= zeroLevel(j) &&
+                dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j))
+                refuse(j, std::numeric_limits<double>::infinity());
             continue;
+        }
         // Of K itself, a mode is 0 only where its bound cannot tell it from 0 as well: a block of
         // 1e8 on a bar of 1e-4 beside a tie's penalty of 1e14, whose round-off in a solution bent
         // the bars of 100 beside the tie, came out 1.011487e-12 for 9.998970e-13 with success,
@@ -4157,8 +4181,23 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(j, std::numeric_limits<double>::infinity());
             continue;
         }
+        // A lowest mode that passes so, whose quotient the refinement moved from the solver's
+        // own beyond the digits given, has no digits of its own: within what a backward-stable
+        // solution leaves of 0 in the rows that its shape moves it is given as 0, else refused,
+        // and solved again as refused modes are. A cantilever's sway of 9e-20, 4.5e-28 of its
+        // axial mode, came out of the iteration 7.45e-9 and of the refinement 1.729908e-19, and
+        // passed with success; the next solution gives 9e-20. Where the two agree the value
+        // stands: a leaning column's -3 beside supports held by penalties of 1e100 passes as 0.
         if (zero) {
             (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
+            if (lowest && eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&
+                !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <= allowed(size))) {
+                if (!weighedAsZero(j) && !isRigidMotion(j)) {
+                    refuse(j, distance[j] / size);
+                    continue;
+                }
+                boundAsZero.push_back(eigenvalues(j));
+            }
             continue;
         }
         if (distance[j] <= allowed(size) && !(turn[j] > shapeDigits)) {

@@ -127,6 +127,9 @@ public:
     const Matrix& getShapes() const { return shapes; }
     /// The eigenvalues, as refined.
     const Vector& getEigenvalues() const { return eigenvalues; }
+    /// Gives 0 for each lowest mode that `check` passed as 0 only as its bound cannot tell it
+    /// from 0 and the refinement moved it, within the round-off of the rows its shape moves.
+    void zeroModesBoundAsZero();
     /// Where `check` refused the modes for missing some below the highest found, how many, and
     /// how many eigenvalues lie below the shift `getMissedBelow` that it counted them at; 0
     /// otherwise.
@@ -781,6 +784,7 @@ private:
         int heldMode;
         double heldQuotient;
         std::vector<double> heldAsZero;
+        std::vector<double> boundAsZero;
     };
 
     AnalysisModel& theModel;
@@ -893,6 +897,9 @@ private:
     /// Of the last refinement, each mode's quotient with its ties held where it agreed with the
     /// refined one only as a mode of 0 would; NaN of the others.
     std::vector<double> heldAsZero;
+    /// Of the last judgement, the eigenvalues of the modes that it gives as 0; see
+    /// `zeroModesBoundAsZero`.
+    std::vector<double> boundAsZero;
     double zeroBelowApart = 0.0; ///< see `zeroOnlyBelow`
     int missedAsFound = 0;       ///< see `getMissedAsFound`
     bool uncounted = false;      ///< see `passedUncounted`

@@ -6488,3 +6488,105 @@ scenario "a highest mode refused for its shape's turn is stepped about a shift o
         modesAgree [eval $call] $expected 1e-6
     }
 }
+
+# A column of `EA` and bending stiffness `EI` on a support, `height` high, its top's `mass` across
+# and along and `turn` in rotation; with `pair`, a second such column 2 to its right whose top a
+# bar of EA 1e12 ties to the first's, their bases of mass 1e-3 on springs of 1e6 across and along
+# and 1e3 in rotation.
+proc slenderColumn {EA EI height mass turn {pair 0}} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 1e6
+    uniaxialMaterial Elastic 2 1e12
+    uniaxialMaterial Elastic 3 1e3
+    foreach column [expr {$pair ? {0 1} : {0}}] {
+        set base [expr {3 * $column + 1}]
+        node $base [expr {2.0 * $column}] 0.0
+        fix $base 1 1 1
+        if {$pair} {
+            node [expr {$base + 1}] [expr {2.0 * $column}] 0.0
+            element zeroLength $base $base [expr {$base + 1}] -mat 1 1 3 -dir 1 2 3
+            mass [expr {$base + 1}] 1e-3 1e-3 0.0
+            incr base
+        }
+        node [expr {$base + 1}] [expr {2.0 * $column}] $height
+        element elasticBeamColumn [expr {$base + 1}] $base [expr {$base + 1}] $EA 1.0 $EI 1
+        mass [expr {$base + 1}] $mass $mass $turn
+    }
+    if {$pair} {
+        element truss 10 3 6 1.0 2
+    }
+}
+
+# Each value within 1e-6 of itself of the model's, or 0 where the model's lies below 1e-10 of
+# `largest`, which no solution in double precision tells from 0.
+proc rightOrZero {values expected largest} {
+    foreach value $values model [lrange $expected 0 [expr {[llength $values] - 1}]] {
+        if {$value == 0.0 && abs($model) <= 1e-10 * $largest} {
+            continue
+        }
+        near $value $model 1e-6
+    }
+}
+
+scenario "a mode that passes as 0 only as no bound tells it from 0 is solved again or given as 0" {
+    # The sway, 3 EI over the mass, lies 4.5e-28 of the axial mode below it, and the check passed
+    # it as 0 with the digits of its refined quotient, 1.729908e-19 for 9e-20; of the pair of
+    # columns on springs, 9.000046e-23 for 9e-23, 9e-37 of the highest. The values, of 120-digit
+    # solves with the turns condensed.
+    foreach {model system call expected largest} {
+        {2e11 3e-17 1.0 1e3 1e-6} ProfileSPD {eigen 2} {8.99999997975e-20 1.2000000027e-10} 2e8
+        {1e12 3e-17 10.0 1e3 0.0 1} SparseGeneral {eigen 2} {9e-23 999.98900013}
+        1.00001099999e14
+    } {
+        slenderColumn {*}$model
+        constraints Transformation
+        numberer RCM
+        system $system
+        rightOrZero [eval $call] $expected $largest
+    }
+}
+
+# A pinned lattice of five nodes, node 2 on a bar of `stiff` from the pin and on soft bars of
+# 1e-6 and 1, the pin and node 2 held across, every node but node 2 with mass.
+proc latticeBesideStiffBar {stiff} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0
+    node 2 1.0 0.0
+    node 3 3.0 1.0
+    node 4 2.0 2.0
+    node 5 2.0 1.0
+    uniaxialMaterial Elastic 1 $stiff
+    uniaxialMaterial Elastic 2 100
+    uniaxialMaterial Elastic 3 1e-6
+    uniaxialMaterial Elastic 4 1
+    element truss 1 1 2 1.0 1
+    element truss 2 1 3 1.0 2
+    element truss 3 2 3 1.0 3
+    element truss 4 2 4 1.0 4
+    element truss 5 2 5 1.0 3
+    element truss 6 3 4 1.0 3
+    element truss 7 4 5 1.0 3
+    fix 1 1 1
+    fix 2 0 1
+    mass 1 0.5 0.5
+    mass 3 1.0 1.0
+    mass 4 1.0 1.0
+    mass 5 0.5 0.5
+}
+
+scenario "beside multipliers a mode that no factor bounds is not given below the round-off of 0" {
+    # The iteration's lowest three came out -2.289941e-05 -5.692888e-06 -1.400999e-06 with
+    # success, far within what a solution leaves of 0 beside the bar of 3e27, and unjudged, as no
+    # factor bounded them. The values, of 80-digit solves with the pin's multipliers eliminated.
+    foreach {system numberer} {SparseGEN RCM SparseGeneral RCM SparseGEN Plain} {
+        latticeBesideStiffBar 3e27
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused {eigen 3} {4.30688033e-09 4.91265052e-07 1.22573388e-06} \
+            "is not the model's to the digits given"
+    }
+}
