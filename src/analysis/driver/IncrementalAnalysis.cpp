@@ -1396,10 +1396,17 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     // The motions, split by ZᵀMZ into those with mass, M-orthonormal, and those without, which
     // a mode holds in balance: K over the first, condensed of the second, where K holds those.
     // Refused where a motion without mass is free: it has no mode.
+    // A motion of the DOFs without mass holds round-off of the others, which gives it some ε² of
+    // their mass: it is weighed against the heaviest DOF, not against the motions alone. Beside a
+    // bar of 1e28, a massless node's motion, the only one left, took 6e-27 of a mass of 1e6 from
+    // the null space's round-off, and the right mode of 3.333333e+27 beside it was refused as one
+    // missed below it.
     Vector massValues;
     if (!symmetricEigen(mass, massValues, true))
         return false;
-    const double largestMass = r > 0 ? std::abs(massValues(r - 1)) : 0.0;
+    const double largestMass =
+        std::max(r > 0 ? std::abs(massValues(r - 1)) : 0.0,
+                 massLeft.empty() ? 0.0 : *std::max_element(massLeft.begin(), massLeft.end()));
     std::vector<int> heavy, light;
     for (int c = 0; c < r; ++c)
         (massValues(c) > massShare * largestMass ? heavy : light).push_back(c);

@@ -6590,3 +6590,43 @@ scenario "beside multipliers a mode that no factor bounds is not given below the
             "is not the model's to the digits given"
     }
 }
+
+# Four nodes along x, each held across, node 1 pinned with a mass of 1e6 on it: bars of 1e28 from
+# node 1 to the massless node 2 and to node 4, of mass 1, a bar of 1 from node 1 to the massless
+# node 3, one of 1e-5 from node 2 to it and one of 1e3 from node 2 to node 4.
+proc massivePinBesideStiffBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0
+    node 2 1.0 0.0
+    node 3 2.0 0.0
+    node 4 3.0 0.0
+    uniaxialMaterial Elastic 1 1e28
+    uniaxialMaterial Elastic 2 1.0
+    uniaxialMaterial Elastic 3 1e-5
+    uniaxialMaterial Elastic 4 1e3
+    element truss 1 1 2 1.0 1
+    element truss 2 1 3 1.0 2
+    element truss 3 1 4 1.0 1
+    element truss 4 2 3 1.0 3
+    element truss 5 2 4 1.0 4
+    fix 1 1 1
+    fix 2 0 1
+    fix 3 0 1
+    fix 4 0 1
+    mass 1 1e6 1e6
+    mass 4 1.0 1.0
+}
+
+scenario "a motion without mass is no mode of the model with its stiff bars held rigid" {
+    # With the bars of 1e28 held rigid, only node 3's massless motion is left, which took 6e-27
+    # of the pin's mass from the round-off of the null space: that model's 8.1e25 counted a mode
+    # missed below node 4's own, 3.333333e+27, and the right mode was refused on every system.
+    foreach system {SparseGEN FullGeneral BandGeneral SparseGeneral UmfPack} {
+        massivePinBesideStiffBars
+        constraints Lagrange
+        numberer Plain
+        system $system
+        near [eigen -fullGenLapack 1] 3.33333333333333e27 1e-6
+    }
+}
