@@ -101,9 +101,9 @@ constexpr double largestSparseSize = 1e7;
 // its terms, some 1e4 of their units, a count in them gave 4 where quadruple precision gives 5.
 // The counts of the buildings of tied floors keep 1e-13 and more.
 const double doubleWordCountShare = std::ldexp(1.0, -70);
-// A pivot of the factor of K in double words that its residuals in quadruple precision refine is
-// taken where it keeps 1e-20 of the terms that form it, some 1e12 of their units: the factor in
-// quadruple precision takes it where it keeps 1e-30, and the two then agree.
+// A pivot of the factor of K in double words that its residuals refine is taken where it keeps
+// 1e-20 of the terms that form it, some 1e12 of their units: the factor in quadruple precision
+// takes it where it keeps 1e-30, and the two then agree.
 constexpr double refinedPivotShare = 1e-20;
 /// The share of ‖K·φ‖ that a mode's residual may reach. Sound factors leave 1e-13, and those of a
 /// free frame at a shift just below 0 1e-9; beside Lagrange multipliers at that shift, a
@@ -2347,8 +2347,9 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
                 }
         } else if (factor.refined) {
             // Of K itself, which the factor in double words rounds.
-            for (const auto& [i, m, value] : factor.nonZero)
-                energy += value * z[i] * z[m] * (m == i ? 1 : 2);
+            for (const auto& place : factor.nonZero)
+                energy += place.value * z[place.row] * z[place.column] *
+                          (place.column == place.row ? 1 : 2);
         } else if (!factor.sparsePivots.empty()) {
             for (int j = 0; j < n; ++j) {
                 Quad along = z[j];
@@ -4848,11 +4849,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         if (const std::optional<double> products = sparseProducts(n);
             products && *products < profileWork)
             sparse = true;
-    // So is the factor of K in double words that residuals in quadruple precision refine, where
-    // it takes far fewer products, each pivot taken as within the profile and the profile's
-    // factor taken where one is not: beside penalties of 1e12 that hold the rigid floors of a
-    // building of 12 storeys, 10.8 million products within the profile, 3.9e5 in a minimum
-    // degree order.
+    // So is the factor of K in double words that its residuals refine, where it takes far fewer
+    // products, each pivot taken as within the profile and the profile's factor taken where one
+    // is not: beside penalties of 1e12 that hold the rigid floors of a building of 12 storeys,
+    // 10.8 million products within the profile, 3.9e5 in a minimum degree order.
     constexpr double fewerShare = 0.5;
     bool sparseRefined = false;
     if (!sparse && !counting && !below && !shifted && !approximate && !refinedFailed &&
@@ -5168,10 +5168,10 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         return exact;
     }
     // Of K alone, the factor in double words first, some ten times cheaper, K itself kept in
-    // quadruple precision: each solution by that factor is refined by the residuals of that K,
-    // which give it the digits of the factor in quadruple precision. Each pivot is held to
-    // `refinedPivotShare` of what the factor in quadruple precision holds it to, so that it
-    // takes each that this one takes, and where one is not, the factor is in quadruple
+    // quadruple precision and in double words: each solution by that factor is refined by the
+    // residuals of that K, which give it the digits of the factor in quadruple precision. Each
+    // pivot is held to `refinedPivotShare` of what the factor in quadruple precision holds it to,
+    // so that it takes each that this one takes, and where one is not, the factor is in quadruple
     // precision. Beside penalties of 1e12 that hold the rigid floors of a building of 12
     // storeys, the factor in quadruple precision and its solutions took 8.2e9 of the 9.9e9
     // instructions of eigen 2.
@@ -5187,7 +5187,7 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             for (int i = 0; i < n; ++i)
                 for (int m = factor.first[i]; m <= i; ++m)
                     if (const Quad value = factor.at(i, m); !isZero(value))
-                        factor.nonZero.push_back({i, m, value});
+                        factor.nonZero.push_back({i, m, value, DoubleWord(value)});
             return factor;
         }
         factor.placesOfWords = {};
@@ -5536,7 +5536,8 @@ ModeCheck::StiffnessFactor ModeCheck::refinedSparseFactor(
     factor.nonZero.reserve(rows.entries.size());
     for (int i = 0; i < n; ++i)
         for (std::size_t e = rows.start[i]; e < rows.start[i + 1]; ++e)
-            factor.nonZero.push_back({i, rows.entries[e].first, rows.entries[e].second});
+            factor.nonZero.push_back({i, rows.entries[e].first, rows.entries[e].second,
+                                      DoubleWord(rows.entries[e].second)});
     return factor;
 }
 
@@ -5682,6 +5683,12 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
         }
         return {};
     }
+    if (factor.refined) {
+        std::vector<long double> f(n);
+        for (int i = 0; i < n; ++i)
+            f[factor.rowOf(i)] = force[i];
+        return refinedSolve(factor, f);
+    }
     std::vector<Quad> z(n);
     for (int i = 0; i < n; ++i)
         z[factor.rowOf(i)] = force[i];
@@ -5692,8 +5699,6 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
             solution[i] = z[factor.rowOf(i)];
         return solution;
     }
-    if (factor.refined)
-        return refinedSolve(factor, z);
     substituteInProfile(factor.entries, factor.first, factor.start, z);
     std::vector<Quad> solution(n);
     for (int i = 0; i < n; ++i)
@@ -5710,8 +5715,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
 // of the residuals in quadruple precision is reached, which the factor in quadruple precision
 // leaves its solution too: beside penalties of 1e18, 1e-16 of x. x is taken there where the last
 // correction is 1e-12 of it at most, and none otherwise.
-std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& factor,
-                                                     const std::vector<Quad>& f) {
+std::vector<ModeCheck::Quad> ModeCheck::refinedInQuadruple(const StiffnessFactor& factor,
+                                                           const std::vector<Quad>& f) {
     constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
     constexpr int steps = 8;
     const int n = static_cast<int>(f.size());
@@ -5756,13 +5761,99 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
         }
         previous = correction;
         r = f;
-        for (const auto& [i, m, value] : factor.nonZero) {
-            r[i] -= value * x[m];
-            if (m != i)
-                r[m] -= value * x[i];
+        for (const auto& place : factor.nonZero) {
+            r[place.row] -= place.value * x[place.column];
+            if (place.column != place.row)
+                r[place.column] -= place.value * x[place.row];
         }
     }
     return {};
+}
+
+// Of the factor in double words, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x of K in double words, from
+// x = 0, `f` in the factor's order: the error of x shrinks by some ε of double words times the
+// condition of K a step, and the corrections with it, the first of which is x itself. Where they
+// shrink so, the error left after the last is some of it over the one before times it, and x is
+// taken where that is 1e-28 of x in the energy norm. Where they stop shrinking to a quarter of
+// the one before, the round-off of the residuals is reached: x is taken there where the last
+// correction is 1e-12 of it at most. Otherwise the residuals in quadruple precision refine it, as
+// `refinedInQuadruple`, and none where they do not.
+// Those took some 200 instructions a product, in software: twelve rigid floors under penalties
+// of 1e12 spent 7.7e6 of each solution's 9.9e6 on them. In double words each product and sum is
+// exact but for some 8 units of 2⁻¹⁰⁶ of the terms of its row (Ogita, Rump and Oishi's
+// compensated sum): f - K·x is that of a K some 8·2⁻¹⁰⁶ of each entry off, as the factor in
+// double words is of one some units of 2⁻¹⁰⁶ of |L|·|D|·|Lᵀ| off, which is no less than |K|. So
+// the residuals' round-off moves x by no more than some units of what the factor's own does,
+// which the first correction measures: where it is 1e-14 of x, as the factor's taken in a step
+// needs, the round-off of the residuals is some 1e-13 of x, within the 1e-12 that a correction
+// stopped by that round-off is allowed; where the round-off outweighs that, the corrections stop
+// shrinking and tell it. Beside a bar of 1e30 on a chain of bars of 1 to 1e6, the corrections
+// stopped some 3e-12 of x, where those in quadruple precision stop below 1e-12.
+std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& factor,
+                                                     const std::vector<long double>& f) {
+    constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
+    constexpr int steps = 8;
+    const int n = static_cast<int>(f.size());
+    // f in double words, exactly: an extended-precision value has 64 bits.
+    std::vector<DoubleWord> x(n), d(n), words(n);
+    for (int i = 0; i < n; ++i) {
+        const double high = static_cast<double>(f[i]);
+        words[i] = DoubleWord(high) + DoubleWord(static_cast<double>(f[i] - high));
+    }
+    std::vector<DoubleWord> r = words;
+    std::vector<DoubleWordSum> sums(n);
+    long double previous = 0.0L;
+    const auto inQuadruple = [&] {
+        std::vector<Quad> z(n);
+        for (int i = 0; i < n; ++i)
+            z[i] = f[i];
+        return refinedInQuadruple(factor, z);
+    };
+    for (int step = 0; step < steps; ++step) {
+        d = r;
+        inDoubleWords([&] {
+            if (factor.pivotWords.empty())
+                substituteInProfile(factor.words, factor.first, factor.start, d,
+                                    &factor.placesOfWords);
+            else
+                substitute(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords,
+                           d);
+        });
+        // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
+        long double correction = 0.0L, energy = 0.0L;
+        inDoubleWords([&] {
+            for (int i = 0; i < n; ++i) {
+                correction += static_cast<long double>(d[i]) * static_cast<long double>(r[i]);
+                x[i] += d[i];
+                energy += static_cast<long double>(x[i]) * f[i];
+            }
+        });
+        if (!finiteStep(correction, energy))
+            return inQuadruple();
+        const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
+        if (!shrinking && !(step > 1 && correction <= enough * enough * energy))
+            return inQuadruple();
+        if (!shrinking || (step > 0 && correction * (correction / previous) <=
+                                           negligible * negligible * energy)) {
+            std::vector<Quad> solution(n);
+            for (int i = 0; i < n; ++i)
+                solution[i] = static_cast<Quad>(x[factor.rowOf(i)]);
+            return solution;
+        }
+        previous = correction;
+        inDoubleWords([&] {
+            for (int i = 0; i < n; ++i)
+                sums[i] = DoubleWordSum(words[i]);
+            for (const auto& [i, m, value, word] : factor.nonZero) {
+                sums[i].subtractProduct(word, x[m]);
+                if (m != i)
+                    sums[m].subtractProduct(word, x[i]);
+            }
+            for (int i = 0; i < n; ++i)
+                r[i] = sums[i].value();
+        });
+    }
+    return inQuadruple();
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>& force,

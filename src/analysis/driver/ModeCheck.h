@@ -414,6 +414,7 @@ private:
         struct Place {
             int row, column;
             Quad value;
+            DoubleWord word; ///< `value` rounded to double words, for the residuals
         };
         std::vector<Place> nonZero;
         std::vector<std::size_t> lowerStart; ///< of each column of L
@@ -741,8 +742,11 @@ private:
     /// (K)⁻¹·f of a factor in double words that the residuals of K in quadruple precision
     /// refine, `f` in the factor's order, to the digits of one in quadruple precision; none
     /// where they do not refine it.
+    static std::vector<Quad> refinedInQuadruple(const StiffnessFactor& factor,
+                                                const std::vector<Quad>& f);
+    /// `refinedInQuadruple`, the residuals in double words where they refine it.
     static std::vector<Quad> refinedSolve(const StiffnessFactor& factor,
-                                          const std::vector<Quad>& f);
+                                          const std::vector<long double>& f);
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
     /// the one in quadruple precision, which then takes its place. None where neither is. Where
     /// the eigen system's factors do not converge, `positiveFactor` is formed again without them,
