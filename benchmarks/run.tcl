@@ -237,11 +237,13 @@ proc modes {} {
     # solutions by K; a correction after the first passes it to the same digits, in 12: 3.54
     # times and 75.9 %. Those solutions' residuals took 7.7e6 instructions of each 9.9e6 in
     # quadruple precision in software, some 200 a product; summed in double words, each product
-    # exact but for some units of 2⁻¹⁰⁶ of its row's terms, 2.89 times and 69.4 %.
+    # exact but for some units of 2⁻¹⁰⁶ of its row's terms, 2.89 times and 69.4 %; where the
+    # profile of the equations, which each factor and count weighed again, 3.7e6 each, is weighed
+    # once, 2.80 and 68.3 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.95
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.85
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.70
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.69
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28

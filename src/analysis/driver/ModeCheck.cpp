@@ -6936,7 +6936,14 @@ std::optional<MasslessBlock> masslessBlock(const std::vector<double>& entries,
 } // namespace
 
 double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
-                            std::vector<int>& first) const {
+                            std::vector<int>& first) {
+    // Each factor and count of K - σ·M weighed its profile again: 3.7e6 instructions each for the
+    // twelve rigid floors under penalties of 1e12, four times in eigen 2.
+    for (const Profile& profile : profiles)
+        if (profile.row == row && profile.kept == kept) {
+            first = profile.first;
+            return profile.work;
+        }
     const int n = static_cast<int>(kept.size());
     const auto rowOf = [&](int k) { return row.empty() ? k : row[k]; };
     first.resize(n);
@@ -6959,6 +6966,7 @@ double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>
     for (int i = 0; i < n; ++i)
         for (int k = first[i]; k < i; ++k)
             work += k - std::max(first[i], first[k]);
+    profiles.push_back({row, kept, first, work});
     return work;
 }
 

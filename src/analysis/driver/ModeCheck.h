@@ -537,8 +537,11 @@ private:
     /// The places of the equations in a minimum degree order of the graph of the equations, as
     /// `placesOf` gives them, formed once for every factor and count: empty where none is formed.
     const std::vector<int>& minimumDegreePlaces(int n);
+    /// The first column of each row of the profile of the equations that an element or a node
+    /// couples, kept equations alone, the rows in `row`'s order, in `first`; and the products of
+    /// factoring within it. Formed once for each order and set of equations kept.
     double profileOf(const std::vector<int>& row, const std::vector<bool>& kept,
-                     std::vector<int>& first) const;
+                     std::vector<int>& first);
     /// The narrowest of the orders of the equations that `profileOf` weighs: the numberer's, and
     /// where that costs more than `most`, reverse Cuthill-McKee orders of the equations and of the
     /// nodes, the latter from the first node and from the far end of the model, and the nodes'
@@ -830,6 +833,15 @@ private:
     /// Of `sparseProducts`: the count of equations and the products, which the model's graph
     /// alone gives, whatever the shift of each count.
     std::optional<std::pair<int, std::optional<double>>> degreeProducts;
+    /// Of `profileOf`: the order and the equations kept, the profile's first columns and its
+    /// products, which the model's graph alone gives, whatever the shift of each factor.
+    struct Profile {
+        std::vector<int> row;
+        std::vector<bool> kept;
+        std::vector<int> first;
+        double work = 0.0;
+    };
+    std::vector<Profile> profiles;
     /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
     /// empty where they cannot be formed.
     struct ConstrainedSolutions {
