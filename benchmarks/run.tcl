@@ -196,8 +196,10 @@ proc modes {} {
     # what they allow, sent them to the factor of K that weighs their residuals, where the
     # residual of the elements' K·φ, by each DOF's mass, leaves them 1e-4 of it; 8.37 % where
     # the residual in the rows without mass is bounded by the discs of their K, not weighed by
-    # each row's own stiffness.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.085
+    # each row's own stiffness. 4.86 % where the residual of the assembled K·φ in double
+    # precision, each entry widened by the round-off of its row's terms, proves the digits that
+    # the worst case left in doubt, 0.3 of them, and the elements' K·φ is not formed again.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.049
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -239,17 +241,19 @@ proc modes {} {
     # quadruple precision in software, some 200 a product; summed in double words, each product
     # exact but for some units of 2⁻¹⁰⁶ of its row's terms, 2.89 times and 69.4 %; where the
     # profile of the equations, which each factor and count weighed again, 3.7e6 each, is weighed
-    # once, 2.80 and 68.3 %.
+    # once, 2.80 and 68.3 %. The run under Transformation that they are over took 2.3 % fewer
+    # where its residual proves its modes without the elements' K·φ: 2.87 times.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.85
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.9
     show "  the check's share of them" \
         [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.69
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
-    # times, and 8.73 where the entries of K that are 0 are not summed.
+    # times, and 8.73 where the entries of K that are 0 are not summed; 10.24 over the run under
+    # Transformation that its residual proves, their own 1.161e9.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.2
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.3
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -360,8 +364,9 @@ proc modes {} {
     # rows side by side; 7.48 % where a point's tangent is gathered again only where its bits differ
     # from the last point's. Valgrind takes extended precision at double's: under it 480 of the
     # 1,040 points' axes come out some 1e-16 off the global ones, which they are exactly on the
-    # processor.
-    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.077
+    # processor. 2.63 % where the solver's mode is proved by its assembled residual, its rounding
+    # bounded, and is not refined.
+    show "  the check's share of it" [checkShareOf shellModes {20 1}] <= 0.03
 }
 
 proc saveRestore {} {

@@ -833,8 +833,11 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     double share = 0.0;
     int place = -1;
     const bool refinesAll = byElements || unbalancedMode(share, place, true) >= 0;
-    const bool refined =
-        refinesAll || mayHaveLostDigits(sizes) || farBelowTrial == FarBelowTrial::refining;
+    // Where a solution some ε·‖K‖ off might have moved the digits given, the residual that this
+    // solution left, of the assembled K·φ and widened by its round-off, may still prove them, and
+    // the solver's eigenvalues stand unrefined.
+    const bool refined = refinesAll || farBelowTrial == FarBelowTrial::refining ||
+                         (mayHaveLostDigits(sizes) && !settledByResidual(true, &sizes));
     // The modes judged refined, where that passes them; else judged again as the solver gave them.
     if (!refined && farBelowTrial == FarBelowTrial::allowed && unsettledFarBelowHighest()) {
         bool passed = false;
@@ -3265,15 +3268,16 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
 // block, or by the system's factor of K; where none bounds it, the factor judges. Above the highest
 // mode found the gap is taken as the width of a cluster, as where no count proves it. A mode within
 // a share of 1e-4 of another found, or that any test leaves in doubt, is judged by the factor.
-bool ModeCheck::settledByResidual() {
+bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* sizes) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double formingUnits = 1e2, digitsGiven = 1e-7;
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6, shapesShare = 1e-4;
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (!lowest || byElements || multipliers.Size() > 0 || !constraintForces.empty() ||
-        heldMode >= 0 || exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
-        stiffnessDiagonal.Size() != n || absoluteProducts.noRows() != n ||
-        absoluteProducts.noCols() <= numModes)
+        heldMode >= 0 || absoluteProducts.noRows() != n || absoluteProducts.noCols() <= numModes)
+        return false;
+    if (!assembled && (exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
+                       stiffnessDiagonal.Size() != n))
         return false;
     double highest = 0.0;
     for (int j = 0; j < numModes; ++j) {
@@ -3281,6 +3285,58 @@ bool ModeCheck::settledByResidual() {
             return false;
         highest = std::max(highest, eigenvalues(j));
     }
+    // Where a mode in doubt is of 0 or below, or M is the identity, the modes are refined, and no
+    // bound of the assembled K·φ is formed first.
+    if (assembled && !generalized)
+        return false;
+    for (int j = 0; assembled && j < numModes; ++j) {
+        const ModeSize size = sizes ? (*sizes)[j] : sizeOf(j, true);
+        if (mayHaveLostDigits(j, size) && !(eigenvalues(j) > 0.0 && size.modalMass > 0.0))
+            return false;
+    }
+    // Of the assembled K·φ, each row a sum of no more terms than the elements' equations at it,
+    // w: each entry of the residual lies within γ_w·|K|·|φ| of its own, γ_w = (w + 3)·ε over
+    // 1 - (w + 3)·ε with the product by M and the sum of sizes, which rounds down by less. The
+    // elements' diagonals as they sum weigh its rows without mass; refined, as the refinement
+    // summed them.
+    std::vector<double> widened;
+    Vector summedDiagonal;
+    if (assembled) {
+        std::vector<int> terms(n, 0);
+        summedDiagonal = Vector(n);
+        double* sums = summedDiagonal.data();
+        int* ofRow = terms.data();
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
+            const ID& id = element.getID();
+            const int* equation = id.data();
+            const int size = id.Size();
+            int count = 0;
+            for (int i = 0; i < size; ++i)
+                count += static_cast<unsigned>(equation[i]) < static_cast<unsigned>(n);
+            const double* entries = tangent.data();
+            const std::size_t stride = static_cast<std::size_t>(tangent.noRows()) + 1;
+            for (int i = 0; i < size; ++i) {
+                const int k = equation[i];
+                if (static_cast<unsigned>(k) >= static_cast<unsigned>(n))
+                    continue;
+                ofRow[k] += count;
+                if (i < dofs)
+                    sums[k] += entries[i * stride];
+            }
+        });
+        widened.resize(n);
+        for (int k = 0; k < n; ++k) {
+            const double units = terms[k] + 3.0;
+            if (!(units * eps < 0.01))
+                return false;
+            widened[k] = 1.01 * units * eps / (1.0 - units * eps);
+        }
+    }
+    const Vector& diagonal = assembled ? summedDiagonal : stiffnessDiagonal;
+    const auto residualEntry = [&](int j, int k) {
+        return exactProducts[static_cast<std::size_t>(j) * n + k] -
+               static_cast<long double>(eigenvalues(j)) * massProducts(k, j);
+    };
     // Where M is not diagonal, of each row its diagonal m_kk less the terms m_ki beside it times
     // √(m_kk/m_ii): where that is positive in every row with mass, M less that diagonal, scaled by
     // 1/√m_kk both ways, is diagonally dominant, so M is no smaller than it and weighs the
@@ -3289,6 +3345,36 @@ bool ModeCheck::settledByResidual() {
     // of rows keeps it positive wherever the pair's own 2 x 2 is. Where the system no longer holds
     // M, of the terms as each element or node gave them.
     Vector massDiagonal = diagonalOfMass();
+    // M and each element's and node's share of it are positive semidefinite, so the terms of m_ki
+    // sum to no more than √(m_kk·m_ii) in magnitude: |M|·|φ| is no more than √m_kk times
+    // Σ √m_ii·|φ_i|, a row of as many terms as there are equations, an entry of as many as there
+    // are elements and nodes, or, of the terms as they gave them, as many as a row holds.
+    double massWidened = 0.0;
+    std::vector<double> massRoots, massSums;
+    if (assembled) {
+        int entriesInRow = n;
+        if (massEntryList && massEntryList->numEquations == n) {
+            std::vector<int> count(n, 0);
+            for (const int row : massEntryList->rows)
+                if (row >= 0 && row < n)
+                    entriesInRow = std::max(entriesInRow, ++count[row]);
+        }
+        const double massUnits =
+            n + entriesInRow + theModel.getNumFE_Elements() + theModel.getNumDOF_Groups() + 3.0;
+        if (massDiagonal.Size() != n || !(massUnits * eps < 0.01))
+            return false;
+        massWidened = 1.01 * massUnits * eps / (1.0 - massUnits * eps);
+        massRoots.resize(n);
+        for (int k = 0; k < n; ++k) {
+            if (!(massDiagonal(k) >= 0.0))
+                return false;
+            massRoots[k] = std::sqrt(massDiagonal(k));
+        }
+        massSums.assign(numModes, 0.0);
+        for (int j = 0; j < numModes; ++j)
+            for (int k = 0; k < n; ++k)
+                massSums[j] += massRoots[k] * std::abs(shapes(k, j));
+    }
     if (generalized && !theSystem.holdsDiagonalMass()) {
         Vector beside(n);
         if (!theSystem.massBesideDiagonal(beside)) {
@@ -3321,55 +3407,113 @@ bool ModeCheck::settledByResidual() {
     std::vector<Condensed> condensed;
     std::vector<long double> residuals;
     for (int j = 0; j < numModes; ++j) {
-        const ModeSize size = sizeOf(j, true);
+        const ModeSize size = sizes ? (*sizes)[j] : sizeOf(j, true);
         if (!mayHaveLostDigits(j, size))
             continue;
         const double value = eigenvalues(j);
         if (!(value > 0.0) || !(size.modalMass > 0.0))
             return false;
         long double squares = 0.0L, rounding = 0.0L, weighed = 0.0L, withoutMass = 0.0L;
-        for (int k = 0; k < n; ++k) {
-            const long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
-                                  static_cast<long double>(value) * massProducts(k, j);
+        long double along = 0.0L, alongRounding = 0.0L;
+        const double* shape = shapes.column(j);
+        if (assembled) {
+            // In double precision, each entry of the residual taken at the far end of its bound:
+            // the sums of positive terms within γ_n of themselves, φᵀ·r within γ_n of its sizes.
+            const double* products = stiffnessProducts.column(j);
+            const double* masses = massProducts.column(j);
+            const double* sizesOfTerms = absoluteProducts.column(j);
+            const double ofMass = massWidened * std::abs(value) * massSums[j];
+            double sumOfSquares = 0.0, byMass = 0.0, byStiffness = 0.0, dotted = 0.0;
+            double bounds = 0.0, dottedSizes = 0.0, sizesSquared = 0.0;
+            for (int k = 0; k < n; ++k) {
+                sizesSquared += sizesOfTerms[k] * sizesOfTerms[k];
+                const double given = products[k] - value * masses[k];
+                const double bound = widened[k] * sizesOfTerms[k] + ofMass * massRoots[k];
+                dotted += given * shape[k];
+                dottedSizes += std::abs(given * shape[k]);
+                bounds += bound * std::abs(shape[k]);
+                const double r = std::abs(given) + bound, square = r * r;
+                sumOfSquares += square;
+                if (massDiagonal(k) > 0.0)
+                    byMass += square / massDiagonal(k);
+                else if (diagonal(k) > 0.0)
+                    byStiffness += square / diagonal(k);
+                else if (r != 0.0)
+                    return false;
+            }
+            const double sums = 1.0 + 2.0 * roundOffOf(n + 4.0);
+            squares = sumOfSquares * sums;
+            // The round-off of the elements' own entries, as after the refinement.
+            rounding = formingUnits * eps * formingUnits * eps * sizesSquared * sums;
+            weighed = byMass * sums;
+            withoutMass = byStiffness * sums;
+            along = dotted;
+            alongRounding = (bounds + roundOffOf(n + 2.0) * dottedSizes) * sums;
+        }
+        for (int k = 0; !assembled && k < n; ++k) {
+            const long double r = residualEntry(j, k);
             const long double forming = formingUnits * eps * absoluteProducts(k, j);
             squares += r * r;
             rounding += forming * forming;
             if (massDiagonal(k) > 0.0)
                 weighed += r * r / massDiagonal(k);
-            else if (stiffnessDiagonal(k) > 0.0)
-                withoutMass += r * r / stiffnessDiagonal(k);
+            else if (diagonal(k) > 0.0)
+                withoutMass += r * r / diagonal(k);
             else if (r != 0.0L)
                 return false;
         }
         const double backward = static_cast<double>(std::sqrt(squares) + std::sqrt(rounding));
+        // The solver's eigenvalue lies φᵀ·r over the modal mass from its shape's quotient, and the
+        // assembled K's eigenvalues as far from the elements' as its sums' round-off moves them.
+        const double ofAssembly = backwardUnits * eps * size.weighedRows / size.modalMass;
+        const double fromQuotient =
+            assembled ? static_cast<double>((std::abs(along) + alongRounding) / size.modalMass)
+                      : 0.0;
         const double moved =
-            std::max(backward * size.length, backwardUnits * eps * size.weighedRows) /
-            size.modalMass;
+            std::max(backward * size.length / size.modalMass, ofAssembly) + fromQuotient;
         double gap = std::numeric_limits<double>::infinity();
         for (int i = 0; i < numModes; ++i)
             if (i != j)
                 gap = std::min(gap, std::abs(eigenvalues(i) - value));
-        if (!(gap > shapesShare * value))
+        // Unrefined, only the eigenvalue's digits are asked of the residual, whose distance needs
+        // no gap: its shape is judged, and a cluster counted, as those of any mode whose digits no
+        // solution some ε·‖K‖ off could move.
+        if (!assembled && !(gap > shapesShare * value))
             return false;
         if (value == highest)
             gap = clusterWidth * value;
-        const Condensed mode{withoutMass, size.modalMass, static_cast<double>(weighed),
-                             nearShare * allowedDistance(value), std::sqrt(shapeDigits) * gap};
-        if (!(moved <= digitsGiven * value) ||
+        const Condensed mode{
+            withoutMass, size.modalMass, static_cast<double>(weighed),
+            nearShare * allowedDistance(value) - (assembled ? fromQuotient + ofAssembly : 0.0),
+            assembled ? std::numeric_limits<double>::infinity() : std::sqrt(shapeDigits) * gap};
+        if (!(moved <= digitsGiven * value) || !(mode.allowed > 0.0) ||
             !(largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed, mode.turnLimit,
                                     0.0) >= 0.0))
             return false;
         if (withoutMass == 0.0L)
             continue;
         condensed.push_back(mode);
-        for (int k = 0; k < n; ++k)
-            residuals.push_back(massDiagonal(k) > 0.0
-                                    ? 0.0L
-                                    : exactProducts[static_cast<std::size_t>(j) * n + k] -
-                                          static_cast<long double>(value) * massProducts(k, j));
+        for (int k = 0; !assembled && k < n; ++k)
+            residuals.push_back(massDiagonal(k) > 0.0 ? 0.0L : residualEntry(j, k));
     }
     if (condensed.empty())
         return true;
+    // Unrefined, where the rows with mass are stiff enough that no K_zz, at most its diagonal,
+    // could hold the modes: Λ is no less than any K_kk over its row's weight, and a share of S
+    // above 1 fails, so the modes are refined without forming the discs first.
+    if (assembled) {
+        double stiffest = 0.0;
+        for (int k = 0; k < n; ++k)
+            if (massDiagonal(k) > 0.0 && diagonal(k) > 0.0)
+                stiffest = std::max(stiffest, diagonal(k) / massDiagonal(k));
+        stiffest *= 1.0 - roundOffOf(n + 8.0);
+        for (const Condensed& mode : condensed) {
+            const double most = largestCondensedShift(mode.modalMass, mode.massWeighed,
+                                                      mode.allowed, mode.turnLimit, stiffest);
+            if (!(mode.weighed <= most))
+                return false;
+        }
+    }
     const auto forEach = [&](const auto& visit) {
         forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
             visit(element.getID(), tangent, dofs);
@@ -3377,7 +3521,7 @@ bool ModeCheck::settledByResidual() {
     };
     const MasslessRows massless(
         std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
-        std::span<const double>(stiffnessDiagonal.data(), static_cast<std::size_t>(n)), forEach);
+        std::span<const double>(diagonal.data(), static_cast<std::size_t>(n)), forEach);
     // The share of S that K_zz must outweigh for every mode to pass, and each mode's largest q.
     std::vector<double> largest(condensed.size());
     double share = 0.0;
@@ -3391,6 +3535,9 @@ bool ModeCheck::settledByResidual() {
     }
     if (massless.holdsFloor(share, forEach))
         return true;
+    // The held factor weighs the residual's own entries, not their bounds.
+    if (assembled)
+        return false;
     for (std::size_t c = 0; c < condensed.size(); ++c) {
         const std::optional<double> shift = shiftByHeldFactor(
             std::span<const long double>(residuals.data() + c * n, static_cast<std::size_t>(n)),

@@ -273,8 +273,10 @@ private:
     /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by
     /// the solution's own backward error and by its residual weighed by each DOF's mass, and
     /// where a DOF has none by what condensing those DOFs moves it by, apart from the other modes
-    /// found.
-    bool settledByResidual();
+    /// found. Where `assembled`, of the solver's eigenvalues and the assembled K·φ in double
+    /// precision, each entry of the residual widened by the round-off that forming it may leave,
+    /// and the distance of the quotient from the eigenvalue counted.
+    bool settledByResidual(bool assembled = false, const std::vector<ModeSize>* sizes = nullptr);
     /// Of the residual's rows without mass, those whose `massDiagonal` is not above 0, a bound of
     /// r_zᵀ·K_zz⁻¹·r_z by the factor of K that the system holds; none where it holds none.
     std::optional<double> shiftByHeldFactor(std::span<const long double> residual,

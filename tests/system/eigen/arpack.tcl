@@ -1629,3 +1629,55 @@ scenario "the lowest modes of a tangent that is not definite keep their digits b
         }
     }
 }
+
+# Storeys of rigid floors on `bays` + 1 columns a side, 5 apart, each floor tied to a node of its
+# own at (`x`, `y`) that carries its mass and turn; the columns' rotations have no mass.
+proc tiedStoreys {storeys bays x y} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    for {set storey 0} {$storey <= $storeys} {incr storey} {
+        set height [expr {3.0 * $storey}]
+        set floor {}
+        for {set j 0} {$j <= $bays} {incr j} {
+            for {set i 0} {$i <= $bays} {incr i} {
+                set joint [expr {1000 * $storey + 10 * $j + $i}]
+                node $joint [expr {5.0 * $i}] [expr {5.0 * $j}] $height
+                if {$storey == 0} {
+                    fix $joint 1 1 1 1 1 1
+                    continue
+                }
+                mass $joint 2 2 2 0 0 0
+                lappend floor $joint
+                element elasticBeamColumn $joint [expr {$joint - 1000}] $joint 0.04 3e7 1.2e7 \
+                    2e-4 1e-3 1e-3 1
+            }
+        }
+        if {$storey > 0} {
+            set centre [expr {1000 * $storey + 999}]
+            node $centre $x $y $height -mass 50 50 0 0 0 2133.3
+            fix $centre 0 0 1 1 1 0
+            rigidDiaphragm 3 $centre {*}$floor
+        }
+    }
+}
+
+# Eleven storeys, whose worst case leaves the lowest modes' digits in doubt and whose residuals
+# prove them without the elements' K·φ, centred, a pair of equal sways, and off the centre.
+# References: the floors' sway and turn with the rotations condensed, in 40 digits.
+scenario "the lowest modes of tall rigid floors, proved by their residuals, are the model's" {
+    foreach {x y numModes exact} {
+        7.5 7.5 3 {0.15377350221 0.15377350221 0.28906343269}
+        7.55 7.52 2 {0.15376976488 0.15377350221}
+    } {
+        foreach system {BandGeneral BandSPD ProfileSPD UmfPack SparseSYM} {
+            tiedStoreys 11 3 $x $y
+            constraints Transformation
+            numberer RCM
+            system $system
+            foreach value [eigen $numModes] expected $exact {
+                near $value $expected 1e-6
+            }
+        }
+    }
+}
