@@ -824,6 +824,21 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
             return false;
         }
     }
+    // Nor is an infinite value a mode where no finite one was missed: the model has fewer modes
+    // than were asked for. Beside a free bar without mass, a bar with a mass gave 50 and
+    // 1.797693e+308 with success of `-fullGenLapack 2`, the second the QZ algorithm's.
+    if (generalized) {
+        const auto infinite = std::find(eigenvalues.begin(), eigenvalues.end(), infiniteEigenvalue);
+        if (infinite != eigenvalues.end()) {
+            const int mode = static_cast<int>(infinite - eigenvalues.begin());
+            report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ",
+                   theSystem.getClassType(), " is infinite, which is no mode");
+            if (const int finite = finiteEigenvalues(); finite >= 0 && finite < numModes)
+                report(": ", numModes, " modes were requested, but the model has only ", finite);
+            report("\n");
+            return false;
+        }
+    }
     equationParts();
     // The shapes' sizes, summed once for each judgement below that weighs by them until the
     // shapes change, and again where the zero modes were separated.

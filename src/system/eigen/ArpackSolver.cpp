@@ -1947,6 +1947,12 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
                     "takes about the shift ", theArpackSOE->shift, " are ", lanczos.startGrowth,
                     " times its vectors, whose squares lie beyond the range of double precision: "
                     "keep the stiffnesses within some 1e150 times the masses\n");
+    // Beside multipliers the operator's products vanish where the constraints leave no motion
+    // with mass: ARPACK said only "Starting vector is zero" of a bar tied to its supports. The
+    // modes that the model has are counted then, and named where fewer than asked.
+    if (lanczos.info == startVectorZero && theArpackSOE->hasMultipliers)
+        if (const int modelModes = countModesOfModel(); modelModes >= 0 && lanczos.nev > modelModes)
+            return refuseMoreModesThan(lanczos.nev, modelModes);
     if (lanczos.info < 0)
         return reportIterationError(lanczos.info, lanczos.numConverged());
     // Where modes did not converge, the count of those that did and of the restarts says what

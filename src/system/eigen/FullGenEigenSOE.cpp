@@ -1400,8 +1400,17 @@ private:
         const Matrix basis =
             nullSpace(block(A, multipliers, unknowns), nullptr, diagonalAt(M, unknowns));
         const int numFree = basis.noCols();
+        // Where the constraints leave no motion, or none that moves mass, every eigenvalue is
+        // infinite: the model has no mode. The QZ algorithm's solution of the bordered pencil gave
+        // its infinite values as modes, 1.797693e+308 with success for a bar tied to supports.
+        const auto noMode = [&] {
+            vectors.Zero();
+            for (int j = 0; j < n; ++j)
+                values(j) = infiniteEigenvalue;
+            return Outcome::Solved;
+        };
         if (numFree == 0)
-            return Outcome::General;
+            return noMode();
         Matrix stiffness(numFree, numFree), mass(numFree, numFree);
         stiffness.addMatrixTripleProduct(0.0, basis, block(A, unknowns, unknowns), 1.0);
         mass.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
@@ -1409,7 +1418,7 @@ private:
         Matrix shapes(numFree, numFree);
         if (const Outcome outcome = solveSemiDefinite(stiffness, mass, freeValues, shapes);
             outcome != Outcome::Solved)
-            return outcome;
+            return outcome == Outcome::NoMass ? noMode() : outcome;
 
         const Matrix freeVectors = basis * shapes;
         vectors.Zero();

@@ -2305,3 +2305,73 @@ scenario "the highest modes beside a mass hung on a rigid link are refined to th
         near [eigen -fullGenLapack -findLargest 2] {7736128.3439 7804925.9845} 1e-6
     }
 }
+
+# A bar of unit area and E of 100 from node 1 to node 2 of a line of three nodes, 1 and 3 fixed
+# under constraints Lagrange: `tied` ties node 2 to 3, which leaves no motion; `massless` gives
+# node 2 no mass, so that its motion moves none; `free` leaves node 2 its mass of 2, and the model
+# its one mode, 100 / 2.
+proc barBetweenSupports {kind} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0 -mass 1.5e-4
+    node 2 1
+    node 3 2 -mass 2e-2
+    if {$kind ne "massless"} {
+        mass 2 2.0
+    }
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1 1
+    fix 1 1
+    fix 3 1
+    if {$kind eq "tied"} {
+        equalDOF 3 2 1
+    }
+    constraints Lagrange
+}
+
+scenario "beside Lagrange multipliers a model with fewer modes than asked is refused by its count" {
+    # The dense solution of the bordered pencil gave 1.797693e+308 as a mode with success where
+    # the constraints leave no motion with mass, and the iteration said "Starting vector is zero".
+    foreach {kind count} {tied 0 massless 0 free 1} {
+        foreach options {-fullGenLapack {-fullGenLapack -findLargest} {} -genBandArpack} {
+            foreach system {BandGeneral FullGeneral} {
+                barBetweenSupports $kind
+                system $system
+                set asked [expr {$count + 1}]
+                fails {eigen {*}$options $asked} \
+                    "$asked modes were requested, but the model has only $count"
+            }
+        }
+    }
+    foreach options {-fullGenLapack {-fullGenLapack -findLargest} {} -findLargest} {
+        barBetweenSupports free
+        near [eigen {*}$options 1] 50.0 1e-12
+    }
+}
+
+scenario "an infinite value beside a free bar without mass is refused as no mode" {
+    # A bar of E 100 from a support to a mass of 2, and beside it a bar whose nodes have no mass
+    # or support: its motion has neither stiffness nor mass, and the model has one mode, 50. Asked
+    # for two, the QZ algorithm gave 50 and 1.797693e+308 with success.
+    foreach handler {Transformation Lagrange} {
+        foreach {asked expected} {1 50.0 2 ""} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 1 -mass 2.0
+            node 3 2
+            node 4 3
+            uniaxialMaterial Elastic 1 100
+            element truss 1 1 2 1 1
+            element truss 2 3 4 1 1
+            fix 1 1
+            constraints $handler
+            if {$expected ne ""} {
+                near [eigen -fullGenLapack $asked] $expected 1e-12
+            } else {
+                fails {eigen -fullGenLapack $asked} \
+                    "2 modes were requested, but the model has only 1"
+            }
+        }
+    }
+}
