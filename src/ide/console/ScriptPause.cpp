@@ -20,10 +20,12 @@ void ScriptPause::setArmed(bool armed) {
     changed.notify_all();
 }
 
-/// Tcl_AsyncMark is the one call of Tcl that another thread may make.
+/// Tcl_AsyncMark is the one call of Tcl that another thread may make. A stop ends the thread
+/// whatever the arming: a wait that a stop ends still answers whether it is due.
 void ScriptPause::mark(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return armings > 0 && !marked; })) {
+    while (changed.wait(lock, stop, [this] { return armings > 0 && !marked; }) &&
+           !stop.stop_requested()) {
         const auto disarmed = [this] { return armings == 0; };
         if (!changed.wait_for(lock, stop, period, disarmed) && !stop.stop_requested()) {
             marked = true;
