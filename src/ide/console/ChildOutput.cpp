@@ -38,8 +38,13 @@ ChildOutput::ChildOutput(std::function<void()> arrived) : arrived(std::move(arri
 
 ChildOutput::~ChildOutput() {
     reader.request_stop();
+    // The reader waits for this in `poll`: a signal that interrupts the write must not leave it
+    // waiting. An event counter takes its eight bytes whole or not at all.
     const std::uint64_t one = 1;
-    static_cast<void>(write(stopSignal, &one, sizeof one));
+    ssize_t written = 0;
+    do
+        written = write(stopSignal, &one, sizeof one);
+    while (written < 0 && errno == EINTR);
     reader.join();
     close(stopSignal);
     for (const Pipe& pipe : pipes) {
