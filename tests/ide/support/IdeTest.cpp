@@ -177,9 +177,13 @@ void IdeTest::choose(const QStringList& path) {
         ASSERT_TRUE(menu != nullptr && waitFor([&] { return menu->isVisible(); }));
         QAction& entry = entryOf(*menu, text);
         QMenu* submenu = entry.menu();
-        // A menu opens a submenu only for an entry that it has seen the pointer reach.
-        QTest::mouseMove(menu, menu->actionGeometry(&entry).center());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&entry).center());
+        // The entry is reached as the keys reach it, which opens its submenu at once. A pointer
+        // moved on the display would come to the menu when the display tells of it: where that
+        // comes after the click, the crossing into the menu takes the entry away again and the
+        // submenu never opens.
+        menu->setActiveAction(&entry);
+        if (submenu == nullptr)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&entry).center());
         menu = submenu;
     }
 }
