@@ -925,6 +925,20 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         const Vector& shape = theEigenSOE->getEigenvector(mode);
         std::optional<StiffnessRoundOff::Loss> loss =
             stiffnessRoundOff.lossIn(shape, eigenvalue, generalized, reference, kept);
+        // An eigenvalue within the round-off of the assembled K tells nothing of the stiffness
+        // that round-off ate: beside bars of 7e52 and 1e59 the standard problem's motion of a
+        // chain as one on a support's penalty of 1e6 came out -6.5e41, and the penalty's share of
+        // it, 3.3e5, was taken for no loss beside that, where the banded solver gave 1.983459e+30
+        // with success for 333333.3. Its quotient of the elements' K weighs it instead, and the
+        // modes are judged by that K, which keeps a penalty of 1e30 there: 3.333333e+29 passes.
+        bool lostBelowRoundOff = false;
+        if (!loss && !generalized && mayBeHeld && std::abs(eigenvalue) <= zeroModeSize) {
+            const double quotient =
+                std::abs(strainOf(shape).energy) / modalMassOf(shape, generalized);
+            if (quotient < std::abs(eigenvalue))
+                loss = stiffnessRoundOff.lossIn(shape, quotient, generalized, reference, kept);
+            lostBelowRoundOff = loss.has_value();
+        }
         if (!loss && mayBeHeld)
             loss = stiffnessRoundOff.heldByRoundOff(
                 shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,
@@ -1051,8 +1065,9 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                                                strainOf(asOne).energy);
         };
         const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
-        lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
-                             (keptEverywhere || modesKeptInQuadruple() || eatenByTieAlone());
+        lossInElementsKept =
+            (loss->eaten || (loss->held && !byPenalties)) &&
+            (keptEverywhere || modesKeptInQuadruple() || eatenByTieAlone() || lostBelowRoundOff);
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",
