@@ -348,8 +348,6 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     krylovResidual = Vector();
     highestOfProducts = Vector();
     highestShapesOfProducts = Matrix();
-    if (system->isDiagonal())
-        return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int n = theArpackSOE->size;
     // A model whose every DOF is fixed has no mode, where ARPACK said "N must be positive".
     if (n <= 0 && numModes > 0)
@@ -378,6 +376,12 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
         return fail(-3, "ArpackSolver::solve() - ", numModes,
                     " modes need more equations with mass than the model's ", withMass, "\n");
     }
+    // A diagonal system cannot hold the stiffness that the iteration factors, and leaves the modes
+    // to the dense solution; a count that the model cannot give is refused first, in the words
+    // of every other system: "4 modes need more equations with mass than the model's 4" was
+    // said as "a diagonal system cannot hold the stiffness".
+    if (system->isDiagonal())
+        return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
     const int ncv = std::min({2 * numModes, numModes + 8, withMass});
     // With one or two vectors beyond the modes asked for, a restart cannot part the last of them
     // from the next where the two are equal or nearly so, as the two sways of a symmetric frame

@@ -1248,19 +1248,23 @@ scenario "as many modes as equations with mass, or any of a model without equati
     # Beside as many equations with mass as equations, the iteration gave ARPACK's own words alone,
     # "NCV must be greater than NEV and less than or equal to N", and then "info = -3" before its
     # own. More modes than the chain's six said that they needed more equations with mass than
-    # the model's seven under multipliers, where the model has six.
+    # the model's seven under multipliers, where the model has six. A diagonal system, which
+    # cannot hold the stiffness, said only that of any such count.
     foreach {handler count refusal} {
         Transformation 6 "6 modes need more equations with mass than the model's 6"
         Transformation 7 "7 modes were requested, but the model has only 6"
         Lagrange 7 "7 modes were requested, but the model has only 6"
         Lagrange 30 "30 modes were requested, but the model has only 6"
     } {
-        foreach option {{} -findLargest} {
-            under tiedChain $handler RCM BandGeneral
-            fails [list eigen {*}$option $count] $refusal
-            under tiedChain $handler RCM BandGeneral
-            set messages [captureMessages {catch {eigen {*}$option $count}}]
-            holds {[string first "info = -3" $messages] < 0}
+        foreach system {BandGeneral Diagonal} {
+            foreach option {{} -findLargest} {
+                under tiedChain $handler RCM $system
+                fails [list eigen {*}$option $count] $refusal
+                under tiedChain $handler RCM $system
+                set messages [captureMessages {catch {eigen {*}$option $count}}]
+                holds {[string first "info = -3" $messages] < 0}
+                holds {[string first "cannot hold the stiffness" $messages] < 0}
+            }
         }
     }
     # A model whose every DOF is fixed has none: ARPACK's "info = -1 N must be positive" was said.
@@ -1285,8 +1289,9 @@ scenario "a model beyond the dense solution's size is refused as the iteration r
     # equations with mass stay refused at every size.
     foreach {count numModes refusal} {
         10 3 {}
-        10 10 "EigenSOE failed in solve()"
+        10 10 "10 modes need more equations with mass than the model's 10"
         2001 3 "a diagonal system cannot hold the stiffness"
+        2001 2001 "2001 modes need more equations with mass than the model's 2001"
     } {
         wipe
         model basic -ndm 1 -ndf 1
