@@ -1290,10 +1290,23 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                 return true;
         return false;
     };
+    // A solution by (K - σ·M)⁻¹·M resolves a mode only to the round-off of the lowest's share of
+    // it: beyond some 1e8 times the lowest mode found, the next may lie lost in it. Asked for
+    // three modes of a truss beside a bar of 3e27, 8.944270e-08 0.8944278 and 5.000005e+19, a
+    // second call of the default solver gave 3e+21 for the third with success.
+    constexpr double resolvedSpread = 1e8;
     const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1 ||
                              (!roundOffReaches && !gapCounted && copiesFound() && aboveZero() &&
                               coupledPartsWithMass() > 1);
-    if (!roundOffReaches && (!mayMissCopy || gapCounted || !aboveZero()))
+    const auto spreadBeyondSolution = [&] {
+        double lowestFound = highest;
+        for (const double value : eigenvalues)
+            if (value > 0.0 && value < lowestFound)
+                lowestFound = value;
+        return highest > resolvedSpread * lowestFound;
+    };
+    const bool mayMissBeyondSpread = !gapCounted && spreadBeyondSolution() && aboveZero();
+    if (!roundOffReaches && !mayMissBeyondSpread && (!mayMissCopy || gapCounted || !aboveZero()))
         return false;
     const auto missedWellBelow = [&] {
         const double margin = margins[std::size(margins) - 1], shift = highest * (1.0 - margin);

@@ -6630,3 +6630,49 @@ scenario "a motion without mass is no mode of the model with its stiff bars held
         near [eigen -fullGenLapack 1] 3.33333333333333e27 1e-6
     }
 }
+
+# A truss of four nodes, node 1 pinned, node 2 held across and tied along x to node 4 of mass
+# 1e6: a bar of 3e27 from node 1 to node 2, bars of 2.5 and 1 from node 1 to nodes 3 and 4, one of
+# 1e-6 from node 2 to node 3 and one of 1e20 from node 3 to node 4.
+proc trussBesideStiffTiedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0
+    node 2 1.0 0.0
+    node 3 2.0 -1.0
+    node 4 2.0 1.0
+    uniaxialMaterial Elastic 1 3e27
+    uniaxialMaterial Elastic 2 2.5
+    uniaxialMaterial Elastic 3 1.0
+    uniaxialMaterial Elastic 4 1e-6
+    uniaxialMaterial Elastic 5 1e20
+    element truss 1 1 2 1.0 1
+    element truss 2 1 3 1.0 2
+    element truss 3 1 4 1.0 3
+    element truss 4 2 3 1.0 4
+    element truss 5 3 4 1.0 5
+    fix 1 1 1
+    fix 2 0 1
+    mass 1 0.5 0.5
+    mass 3 1.0 1.0
+    mass 4 1e6 1e6
+    equalDOF 2 4 1
+}
+
+scenario "a mode beyond what a solution resolves beside the lowest found is counted" {
+    # The three lowest span 5.6e26, and the iteration resolves a mode only to the round-off of
+    # the lowest's share of it: the second of repeated calls, its start another, lost the third
+    # and gave the fourth, 3e+21, for it with success, no count taken. The values, of an 80-digit
+    # solve of the tied DOFs' pencil.
+    foreach system {FullGeneral BandGeneral} {
+        foreach call {1 2 3 4} {
+            trussBesideStiffTiedBar
+            constraints Transformation
+            numberer RCM
+            system $system
+            foreach value [eigen 3] model {8.94426956849e-08 0.89442776816 5.000005e+19} {
+                near $value $model 1e-6
+            }
+        }
+    }
+}
