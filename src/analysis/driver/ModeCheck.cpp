@@ -4252,6 +4252,19 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 distance[j] =
                     std::max(distance[j], std::min(distance[j] + lowered, std::abs(value)));
             }
+        // Beside Lagrange multipliers the refined quotient is the bordered matrix's, which counts
+        // 2·μᵀ·C·φ of a break C·φ of round-off that the residual, the multipliers' rows and the
+        // constraints' forces taken out of it, does not weigh: beside a bar of 1e29 from a pin
+        // whose multiplier the solution left 7e11 and its DOF 2.3e-16, a chain's second mode came
+        // out 167.1700 for 167.169676, bounded by 2e-5 of its 3.2e-4.
+        if (constrained && bordered.noCols() == numModes) {
+            long double breakWork = 0.0L;
+            for (const int k : multipliers)
+                if (k >= 0 && k < n)
+                    breakWork += static_cast<long double>(bordered(k, j)) *
+                                 exactProducts[static_cast<std::size_t>(j) * n + k];
+            distance[j] += static_cast<double>(2.0L * std::abs(breakWork) / modalMass);
+        }
         weighsMost[j] = where;
         supported[j] = true;
     }

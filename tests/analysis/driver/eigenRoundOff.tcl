@@ -6676,3 +6676,48 @@ scenario "a mode beyond what a solution resolves beside the lowest found is coun
         }
     }
 }
+
+# Five nodes along x, each held across, node 1 pinned: bars of 1e29, 1e20 and 1e3 from node 1 to
+# the massless node 2, to node 3 of mass 1e6 and to node 4 of mass 2, one of 1e-6 from node 2 to
+# node 4 and one of 1 from node 4 to node 5 of mass 1.
+proc chainBesidePinnedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5} {
+        node $node [expr {$node - 1.0}] 0.0
+    }
+    uniaxialMaterial Elastic 1 1e29
+    uniaxialMaterial Elastic 2 1e20
+    uniaxialMaterial Elastic 3 1e3
+    uniaxialMaterial Elastic 4 1e-6
+    uniaxialMaterial Elastic 5 1.0
+    element truss 1 1 2 1.0 1
+    element truss 2 1 3 1.0 2
+    element truss 3 1 4 1.0 3
+    element truss 4 2 4 1.0 4
+    element truss 5 4 5 1.0 5
+    fix 1 1 1
+    foreach node {2 3 4 5} {
+        fix $node 0 1
+    }
+    mass 1 1.0 1.0
+    mass 3 1e6 1e6
+    mass 4 2.0 2.0
+    mass 5 1.0 1.0
+}
+
+scenario "beside multipliers the work of a constraint that round-off breaks bounds the quotient" {
+    # The solution left the pin's multiplier some 7e11 and the pin's DOF 2.3e-16, and the bordered
+    # quotient counted twice their work, 3.2e-4, which the residual without the multipliers' rows
+    # did not weigh: the second mode came out 1.671700e+02 with success. The values, of the
+    # massless node condensed.
+    foreach system {SparseGEN SparseGeneral} {
+        chainBesidePinnedBar
+        constraints Lagrange
+        numberer RCM
+        system $system
+        foreach value [eigen 2] model {0.99699102741 167.16967588926} {
+            near $value $model 1e-6
+        }
+    }
+}
