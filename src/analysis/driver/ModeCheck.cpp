@@ -5250,19 +5250,28 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     Quad unit = 0;
     for (int i = 0; unitsWanted && i < n; ++i)
         unit = std::max(unit, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
+    // Above 0, σ·M leaves a diagonal below 0, which a penalty of its own size may cancel: see
+    // `countBelow`. There each constraint's penalty adds twice the largest diagonal at least to
+    // each DOF that it holds, which no diagonal cancels.
+    const bool outweighing = factor.shift > 0.0 && penaltiesOutweigh;
     for (int i = 0; i < n; ++i) {
         if (kept[i])
             continue;
         accumulate(i, i, unit);
-        Quad length = 0;
-        for (const auto& [dof, c] : constraints[i])
-            length += Quad(c) * c;
+        Quad length = 0, least = 0;
+        for (const auto& [dof, c] : constraints[i]) {
+            const Quad square = Quad(c) * c;
+            length += square;
+            if (square > 0 && (least == 0 || square < least))
+                least = square;
+        }
         if (!(length > 0))
             continue;
+        const Quad scale = outweighing ? 2 * unit / least : unit / length;
         for (const auto& [row, a] : constraints[i])
             for (const auto& [column, b] : constraints[i])
                 if (keeps(row, column))
-                    accumulate(row, column, unit * a * b / length);
+                    accumulate(row, column, scale * a * b);
     }
     if (approximate)
         return approximateFactor(n, std::move(triplets),
@@ -7220,6 +7229,21 @@ ModeCheck::StiffnessFactor ModeCheck::countBelow(double shift) {
     sparseWhereFewer = true;
     StiffnessFactor count = stiffnessFactor(false, shift, true);
     sparseWhereFewer = false;
+    // Above 0, the penalty that holds a multiplier's constraint, of the largest diagonal of
+    // K - σ·M, may cancel the diagonal of the DOF that it holds, and that pivot came out 0: beside
+    // a bar of 2e3, the bar of 1e-5 at a fixed end, of a mass of 7.25, left -2000 there, and the
+    // count above the one mode of 275.862 lost its digits and was refused. Where the count lost
+    // them so, it is taken again with penalties that add twice the largest diagonal at least to
+    // each DOF that they hold, which keeps each such pivot no less than the largest diagonal.
+    if (count.empty() && !count.tooLarge && count.lostDigitsAt >= 0 && shift > 0.0 &&
+        multipliers.Size() > 0) {
+        penaltiesOutweigh = true;
+        sparseWhereFewer = true;
+        StiffnessFactor again = stiffnessFactor(false, shift, true);
+        sparseWhereFewer = penaltiesOutweigh = false;
+        if (!again.empty())
+            return again;
+    }
     return count;
 }
 

@@ -830,6 +830,9 @@ private:
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;
+    /// The penalties that hold the multipliers' constraints in a count above 0 add twice the
+    /// largest diagonal at least to each DOF that they hold: see `countBelow`.
+    bool penaltiesOutweigh = false;
     /// Of `minimumDegreePlaces`: the count of equations and their places.
     std::optional<std::pair<int, std::vector<int>>> degreePlaces;
     /// Of `sparseProducts`: the count of equations and the products, which the model's graph

@@ -6721,3 +6721,57 @@ scenario "beside multipliers the work of a constraint that round-off breaks boun
         }
     }
 }
+
+# Three nodes along x, the ends fixed: a bar of 1e-5 from node 1 to node 2, one of 2e3 from node 2
+# to node 3, masses of 7.25 at nodes 1 and 2 and of 7.25e-12 at node 3. Node 2 alone is free.
+proc softBarAtFixedEnd {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0 -mass 7.25
+    node 2 1.0 -mass 7.25
+    node 3 2.0 -mass 7.25e-12
+    uniaxialMaterial Elastic 1 1e-5
+    uniaxialMaterial Elastic 2 2e3
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    fix 1 1
+    fix 3 1
+}
+
+scenario "the count above the highest mode keeps the digits of a DOF that a multiplier holds" {
+    # Above the one mode, 2000.00001 / 7.25, K - σ·M at the fixed node 1 is -2000, and the
+    # multiplier's penalty of the largest diagonal cancelled it: the count's pivot there came
+    # out 0 and the mode was refused as one that round-off had eaten, on every system.
+    foreach system {SparseGEN FullGeneral BandGeneral UmfPack} {
+        softBarAtFixedEnd
+        constraints Lagrange
+        numberer Plain
+        system $system
+        near [eigen -fullGenLapack -findLargest 1] 275.862070344828 1e-6
+    }
+    softBarAtFixedEnd
+    constraints Transformation
+    numberer Plain
+    system BandGeneral
+    near [eigen -fullGenLapack -findLargest 1] 275.862070344828 1e-6
+    # A pair that equalDOF ties shares its penalty between its DOFs: twice the largest diagonal
+    # over both cancelled the diagonal of each, and the highest mode of a chain, 2e300 of a bar
+    # of 2e300 between two tied pairs of unit masses, was refused as one missed above it.
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set i 1} {$i <= 6} {incr i} {
+        node $i [expr {$i - 1.0}] -mass 1.0
+    }
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 1e300
+    element truss 1 1 2 2.0 1
+    element truss 2 3 4 2.0 2
+    element truss 3 5 6 2.0 1
+    fix 1 1
+    equalDOF 2 3 1
+    equalDOF 4 5 1
+    constraints Lagrange
+    numberer AMD
+    system BandSPD
+    near [eigen -fullGenLapack -findLargest 1] 2e300 1e-6
+}
