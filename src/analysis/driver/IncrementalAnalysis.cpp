@@ -506,6 +506,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     if (besideFreeMotions && findSmallest &&
         !tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized, true))
         return modesRefused;
+    if (findSmallest && reportEatenBoundAsZero(modes, generalized))
+        return modelRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
     modes.zeroModesBoundAsZero();
@@ -1111,6 +1113,65 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         return false;
     }
     return true;
+}
+
+// A mode that the check passed as 0 only as no bound tells it from 0, its refinement having moved
+// it from the solver's eigenvalue, has no digits of its own; where its shape strains a stiffness
+// that round-off of the assembled K ate, that round-off is what its bound cannot tell from 0, and
+// the stiffness it ate is the model's: the mode stands for one of the model that no solution of
+// that K gives. A chain over a bar of 0.02, three nodes tied by equalDOF, a bar of 0.1 to a light
+// node and bars of 3.5e22 and 2e31 to a mass of 1.5e6: the solver gave the heavy end -5.2e8, the
+// refinement of its shape, the tied nodes still, 6.7e-8, the 0.1 alone on it, and the call gave
+// that, or 0, for 1.1e-8 with success.
+bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool generalized) {
+    if (!stiffnessRoundOff.stiffnessEaten())
+        return false;
+    constexpr double digitsGiven = 1e-7, digitsKept = 1e-3, solverRoundOffUnits = 1e3;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const Matrix& shapes = modes.getShapes();
+    const Vector& values = modes.getEigenvalues();
+    const int n = std::min(shapes.noRows(), theAnalysisModel.getNumEqn());
+    std::optional<ModeCheck> motions;
+    for (int mode = 0; mode < shapes.noCols(); ++mode) {
+        if (!modes.boundAsZeroAt(mode))
+            continue;
+        const Vector shape(std::span<const double>(shapes.column(mode), shapes.noRows()));
+        const ElementStrain strain = strainOf(shape);
+        if (strain.unstrained || !(std::abs(strain.eatenEnergy) > digitsGiven * strain.eatenScale))
+            continue;
+        // A mode of 0 of the model may strain what round-off ate by the round-off of its shape
+        // alone, where a penalty holds the DOF: a pinned truss's mechanism beside supports of
+        // 1e14 moved them 3e-24 of its largest motion, and passed as 0, right. The DOF named is
+        // the eaten one that the shape moves most beside its diagonal's size.
+        double largestMoved = 0.0, eatenMoved = 0.0, weight = 0.0;
+        int equation = -1;
+        for (int j = 0; j < n; ++j) {
+            largestMoved = std::max(largestMoved, std::abs(shape(j)));
+            if (!stiffnessRoundOff.eatenAt(j))
+                continue;
+            eatenMoved = std::max(eatenMoved, std::abs(shape(j)));
+            const double moved = std::abs(stiffnessRoundOff.diagonalAt(j)) * shape(j) * shape(j);
+            if (moved > weight) {
+                weight = moved;
+                equation = j;
+            }
+        }
+        if (equation < 0 || !(eatenMoved > solverRoundOffUnits * eps * largestMoved))
+            continue;
+        if (!motions)
+            motions.emplace(theAnalysisModel, *theEigenSOE, generalized, true);
+        if (motions->isRigidMotion(shape) ||
+            !(motions->shareBeyondRigidMotions(shape) > digitsKept))
+            continue;
+        report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
+        reportPlaceOf(theAnalysisModel, equation);
+        report(", and mode ", mode + 1, " strains it: its eigenvalue, ", values(mode),
+               ", refined from a solution of the assembled K, has no digits that tell it from 0, "
+               "and is not the model's to the digits given. Tie such nodes with equalDOF or "
+               "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside it\n");
+        return true;
+    }
+    return false;
 }
 
 // A mode's eigenvalue is judged beside the smallest of those that the penalties' round-off leaves

@@ -177,6 +177,9 @@ private:
         /// model whatever round-off of the sums ate.
         bool unstrained = false;
     };
+    /// Refuses the modes where one that the check passed as 0 only as no bound tells it from 0
+    /// strains a stiffness that round-off of the assembled K ate.
+    bool reportEatenBoundAsZero(const ModeCheck& modes, bool generalized);
     ElementStrain strainOf(const Vector& shape);
     /// φᵀ·M·φ of the diagonal of M, or φᵀ·φ of the standard problem.
     double modalMassOf(const Vector& shape, bool generalized) const;

@@ -2551,6 +2551,11 @@ void ModeCheck::zeroModesBoundAsZero() {
                 eigenvalues(j) = 0.0;
 }
 
+bool ModeCheck::boundAsZeroAt(int j) const {
+    return j >= 0 && j < eigenvalues.Size() &&
+           std::find(boundAsZero.begin(), boundAsZero.end(), eigenvalues(j)) != boundAsZero.end();
+}
+
 void ModeCheck::scaleToUnitModalMass() {
     for (int j = 0; j < shapes.noCols(); ++j) {
         const double scale = 1.0 / std::sqrt(dot(shapes, j, massProducts, j));

@@ -130,6 +130,9 @@ public:
     /// Gives 0 for each lowest mode that `check` passed as 0 only as its bound cannot tell it
     /// from 0 and the refinement moved it, within the round-off of the rows its shape moves.
     void zeroModesBoundAsZero();
+    /// Whether `check` passed mode `j` (0-based) as 0 only as its bound cannot tell it from 0,
+    /// the refinement having moved it from the solver's eigenvalue.
+    bool boundAsZeroAt(int j) const;
     /// Where `check` refused the modes for missing some below the highest found, how many, and
     /// how many eigenvalues lie below the shift `getMissedBelow` that it counted them at; 0
     /// otherwise.

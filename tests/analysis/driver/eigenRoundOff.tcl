@@ -6775,3 +6775,44 @@ scenario "the count above the highest mode keeps the digits of a DOF that a mult
     system BandSPD
     near [eigen -fullGenLapack -findLargest 1] 2e300 1e-6
 }
+
+# A chain from a support: a bar of 0.02 to three nodes that equalDOF ties, one of 0.1 on to a light
+# node, and bars of 3.5e22 and 2e31 on to a mass of 1.5e6. The 0.1 keeps only round-off beside the
+# 3.5e22 at the light node, and the heavy end's mode is the two soft bars in series on it.
+proc heavyEndOverTies {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6 7} mass {1.5 5e-2 2e-2 5 1.5e-3 7.25 1.5e6} {
+        node $node [expr {$node - 1}]
+        mass $node $mass
+    }
+    foreach element {1 2 3 4} {i j} {1 2  4 5  5 6  6 7} k {2e-2 1e-1 3.5e22 2e31} {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $i $j 1 $element
+    }
+    fix 1 1
+    equalDOF 3 4 1
+    equalDOF 2 3 1
+}
+
+scenario "a mode refined from no mode beside an eaten stiffness is not given as 0 or as its quotient" {
+    # The solvers gave the heavy end's mode as -5.2e8, and the refinement of its shape, the tied
+    # nodes still, 6.666634e-08, the 0.1 alone on it, which passed as 0 to within the round-off of
+    # the stiff bars, and was given so or as it stood. A dense solution that follows a refusal may
+    # leave the tied nodes held by that round-off instead, and is refused so.
+    set expected {1.11110313166e-8 0.0236686946086}
+    foreach handler {Plain Transformation} {
+        foreach numberer {Plain RCM AMD} {
+            foreach system {ProfileSPD SparseSPD SparseGeneral BandGeneral} {
+                foreach solver {{} -genBandArpack -fullGenLapack} {
+                    heavyEndOverTies
+                    constraints $handler
+                    numberer $numberer
+                    system $system
+                    rightOrRefused [list eigen {*}$solver 2] $expected "at node 5 DOF 1" \
+                        "leaves mode 1 unbalanced at node 2 DOF 1"
+                }
+            }
+        }
+    }
+}
