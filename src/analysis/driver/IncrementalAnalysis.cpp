@@ -510,7 +510,6 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         return modelRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
-    modes.zeroModesBoundAsZero();
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
     zeroOnlyBelow = modes.zeroOnlyBelow();

@@ -2539,18 +2539,6 @@ void ModeCheck::reportPlaceOf(int equation) const {
     velmora::reportPlaceOf(theModel, equation);
 }
 
-// A lowest mode that `judgeUncertainty` gives as 0 has no digits of its own, and given as it
-// stood it reads as the model's: of a pair of cantilevers on springs, a sway of 9e-23, 9e-37 of
-// the highest mode, came out 9.000046e-23 with success. Of the highest modes, a mode far below the
-// highest that passes as 0 is a mode of its own, as 1e38 beside 2e89. The modes are found by
-// their eigenvalues as judged, which later steps may have reordered but not changed.
-void ModeCheck::zeroModesBoundAsZero() {
-    for (const double value : boundAsZero)
-        for (int j = 0; j < eigenvalues.Size(); ++j)
-            if (eigenvalues(j) == value)
-                eigenvalues(j) = 0.0;
-}
-
 bool ModeCheck::boundAsZeroAt(int j) const {
     return j >= 0 && j < eigenvalues.Size() &&
            std::find(boundAsZero.begin(), boundAsZero.end(), eigenvalues(j)) != boundAsZero.end();
@@ -4376,12 +4364,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             continue;
         }
         // A lowest mode that passes so, whose quotient the refinement moved from the solver's
-        // own beyond the digits given, has no digits of its own: within what a backward-stable
-        // solution leaves of 0 in the rows that its shape moves it is given as 0, else refused,
-        // and solved again as refused modes are. A cantilever's sway of 9e-20, 4.5e-28 of its
-        // axial mode, came out of the iteration 7.45e-9 and of the refinement 1.729908e-19, and
-        // passed with success; the next solution gives 9e-20. Where the two agree the value
-        // stands: a leaning column's -3 beside supports held by penalties of 1e100 passes as 0.
+        // own beyond the digits given, has no digits of its own: beyond what a backward-stable
+        // solution leaves of 0 in the rows that its shape moves it is refused, and solved again
+        // as refused modes are. A cantilever's sway of 9e-20, 4.5e-28 of its axial mode, came out
+        // of the iteration 7.45e-9 and of the refinement 1.729908e-19, and passed with success;
+        // the next solution gives 9e-20. Within that round-off its refined value stands, as it
+        // may be the model's: given as 0 there, a chain's 33.33333 beside a bar of 1e100, and
+        // one of two modes beside a penalty of 1e50, came out 0 with success; see
+        // `boundAsZeroAt`. Where the two agree the value stands: a leaning column's -3 beside
+        // supports held by penalties of 1e100 passes as 0.
         if (zero) {
             (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
             if (lowest && eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&

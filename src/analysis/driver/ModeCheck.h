@@ -127,9 +127,6 @@ public:
     const Matrix& getShapes() const { return shapes; }
     /// The eigenvalues, as refined.
     const Vector& getEigenvalues() const { return eigenvalues; }
-    /// Gives 0 for each lowest mode that `check` passed as 0 only as its bound cannot tell it
-    /// from 0 and the refinement moved it, within the round-off of the rows its shape moves.
-    void zeroModesBoundAsZero();
     /// Whether `check` passed mode `j` (0-based) as 0 only as its bound cannot tell it from 0,
     /// the refinement having moved it from the solver's eigenvalue.
     bool boundAsZeroAt(int j) const;
@@ -921,8 +918,8 @@ private:
     /// Of the last refinement, each mode's quotient with its ties held where it agreed with the
     /// refined one only as a mode of 0 would; NaN of the others.
     std::vector<double> heldAsZero;
-    /// Of the last judgement, the eigenvalues of the modes that it gives as 0; see
-    /// `zeroModesBoundAsZero`.
+    /// Of the last judgement, the eigenvalues of the modes that it passed as 0 only as their bound
+    /// cannot tell them from 0; see `boundAsZeroAt`.
     std::vector<double> boundAsZero;
     double zeroBelowApart = 0.0; ///< see `zeroOnlyBelow`
     int missedAsFound = 0;       ///< see `getMissedAsFound`

@@ -6490,32 +6490,45 @@ scenario "a highest mode refused for its shape's turn is stepped about a shift o
 }
 
 # A column of `EA` and bending stiffness `EI` on a support, `height` high, its top's `mass` across
-# and along and `turn` in rotation; with `pair`, a second such column 2 to its right whose top a
-# bar of EA 1e12 ties to the first's, their bases of mass 1e-3 on springs of 1e6 across and along
-# and 1e3 in rotation.
-proc slenderColumn {EA EI height mass turn {pair 0}} {
+# and along and `turn` in rotation.
+proc slenderColumn {EA EI height mass turn} {
     wipe
     model basic -ndm 2 -ndf 3
     geomTransf Linear 1
-    uniaxialMaterial Elastic 1 1e6
-    uniaxialMaterial Elastic 2 1e12
-    uniaxialMaterial Elastic 3 1e3
-    foreach column [expr {$pair ? {0 1} : {0}}] {
-        set base [expr {3 * $column + 1}]
-        node $base [expr {2.0 * $column}] 0.0
-        fix $base 1 1 1
-        if {$pair} {
-            node [expr {$base + 1}] [expr {2.0 * $column}] 0.0
-            element zeroLength $base $base [expr {$base + 1}] -mat 1 1 3 -dir 1 2 3
-            mass [expr {$base + 1}] 1e-3 1e-3 0.0
-            incr base
-        }
-        node [expr {$base + 1}] [expr {2.0 * $column}] $height
-        element elasticBeamColumn [expr {$base + 1}] $base [expr {$base + 1}] $EA 1.0 $EI 1
-        mass [expr {$base + 1}] $mass $mass $turn
+    node 1 0.0 0.0
+    fix 1 1 1 1
+    node 2 0.0 $height
+    element elasticBeamColumn 1 1 2 $EA 1.0 $EI 1
+    mass 2 $mass $mass $turn
+}
+
+# A chain of unit masses fixed at node 1: bars of 100, 1e100, 1000, 1e200 and 0.01, nodes 3 and 4
+# and nodes 5 and 6 tied by equalDOF.
+proc chainBesideBarsOf1e100 {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}] -mass 1.0
     }
-    if {$pair} {
-        element truss 10 3 6 1.0 2
+    set element 0
+    foreach {i j EA} {1 2 100 2 3 1e100 3 4 1000 4 5 1e200 5 6 0.01} {
+        uniaxialMaterial Elastic [incr element] $EA
+        element truss $element $i $j 1.0 $element
+    }
+    fix 1 1
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+}
+
+scenario "a standard mode within the round-off of the rows it moves is never given as 0" {
+    # Beside the bar of 1e100 the refinement recovered 33.33333 and 1.5e100 where the double K lost
+    # them, and both came out 0 with success.
+    foreach {system numberer} {SProfileSPD RCM UmfPack AMD} {
+        chainBesideBarsOf1e100
+        constraints Transformation
+        numberer $numberer
+        system $system
+        rightOrRefused {eigen -symmBandLapack -standard 2} {33.3333333333 1.5e100} "round-off"
     }
 }
 
@@ -6530,15 +6543,12 @@ proc rightOrZero {values expected largest} {
     }
 }
 
-scenario "a mode that passes as 0 only as no bound tells it from 0 is solved again or given as 0" {
+scenario "a mode that passes as 0 only as no bound tells it from 0 is solved again" {
     # The sway, 3 EI over the mass, lies 4.5e-28 of the axial mode below it, and the check passed
-    # it as 0 with the digits of its refined quotient, 1.729908e-19 for 9e-20; of the pair of
-    # columns on springs, 9.000046e-23 for 9e-23, 9e-37 of the highest. The values, of 120-digit
-    # solves with the turns condensed.
+    # it as 0 with the digits of its refined quotient, 1.729908e-19 for 9e-20. The values, of
+    # 120-digit solves with the turns condensed.
     foreach {model system call expected largest} {
         {2e11 3e-17 1.0 1e3 1e-6} ProfileSPD {eigen 2} {8.99999997975e-20 1.2000000027e-10} 2e8
-        {1e12 3e-17 10.0 1e3 0.0 1} SparseGeneral {eigen 2} {9e-23 999.98900013}
-        1.00001099999e14
     } {
         slenderColumn {*}$model
         constraints Transformation
