@@ -5908,6 +5908,15 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
 // of the residuals in quadruple precision is reached, which the factor in quadruple precision
 // leaves its solution too: beside penalties of 1e18, 1e-16 of x. x is taken there where the last
 // correction is 1e-12 of it at most, and none otherwise.
+void ModeCheck::substituteInWords(const StiffnessFactor& factor, std::vector<DoubleWord>& d) {
+    inDoubleWords([&] {
+        if (factor.pivotWords.empty())
+            substituteInProfile(factor.words, factor.first, factor.start, d, &factor.placesOfWords);
+        else
+            substitute(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords, d);
+    });
+}
+
 std::vector<ModeCheck::Quad> ModeCheck::refinedInQuadruple(const StiffnessFactor& factor,
                                                            const std::vector<Quad>& f) {
     constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
@@ -5924,14 +5933,7 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedInQuadruple(const StiffnessFactor
     for (int step = 0; step < steps; ++step) {
         for (int i = 0; i < n; ++i)
             d[i] = DoubleWord(r[i]);
-        inDoubleWords([&] {
-            if (factor.pivotWords.empty())
-                substituteInProfile(factor.words, factor.first, factor.start, d,
-                                    &factor.placesOfWords);
-            else
-                substitute(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords,
-                           d);
-        });
+        substituteInWords(factor, d);
         // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
         long double correction = 0.0L, energy = 0.0L;
         for (int i = 0; i < n; ++i) {
@@ -6004,14 +6006,7 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
     };
     for (int step = 0; step < steps; ++step) {
         d = r;
-        inDoubleWords([&] {
-            if (factor.pivotWords.empty())
-                substituteInProfile(factor.words, factor.first, factor.start, d,
-                                    &factor.placesOfWords);
-            else
-                substitute(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords,
-                           d);
-        });
+        substituteInWords(factor, d);
         // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
         long double correction = 0.0L, energy = 0.0L;
         inDoubleWords([&] {

@@ -752,6 +752,8 @@ private:
     /// `refinedInQuadruple`, the residuals in double words where they refine it.
     static std::vector<Quad> refinedSolve(const StiffnessFactor& factor,
                                           const std::vector<long double>& f);
+    /// d = (L·D·Lᵀ)⁻¹d by the factor in double words, of its profile or its sparse columns.
+    static void substituteInWords(const StiffnessFactor& factor, std::vector<DoubleWord>& d);
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
     /// the one in quadruple precision, which then takes its place. None where neither is. Where
     /// the eigen system's factors do not converge, `positiveFactor` is formed again without them,
