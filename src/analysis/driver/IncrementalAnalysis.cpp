@@ -512,6 +512,23 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
+    // A mode passed as 0 only as no bound tells it from 0 whose shape strains nothing beyond the
+    // round-off of its own stiffness, and whose quotient the penalties all but alone carry, is a
+    // mode of 0 of the model: its quotient is the penalties' work on that round-off. A node pair
+    // tied by a penalty of 1e100, free but for a bar of 7.5e-6 between them, moved apart by
+    // 2.2e-16 of its motion, and its mode of 0 came out 1.408774e+62 with success. A quotient
+    // that the elements carry stands: a pair of slender columns sways at 9e-23.
+    constexpr double digitsGiven = 1e-7;
+    for (int j = 0; findSmallest && j < eigenvalues.Size() && j < shapes.noCols(); ++j) {
+        if (eigenvalues(j) == 0.0 || !modes.boundAsZeroAt(j))
+            continue;
+        const ElementStrain strain =
+            strainOf(Vector(std::span<const double>(shapes.column(j), shapes.noRows())));
+        if (strain.unstrained && std::abs(strain.constraintEnergy) > 0.0 &&
+            std::abs(strain.energy - strain.constraintEnergy) <=
+                digitsGiven * std::abs(strain.constraintEnergy))
+            eigenvalues(j) = 0.0;
+    }
     zeroOnlyBelow = modes.zeroOnlyBelow();
     sortAscending(eigenvalues, shapes);
     return 0;
@@ -1576,7 +1593,7 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
         largestMotion = std::max(largestMotion, std::abs(shape(j)));
     ElementStrain strain;
     strain.unstrained = largestMotion > 0.0 && std::isfinite(largestMotion);
-    long double energy = 0.0L, eatenEnergy = 0.0L;
+    long double energy = 0.0L, eatenEnergy = 0.0L, constraintEnergy = 0.0L;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
@@ -1603,6 +1620,8 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
             own += force * shape(id(i));
         }
         energy += own;
+        if (element.isConstraint())
+            constraintEnergy += own;
         if (stiffnessRoundOff.isEaten(tangent, id)) {
             eatenEnergy += own;
             strain.eatenScale += largestDiagonal * moved * moved;
@@ -1610,6 +1629,7 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
     }
     strain.energy = static_cast<double>(energy);
     strain.eatenEnergy = static_cast<double>(eatenEnergy);
+    strain.constraintEnergy = static_cast<double>(constraintEnergy);
     return strain;
 }
 

@@ -172,6 +172,7 @@ private:
         double energy = 0.0;      ///< φᵀ·K·φ of them all
         double eatenEnergy = 0.0; ///< of those whose stiffness round-off ate
         double eatenScale = 0.0;  ///< of those, their largest diagonal times their largest φ²
+        double constraintEnergy = 0.0; ///< of the penalties' and multipliers' elements
         /// Whether it strains none, penalties and multipliers' elements among them, beyond the
         /// round-off of its own stiffness: a rigid-body motion, a mode of eigenvalue 0 of the
         /// model whatever round-off of the sums ate.

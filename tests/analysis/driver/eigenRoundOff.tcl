@@ -6558,6 +6558,40 @@ scenario "a mode that passes as 0 only as no bound tells it from 0 is solved aga
     }
 }
 
+# A chain fixed at node 1: a bar of 1e90 to node 2, one of 25 to node 3, bars of 0 on to nodes 4
+# and 5, and one of 7.5e-6 to node 6, which equalDOF ties to node 5. Node 4 alone and nodes 5 and
+# 6 together move freely: its two lowest modes are 0, the next 1.25.
+proc chainWithTiedEnd {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} mass {0 7.25e10 20 2e-8 10 3.5e6} {
+        node $node [expr {$node - 1.0}]
+        if {$mass > 0} {
+            mass $node $mass
+        }
+    }
+    set element 0
+    foreach {i j EA} {1 2 2e90 2 3 50 3 4 0 4 5 0 5 6 1.5e-5} {
+        uniaxialMaterial Elastic [incr element] $EA
+        element truss $element $i $j 0.5 $element
+    }
+    fix 1 1
+    equalDOF 5 6 1
+}
+
+scenario "a mode of 0 that strains nothing beside penalties of 1e100 is given as 0" {
+    # The tied pair's shape came out apart by 2.2e-16 of its motion, which the penalty of 1e100
+    # gave a quotient of 1.408774e+62, and the check passed it with success as no bound told it
+    # from 0.
+    foreach {system call} {SparseSYM {eigen -genBandArpack 3} BandGeneral {eigen 3}} {
+        chainWithTiedEnd
+        constraints Penalty 1e100 1e100
+        numberer AMD
+        system $system
+        rightOrZero [eval $call] {0.0 0.0 1.25} 1.25
+    }
+}
+
 # A pinned lattice of five nodes, node 2 on a bar of `stiff` from the pin and on soft bars of
 # 1e-6 and 1, the pin and node 2 held across, every node but node 2 with mass.
 proc latticeBesideStiffBar {stiff} {
