@@ -358,6 +358,16 @@ double rigidMotionAt(int motion, const double* x, const double* centre, int ndm,
     return 0.0;
 }
 
+/// Whether the `count` by `count` tangent of an element is 0, as a bar of a material of no
+/// stiffness: it strains no motion of its nodes, and holds none of them to another.
+bool strainsNothing(const Matrix& tangent, int count) {
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
+            if (tangent(a, b) != 0.0)
+                return false;
+    return true;
+}
+
 } // namespace
 
 /// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
@@ -661,7 +671,8 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                         onePoint = samePlace(id(k), first);
                 }
             onePoint = (onePoint && first >= 0) ||
-                       (element.holdsElement() && count > 0 && isBar(tangent, count));
+                       (element.holdsElement() && count > 0 &&
+                        (isBar(tangent, count) || strainsNothing(tangent, count)));
             atOnePoint.push_back(onePoint);
             anyAtOnePoint = anyAtOnePoint || onePoint;
             for (int k = 0; k < count && onePoint; ++k)

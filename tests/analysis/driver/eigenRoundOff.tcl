@@ -6860,3 +6860,53 @@ scenario "a mode refined from no mode beside an eaten stiffness is not given as 
         }
     }
 }
+
+# A square of bars on two fixed nodes, its top free to slide along x: the diagonal is of a
+# material of no stiffness, and the bars up from the supports hold nothing across. The top's
+# slide moves the mass of node 4 alone and strains no element.
+proc squareWithSlackDiagonal {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    node 3 0 1
+    node 4 1 1
+    mass 1 7.25e-4 7.25e-4
+    mass 2 1e-3 1e-3
+    mass 3 0 1.5e-2
+    mass 4 5e-4 5e-4
+    uniaxialMaterial Elastic 1 1.5e-3
+    uniaxialMaterial Elastic 2 1e-2
+    uniaxialMaterial Elastic 3 0.0
+    uniaxialMaterial Elastic 4 3.5e-4
+    uniaxialMaterial Elastic 5 7.25e-2
+    element truss 1 1 2 0.5 1
+    element truss 2 1 3 0.5 2
+    element truss 3 2 3 0.5 3
+    element truss 4 2 4 0.5 4
+    element truss 5 3 4 0.5 5
+    fix 1 1 1
+    fix 2 1 1
+}
+
+scenario "an element of no stiffness holds no node to another in the motions that strain nothing" {
+    # The slack diagonal joined its nodes into one body, whose rigid-body motions moved the
+    # support too, and the slide was not found among the motions that strain nothing: beside
+    # Lagrange multipliers, or under penalties with the iteration, its mode of 0 was refused as
+    # one that round-off had left ("a residual |K·φ - λ·M·φ| of 0 of |K·φ|"). Its second mode
+    # is 1/3, of node 3 along y.
+    foreach {handler system solver numModes} {
+        Lagrange FullGeneral {} 2
+        Lagrange BandSPD -fullGenLapack 2
+        Lagrange SparseGEN -genBandArpack 2
+        {Penalty 1e8 1e8} BandGeneral -genBandArpack 1
+        {Penalty 1e8 1e8} SparseSPD -fullGenLapack 2
+        Transformation BandGeneral -fullGenLapack 2
+    } {
+        squareWithSlackDiagonal
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        near [eigen {*}$solver $numModes] [lrange {0.0 0.333333333333333} 0 $numModes-1] 1e-7
+    }
+}
