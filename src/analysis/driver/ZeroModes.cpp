@@ -1415,7 +1415,7 @@ bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {
             gram(i, j) =
                 0.5L * (dotOf(motions, i, motionsMass, j) + dotOf(motions, j, motionsMass, i));
     std::vector<long double> masses = eigenvaluesOf(gram, vectors);
-    if (!(masses.front() > 1e-12L * masses.back()))
+    if (!(masses.front() > 1e-16L * masses.back()))
         return false;
     for (long double& mass : masses)
         mass = 1.0L / std::sqrt(mass);
