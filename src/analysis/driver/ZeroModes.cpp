@@ -1197,8 +1197,10 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     const bool apart = holdApart(shapes, massProducts, zero, zeroMass, inZero) ||
                        (standAsFound && !byElements &&
                         holdApart(shapes, massProducts, zero, zeroMass, inZero, mixedShare));
-    if (standAsFound && !apart)
-        return false;
+    // Standing as found but not held apart, the shapes are separated as below: the lowest r may
+    // be the zero modes mixed with a stiff part's motion, whose quotients stand far from 0 and
+    // from the next. Beside a bar of 5e80, Lagrange multipliers on a truss with two such motions,
+    // the iteration gave 3.895199e+21 4.424817e+22 1.993856e+23 for 0 0 0.725 with success.
     if (apart) {
         Matrix projected(n, numModes), projectedMass(n, numModes);
         for (int j = 0; j < numModes; ++j)

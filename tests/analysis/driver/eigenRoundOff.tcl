@@ -6910,3 +6910,51 @@ scenario "an element of no stiffness holds no node to another in the motions tha
         near [eigen {*}$solver $numModes] [lrange {0.0 0.333333333333333} 0 $numModes-1] 1e-7
     }
 }
+
+# A square of bars on one fixed node: a bar of 5e80 up from the support, one of 5e24 across the
+# top, and a diagonal of no stiffness. The top slides along x and node 2 with node 4 along y,
+# each straining nothing, beside a mode of node 2 along x of 0.725.
+proc squareBesideStiffPost {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    node 3 0 1
+    node 4 1 1
+    mass 2 1 7.25e-5
+    mass 3 3.5e-1 3.5e-1
+    mass 4 3.5e1 3.5e1
+    uniaxialMaterial Elastic 1 7.25e-1
+    uniaxialMaterial Elastic 2 5e80
+    uniaxialMaterial Elastic 3 0.0
+    uniaxialMaterial Elastic 4 2e-2
+    uniaxialMaterial Elastic 5 5e24
+    element truss 1 1 2 1 1
+    element truss 2 1 3 1 2
+    element truss 3 2 3 1 3
+    element truss 4 2 4 1 4
+    element truss 5 3 4 1 5
+    fix 1 1 1
+}
+
+scenario "the motions that strain nothing are separated from shapes that mix them with a stiff part" {
+    # The iteration's lowest two stood far below the third, and were left as found, the zero
+    # motions mixed with the stiff bars': 3.895199e+21 4.424817e+22 1.993856e+23 with success.
+    squareBesideStiffPost
+    constraints Lagrange
+    numberer AMD
+    system UmfPack
+    near [eigen -genBandArpack 3] {0.0 0.0 0.725} 1e-7
+    foreach {handler system solver} {
+        Lagrange BandGeneral -fullGenLapack
+        Lagrange SparseGEN {}
+        Transformation BandGeneral -genBandArpack
+        {Penalty 1e8 1e8} SparseSPD -genBandArpack
+    } {
+        squareBesideStiffPost
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        rightOrRefused [list eigen {*}$solver 3] {0.0 0.0 0.725} "*"
+    }
+}
