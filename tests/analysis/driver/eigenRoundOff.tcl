@@ -6861,32 +6861,34 @@ scenario "a mode refined from no mode beside an eaten stiffness is not given as 
     }
 }
 
-# A square of bars on two fixed nodes, its top free to slide along x: the diagonal is of a
-# material of no stiffness, and the bars up from the supports hold nothing across. The top's
-# slide moves the mass of node 4 alone and strains no element.
-proc squareWithSlackDiagonal {} {
+# A square of nodes 1 (0, 0), 2 (1, 0), 3 (0, 1) and 4 (1, 1), each of `masses` (a node and its
+# two masses in turn), its bars 1-2, 1-3, 2-3 (the diagonal), 2-4 and 3-4 of `area` and of
+# elastic materials of `stiffnesses` in that order, the nodes `fixed` held both ways.
+proc squareOfBars {masses stiffnesses area fixed} {
     wipe
     model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 1 0
-    node 3 0 1
-    node 4 1 1
-    mass 1 7.25e-4 7.25e-4
-    mass 2 1e-3 1e-3
-    mass 3 0 1.5e-2
-    mass 4 5e-4 5e-4
-    uniaxialMaterial Elastic 1 1.5e-3
-    uniaxialMaterial Elastic 2 1e-2
-    uniaxialMaterial Elastic 3 0.0
-    uniaxialMaterial Elastic 4 3.5e-4
-    uniaxialMaterial Elastic 5 7.25e-2
-    element truss 1 1 2 0.5 1
-    element truss 2 1 3 0.5 2
-    element truss 3 2 3 0.5 3
-    element truss 4 2 4 0.5 4
-    element truss 5 3 4 0.5 5
-    fix 1 1 1
-    fix 2 1 1
+    foreach {node x y} {1 0 0 2 1 0 3 0 1 4 1 1} {
+        node $node $x $y
+    }
+    foreach {node across along} $masses {
+        mass $node $across $along
+    }
+    foreach {i j} {1 2 1 3 2 3 2 4 3 4} stiffness $stiffnesses {
+        set tag [incr element]
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $i $j $area $tag
+    }
+    foreach node $fixed {
+        fix $node 1 1
+    }
+}
+
+# The square on nodes 1 and 2, its top free to slide along x: the diagonal is of a material of
+# no stiffness, and the bars up from the supports hold nothing across. The top's slide moves the
+# mass of node 4 alone and strains no element.
+proc squareWithSlackDiagonal {} {
+    squareOfBars {1 7.25e-4 7.25e-4 2 1e-3 1e-3 3 0 1.5e-2 4 5e-4 5e-4} \
+        {1.5e-3 1e-2 0.0 3.5e-4 7.25e-2} 0.5 {1 2}
 }
 
 scenario "an element of no stiffness holds no node to another in the motions that strain nothing" {
@@ -6911,30 +6913,11 @@ scenario "an element of no stiffness holds no node to another in the motions tha
     }
 }
 
-# A square of bars on one fixed node: a bar of 5e80 up from the support, one of 5e24 across the
-# top, and a diagonal of no stiffness. The top slides along x and node 2 with node 4 along y,
-# each straining nothing, beside a mode of node 2 along x of 0.725.
+# The square on node 1 alone: a bar of 5e80 up from the support, one of 5e24 across the top, and
+# a diagonal of no stiffness. The top slides along x and node 2 with node 4 along y, each
+# straining nothing, beside a mode of node 2 along x of 0.725.
 proc squareBesideStiffPost {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 1 0
-    node 3 0 1
-    node 4 1 1
-    mass 2 1 7.25e-5
-    mass 3 3.5e-1 3.5e-1
-    mass 4 3.5e1 3.5e1
-    uniaxialMaterial Elastic 1 7.25e-1
-    uniaxialMaterial Elastic 2 5e80
-    uniaxialMaterial Elastic 3 0.0
-    uniaxialMaterial Elastic 4 2e-2
-    uniaxialMaterial Elastic 5 5e24
-    element truss 1 1 2 1 1
-    element truss 2 1 3 1 2
-    element truss 3 2 3 1 3
-    element truss 4 2 4 1 4
-    element truss 5 3 4 1 5
-    fix 1 1 1
+    squareOfBars {2 1 7.25e-5 3 3.5e-1 3.5e-1 4 3.5e1 3.5e1} {7.25e-1 5e80 0.0 2e-2 5e24} 1 {1}
 }
 
 scenario "the motions that strain nothing are separated from shapes that mix them with a stiff part" {
