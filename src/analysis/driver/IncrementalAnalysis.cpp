@@ -88,6 +88,28 @@ double barStiffness(const FE_Element& element, const Matrix& tangent, int count)
     return tangent(pivot, pivot);
 }
 
+// Whether an element's K is the rank-one part of its largest diagonal entry to within the round-off
+// of forming it, some units of ε of that entry: a spring of 1.8e13 along x and 1.78 across, on a
+// support's penalty, is a bar to 1e3·ε, and held rigid along x alone it lost its stiffness across,
+// which took a portal's held sway of 29.05 below its own, 29.35906.
+bool rankOneToRoundOff(const Matrix& tangent, int count) {
+    constexpr double roundOffUnits = 16.0;
+    int pivot = -1;
+    for (int a = 0; a < count; ++a)
+        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
+        return false;
+    const double largest = tangent(pivot, pivot);
+    const double allowed = roundOffUnits * std::numeric_limits<double>::epsilon() * largest;
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
+            if (!(std::abs(tangent(a, b) - tangent(a, pivot) / largest * tangent(pivot, b)) <=
+                  allowed))
+                return false;
+    return true;
+}
+
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -500,6 +522,15 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // success under every system and solver, where they are 0 10.4356074.
         if (findSmallest && generalized && modes.passedUncounted() && modes.massIsDiagonal() &&
             reportMissedInRigidLimit(modes.getEigenvalues(), name))
+            return modelRefused;
+        // Of the standard problem a count below the modes by the assembled K proves nothing of
+        // a stiffness that it lost: beside a bar of 1.5e59 that ate a bar of 1.2e12, the truss's
+        // modes of that K came out 71.3 for 80.02339, the check refined them to 80.03131 with
+        // success, and the pivots of K - σ·I agreed. The model with its stiff bars and penalties
+        // held rigid bounds each mode from above: it has 0 and 80.02344 below 80.0305.
+        if (findSmallest && !generalized &&
+            reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                     std::numeric_limits<double>::infinity(), false))
             return modelRefused;
     }
     // The refinement keeps a motion beside a stiff tie as still as the solver's modes left it.
@@ -1302,7 +1333,7 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
 // the round-off of the motions' basis: a bar of 1e12 so held lent that round-off to a chain's
 // rigid-limit count, whose lowest mode came out 1.6e-4 below the model's own.
 Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int numLeft,
-                                          double rigidFrom) {
+                                          double rigidFrom, bool withPenalties) {
     const int n = static_cast<int>(place.size());
     Matrix left(numLeft, numLeft);
     for (FE_Element& element : theAnalysisModel.getFEs()) {
@@ -1310,7 +1341,8 @@ Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int num
         const ID& id = element.getID();
         const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
         if (stiffnessRoundOff.eatsStiffness(tangent, id) ||
-            barStiffness(element, tangent, count) >= rigidFrom)
+            barStiffness(element, tangent, count) >= rigidFrom ||
+            (!withPenalties && dynamic_cast<const PenaltyFE*>(&element)))
             continue;
         for (int i = 0; i < count; ++i)
             for (int k = 0; k < count; ++k)
@@ -1323,35 +1355,50 @@ Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int num
 
 bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Vector& values,
                                              double roundOff, int eatenAt, const char* held,
-                                             const char* caller) {
+                                             const char* caller, bool belowEach) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, roundOffShare = 0.1;
+    // Below each mode found, the margin starts wider than the digits given of the modes just
+    // below it, which may lie within the margin of it, the model's own a little below the shift.
+    constexpr double firstMarginBelowEach = 1e-5;
     double highest = 0.0;
     for (const double value : eigenvalues)
         if (std::isfinite(value))
             highest = std::max(highest, value);
-    for (const double margin : margins) {
-        if (!(roundOff <= roundOffShare * margin * highest))
+    for (const double judged : eigenvalues) {
+        if (belowEach ? !(std::isfinite(judged) && judged > 0.0) : judged != highest)
             continue;
-        const double shift = highest * (1.0 - margin);
-        int found = 0, counted = 0;
-        for (const double value : eigenvalues)
-            found += value < shift ? 1 : 0;
-        for (const double value : values)
-            counted += value < shift ? 1 : 0;
-        if (counted <= found)
+        for (const double margin : margins) {
+            if ((belowEach && margin < firstMarginBelowEach) ||
+                !(roundOff <= roundOffShare * margin * judged))
+                continue;
+            const double shift = judged * (1.0 - margin);
+            int found = 0, counted = 0;
+            for (const double value : eigenvalues)
+                found += value < shift ? 1 : 0;
+            for (const double value : values)
+                counted += (belowEach ? value + roundOff : value) < shift ? 1 : 0;
+            if (counted <= found)
+                break;
+            reportCountedBelow(found, counted, shift, eatenAt, held, caller);
+            return true;
+        }
+        if (!belowEach)
             return false;
-        report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ",
-               theEigenSOE->getClassType(), " was missed: ", held, ", the model has ", counted,
-               counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
-               ", each above the model's own, where ", found, found == 1 ? " was" : " were",
-               " found below it: round-off has eaten the stiffness");
-        reportPlaceOf(theAnalysisModel, eatenAt);
-        reportBeside(stiffnessRoundOff.ratioAt(eatenAt), stiffnessRoundOff.diagonalAt(eatenAt));
-        report(". Tie such nodes with equalDOF or rigidLink, or keep a stiff part within some 1e12 "
-               "times the stiffness beside it\n");
-        return true;
     }
     return false;
+}
+
+void IncrementalAnalysis::reportCountedBelow(int found, int counted, double shift, int eatenAt,
+                                             const char* held, const char* caller) {
+    report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ", theEigenSOE->getClassType(),
+           " was missed: ", held, ", the model has ", counted,
+           counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
+           ", each above the model's own, where ", found, found == 1 ? " was" : " were",
+           " found below it: round-off has eaten the stiffness");
+    reportPlaceOf(theAnalysisModel, eatenAt);
+    reportBeside(stiffnessRoundOff.ratioAt(eatenAt), stiffnessRoundOff.diagonalAt(eatenAt));
+    report(". Tie such nodes with equalDOF or rigidLink, or keep a stiff part within some 1e12 "
+           "times the stiffness beside it\n");
 }
 
 // Of the generalized problem, the model with each stiff bar held rigid along its axis, each other
@@ -1363,7 +1410,7 @@ bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Ve
 // M-orthonormal eigenvectors of ZᵀMZ, of a diagonal M, with those of no mass condensed out: a bar
 // held rigid keeps the turn about a pin that holding its ends as one would take.
 bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller,
-                                                   double rigidFrom) {
+                                                   double rigidFrom, bool generalized) {
     constexpr int largestSize = 400;
     constexpr double eps = std::numeric_limits<double>::epsilon(), nullShare = 1e-10,
                      massShare = 1e-12;
@@ -1408,14 +1455,21 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
                 pivot = a;
         // Beside the stiff parts, a bar at least `rigidFrom` is held rigid too: any set of bars
-        // held so leaves a model whose eigenvalues bound the model's from above.
+        // held so leaves a model whose eigenvalues bound the model's from above. So does a
+        // penalty that holds its constraint, α·r·rᵀ, as a bar holds its axis: of the standard
+        // problem, a penalty of 1e100 that ties a node to a stiff bar's end has eaten the bar of
+        // 100 beside it, and held still the tied nodes lose the motion of them as one on it.
         const double barK = barStiffness(element, tangent, count);
-        if (!stiffnessRoundOff.eatsStiffness(tangent, id) && !(barK >= rigidFrom)) {
+        const bool penalty = !generalized && dynamic_cast<const PenaltyFE*>(&element);
+        if (!penalty && !stiffnessRoundOff.eatsStiffness(tangent, id) && !(barK >= rigidFrom)) {
             if (std::isfinite(barK))
                 nextRigid = std::max(nextRigid, barK);
             continue;
         }
-        const bool bar = pivot >= 0 && isBar(tangent, count);
+        // Of the standard problem, counted below each mode, a bar held rigid leaves out nothing
+        // of its K beyond the round-off of forming it.
+        const bool bar = pivot >= 0 && isBar(tangent, count) &&
+                         (generalized || rankOneToRoundOff(tangent, count));
         std::vector<std::pair<int, double>> axis;
         for (int a = 0; a < count; ++a) {
             if (id(a) < 0 || id(a) >= n)
@@ -1435,7 +1489,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             axes.push_back(std::move(axis));
     }
     for (int j = 0; j < n; ++j) {
-        if (stiffnessRoundOff.heldByPenalties(j))
+        if (generalized && stiffnessRoundOff.heldByPenalties(j))
             still[j] = true;
         if (stiffnessRoundOff.eatenAt(j) &&
             (eatenAt < 0 ||
@@ -1475,11 +1529,11 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         for (int i = 0; i < numLeft; ++i)
             basis(i, c) = gram(i, nullColumns[c]);
     // K of the elements left over the DOFs left, and the motions' K and M.
-    Matrix left = stiffnessLeft(place, numLeft, rigidFrom);
+    Matrix left = stiffnessLeft(place, numLeft, rigidFrom, generalized);
     std::vector<double> massLeft(numLeft);
     for (int j = 0; j < n; ++j)
         if (place[j] >= 0)
-            massLeft[place[j]] = stiffnessRoundOff.massAt(j);
+            massLeft[place[j]] = generalized ? stiffnessRoundOff.massAt(j) : 1.0;
     Matrix mass(r, r);
     for (int a = 0; a < r; ++a)
         for (int b = 0; b < r; ++b)
@@ -1562,18 +1616,31 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     // Where the round-off of the stiffest bar left reaches every margin of the count, it is held
     // rigid as well: beside a bar of 1e50, a diagonal of 1e12 left a round-off of 7e-4 about a
     // missed mode of 8.28e-7.
-    constexpr double roundOffShare = 0.1, widestMargin = 1e-3;
+    // Counted below each mode found, the lowest of them above the zero level of the highest is
+    // the one whose closest margin the round-off must leave: beside a bar of 1.5e59 the standard
+    // problem's second mode of a truss came out 80.03131 for 80.02339, where its bar of 1.2e12
+    // left a round-off of 6e-3 that no margin of 80.03131 below 1e-3 leaves.
+    constexpr double roundOffShare = 0.1, widestMargin = 1e-3, closestMarginBelowEach = 1e-5,
+                     zeroLevel = 1e-8;
     double highestFound = 0.0;
     for (const double value : eigenvalues)
         if (std::isfinite(value))
             highestFound = std::max(highestFound, value);
-    if (!(numLeft * eps * largestRow <= roundOffShare * widestMargin * highestFound) &&
+    double judgedFrom = highestFound;
+    if (!generalized)
+        for (const double value : eigenvalues)
+            if (std::isfinite(value) && value > zeroLevel * highestFound)
+                judgedFrom = std::min(judgedFrom, value);
+    if (!(numLeft * eps * largestRow <=
+          roundOffShare * (generalized ? widestMargin : closestMarginBelowEach) * judgedFrom) &&
         nextRigid > 0.0 && nextRigid < rigidFrom)
-        return reportMissedInRigidLimit(eigenvalues, caller, nextRigid);
+        return reportMissedInRigidLimit(eigenvalues, caller, nextRigid, generalized);
     return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
-                              "with the stiff bars held rigid and what stiff parts and penalties "
-                              "hold otherwise held still",
-                              caller);
+                              generalized ? "with the stiff bars held rigid and what stiff parts "
+                                            "and penalties hold otherwise held still"
+                                          : "with the stiff bars and penalties held rigid and "
+                                            "what other stiff parts hold held still",
+                              caller, !generalized);
 }
 
 double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {

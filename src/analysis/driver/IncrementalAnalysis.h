@@ -217,18 +217,29 @@ private:
     /// DOF, where the model with its stiff bars held rigid, those of `rigidFrom` and more too, its
     /// multipliers' constraints kept and the DOFs that other stiff parts and penalties hold held
     /// still, those parts left out, has more eigenvalues below the highest found than were found.
+    /// Of the standard problem, without `generalized`, its masses are those of the unit M, each
+    /// penalty holds its constraint as a stiff bar holds its axis, or holds its DOFs still where it
+    /// constrains more than one combination of them, and the count is made below each mode found.
     bool reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller,
-                                  double rigidFrom = std::numeric_limits<double>::infinity());
+                                  double rigidFrom = std::numeric_limits<double>::infinity(),
+                                  bool generalized = true);
     /// Reports mode k as missed where more of `values`, each above the model's eigenvalue of its
     /// place, lie below a shift just below the highest of `eigenvalues` than those do, at the
     /// nearest shift whose margin `roundOff` of `values` leaves; `held` tells how the model that
-    /// gave them was held.
+    /// gave them was held. With `belowEach`, below each of `eigenvalues` that the margins leave
+    /// above `roundOff`, each of `values` counted only where it lies below the shift by its
+    /// round-off.
     bool reportCountedAbove(const Vector& eigenvalues, const Vector& values, double roundOff,
-                            int eatenAt, const char* held, const char* caller);
+                            int eatenAt, const char* held, const char* caller,
+                            bool belowEach = false);
+    /// Reports mode `found` + 1 as missed where `counted` of the held model lie below `shift`.
+    void reportCountedBelow(int found, int counted, double shift, int eatenAt, const char* held,
+                            const char* caller);
     /// K of the elements that eat no stiffness, each equation summed into its `place`, those of
-    /// place -1 left out.
+    /// place -1 left out, and without `withPenalties` those of no penalty.
     Matrix stiffnessLeft(const std::vector<int>& place, int numLeft,
-                         double rigidFrom = std::numeric_limits<double>::infinity());
+                         double rigidFrom = std::numeric_limits<double>::infinity(),
+                         bool withPenalties = true);
     /// Refuses a mass matrix that the eigen system cannot take, naming the node and DOF.
     bool checkMassTaken() const;
 

@@ -1,4 +1,5 @@
 package require check
+package require specimens
 
 # The standard problem, every DOF a unit mass, of models whose stiff parts round-off has left the
 # soft stiffness beside them to: the eigenvalues that the solver gives there are its round-off,
@@ -42,6 +43,87 @@ scenario "a support's penalty that the stiff bars ate is no mode of theirs' roun
             fails {eigen -symmBandLapack -standard 1} "round-off has eaten the stiffness at node 1 DOF 1"
         } else {
             near [eigen -symmBandLapack -standard 1] $expected 1e-6
+        }
+    }
+}
+
+# Two panels of bars on a support at node 1: a bar of 7.5e58 from node 2 up to node 5 has eaten
+# the 6.2e11 that the diagonal of 1.75e12 from node 3 adds to node 5 along y, so that the
+# assembled K is another model's, of modes 71.3 and 262 where the lowest are 0, 80.02339 and
+# 362.1584 under a support's penalty of 1e8.
+proc stiffPanels {} {
+    barLattice 2 1 {1 2 5e6 1 4 500 1 5 5e3 2 3 7.5e5 2 5 7.5e58 3 5 1.75e12 3 6 750 4 5 362.5
+        5 6 75} {} {fix 1 1 1}
+}
+
+# A chain of unit masses on a support: nodes 1 and 2 and nodes 4 and 5 tied by equalDOF, bars of
+# 1e6 from 2 to 3, 100 on to 4 and 1e100 from 5 to 6. Under penalties of 1e100 or 1e50 the tie
+# has eaten the bar of 100, and nodes 4 to 6 move as one on it at 33.33, far below 1000100 of
+# node 3 alone.
+proc chainTiedBesideABarOf1e100 {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}] -mass 1.0
+    }
+    foreach {tag i j EA} {2 2 3 1e6 3 3 4 100 5 5 6 1e100} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 1 1
+    equalDOF 1 2 1
+    equalDOF 4 5 1
+}
+
+scenario "a standard mode of a K that round-off made another model's is refused" {
+    # The check refined the solver's modes to 80.03131 or 80.03153 and the count of that K
+    # agreed, with success; the chain gave its node's 1000100 for 33.33. The model with its stiff
+    # bars and penalties held rigid bounds each mode from above and counts what is missed.
+    foreach {model handler numberer system modes pattern} {
+        stiffPanels {Penalty 1e8 1e12} Plain UmfPack 6 "at node 5 DOF 2"
+        stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off"
+        stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
+        stiffPanels Transformation AMD SparseSYM 5 "round-off"
+        chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 "was missed"
+        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} RCM UmfPack 1 "was missed"
+        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} Plain ProfileSPD 1 "was missed"
+    } {
+        $model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        fails [list eigen -symmBandLapack -standard $modes] $pattern
+    }
+}
+
+# A two-storey portal, its roof beam 1e3 times as stiff in bending, on springs to supports at
+# nodes 101 and 102: of 1.8e13 along x, 1.78 along y and 0.0178 in rotation at node 1, of 1.8e6,
+# 178 and 1.8e6 at node 2.
+proc portalOnSprings {} {
+    planeFrame {1 0 0 2 5 0 3 0 3 4 5 3 5 0 6 6 5 6 101 0 0 102 5 0} {101 102} {
+        3 1 3 0.02 2e8 2e-4 4 2 4 0.02 2e8 2e-4 5 3 5 0.02 2e8 2e-4 6 4 6 0.02 2e8 2e-4
+        7 3 4 0.02 2e8 2e-4 8 5 6 0.02 2e8 0.2 9 1 2 0.02 2e8 2e-4
+    }
+    foreach {tag k} {1 17777777777777.777 2 1.777777777777778 3 0.017777777777777778
+        4 1777777.7777777778 5 177.77777777777777} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    element zeroLength 1 101 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 102 2 -mat 4 5 4 -dir 1 2 3
+}
+
+scenario "a spring held rigid along its stiff axis keeps its stiffness across in the count" {
+    # Held as a bar along x, the spring at node 1 lost its 1.78 across, which took the held
+    # model's sway to 29.05, below the model's own, and the right modes were refused as missing
+    # one. The values, of 40-digit solves.
+    foreach {numberer modes} {AMD 2 Plain 3} {
+        portalOnSprings
+        constraints Penalty 1e14 1e14
+        numberer $numberer
+        system SparseGEN
+        set expected [lrange {29.3590637676 521.508991556 7643.82983761} 0 [expr {$modes - 1}]]
+        foreach value [eigen -symmBandLapack -standard $modes] model $expected {
+            near $value $model 1e-6
         }
     }
 }
