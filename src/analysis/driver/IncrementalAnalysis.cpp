@@ -1173,7 +1173,8 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
 bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool generalized) {
     if (!stiffnessRoundOff.stiffnessEaten())
         return false;
-    constexpr double digitsGiven = 1e-7, digitsKept = 1e-3, solverRoundOffUnits = 1e3;
+    constexpr double digitsGiven = 1e-7, digitsKept = 1e-3, solverRoundOffUnits = 1e3,
+                     carriedShare = 0.5;
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const Matrix& shapes = modes.getShapes();
     const Vector& values = modes.getEigenvalues();
@@ -1184,7 +1185,17 @@ bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool ge
             continue;
         const Vector shape(std::span<const double>(shapes.column(mode), shapes.noRows()));
         const ElementStrain strain = strainOf(shape);
-        if (strain.unstrained || !(std::abs(strain.eatenEnergy) > digitsGiven * strain.eatenScale))
+        // So where the elements whose stiffness round-off ate carry the quotient, but within the
+        // round-off of their own products, some ε times their stiffness, beyond its digits: the
+        // sway of a pair of slender columns on springs, tied by a bar of 5e11 that ate their
+        // lateral stiffness of 3.6e-20, is 9e-23, 9e-37 of their axial modes, and the refinement
+        // of the shape of the sparse general system gave 9.000046e-23 with success.
+        const bool strainsEaten = std::abs(strain.eatenEnergy) > digitsGiven * strain.eatenScale;
+        const bool carriedInRoundOff =
+            !strainsEaten &&
+            std::abs(strain.eatenEnergy) >= carriedShare * std::abs(strain.energy) &&
+            eps * strain.eatenScale > digitsGiven * std::abs(strain.energy);
+        if (!(carriedInRoundOff || (strainsEaten && !strain.unstrained)))
             continue;
         // A mode of 0 of the model may strain what round-off ate by the round-off of its shape
         // alone, where a penalty holds the DOF: a pinned truss's mechanism beside supports of
@@ -1213,8 +1224,9 @@ bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool ge
         report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
         reportPlaceOf(theAnalysisModel, equation);
         report(", and mode ", mode + 1, " strains it: its eigenvalue, ", values(mode),
-               ", refined from a solution of the assembled K, has no digits that tell it from 0, "
-               "and is not the model's to the digits given. Tie such nodes with equalDOF or "
+               ", refined from a solution of the assembled K, has no digits that tell it from 0",
+               carriedInRoundOff ? " or from the round-off of the elements that carry it" : "",
+               ", and is not the model's to the digits given. Tie such nodes with equalDOF or "
                "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside it\n");
         return true;
     }

@@ -179,7 +179,8 @@ private:
         bool unstrained = false;
     };
     /// Refuses the modes where one that the check passed as 0 only as no bound tells it from 0
-    /// strains a stiffness that round-off of the assembled K ate.
+    /// strains a stiffness that round-off of the assembled K ate, or is carried by the elements
+    /// whose stiffness it ate within the round-off of their own products.
     bool reportEatenBoundAsZero(const ModeCheck& modes, bool generalized);
     ElementStrain strainOf(const Vector& shape);
     /// φᵀ·M·φ of the diagonal of M, or φᵀ·φ of the standard problem.

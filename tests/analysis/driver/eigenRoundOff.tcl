@@ -6558,6 +6558,44 @@ scenario "a mode that passes as 0 only as no bound tells it from 0 is solved aga
     }
 }
 
+# Two columns of `slenderColumn`'s 1e12 and 3e-17, 10 high with tops of 1e3 that turn freely, 2
+# apart, their bases of mass 1e-3 on springs of 1e6 across and along and 1e3 in rotation, and a
+# bar of EA 1e12 that ties their tops.
+proc slenderColumnPair {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    geomTransf Linear 1
+    uniaxialMaterial Elastic 1 1e6
+    uniaxialMaterial Elastic 2 1e12
+    uniaxialMaterial Elastic 3 1e3
+    foreach base {1 4} x {0.0 2.0} {
+        node $base $x 0.0
+        fix $base 1 1 1
+        node [expr {$base + 1}] $x 0.0
+        element zeroLength $base $base [expr {$base + 1}] -mat 1 1 3 -dir 1 2 3
+        mass [expr {$base + 1}] 1e-3 1e-3 0.0
+        node [expr {$base + 2}] $x 10.0
+        element elasticBeamColumn [expr {$base + 2}] [expr {$base + 1}] [expr {$base + 2}] 1e12 \
+            1.0 3e-17 1
+        mass [expr {$base + 2}] 1e3 1e3 0.0
+    }
+    element truss 10 3 6 1.0 2
+}
+
+scenario "a mode that the round-off of the elements carrying it leaves no digits is refused" {
+    # The sway, 9e-23, lies 9e-37 of the axial modes below them; the tie has eaten the columns'
+    # lateral stiffness, and what the refinement gives of it lies within the round-off of their
+    # own products: 9.000046e-23 came out with success. The values, of 120-digit solves with the
+    # turns condensed.
+    foreach system {SparseGeneral ProfileSPD UmfPack} {
+        slenderColumnPair
+        constraints Transformation
+        numberer RCM
+        system $system
+        rightOrRefused {eigen 2} {9e-23 999.98900013} "round-off"
+    }
+}
+
 # A chain fixed at node 1: a bar of 1e90 to node 2, one of 25 to node 3, bars of 0 on to nodes 4
 # and 5, and one of 7.5e-6 to node 6, which equalDOF ties to node 5. Node 4 alone and nodes 5 and
 # 6 together move freely: its two lowest modes are 0, the next 1.25.
