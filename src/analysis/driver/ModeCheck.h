@@ -290,7 +290,9 @@ private:
     /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
     /// to a number of parts. Sought once.
     const Matrix& unstrainedMotions();
-    Matrix searchUnstrainedMotions();
+    /// The search of `unstrainedMotions`, with the nodes that a constraint ties apart where
+    /// `tiesApart`; `tied` where that could find other bodies.
+    Matrix searchUnstrainedMotions(bool tiesApart, bool& tied);
     /// Whether no column of `motions` strains an element beyond the round-off of its energy:
     /// |φₑᵀ·Kₑ·φₑ| within 1e-12 of Σ|Kₑ|·|φₑ|·|φₑ| in each.
     bool strainsNoElement(const Matrix& motions);

@@ -368,6 +368,51 @@ bool strainsNothing(const Matrix& tangent, int count) {
     return true;
 }
 
+/// Joins in `tiedTo` the equations that a constraint's tangent ties to move alike: a penalty's
+/// α·(eₐ - e_b)(eₐ - e_b)ᵀ, a row of a multiplier of c·(eₐ - e_b), as equalDOF makes them.
+void tieEquations(const Matrix& tangent, const ID& id, int count, int n, JoinedSets& tiedTo) {
+    const auto onEquation = [&](int a) { return id(a) >= 0 && id(a) < n; };
+    for (int a = 0; a < count; ++a) {
+        int first = -1, second = -1, others = 0;
+        for (int b = 0; b < count; ++b)
+            if (b != a && tangent(a, b) != 0.0) {
+                if (first < 0)
+                    first = b;
+                else if (second < 0)
+                    second = b;
+                ++others;
+            }
+        const double diagonal = tangent(a, a);
+        if (diagonal > 0.0 && others == 1 && tangent(a, first) == -diagonal &&
+            tangent(first, first) == diagonal && onEquation(a) && onEquation(first))
+            tiedTo.join(id(a), id(first));
+        else if (diagonal == 0.0 && others == 2 && tangent(a, first) == -tangent(a, second) &&
+                 onEquation(first) && onEquation(second))
+            tiedTo.join(id(first), id(second));
+    }
+}
+
+/// Each motion moves the equations that a tie joins by their mean, exactly alike: round-off of
+/// the pencil's combinations moved them 1e-17 apart, which a tie's penalty of 1e14 gave a
+/// stiffness of 1e-20 beside a mass of 5e-12, no longer a motion that strains nothing.
+void moveTiedAlike(JoinedSets& tiedTo, Matrix& motions) {
+    const int n = motions.noRows();
+    std::vector<int> members(n, 0);
+    for (int i = 0; i < n; ++i)
+        ++members[tiedTo.root(i)];
+    if (std::none_of(members.begin(), members.end(), [](int count) { return count > 1; }))
+        return;
+    std::vector<long double> sums(n);
+    for (int j = 0; j < motions.noCols(); ++j) {
+        std::fill(sums.begin(), sums.end(), 0.0L);
+        for (int i = 0; i < n; ++i)
+            sums[tiedTo.root(i)] += motions(i, j);
+        for (int i = 0; i < n; ++i)
+            if (const int root = tiedTo.root(i); members[root] > 1)
+                motions(i, j) = static_cast<double>(sums[root] / members[root]);
+    }
+}
+
 } // namespace
 
 /// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
@@ -590,13 +635,28 @@ const Matrix& ModeCheck::unstrainedMotions() {
     // Sought once for the equations: where none is found the search gives an empty matrix, whose
     // rows tell nothing of what it was sought over.
     if (!foundMotions || motionsSoughtOver != shapes.noRows()) {
-        foundMotions = searchUnstrainedMotions();
+        // First with the nodes that a tie holds joined into one body, whose motions move the
+        // tied DOFs exactly alike; where the bodies apart find more, those, as each motion of
+        // either strains nothing. Apart alone, the null vectors of the pencil moved a truss's
+        // heavy node of 2e12 in each of its three motions of 0, and its mode of 1.05e-8 above
+        // them, beside a mass of 5e-12, was refused as unbalanced.
+        bool tied = false;
+        foundMotions = searchUnstrainedMotions(false, tied);
+        if (tied) {
+            Matrix still = std::move(stillMotions);
+            Matrix apart = searchUnstrainedMotions(true, tied);
+            if (apart.noCols() > foundMotions->noCols())
+                foundMotions = std::move(apart);
+            else
+                stillMotions = std::move(still);
+        }
         motionsSoughtOver = shapes.noRows();
     }
     return *foundMotions;
 }
 
-Matrix ModeCheck::searchUnstrainedMotions() {
+Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied) {
+    tied = false;
     stillMotions = Matrix();
     const int n = shapes.noRows();
     Domain* domain = theModel.getDomain();
@@ -652,6 +712,7 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     // digits given. Most models have neither, and their bodies are their parts.
     std::vector<bool> atOnePoint;
     atOnePoint.reserve(tangents.size());
+    JoinedSets tiedTo(n);
     bool anyAtOnePoint = false;
     // The parts that such an element strains.
     std::vector<bool> pointOrBar(parts, false);
@@ -673,7 +734,15 @@ Matrix ModeCheck::searchUnstrainedMotions() {
             onePoint = (onePoint && first >= 0) ||
                        (element.holdsElement() && count > 0 &&
                         (isBar(tangent, count) || strainsNothing(tangent, count)));
-            atOnePoint.push_back(onePoint);
+            // With the ties apart, nor does a constraint join the bodies that it ties: it strains
+            // them apart in the DOFs that it ties alone, as the pencil below tells. A square of
+            // bars free to sway, one corner tied along y to a node beside it, swayed in a motion
+            // that the two nodes' joined rigid-body motions did not hold.
+            const bool constraint = !element.holdsElement() && count > 0;
+            tied = tied || constraint;
+            atOnePoint.push_back(onePoint || (tiesApart && constraint));
+            if (tiesApart && constraint)
+                tieEquations(tangent, id, count, n, tiedTo);
             anyAtOnePoint = anyAtOnePoint || onePoint;
             for (int k = 0; k < count && onePoint; ++k)
                 if (id(k) >= 0 && id(k) < n)
@@ -682,13 +751,33 @@ Matrix ModeCheck::searchUnstrainedMotions() {
     }
     JoinedSets bodyOf(n);
     if (anyAtOnePoint) {
+        // A node's equations move together. With the ties apart, but for one that it shares
+        // with another node, as a DOF that a tie makes the equation of another node's, and one
+        // of another part, which nothing strains with the rest: a truss's swaying square, its
+        // corner tied along y to another node, and a node free along x beside its bars, were
+        // each joined to that node, and their modes of 0 were refused as short of the digits
+        // given.
+        std::vector<int> holders(n, 0);
+        for (DOF_Group& group : theModel.getDOFs())
+            for (int dof = 0; dof < group.getNumDOF(); ++dof)
+                if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n)
+                    ++holders[equation];
+        std::vector<int> own;
         for (DOF_Group& group : theModel.getDOFs()) {
-            int first = -1;
+            own.clear();
             for (int dof = 0; dof < group.getNumDOF(); ++dof)
                 if (const int equation = group.getEquationOf(dof); equation >= 0 && equation < n) {
-                    if (first >= 0)
-                        bodyOf.join(equation, first);
-                    first = equation;
+                    const bool shared = holders[equation] > 1;
+                    const auto joined = std::find_if(own.begin(), own.end(), [&](int other) {
+                        return partOf[other] == partOf[equation];
+                    });
+                    tied = tied || shared || (!own.empty() && joined == own.end());
+                    if (!tiesApart && !own.empty())
+                        bodyOf.join(equation, own.front());
+                    else if (tiesApart && !shared && joined != own.end())
+                        bodyOf.join(equation, *joined);
+                    if (!tiesApart || !shared)
+                        own.push_back(equation);
                 }
         }
         std::size_t index = 0;
@@ -1059,6 +1148,8 @@ Matrix ModeCheck::searchUnstrainedMotions() {
                 std::copy_n(motionsOfPart.column(j), n, stillMotions.column(column++));
         }
     }
+    moveTiedAlike(tiedTo, result);
+    moveTiedAlike(tiedTo, stillMotions);
     return result;
 }
 

@@ -6979,3 +6979,48 @@ scenario "the motions that strain nothing are separated from shapes that mix the
         rightOrRefused [list eigen {*}$solver 3] {0.0 0.0 0.725} "*"
     }
 }
+
+# The square on node 1 alone, its diagonal slack, and a node 5 at (2, 1) on a slack bar from node
+# 4, tied to it along y: node 2 swings along y, the top slides along x, and node 5 moves along x,
+# each straining nothing, beside node 5 along y with node 4 on the bar up from node 2, 0.245.
+# With `ties` node 4 also moves along y with node 2 and along x with node 3, and the lowest mode
+# above the three of 0 is node 3 along y, 1/3.
+proc squareWithTiedNode {{ties {}}} {
+    squareOfBars {1 7.25e-4 7.25e-4 2 1e-3 1e-3 3 1e-2 1.5e-2 4 5e-4 5e-4} \
+        {1.5e-3 1e-2 0.0 3.5e-4 7.25e-2} 0.5 {1}
+    node 5 2 1
+    mass 5 2e-3 2e-3
+    uniaxialMaterial Elastic 9 0.0
+    element truss 9 4 5 0.5 9
+    equalDOF 4 5 2
+    foreach {retained constrained dof} $ties {
+        equalDOF $retained $constrained $dof
+    }
+}
+
+scenario "a tie joins no nodes in the motions that strain nothing" {
+    # A multiplier's or a penalty's tie joined the nodes it ties into one body, whose rigid-body
+    # motions moved them alike in every direction, and the mechanisms that move them apart across
+    # the tie were not found: their modes of 0 were refused as ones that round-off had left ("a
+    # residual |K·φ - λ·M·φ| of 1 of |K·φ|"), or for the stiffness round-off ate.
+    foreach {ties expected} {
+        {} {0.0 0.0 0.0 0.245}
+        {2 4 2 3 4 1} {0.0 0.0 0.0 0.333333333333333}
+    } {
+        foreach {handler system solver} {
+            Lagrange FullGeneral {}
+            Lagrange BandSPD -fullGenLapack
+            Lagrange SparseGEN -genBandArpack
+            {Penalty 1e8 1e8} BandGeneral -genBandArpack
+            {Penalty 1e12 1e12} ProfileSPD {}
+            Transformation BandGeneral -fullGenLapack
+            Plain ProfileSPD {}
+        } {
+            squareWithTiedNode $ties
+            constraints {*}$handler
+            numberer Plain
+            system $system
+            near [eigen {*}$solver 4] $expected 1e-7
+        }
+    }
+}
