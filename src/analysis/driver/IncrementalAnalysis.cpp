@@ -1221,6 +1221,9 @@ bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool ge
         if (motions->isRigidMotion(shape) ||
             !(motions->shareBeyondRigidMotions(shape) > digitsKept))
             continue;
+        if (!carriedInRoundOff && (!generalized || motions->massIsDiagonal()) &&
+            boundInRigidLimit(shape, values(mode), generalized))
+            continue;
         report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
         reportPlaceOf(theAnalysisModel, equation);
         report(", and mode ", mode + 1, " strains it: its eigenvalue, ", values(mode),
@@ -1231,6 +1234,183 @@ bool IncrementalAnalysis::reportEatenBoundAsZero(const ModeCheck& modes, bool ge
         return true;
     }
     return false;
+}
+
+// Where the shape moves the DOFs of every stiff part as one, the mode is one of the model whose
+// stiff parts are rigid, within the give of those parts: the parts that the shape leaves
+// unstrained carry any force along their one line, and what the strained ones and the inertia
+// leave beyond such forces bounds the eigenvalue of the rigid model, by Krylov and Bogoliubov,
+// |λ - λᵣ| ≤ ‖ρ‖ of M⁻¹ over ‖φ‖ of M; the forces that they carry, y, move it by their energy of
+// give, Σ y²/k, over ‖φ‖² of M. A chain beside a bar of 1e100, its tie of two nodes and one of
+// 1e200, gave 33.33333 and 1.5e+100 right, and was refused as strained where round-off ate a
+// stiffness; a chain whose tied nodes the refined shape held still, its heavy end on a bar of
+// 0.1 alone, 6.666634e-08 for 1.11110313e-08, leaves the bar of 0.02 from the support, which the
+// still nodes do not strain, a force whose give is 5 times the mode's energy. The strained parts'
+// tangents are their own to some ε of their largest entries, which bounds the quotient's digits
+// as well. Bars and ties of one line only, of a lumped M, and no multipliers.
+bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenvalue,
+                                            bool generalized) {
+    constexpr double digitsGiven = 1e-8, unstrainedUnits = 1e3, dependentShare = 1e-10;
+    // The most entries of the lines, a column of the equations each, that the proof holds.
+    constexpr double mostLineEntries = 1e7;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min(shape.Size(), theAnalysisModel.getNumEqn());
+    if (multiplierList.Size() > 0 || !(eigenvalue > 0.0) || n == 0)
+        return false;
+    double largestMotion = 0.0, largestMass = 0.0;
+    std::vector<double> mass(n, 1.0);
+    for (int k = 0; k < n; ++k) {
+        largestMotion = std::max(largestMotion, std::abs(shape(k)));
+        if (generalized)
+            mass[k] = stiffnessRoundOff.massAt(k);
+        if (!(mass[k] >= 0.0))
+            return false;
+        largestMass = std::max(largestMass, mass[k]);
+    }
+    if (!(largestMotion > 0.0) || !(largestMass > 0.0))
+        return false;
+    // The residual K·φ - λ·M·φ of the strained parts, in extended precision, weighed by M^(-1/2),
+    // a DOF without mass as by one 1e-20 of the largest, that a force there is balanced.
+    std::vector<long double> weight(n), residual(n), force(n, 0.0L);
+    long double modalMass = 0.0L, roundOff = 0.0L;
+    for (int k = 0; k < n; ++k) {
+        weight[k] = 1.0L / std::sqrt(static_cast<long double>(mass[k] > 0.0 ? mass[k]
+                                                                            : 1e-20 * largestMass));
+        residual[k] = -static_cast<long double>(eigenvalue) * mass[k] * shape(k);
+        modalMass += static_cast<long double>(mass[k]) * shape(k) * shape(k);
+    }
+    // The line u of each unstrained part, K = u·uᵀ, weighed.
+    std::vector<std::vector<long double>> lines;
+    std::vector<int> touched;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        double largest = 0.0;
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                largest = std::max(largest, std::abs(tangent(i, k)));
+        if (!(largest > 0.0))
+            continue;
+        touched.clear();
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                continue;
+            long double sum = 0.0L;
+            for (int k = 0; k < size; ++k)
+                if (id(k) >= 0 && id(k) < n)
+                    sum += static_cast<long double>(tangent(i, k)) * shape(id(k));
+            if (force[id(i)] == 0.0L)
+                touched.push_back(id(i));
+            force[id(i)] += sum;
+        }
+        const long double allowed =
+            static_cast<long double>(unstrainedUnits * eps) * largest * largestMotion;
+        const bool unstrained = std::all_of(touched.begin(), touched.end(),
+                                            [&](int k) { return std::abs(force[k]) <= allowed; });
+        if (!unstrained) {
+            // A strained part's tangent is its own to some ε of its largest entry, which moves
+            // the quotient by as much of its share of φᵀφ.
+            for (const int k : touched) {
+                residual[k] += force[k];
+                roundOff += static_cast<long double>(eps) * largest * shape(k) * shape(k);
+            }
+        } else {
+            // Unstrained, a part stands for a rigid one only where it holds one line.
+            if (!isBar(tangent, size) ||
+                static_cast<double>(lines.size() + 1) * n > mostLineEntries)
+                return false;
+            int pivot = 0;
+            for (int a = 1; a < size; ++a)
+                if (tangent(a, a) > tangent(pivot, pivot))
+                    pivot = a;
+            std::vector<long double> line(n, 0.0L);
+            const long double root = std::sqrt(static_cast<long double>(tangent(pivot, pivot)));
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    line[id(a)] += tangent(a, pivot) / root;
+            long double length = 0.0L;
+            for (int k = 0; k < n; ++k)
+                length += line[k] * line[k];
+            if (length > 0.0L) {
+                for (int k = 0; k < n; ++k)
+                    line[k] *= weight[k];
+                lines.push_back(std::move(line));
+            }
+        }
+        for (const int k : touched)
+            force[k] = 0.0L;
+    }
+    for (int k = 0; k < n; ++k)
+        residual[k] *= weight[k];
+    // Least squares by modified Gram-Schmidt over the weighed lines, twice; a line within
+    // `dependentShare` of those before carries nothing.
+    const int m = static_cast<int>(lines.size());
+    std::vector<std::vector<long double>> basis;
+    // Of each kept line, its terms along the basis so far and its own length beyond them.
+    std::vector<std::vector<long double>> upper;
+    for (int e = 0; e < m; ++e) {
+        std::vector<long double> q = lines[e];
+        std::vector<long double> along(basis.size() + 1, 0.0L);
+        long double original = 0.0L;
+        for (int k = 0; k < n; ++k)
+            original += q[k] * q[k];
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t b = 0; b < basis.size(); ++b) {
+                long double dot = 0.0L;
+                for (int k = 0; k < n; ++k)
+                    dot += basis[b][k] * q[k];
+                along[b] += dot;
+                for (int k = 0; k < n; ++k)
+                    q[k] -= dot * basis[b][k];
+            }
+        long double length = 0.0L;
+        for (int k = 0; k < n; ++k)
+            length += q[k] * q[k];
+        if (!(length > dependentShare * dependentShare * original))
+            continue;
+        length = std::sqrt(length);
+        for (int k = 0; k < n; ++k)
+            q[k] /= length;
+        along[basis.size()] = length;
+        basis.push_back(std::move(q));
+        upper.push_back(std::move(along));
+    }
+    const int r = static_cast<int>(basis.size());
+    std::vector<long double> projection(r, 0.0L);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int b = 0; b < r; ++b) {
+            long double dot = 0.0L;
+            for (int k = 0; k < n; ++k)
+                dot += basis[b][k] * residual[k];
+            projection[b] += dot;
+            for (int k = 0; k < n; ++k)
+                residual[k] -= dot * basis[b][k];
+        }
+    long double beyond = 0.0L;
+    for (int k = 0; k < n; ++k) {
+        if (mass[k] > 0.0)
+            beyond += residual[k] * residual[k];
+        else if (std::abs(residual[k] / weight[k]) >
+                 static_cast<long double>(unstrainedUnits * eps) * eigenvalue * largestMass *
+                     largestMotion)
+            return false;
+    }
+    // The forces that the kept lines carry: R·y = Qᵀ·ρ, R upper triangular column by column.
+    std::vector<long double> carried(r, 0.0L);
+    for (int b = r - 1; b >= 0; --b) {
+        long double sum = projection[b];
+        for (int c = b + 1; c < r; ++c)
+            sum -= upper[c][b] * carried[c];
+        carried[b] = sum / upper[b][b];
+    }
+    // A line u of K = u·uᵀ carrying u·y gives by y², the force's square over the stiffness.
+    long double give = 0.0L;
+    for (int b = 0; b < r; ++b)
+        give += carried[b] * carried[b];
+    const long double allowedShift = digitsGiven * eigenvalue;
+    return std::sqrt(beyond / modalMass) <= allowedShift && give / modalMass <= allowedShift &&
+           roundOff / modalMass <= allowedShift;
 }
 
 // A mode's eigenvalue is judged beside the smallest of those that the penalties' round-off leaves

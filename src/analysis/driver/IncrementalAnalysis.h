@@ -182,6 +182,9 @@ private:
     /// strains a stiffness that round-off of the assembled K ate, or is carried by the elements
     /// whose stiffness it ate within the round-off of their own products.
     bool reportEatenBoundAsZero(const ModeCheck& modes, bool generalized);
+    /// Whether the eigenvalue of `shape` is one of the model whose stiff parts, which the shape
+    /// leaves unstrained, are rigid, to the digits given, and those parts' give moves it less.
+    bool boundInRigidLimit(const Vector& shape, double eigenvalue, bool generalized);
     ElementStrain strainOf(const Vector& shape);
     /// φᵀ·M·φ of the diagonal of M, or φᵀ·φ of the standard problem.
     double modalMassOf(const Vector& shape, bool generalized) const;

@@ -6899,6 +6899,48 @@ scenario "a mode refined from no mode beside an eaten stiffness is not given as 
     }
 }
 
+# A chain from a support at node 1 of unit masses at x 0 to 5: bars of 100, 1e100, 1000, 1e200 and
+# 0.01 in turn, nodes 3 and 4 and nodes 5 and 6 tied by equalDOF. Its standard problem over the
+# three equations moves them as one over the bar of 100, 100/3, then across the bar of 1e100,
+# 1.5e100.
+proc chainOverTiedStiffBars {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1}] -mass 1.0
+    }
+    foreach element {1 2 3 4 5} k {100 1e100 1000 1e200 0.01} {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $element [expr {$element + 1}] 1 $element
+    }
+    fix 1 1
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+}
+
+scenario "a mode that the stiff parts it moves as one prove is given beside the stiffness round-off ate" {
+    # The refinement of the lowest mode moved it from the solver's eigenvalue to 33.33333, which
+    # no bound told from 0 beside 1.5e100, and it strains the bar of 100 that round-off ate beside
+    # the bar of 1e100: it was refused. Its shape moves the stiff bars' nodes as one, and the
+    # residual beyond what they carry, and their give, prove it to the digits given.
+    foreach {handler numberer system} {
+        Transformation RCM SProfileSPD
+        Transformation AMD UmfPack
+        Transformation Plain BandSPD
+        Plain Plain FullGeneral
+    } {
+        chainOverTiedStiffBars
+        constraints $handler
+        numberer $numberer
+        system $system
+        set values [eigen -symmBandLapack -standard 2]
+        holds {[llength $values] == 2}
+        foreach value $values model {33.3333333333333 1.5e100} {
+            near $value $model 1e-7
+        }
+    }
+}
+
 # A square of nodes 1 (0, 0), 2 (1, 0), 3 (0, 1) and 4 (1, 1), each of `masses` (a node and its
 # two masses in turn), its bars 1-2, 1-3, 2-3 (the diagonal), 2-4 and 3-4 of `area` and of
 # elastic materials of `stiffnesses` in that order, the nodes `fixed` held both ways.
