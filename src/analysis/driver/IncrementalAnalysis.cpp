@@ -539,6 +539,9 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         return modesRefused;
     if (findSmallest && reportEatenBoundAsZero(modes, generalized))
         return modelRefused;
+    if (findSmallest &&
+        reportGiveOfEatenSupports(modes.getEigenvalues(), modes.getShapes(), generalized))
+        return modelRefused;
     if (unitModalMass && !theEigenSOE->givesUnitModalMass())
         modes.scaleToUnitModalMass();
     eigenvalues = modes.getEigenvalues();
@@ -1411,6 +1414,31 @@ bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenval
     const long double allowedShift = digitsGiven * eigenvalue;
     return std::sqrt(beyond / modalMass) <= allowedShift && give / modalMass <= allowedShift &&
            roundOff / modalMass <= allowedShift;
+}
+
+bool IncrementalAnalysis::reportGiveOfEatenSupports(const Vector& eigenvalues, const Matrix& shapes,
+                                                    bool generalized) {
+    if (!stiffnessRoundOff.supportEaten())
+        return false;
+    const int n = shapes.noRows();
+    for (int mode = 0; mode < shapes.noCols() && mode < eigenvalues.Size(); ++mode) {
+        const Vector shape(std::span<const double>(shapes.column(mode), n));
+        const std::optional<StiffnessRoundOff::Loss> loss = stiffnessRoundOff.giveOfEatenSupports(
+            shape, carriedByStiffParts(shape, eigenvalues(mode), generalized), eigenvalues(mode),
+            generalized);
+        if (!loss)
+            continue;
+        report("WARNING ", name, "::eigen() - round-off has eaten the support's penalty");
+        reportPlaceOf(theAnalysisModel, loss->equation);
+        reportBeside(loss->ratio, stiffnessRoundOff.diagonalAt(loss->equation));
+        report(", and mode ", mode + 1, " needs its give, which stands for ",
+               ShareOf{loss->share, "its eigenvalue"}, ", ", eigenvalues(mode),
+               ": that eigenvalue is not the model's to the digits given. Fix such nodes with "
+               "constraints Transformation, or keep the penalties within some 1e12 times the "
+               "stiffness beside them\n");
+        return true;
+    }
+    return false;
 }
 
 // A mode's eigenvalue is judged beside the smallest of those that the penalties' round-off leaves

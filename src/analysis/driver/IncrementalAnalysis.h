@@ -205,6 +205,10 @@ private:
     /// Gives each group that stiff elements tie its free motion beside it, of the soft elements'
     /// K at the group's nodes, where that motion moves a DOF beside the group.
     void addFreeMotions(StiffnessRoundOff::Carried& carried, const ID& multipliers);
+    /// Where a mode needs the give of a support's penalty that round-off ate beyond the digits
+    /// given of its eigenvalue, refuses the modes after a message that names the node and DOF.
+    bool reportGiveOfEatenSupports(const Vector& eigenvalues, const Matrix& shapes,
+                                   bool generalized);
     /// Whether modes that the check refined, one column a mode, leave no force that round-off
     /// alone holds, as `StiffnessRoundOff::heldByRoundOff` judges a refined mode; with
     /// `besideTies`, on the free motions beside stiff elements' ties alone, as

@@ -89,6 +89,7 @@ void StiffnessRoundOff::reset(int numEquations) {
     tiedTo.clear();
     anchored.assign(numEquations, false);
     supported.assign(numEquations, false);
+    supports.assign(numEquations, 0.0);
     multiplierTies.clear();
     eatenHolder.clear();
 }
@@ -98,7 +99,7 @@ void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty
     for (int i = 0; i < size; ++i)
         addShare(id(i), fact * m(i, i), penalty, !roundOffOfRow(m, i, size));
     if (penalty)
-        tie(m, id);
+        tie(m, id, fact);
 }
 
 // A penalty ties two DOFs where it has the stiffness of a bar between them, α·[1 -1; -1 1], as
@@ -184,7 +185,7 @@ int StiffnessRoundOff::groupOf(int equation) const {
     return rootOf(tiedTo, equation);
 }
 
-void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
+void StiffnessRoundOff::tie(const Matrix& m, const ID& id, double fact) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     const int n = static_cast<int>(diagonal.size());
     const std::vector<int> ties = tiesOf(m, id, n);
@@ -196,8 +197,10 @@ void StiffnessRoundOff::tie(const Matrix& m, const ID& id) {
             bool alone = true;
             for (int i = 0; i < size && alone; ++i)
                 alone = i == k || (m(i, k) == 0.0 && m(k, i) == 0.0);
-            if (alone)
+            if (alone) {
                 supported[id(k)] = true;
+                supports[id(k)] += fact * m(k, k);
+            }
         }
 }
 
@@ -592,6 +595,100 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
                 .share = held / scale,
                 .standsFor = held / modalMass,
                 .atStiffTies = !(judgedByPenalties > scale)};
+}
+
+bool StiffnessRoundOff::supportEaten() const {
+    for (int j = 0; j < static_cast<int>(supports.size()); ++j)
+        if (supports[j] != 0.0 && SmallestShares::eatenBeside(supports[j], diagonal[j]))
+            return true;
+    return false;
+}
+
+// A support's penalty that round-off ate beside a stiff part holds its DOF by that part's
+// round-off, which gives nothing, and no solution of the assembled K, nor of the elements' K in
+// quadruple precision where the penalty lies further below, moves it by the force it carries: a
+// penalty of 1e10 at the end of a bar of 4e85 left the lowest mode of a chain, 133.333035, as
+// that of a rigid support, 133.3333, with success. The force that the shape leaves on the DOFs
+// that the supports alone hold, less what they carry by its motion there, squared over their
+// penalties, is the energy of their give that the mode lacks.
+std::optional<StiffnessRoundOff::Loss>
+StiffnessRoundOff::giveOfEatenSupports(const Vector& shape, const Carried& carried,
+                                       double eigenvalue, bool generalized) const {
+    constexpr double digitsGiven = 1e-7;
+    const Vector& unbalanced = carried.unbalanced;
+    const int n = std::min({shape.Size(), unbalanced.Size(), static_cast<int>(diagonal.size())});
+    std::vector<int> groups(n);
+    std::iota(groups.begin(), groups.end(), 0);
+    const auto top = [&groups](int j) { return halvedRootOf(groups, j); };
+    for (int j = 0; j < n; ++j) {
+        if (!tiedTo.empty())
+            groups[top(j)] = top(groupOf(j));
+        if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
+            groups[top(j)] = top(rootOf(carried.tiedTo, j));
+    }
+    // A group that a stiff element holds otherwise than as a tie, or a penalty otherwise than as
+    // a support, may carry its force there; one without a support that round-off ate gives as
+    // the solution has it.
+    constexpr double eps = std::numeric_limits<double>::epsilon(), digitsKept = 1e-3;
+    double largestMotion = 0.0;
+    for (int j = 0; j < n; ++j)
+        largestMotion = std::max(largestMotion, std::abs(shape(j)));
+    std::vector<double> net(n, 0.0), carriedBySupports(n, 0.0), penalty(n, 0.0), largest(n, 0.0),
+        roundOff(n, 0.0);
+    std::vector<int> weighsMost(n, -1);
+    std::vector<bool> heldOtherwise(n, false), eatenSupport(n, false);
+    for (int j = 0; j < n; ++j) {
+        const int group = top(j);
+        net[group] += unbalanced(j);
+        roundOff[group] += 2.0 * eps * std::abs(carried.soft(j)) * largestMotion;
+        const bool heldByStiffElement =
+            (!carried.held.empty() && carried.held[j]) ||
+            (carried.byStiffElement[j] && (carried.tied.empty() || !carried.tied[j]));
+        heldOtherwise[group] =
+            heldOtherwise[group] || heldByStiffElement || (anchored[j] && !supported[j]);
+        if (!supported[j] || supports[j] == 0.0)
+            continue;
+        carriedBySupports[group] += supports[j] * shape(j);
+        penalty[group] += std::abs(supports[j]);
+        if (SmallestShares::eatenBeside(supports[j], diagonal[j])) {
+            eatenSupport[group] = true;
+            if (std::abs(supports[j]) >= largest[group]) {
+                largest[group] = std::abs(supports[j]);
+                weighsMost[group] = j;
+            }
+        }
+    }
+    double lacked = 0.0, heaviest = 0.0;
+    int where = -1;
+    for (int group = 0; group < n; ++group) {
+        if (!eatenSupport[group] || heldOtherwise[group] || !(penalty[group] > 0.0))
+            continue;
+        // A shape that moves the supports by what they carry, as where the mode is their own
+        // give, has their force but for its round-off beside the stiff part.
+        // So does one whose force on the group the elements beside it leave short of three
+        // digits: beside a bar of 5e58 on to the mass beyond, the force that a bar of 3.5e52
+        // carries to that support came out 0.
+        const double left = net[group] + carriedBySupports[group];
+        if (!(std::abs(left) > 0.5 * std::abs(net[group])) ||
+            !(roundOff[group] < digitsKept * std::abs(net[group])))
+            continue;
+        const double energy = left * left / penalty[group];
+        lacked += energy;
+        if (energy > heaviest) {
+            heaviest = energy;
+            where = weighsMost[group];
+        }
+    }
+    const double modalMass = modalMassOf(shape, generalized);
+    const double scale = std::abs(eigenvalue) * modalMass;
+    if (where < 0 || !(lacked > digitsGiven * scale))
+        return std::nullopt;
+    return Loss{.equation = where,
+                .stiffness = supports[where],
+                .ratio = std::abs(diagonal[where]) / std::abs(supports[where]),
+                .eaten = true,
+                .share = lacked / scale,
+                .standsFor = lacked / modalMass};
 }
 
 // A stiff bar ties its ends along itself alone, and the motion of a group that it ties, with the

@@ -166,6 +166,17 @@ public:
     std::optional<Loss> unbalancedBesideTies(const Vector& shape, const Carried& carried,
                                              double eigenvalue, bool generalized,
                                              double reference) const;
+    /// Whether round-off ate a penalty that holds a DOF alone, as a support.
+    bool supportEaten() const;
+    /// Where the supports' penalties that round-off ate must give, for a mode, a force that its
+    /// shape leaves them without: the force that the elements leave on a DOF so held, or on the
+    /// motion as one of those that penalties and stiff elements tie, less what the supports carry
+    /// by the shape's motion there. A penalty carries its force only by giving, and that force
+    /// squared over the penalty is energy that the mode lacks; where it is beyond the digits
+    /// given of its eigenvalue, the eigenvalue is not the model's. Named at the support that the
+    /// force weighs most on.
+    std::optional<Loss> giveOfEatenSupports(const Vector& shape, const Carried& carried,
+                                            double eigenvalue, bool generalized) const;
     /// The largest ratio of a diagonal to the smallest share that round-off ate in it, of all
     /// the equations; 0 where none was eaten, infinite where a share is beyond range.
     double largestEatenRatio() const;
@@ -210,8 +221,9 @@ private:
     /// The equations that penalties tie into one motion, each by the first of its group, of
     /// which the penalties carry no force; empty without penalties.
     std::vector<int> tiedTo;
-    std::vector<bool> anchored;  ///< DOFs that a penalty holds otherwise than as a tie
-    std::vector<bool> supported; ///< DOFs that a penalty holds alone, as a support
+    std::vector<bool> anchored;   ///< DOFs that a penalty holds otherwise than as a tie
+    std::vector<bool> supported;  ///< DOFs that a penalty holds alone, as a support
+    std::vector<double> supports; ///< the shares of each diagonal of the penalties that do so
     /// The pairs of equations that multipliers tie as equalDOF does.
     std::vector<std::pair<int, int>> multiplierTies;
     /// For each DOF whose diagonal `sumTiedDiagonals` summed, the DOF of its group whose share
@@ -225,7 +237,7 @@ private:
     /// ties them, and whose motion as one it carries no force on; -1 for a DOF that it ties to
     /// none.
     static std::vector<int> tiesOf(const Matrix& m, const ID& id, int numEquations);
-    void tie(const Matrix& m, const ID& id);
+    void tie(const Matrix& m, const ID& id, double fact);
     int groupOf(int equation) const;
 };
 

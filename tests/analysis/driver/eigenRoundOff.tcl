@@ -7066,3 +7066,43 @@ scenario "a tie joins no nodes in the motions that strain nothing" {
         }
     }
 }
+
+# A support's penalty of `penalty` at node 1, a bar of 4e85 on to node 2 and one of 1.45e80 to
+# node 3, light both, whence bars of 2e4 to a mass of 100 at node 4, 1e6 to a massless joint and
+# 1 to a mass of 1e-4 at node 6. The lowest mode swings the heavy mass on the bar of 2e4 and the
+# penalty's give, which the bar of 4e85 eats at node 1 below 1e12.
+proc chainOnEatenSupport {penalty} {
+    trussChain 6 {1 2 4e85  2 3 1.45e80  3 4 2e4  4 5 1e6  5 6 1}
+    mass 2 1e-8
+    mass 3 1e-9
+    mass 4 100.0
+    mass 6 1e-4
+    constraints Penalty $penalty $penalty
+}
+
+scenario "a mode that needs the give of a support's penalty that round-off ate is the model's or refused" {
+    # The assembled K holds the stiff bars on the support by their round-off, which gives
+    # nothing, and every solver gave the mode of a rigid support, 199.9998, with success where
+    # the penalty's give moves it: 196.0782 beside a penalty of 1e6. Where the give stands for
+    # less than the digits given, the mode is right. Eigenvalues by 250 digits.
+    foreach {penalty expected} {
+        1e6 196.078231373
+        1e10 199.99939592
+        1e12 199.999791919
+        1e14 199.999795879
+    } {
+        foreach system {BandGeneral FullGeneral UmfPack ProfileSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainOnEatenSupport $penalty
+                numberer AMD
+                system $system
+                if {$penalty < 1e12} {
+                    rightOrRefused [list eigen {*}$solver 1] $expected \
+                        "round-off * at node * DOF 1"
+                } else {
+                    near [eigen {*}$solver 1] $expected 1e-6
+                }
+            }
+        }
+    }
+}
