@@ -1690,6 +1690,27 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         // of its K beyond the round-off of forming it.
         const bool bar = pivot >= 0 && isBar(tangent, count) &&
                          (generalized || rankOneToRoundOff(tangent, count));
+        // A penalty's K is α·CᵀC, and the motions that strain it none, those normal to its
+        // columns: each column is an axis that it holds, and what it holds otherwise than as a
+        // tie is held still below. Held still, the DOFs of equalDOF's penalty of 1e50 that ate a
+        // bar of 1e9 to a mass of 5e5 left no motion of the tied pair, and the lowest mode found,
+        // 1.237437e+15, passed with success for 1999.993.
+        if (!bar && generalized && element.isConstraint()) {
+            for (int c = 0; c < count; ++c) {
+                std::vector<std::pair<int, double>> axis;
+                double length = 0.0;
+                for (int a = 0; a < count; ++a)
+                    if (id(a) >= 0 && id(a) < n && tangent(a, c) != 0.0) {
+                        axis.emplace_back(id(a), tangent(a, c));
+                        length += tangent(a, c) * tangent(a, c);
+                    }
+                for (auto& [equation, along] : axis)
+                    along /= std::sqrt(length);
+                if (length > 0.0)
+                    axes.push_back(std::move(axis));
+            }
+            continue;
+        }
         std::vector<std::pair<int, double>> axis;
         for (int a = 0; a < count; ++a) {
             if (id(a) < 0 || id(a) >= n)
@@ -1709,7 +1730,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             axes.push_back(std::move(axis));
     }
     for (int j = 0; j < n; ++j) {
-        if (generalized && stiffnessRoundOff.heldByPenalties(j))
+        if (generalized && stiffnessRoundOff.anchoredByPenalties(j))
             still[j] = true;
         if (stiffnessRoundOff.eatenAt(j) &&
             (eatenAt < 0 ||

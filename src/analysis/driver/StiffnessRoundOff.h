@@ -195,6 +195,8 @@ public:
     bool isEaten(const Matrix& m, const ID& id) const;
     /// Whether penalties hold the equation, rather than stiff elements.
     bool heldByPenalties(int equation) const { return penalties[equation] != 0.0; }
+    /// Whether a penalty holds the equation otherwise than as a tie.
+    bool anchoredByPenalties(int equation) const { return anchored[equation]; }
     /// How far the round-off of the penalties that a mode moves can move its eigenvalue, and where
     /// it weighs most.
     double penaltyRoundOff(const Vector& shape, bool generalized, int* where = nullptr) const;

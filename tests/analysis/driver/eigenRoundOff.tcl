@@ -7106,3 +7106,61 @@ scenario "a mode that needs the give of a support's penalty that round-off ate i
         }
     }
 }
+
+# A chain whose joints equalDOF ties by penalties: a bar of 100 from the support, a heavy end of
+# 1e3, to the joint at node 2, tied to node 3, whence a bar of 1e150 to node 4, tied to node 5,
+# and a bar of 1e20 to node 6. The support itself carries a mass of 1e3.
+proc chainOfTiedJoints {} {
+    trussChain 6 {1 2 100  3 4 1e150  5 6 1e20}
+    foreach {node m} {1 1e3  3 1.0  4 1e3  5 3.0  6 3.0} {
+        mass $node $m
+    }
+    equalDOF 2 3 1
+    equalDOF 4 5 1
+}
+
+# A lattice of two rows of three nodes 1 apart, supported at nodes 1 and 3, node 4 tied to node 2
+# by equalDOF in both directions, bars of section 0.5. A bar of 1e9 holds the mass of 5e5 at node
+# 4 up from the support, beside a bar of 5e57 along the bottom and one of 7.5e59 up from node 2;
+# one of no stiffness joins nodes 4 and 5.
+proc latticeOfTiedPair {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1} {
+        node $node $x $y
+    }
+    foreach {node mx my} {1 7.25e-2 0  2 0.725 0.725  3 5e-10 5e-6  4 1 5e5  5 0 1  6 5e-10 5e-10} {
+        mass $node $mx $my
+    }
+    set e 0
+    foreach {i j k} {1 2 1e58  1 4 2e9  2 3 1.5e6  2 5 1.5e60  2 6 3.5e6  3 6 2e15  4 5 0.0  5 6 5e5} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 0.5 $e
+    }
+    fix 1 1 1
+    fix 3 1 1
+    equalDOF 2 4 1 2
+}
+
+scenario "the lowest modes beside a tie's penalty that ate a stiffness are counted with the tie held" {
+    # The penalties of the ties ate the bar of 100 at node 2 and that of 1e9 at node 4, and the
+    # solvers' lowest modes, which leave those out, passed with success: the chain's
+    # 3.333333e+19 1e+97, the lattice's 1.237437e+15, each its next mode or beyond. Counted with
+    # the tied DOFs held as one, not still, the model holds a mode below them. Eigenvalues by 400
+    # and 300 digits.
+    foreach {model penalty numModes expected} {
+        chainOfTiedJoints 1e100 2 {0.0993048659384 3.3432934927e+19}
+        latticeOfTiedPair 1e50 1 1999.99310002
+    } {
+        foreach system {BandGeneral UmfPack} {
+            foreach solver {{} -fullGenLapack} {
+                $model
+                constraints Penalty $penalty $penalty
+                numberer Plain
+                system $system
+                rightOrRefused [list eigen {*}$solver $numModes] $expected \
+                    "round-off * at node * DOF *"
+            }
+        }
+    }
+}
