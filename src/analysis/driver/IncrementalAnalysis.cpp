@@ -468,8 +468,13 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             // Where no count below the highest could be made, the model with its stiff bars
             // held rigid counts it, as where no stiffness was eaten: beside a bar of 1e100, a
             // free chain tied across it gave its second mode, 0.4950495, for its first, 0.
-            if (judged && findSmallest && generalized && modes.passedUncounted() &&
-                modes.massIsDiagonal() && reportMissedInRigidLimit(modes.getEigenvalues(), name))
+            // So it does where the solver's modes held a tie still, which no refinement by the
+            // elements' K frees where the tie's penalty ate the stiffness that holds it: a
+            // chain's joints tied by penalties of 1e50 that ate the bars of 20 and 200 beside
+            // them gave 0.006666667 for 0.0066566737 with success.
+            if (judged && findSmallest && generalized &&
+                (modes.passedUncounted() || !tieRefusal.empty()) && modes.massIsDiagonal() &&
+                reportMissedInRigidLimit(modes.getEigenvalues(), name))
                 judged = false;
         }
         if (!judged) {

@@ -7164,3 +7164,30 @@ scenario "the lowest modes beside a tie's penalty that ate a stiffness are count
         }
     }
 }
+
+# A bar of 20 from the support to a joint of mass 3 at node 2, tied by equalDOF to node 3 (a mass
+# of 1e3), whence a bar of 2e30 to node 4 (0.1) and one of 0.02 to a mass of 3 at node 5. The
+# lowest mode swings node 5 while the heavy tied part gives on the bar of 20.
+proc chainOnTiedJoint {} {
+    trussChain 5 {1 2 20  3 4 2e30  4 5 0.02}
+    foreach {node m} {2 3.0  3 1e3  4 0.1  5 3.0} {
+        mass $node $m
+    }
+    equalDOF 2 3 1
+}
+
+scenario "a lowest mode that holds a tie still whose penalty ate the stiffness beside it is refused" {
+    # The tie's penalty of 1e50 ate the bar of 20 at node 2, and the solvers' mode held the tied
+    # part still by that penalty's round-off: 0.006666667, the mode beside a support, with success
+    # for 0.00665667367972 (400 digits). The elements' K refined it no further: the model with
+    # the tie held as one bounds it from above by 0.0066567.
+    foreach system {BandGeneral UmfPack} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            chainOnTiedJoint
+            constraints Penalty 1e50 1e50
+            numberer Plain
+            system $system
+            rightOrRefused [list eigen {*}$solver 1] 0.00665667367972 "round-off * at node * DOF *"
+        }
+    }
+}
