@@ -888,7 +888,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
     if (!refined || (!refinesAll && settledByResidual()))
-        return !reportMassEaten(caller) && noneMissed();
+        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller);
     double bound = 0.0;
     int equation = -1;
     int mode = uncertainMode(bound, share, equation);
@@ -1060,7 +1060,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return false;
     }
     if (mode < 0)
-        return !reportMassEaten(caller) && noneMissed();
+        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller);
     // A mode missed below the highest found leaves no gap above that one proven: the count names
     // it, and more modes found give both. A count below a mode that the stiff part's round-off
     // leaves below its zero level refuses only modes that would pass: the uncertain one's
@@ -2352,6 +2352,45 @@ bool ModeCheck::reportMissedBelowZero(const char* caller) {
         return false;
     reportMissedBelow(caller, foundBelow, below.negativePivots, shift);
     report(", by the solution about the shift ", theSystem.getSolvedShift(), "\n");
+    return true;
+}
+
+// A mode below 0 is one only where an eigenvalue lies as low: K + α·CᵀC - σ·M, of the
+// constraints of the multipliers held by a penalty, has at least as many negative pivots as the
+// model has eigenvalues below σ within them, and K of a model of positive stiffness none below 0.
+// Beside bars of 1.5e72 and 7.25e37 whose stiffness round-off had eaten, a truss held by supports
+// alone, its lowest mode 4.714022e-05, gave -2.079275e+10 with success under multipliers, where
+// its count below 0 is not taken. A shape that strains nothing is a mode of 0 whatever the sign of
+// the round-off that its value keeps, and is not counted below the shift.
+bool ModeCheck::reportFoundBelowCount(const char* caller) {
+    constexpr double margin = 1e-3;
+    const Vector masses = diagonalOfMass();
+    if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
+        return false;
+    int top = -1, foundBelow = 0;
+    for (int j = 0; j < eigenvalues.Size(); ++j) {
+        const double value = eigenvalues(j);
+        if (!(value < 0.0) || !std::isfinite(value) || isRigidMotion(j))
+            continue;
+        ++foundBelow;
+        if (top < 0 || value > eigenvalues(top))
+            top = j;
+    }
+    if (top < 0)
+        return false;
+    const double shift = (1.0 - margin) * eigenvalues(top);
+    const StiffnessFactor below = stiffnessFactor(false, shift, true);
+    if (below.empty() || below.tooLarge || below.negativePivots >= foundBelow)
+        return false;
+    report("WARNING ", caller, "::eigen() - mode ", top + 1, " of ", theSystem.getClassType(), ", ",
+           eigenvalues(top), ", is not a mode of the model: ", below.negativePivots,
+           below.negativePivots == 1 ? " eigenvalue" : " eigenvalues",
+           generalized ? " of K and M" : " of K",
+           ", of the elements summed in quadruple precision, ",
+           below.negativePivots == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
+           foundBelow == 1 ? " was" : " were", " found below it");
+    reportStiffPart(stiffestEquation());
+    report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
     return true;
 }
 

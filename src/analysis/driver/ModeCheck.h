@@ -667,6 +667,11 @@ private:
     bool assemblyRoundOffReaches(double move);
     /// `reportMissedMode` where no mode found is above 0.
     bool reportMissedBelowZero(const char* caller);
+    /// Where fewer eigenvalues of K (and M) of the elements, summed in quadruple precision, lie
+    /// just above the highest mode found below 0 than modes were found below 0 that are no motion
+    /// that strains nothing, refuses the modes after a message that begins with `caller` and names
+    /// that mode; false otherwise, and where no count can be made.
+    bool reportFoundBelowCount(const char* caller);
     /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are
     /// from the eigenvalues.
     double quotientDeviation(const StiffnessFactor& factor) const;

@@ -7191,3 +7191,62 @@ scenario "a lowest mode that holds a tie still whose penalty ate the stiffness b
         }
     }
 }
+
+# A square of nodes 1 (0, 0), 2 (1, 0), 3 (0, 1) and 4 (1, 1), pinned at node 1 and on a roller
+# at node 2: bars 1-2 of 35, 1-3 of 1.5e72, 1-4 of 200, 2-4 of 1.5e11 and 3-4 of 7.25e37, the
+# heavy node 4 of 1.5e6 across. Its stiffness is positive, and its lowest mode 4.714022e-05, the
+# heavy node swaying on the soft bars.
+proc squareOnRoller {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y across along} {
+        1 0 0 7.25e-2 7.25e-2  2 1 0 5e-5 5e-5  3 0 1 7.25 0  4 1 1 1.5e6 7.25e-2
+    } {
+        node $node $x $y
+        mass $node $across $along
+    }
+    foreach {i j} {1 2 1 3 1 4 2 4 3 4} stiffness {35 1.5e72 200 1.5e11 7.25e37} {
+        set tag [incr element]
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+    fix 2 0 1
+}
+
+scenario "a mode below 0 is given only where as many eigenvalues of the model lie below it" {
+    # Beside the stiff bars, whose round-off ate the rest, the iteration under multipliers gave
+    # -2.079275e+10 with success, where no eigenvalue is below 0.
+    foreach {numberer system solver} {
+        Plain BandGeneral {}
+        Plain BandGeneral -genBandArpack
+        RCM BandGeneral {}
+        Plain FullGeneral {}
+        Plain UmfPack {}
+        Plain SparseGEN -fullGenLapack
+    } {
+        squareOnRoller
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused [list eigen {*}$solver 1] {4.71402242125e-5} "*"
+    }
+    # A mode below 0 that the model has stands: a bar of -2 from the support under one of 10, its
+    # lowest (13 - sqrt(209)) / 2.
+    foreach {system solver} {BandGeneral {} UmfPack -genBandArpack FullGeneral -fullGenLapack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1 -mass 1.0
+        node 3 2 -mass 2.0
+        fix 1 1
+        uniaxialMaterial Elastic 1 -2.0
+        uniaxialMaterial Elastic 2 10.0
+        element truss 1 1 2 1.0 1
+        element truss 2 2 3 1.0 2
+        constraints Lagrange
+        numberer Plain
+        system $system
+        near [eigen {*}$solver 1] [expr {(13.0 - sqrt(209.0)) / 2.0}] 1e-7
+    }
+}
