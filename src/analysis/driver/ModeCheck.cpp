@@ -83,6 +83,9 @@ namespace {
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
 // The constraints' forces that a solution within them takes, a solution by the factor of K each.
 constexpr int mostConstraints = 400;
+// The most equations whose modes found beside Lagrange multipliers are each counted between two
+// shifts: see `reportModeOffCount`.
+constexpr int mostBracketedEquations = 120;
 // The products of a count of the eigenvalues below a shift by the factor of K of the elements in
 // quadruple precision: a floor of 1,092 equations on 121 columns, some 100 to a row, takes 5e6 of
 // them, 0.5 s. Capped at 1e6, a floor of 579 equations beside a beam 1e6 times as stiff went
@@ -888,7 +891,8 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return lowest ? !reportMissedMode(caller) : !reportMissedAbove(caller);
     };
     if (!refined || (!refinesAll && settledByResidual()))
-        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller);
+        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller) &&
+               !reportModeOffCount(caller);
     double bound = 0.0;
     int equation = -1;
     int mode = uncertainMode(bound, share, equation);
@@ -1060,7 +1064,8 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         return false;
     }
     if (mode < 0)
-        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller);
+        return !reportMassEaten(caller) && noneMissed() && !reportFoundBelowCount(caller) &&
+               !reportModeOffCount(caller);
     // A mode missed below the highest found leaves no gap above that one proven: the count names
     // it, and more modes found give both. A count below a mode that the stiff part's round-off
     // leaves below its zero level refuses only modes that would pass: the uncertain one's
@@ -2392,6 +2397,69 @@ bool ModeCheck::reportFoundBelowCount(const char* caller) {
     reportStiffPart(stiffestEquation());
     report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
     return true;
+}
+
+// Beside Lagrange multipliers the shapes are of the bordered matrix, and their quotients, whose
+// round-off the multipliers carry, prove no mode by themselves: asked for nine modes of a truss on
+// a pin whose bars of no stiffness leave it three mechanisms, the dense solution gave 2.958911e-04
+// for its fourth, 2.957746e-04, with success, the mechanisms as 3.3e-12 to 1.8e-08. A mode found
+// beyond the round-off of 0 stands only where the count within the constraints just below it,
+// less the count a thousandth of it below, finds no more than the modes found between; the
+// counts, two factors of K - σ·M for each mode, are taken for small models alone. (Just above a
+// mode, a count of fewer than were found proved no fault: there the count's own round-off lost a
+// mode of 3.9e-08 beside bars of 2e30, and the mode of a free chain beside a bar of 1e30.)
+bool ModeCheck::reportModeOffCount(const char* caller) {
+    constexpr double margin = 1e-6;
+    // The level at which a count in quadruple precision leaves a mode no digits, of that at which
+    // a solution in double precision leaves it none.
+    const double countedZeroShare = std::ldexp(1.0, -60);
+    // Below a mode by this share, an eigenvalue that a count finds unfound is a mode of 0 that the
+    // solution's round-off left as it, as a chain's 6.986393e-32 beside its next of 3.940884e-13,
+    // and no eigenvalue of its own.
+    constexpr double farBelowShare = 1e-3;
+    const int n = shapes.noRows();
+    if (multipliers.Size() == 0 || !lowest || n > mostBracketedEquations ||
+        constraintForces.count() > mostConstraints)
+        return false;
+    const Vector masses = diagonalOfMass();
+    if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
+        return false;
+    std::vector<int> order(eigenvalues.Size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return eigenvalues(a) < eigenvalues(b); });
+    // Within the constraints, of K - σ·M of the elements beside the multipliers' penalty.
+    const auto countBelow = [&](double shift) -> std::optional<int> {
+        const StiffnessFactor below = stiffnessFactor(false, shift, true);
+        if (below.empty() || below.tooLarge)
+            return std::nullopt;
+        return constrainedCount(below);
+    };
+    for (const int j : order) {
+        const double value = eigenvalues(j);
+        if (!(value > 0.0) || !std::isfinite(value) || value == infiniteEigenvalue ||
+            !(value > countedZeroShare * zeroLevel(j)) || isRigidMotion(j))
+            continue;
+        const double shift = (1.0 - margin) * value, farBelow = farBelowShare * value;
+        const auto [foundBelow, onShift] = foundBeside(shift, margin, value, false);
+        if (onShift)
+            continue;
+        const std::optional<int> counted = countBelow(shift);
+        if (!counted || *counted <= foundBelow)
+            continue;
+        const int foundFarBelow = foundBeside(farBelow, margin, value, false).first;
+        const std::optional<int> countedFarBelow = countBelow(farBelow);
+        if (!countedFarBelow || *counted - *countedFarBelow <= foundBelow - foundFarBelow)
+            continue;
+        reportMissedBelow(caller, foundBelow, *counted, shift);
+        report(", ", *counted - *countedFarBelow, " of them above ", farBelow, " where ",
+               foundBelow - foundFarBelow, foundBelow - foundFarBelow == 1 ? " was" : " were",
+               ", within the constraints of the multipliers");
+        reportStiffPart(stiffestEquation());
+        report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
+        return true;
+    }
+    return false;
 }
 
 // How far the Rayleigh quotients of the shapes of the factor's K, φᵀL·D·Lᵀφ, are from the

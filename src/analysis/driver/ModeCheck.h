@@ -672,6 +672,13 @@ private:
     /// that strains nothing, refuses the modes after a message that begins with `caller` and names
     /// that mode; false otherwise, and where no count can be made.
     bool reportFoundBelowCount(const char* caller);
+    /// Beside Lagrange multipliers, of the lowest modes of a model of at most
+    /// `mostBracketedEquations` equations: where the count of the eigenvalues of K (and M) of the
+    /// elements, summed in quadruple precision, within the constraints of the multipliers, between
+    /// a thousandth of a mode found beyond the round-off of 0 and just below it finds more than
+    /// the modes found there, refuses the modes after a message that begins with `caller` and
+    /// names the mode missed; false otherwise, and where no count can be made.
+    bool reportModeOffCount(const char* caller);
     /// How far the Rayleigh quotients of the shapes of K in `factor`, over their modal mass, are
     /// from the eigenvalues.
     double quotientDeviation(const StiffnessFactor& factor) const;

@@ -7250,3 +7250,48 @@ scenario "a mode below 0 is given only where as many eigenvalues of the model li
         near [eigen {*}$solver 1] [expr {(13.0 - sqrt(209.0)) / 2.0}] 1e-7
     }
 }
+
+# A lattice of two rows of four nodes 1 apart, pinned at node 1, its bars 1-2 of 3.5e-3, 1-5 of
+# 1.5e5, 1-6 of 3.5e6, 2-3 and 4-8 of 2e6, 2-6 of 7.25e4, 2-7 of 5e7, 3-4 of 7.25e15, 3-7 of 5e6,
+# 5-6 of 1e14, 7-8 of 1.5e20, and 3-8 and 6-7 of no stiffness, masses from 5e-11 to 5e12. Three
+# mechanisms strain nothing; its next mode is 2.957746e-04.
+proc latticeWithSlackBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach node {1 2 3 4 5 6 7 8} x {0 1 2 3 0 1 2 3} y {0 0 0 0 1 1 1 1} {
+        node $node $x $y
+    }
+    foreach {node across along} {
+        2 3.5e-9 3.5e-9  3 5e-11 1.5e1  4 1 0  5 3.5e1 2  6 2 2  7 5e12 0  8 7.25e-9 7.25e-9
+    } {
+        mass $node $across $along
+    }
+    foreach {i j} {1 2 1 5 1 6 2 3 2 6 2 7 3 4 3 7 3 8 4 8 5 6 6 7 7 8} stiffness {
+        3.5e-3 1.5e5 3.5e6 2e6 7.25e4 5e7 7.25e15 5e6 0.0 2e6 1e14 0.0 1.5e20
+    } {
+        set tag [incr element]
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "beside multipliers a mode is given only where the count just below it finds no more" {
+    # The shapes mixed the mechanisms with the next mode, whose quotients the multipliers carried:
+    # 2.958079e-04 for 2.957746e-04 with success, the mechanisms as 2.7e-37 to 1.5e-10.
+    set expected {0.0 0.0 0.0 2.95774634968e-4 71085.9388531 75000.0}
+    foreach {numberer system solver numModes} {
+        RCM SparseGEN -fullGenLapack 6
+        RCM UmfPack -fullGenLapack 6
+        RCM BandGeneral -fullGenLapack 6
+        RCM SparseGEN -fullGenLapack 5
+        RCM SparseGEN {} 6
+        RCM UmfPack -genBandArpack 6
+    } {
+        latticeWithSlackBars
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused [list eigen {*}$solver $numModes] $expected "*"
+    }
+}
