@@ -743,6 +743,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     numMissedAbove = 0;
     zeroBelowApart = 0.0;
     boundAsZero.clear();
+    zeroWithinBound.clear();
     solvedEigenvalues = Vector();
     eigenvalues.resize(numModes);
     // The shapes, and past them the column of ones that `formProducts` multiplies with them, in an
@@ -911,19 +912,19 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         mode = uncertainMode(bound, share, equation);
     }
     const auto judged = [&] {
-        return Judged{eigenvalues,      shapes,        massProducts,  stiffnessProducts,
-                      absoluteProducts, bordered,      exactProducts, stiffnessDiagonal,
-                      stiffnessNorm,    assembledNorm, heldMode,      heldQuotient,
-                      heldAsZero,       boundAsZero};
+        return Judged{eigenvalues,      shapes,        massProducts,   stiffnessProducts,
+                      absoluteProducts, bordered,      exactProducts,  stiffnessDiagonal,
+                      stiffnessNorm,    assembledNorm, heldMode,       heldQuotient,
+                      heldAsZero,       boundAsZero,   zeroWithinBound};
     };
     const auto restore = [&](Judged& kept) {
         std::tie(eigenvalues, shapes, massProducts, stiffnessProducts, absoluteProducts, bordered,
                  exactProducts, stiffnessDiagonal, stiffnessNorm, assembledNorm, heldMode,
-                 heldQuotient, heldAsZero, boundAsZero) =
+                 heldQuotient, heldAsZero, boundAsZero, zeroWithinBound) =
             std::tie(kept.eigenvalues, kept.shapes, kept.massProducts, kept.stiffnessProducts,
                      kept.absoluteProducts, kept.bordered, kept.exactProducts,
                      kept.stiffnessDiagonal, kept.stiffnessNorm, kept.assembledNorm, kept.heldMode,
-                     kept.heldQuotient, kept.heldAsZero, kept.boundAsZero);
+                     kept.heldQuotient, kept.heldAsZero, kept.boundAsZero, kept.zeroWithinBound);
     };
     // Where more modes pass as 0 than the motions that strain nothing, the modes as found, kept
     // for the count at a refusal below.
@@ -1546,6 +1547,34 @@ bool ModeCheck::assemblyRoundOffReaches(double move) {
 // above σ are the finite ones less the negative pivots of K - σ·M: where more lie above σ just
 // above the lowest mode found than were found there, some were missed.
 bool ModeCheck::reportMissedAbove(const char* caller) {
+    if (reportMissedAbove(caller, false))
+        return true;
+    bool passedAsZero = false;
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        passedAsZero =
+            passedAsZero || (std::isfinite(eigenvalues(j)) &&
+                             eigenvalues(j) != infiniteEigenvalue && passedAsZeroOnly(j));
+    if (!passedAsZero)
+        return false;
+    // A mode that passed as 0 only as its bound cannot tell it from 0, its shape no motion that
+    // strains nothing, is no mode of the model where no eigenvalue lies about it, nor one of 0
+    // where the count above 0 finds one unfound: of a chain beside bars of 1e20 and 1e30 whose
+    // round-off ate a bar of 100, the highest three came out 3.092556e+06 1.333222e+20
+    // 1.000333e+33 with success for 100033.3 and the two above it, the first the quotient of a
+    // shape that mixed the light end's mode with those below it, bounded only beyond itself, and
+    // no eigenvalue above it unfound. Counted about itself, as the digits given need, it stands.
+    constexpr double digitsPrinted = 2e-6;
+    {
+        HeldMessages dropped;
+        const std::optional<bool> held = modesCountedBesideStiffBars(
+            digitsPrinted, caller, stiffestEquation(), true, multipliers.Size() > 0, true);
+        if (held && *held)
+            return false;
+    }
+    return reportMissedAbove(caller, true);
+}
+
+bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, reached = 1e-5;
     // Above a rigid-body mode found among the highest, just above 0: beside a bar of 1e30 its
     // round-off hides 0 from a mode of 1e-6, and a count further above leaves that one uncounted.
@@ -1564,16 +1593,30 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     // mode of the pair for the chain's first. So too where every mode found is 0: beside a free
     // mass, the highest of a mass on a bar of 100 whose massless end a bar of 1e30 ties to it
     // came out 0 for 100 with success.
+    const auto reportZeroUnproved = [&] {
+        for (int j = 0; j < eigenvalues.Size(); ++j)
+            if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+                passedAsZeroOnly(j)) {
+                report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ",
+                       theSystem.getClassType(), ", ", eigenvalues(j),
+                       ", passes as 0 only as its bound cannot tell it from 0, and no count of "
+                       "the eigenvalues above 0 tells that none lies unfound: it is not the "
+                       "model's to the digits given. Keep a stiff part within some 1e8 times the "
+                       "stiffness beside it\n");
+                break;
+            }
+        return true;
+    };
     std::vector<int> zeroModes;
     double lowestFound = eigenvalues(lowestMode);
-    if (!(lowestFound > 0.0) ||
+    if (!(lowestFound > 0.0) || asZero ||
         (assemblyRoundOffReaches(reached * lowestFound) && isRigidMotion(lowestMode))) {
         lowestFound = std::numeric_limits<double>::infinity();
         for (int j = 0; j < eigenvalues.Size(); ++j) {
             const double value = eigenvalues(j);
             if (!std::isfinite(value) || value == infiniteEigenvalue)
                 continue;
-            if (!(value > 0.0) || isRigidMotion(j))
+            if (!(value > 0.0) || isRigidMotion(j) || (asZero && passedAsZeroOnly(j)))
                 zeroModes.push_back(j);
             else
                 lowestFound = std::min(lowestFound, value);
@@ -1585,10 +1628,10 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     const bool roundOffReaches = besideZero || assemblyRoundOffReaches(reached * lowestFound);
     if ((multipliers.Size() > 0 && constraintForces.count() > mostConstraints) ||
         (!besideZero && isRigidMotion(lowestMode)))
-        return false;
+        return asZero && reportZeroUnproved();
     const int finite = finiteEigenvalues();
     if (finite < 0)
-        return false;
+        return asZero && reportZeroUnproved();
     if (!roundOffReaches)
         return reportMissedAboveInDouble(caller, lowestMode, finite);
     // The motions that strain nothing are eigenvectors of 0: where the modes found above 0 are
@@ -1614,7 +1657,12 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
                                         true, multipliers.Size() > 0);
         return held && !*held;
     };
-    if (besideZero && finite - unstrainedMotions().noCols() <= foundAboveZero)
+    // So too of the modes passed as 0 only, where with them every eigenvalue above 0 was found:
+    // beside a tie's penalty of 1e100 whose round-off bounds them beyond themselves, a chain's
+    // highest four, 0 0 0.1 0.3, are those above its three motions that strain nothing.
+    const int passedOnly = static_cast<int>(std::count_if(
+        zeroModes.begin(), zeroModes.end(), [&](int j) { return asZero && passedAsZeroOnly(j); }));
+    if (besideZero && finite - unstrainedMotions().noCols() <= foundAboveZero + passedOnly)
         return refusedAboutFound(0.0);
     // Of a stiff pair beside others, the lowest found above 0 may be the pair's own, 1e86 times
     // the one missed: the shift is no further above 0 than the softest stiffness of an element
@@ -1622,6 +1670,11 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
     double scale = lowestFound;
     if (besideZero) {
         lowestMode = zeroModes.front();
+        for (const int j : zeroModes)
+            if (asZero && passedAsZeroOnly(j)) {
+                lowestMode = j;
+                break;
+            }
         double softest = std::numeric_limits<double>::infinity();
         forEachElementStiffness([&](FE_Element&, const Matrix& tangent, int size) {
             for (int i = 0; i < size; ++i)
@@ -1635,7 +1688,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         if (mass > 0.0)
             scale = std::min(scale, softest / mass);
         if (!std::isfinite(scale))
-            return false;
+            return asZero && reportZeroUnproved();
     }
     int lostAt = -1;
     double lostShift = 0.0;
@@ -1651,7 +1704,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
             continue;
         const StiffnessFactor below = countBelow(shift);
         if (below.tooLarge)
-            return false;
+            return asZero && reportZeroUnproved();
         if (below.empty()) {
             if (lostAt < 0 && below.lostDigitsAt >= 0) {
                 lostAt = below.lostDigitsAt;
@@ -1663,7 +1716,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
                                                ? std::optional<int>(below.negativePivots)
                                                : constrainedCount(below);
         if (!counted)
-            return false;
+            return asZero && reportZeroUnproved();
         const int countedAbove = finite - *counted;
         if (countedAbove <= foundAbove)
             return refusedAboutFound(besideZero ? 0.0 : margin);
@@ -1674,7 +1727,7 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
         return true;
     }
     if (lostAt < 0)
-        return false;
+        return asZero && reportZeroUnproved();
     // Where each count lost its digits beside a bar far stiffer than the modes, the count with
     // the bar held apart of the sums keeps them: beside a bar of 1e100 among bars of 100 and
     // 1e14, a free chain's highest two, 2e14 and 2e100, were refused. The residuals beside such a
@@ -1699,9 +1752,13 @@ bool ModeCheck::reportMissedAbove(const char* caller) {
                                   StiffPart{lostAt, true});
             return true;
         }
+        // The count above the lowest found apart from 0 proves nothing of a mode passed as 0.
         if (const std::optional<bool> held =
-                modesCountedBesideStiffBars(margin, caller, StiffPart{lostAt, true}))
+                modesCountedBesideStiffBars(margin, caller, StiffPart{lostAt, true})) {
+            if (*held && asZero)
+                break;
             return !*held;
+        }
     }
     // Where round-off ate a stiffness beside a stiff part, no count holds the digits that tell
     // the modes within the assembled K's round-off apart, and any of them may stand for those
@@ -2020,7 +2077,8 @@ void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedA
 // none where a count cannot be made.
 std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const char* caller,
                                                            const StiffPart& stiffPart,
-                                                           bool withoutZeroModes, bool bordered) {
+                                                           bool withoutZeroModes, bool bordered,
+                                                           bool withPassedAsZero) {
     // Far above the soft modes, as about the bar's own, no bar is far stiffer than the shift, and
     // the count of the sums keeps its digits.
     const auto countAt = [&](double shift) -> std::optional<int> {
@@ -2037,7 +2095,7 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
     std::vector<std::pair<double, int>> found;
     for (int j = 0; j < eigenvalues.Size(); ++j)
         if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
-            !(withoutZeroModes && weighedAsZero(j)))
+            !(withoutZeroModes && weighedAsZero(j) && !(withPassedAsZero && passedAsZeroOnly(j))))
             found.emplace_back(eigenvalues(j), j);
     std::sort(found.begin(), found.end());
     for (std::size_t first = 0; first < found.size();) {
@@ -3798,6 +3856,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     zerosBeyondMotions = false;
     zeroBelowApart = 0.0;
     boundAsZero.clear();
+    zeroWithinBound.assign(shapes.noCols(), false);
     // A mode refused before its residual is measured has none to name.
     share = std::numeric_limits<double>::quiet_NaN();
     equation = -1;
@@ -4482,6 +4541,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // supports held by penalties of 1e100 passes as 0.
         if (zero) {
             (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
+            zeroWithinBound[j] = true;
             if (lowest && eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&
                 !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <= allowed(size))) {
                 if (!weighedAsZero(j) && !isRigidMotion(j)) {
@@ -4752,6 +4812,11 @@ double ModeCheck::shareBeyond(const RigidMotions& motions, int mode) const {
 
 bool ModeCheck::isRigidMotion(int mode) {
     return shareBeyondRigidMotions(mode) <= rigidShare;
+}
+
+bool ModeCheck::passedAsZeroOnly(int mode) {
+    return mode >= 0 && static_cast<std::size_t>(mode) < zeroWithinBound.size() &&
+           zeroWithinBound[mode] && !isRigidMotion(mode);
 }
 
 double ModeCheck::shareBeyondRigidMotions(const Vector& shape) {

@@ -527,12 +527,14 @@ private:
     /// Whether as many eigenvalues lie within `margin` of each mode found as modes were found
     /// there, by `countBelowBesideStiffBars`, and the refusal where not; none where a count
     /// cannot be made. `stiffPart` is named in the refusal. `withoutZeroModes`: the modes found
-    /// within the round-off of 0 of the rows that they move are no modes to count. `bordered`:
+    /// within the round-off of 0 of the rows that they move are no modes to count, but for those
+    /// that the last judgement passed as 0 only, where `withPassedAsZero`. `bordered`:
     /// beside Lagrange multipliers, counted only by the matrix that they border.
     std::optional<bool> modesCountedBesideStiffBars(double margin, const char* caller,
                                                     const StiffPart& stiffPart,
                                                     bool withoutZeroModes = false,
-                                                    bool bordered = false);
+                                                    bool bordered = false,
+                                                    bool withPassedAsZero = false);
     /// The products of a sparse L·D·Lᵀ factor of the equations that an element or a node couples,
     /// in the minimum degree order that `sparseRows` takes; none where no order is formed.
     std::optional<double> sparseProducts(int n);
@@ -646,8 +648,12 @@ private:
     /// Where the highest modes were asked for and more eigenvalues of K (and M) of the elements,
     /// summed in quadruple precision, lie just above the lowest found than were found there, or
     /// just above 0 where a mode of 0 was found among them, refuses the modes after a message that
-    /// begins with `caller` and names that mode; false otherwise.
+    /// begins with `caller` and names that mode; false otherwise. A mode passed as 0 only as its
+    /// bound cannot tell it from 0 is counted about itself, or else as a mode of 0.
     bool reportMissedAbove(const char* caller);
+    /// The same, `asZero`: each mode passed so counted as a mode of 0 among the highest, and
+    /// refused where no count tells that no eigenvalue above 0 lies unfound.
+    bool reportMissedAbove(const char* caller, bool asZero);
     /// The same where the assembled K's round-off reaches no margin above the lowest mode found,
     /// `finite` the model's finite eigenvalues.
     bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
@@ -752,6 +758,9 @@ private:
     /// Whether the shape of `mode` lies in the span of those motions but for round-off of its
     /// modal mass: an eigenvector of 0.
     bool isRigidMotion(int mode);
+    /// Whether the last judgement passed `mode` as 0 without its shape being a motion that
+    /// strains nothing: its eigenvalue is the model's only where no eigenvalue above 0 is unfound.
+    bool passedAsZeroOnly(int mode);
     /// (K - σ·M)⁻¹·f of that factor; where it is `approximate`, refined until the corrections
     /// are negligible, and none where they do not shrink so, with the energy norm of the last in
     /// `error`.
@@ -810,6 +819,7 @@ private:
         double heldQuotient;
         std::vector<double> heldAsZero;
         std::vector<double> boundAsZero;
+        std::vector<bool> zeroWithinBound;
     };
 
     AnalysisModel& theModel;
@@ -937,6 +947,9 @@ private:
     /// Of the last judgement, the eigenvalues of the modes that it passed as 0 only as their bound
     /// cannot tell them from 0; see `boundAsZeroAt`.
     std::vector<double> boundAsZero;
+    /// Of the last judgement, whether it passed each mode as 0 to within its bound or what a
+    /// backward-stable solution leaves, rather than by its digits apart from 0.
+    std::vector<bool> zeroWithinBound;
     double zeroBelowApart = 0.0; ///< see `zeroOnlyBelow`
     int missedAsFound = 0;       ///< see `getMissedAsFound`
     bool uncounted = false;      ///< see `passedUncounted`

@@ -4702,6 +4702,34 @@ scenario "a mode of 0 among the highest beside a stiff part stands only where no
     }
 }
 
+scenario "a mode passed as 0 among the highest stands only where a count proves it" {
+    # The lowest of the highest modes asked came out of the solver as round-off, and its
+    # refinement as the quotient of a shape that mixed the modes below it, bounded only beyond
+    # itself, which passed as a mode of 0 with no eigenvalue above it unfound: a chain whose bar of
+    # 100 a bar of 1e20 ate gave 3.092556e+06 1.333222e+20 1.000333e+33 for 100033.34 and the two
+    # above it, and a lattice pinned beside bars of 1e95 and 4e88 under penalties of 1e14 gave
+    # 2.515179e+64 2e+96 for 2.00000000021e+15 2e+96. The values, of solves in 200 and 360 digits:
+    foreach {model handler numberer system call expected} {
+        {freeChain {0.0 100 100 1e20 1e30} {0.0 1e-3 3.0 1.0 3.0 1e-3} {}; fix 1 1}
+        Transformation Plain SProfileSPD {eigen -findLargest 3}
+        {100033.344447 1.33322225925e+20 1.00033333333e+33}
+
+        {pinnedLattice {1 2 3 4 5 6} {0 1 0 1 0 1} {0 0 1 1 2 2} {1 2 3e2  1 3 1e95  1 4 1.45e4
+            2 4 4e88  3 4 1.45e12  3 5 1e10  3 6 7e2  4 6 7e1  5 6 2e1}
+         fix 2 0 1
+         foreach {node mx my} {1 5e-2 5e-2  2 3.5e-2 5e-2  3 1 7.25e12  5 2e-4 2e-4  6 1.5e8 1.5e-1} {
+             mass $node $mx $my
+         }}
+        {Penalty 1e14 1e14} AMD SparseSPD {eigen -findLargest 2} {2.00000000021e+15 2e+96}
+    } {
+        eval $model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        rightOrRefused $call $expected "*round-off has eaten the stiffness at node * DOF *"
+    }
+}
+
 # A lattice of two rows of four nodes, 1 apart, pinned at node 1 and held vertically at node 4:
 # the bars 1-2 2-3 3-4 5-6 6-7 7-8 1-5 2-6 3-7 4-8 1-6 3-6 3-8 of `bars`, the masses of nodes 2
 # to 8 `masses`.
