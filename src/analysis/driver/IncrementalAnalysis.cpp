@@ -883,7 +883,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
     double kept = 0.0;
     {
         HeldMessages held;
-        if (checkStiffnessKept(numModes, numModes, generalized, kept)) {
+        if (checkStiffnessKept(numModes, numModes, generalized, findSmallest, kept)) {
             held.release();
             return true;
         }
@@ -915,7 +915,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
             if (!assembleEigenproblem(generalized) ||
                 !solveEigenproblem(numFound, generalized, findSmallest))
                 break;
-            if (checkStiffnessKept(numModes, numFound, generalized, kept))
+            if (checkStiffnessKept(numModes, numFound, generalized, findSmallest, kept))
                 return true;
         }
         held.release();
@@ -943,7 +943,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool generalized,
-                                             double& keptFound) {
+                                             bool findSmallest, double& keptFound) {
     // The lowest mode that the round-off leaves three digits, of those above what the solver's
     // round-off makes of a rigid-body mode, gives the size that a mode 0 to within round-off is
     // judged against. That round-off is some eps times the model's largest eigenvalue, which the
@@ -999,7 +999,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         if (!loss && mayBeHeld)
             loss = stiffnessRoundOff.heldByRoundOff(
                 shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,
-                reference);
+                reference, false, !findSmallest);
         if (!loss)
             continue;
         // The stiffness that round-off ate is that of elements, and a mode that strains none

@@ -4641,6 +4641,38 @@ scenario "a lattice pinned beside a bar of 1e100 gives its modes or is refused a
     }
 }
 
+scenario "the highest mode of a stiff bar beside light nodes is given to its digits" {
+    # The mode of a bar of 1e200 or 1e300 between two masses, the model's highest, which every
+    # backward-stable solution gives to its digits, left the node beyond it, on a bar of 10 or
+    # 0.01, a force of some 1e184 that its round-off carries, whose square overflowed: every
+    # solver's mode was refused as held by a force that stands for an infinite eigenvalue, or as
+    # moving the stiffness that the bar ate.
+    foreach {masses bars ties handler system call expected} {
+        {0 1e3 3.0 1.0 3.0 1.0} {1 1 2 100  2 2 3 0.01  3 3 4 2.5  4 4 5 1e200  5 5 6 10} {}
+        Plain SparseSPD {eigen -findLargest 1} 1.33333333333e+200
+
+        {0 1e3 3.0 1.0 3.0 1.0} {1 1 2 100  2 2 3 0.01  3 3 4 2.5  4 4 5 1e200  5 5 6 10} {}
+        Plain ProfileSPD {eigen -fullGenLapack -findLargest 1} 1.33333333333e+200
+
+        {1.0 1.0 1.0 1.0 1.0 1.0} {1 1 2 1e12  2 2 3 0.0  3 3 4 1e300  5 5 6 0.01} {4 5}
+        {Penalty 1e100 1e100} FullGeneral {eigen -findLargest 1} 2e+300
+    } {
+        chainOfNodes $masses
+        fix 1 1
+        foreach {element i j E} $bars {
+            uniaxialMaterial Elastic $element $E
+            element truss $element $i $j 1.0 $element
+        }
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        near [{*}$call] $expected 1e-6
+    }
+}
+
 scenario "the highest modes beside a tie whose penalty eats the bars beside it are refused naming the node and DOF" {
     # A chain fixed at node 1 on bars of 100, its end, node 4, tied to node 5 by a penalty of
     # 1e85, node 5 on a bar of 100 to node 6, which a penalty of 1e94 holds, each end of the tie
