@@ -798,6 +798,23 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         bordered = Matrix();
         formProducts();
         if (!areOrthonormal(first, second, skew)) {
+            // Where round-off ate a pivot that a DOF's own mass keeps, the solution of the
+            // assembled M took that mass for none, and that is the cause to name: beside a floor
+            // of 5e14 hung off a corner whose own inertias are 1, the dense solution that kept
+            // the other corners' turns left their shapes 1.5e-4 apart.
+            std::optional<EatenPivot> eaten;
+            if (generalized && !massIsDiagonal() && !massIsDefiniteWhereCoupled(&eaten) && eaten) {
+                report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
+                reportPlaceOf(eaten->equation);
+                report(": its own mass, ", eaten->ownMass,
+                       ", lies within the round-off of the terms of M summed into it, of ",
+                       eaten->sizeOfTerms, ", and the shapes of modes ", first + 1, " and ",
+                       second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
+                       skew,
+                       ". Keep a mass hung on a rigid link within some 1e8 times the inertia of "
+                       "the node that it hangs from\n");
+                return false;
+            }
             report("WARNING ", caller, "::eigen() - the shapes of modes ", first + 1, " and ",
                    second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
                    skew, "\n");

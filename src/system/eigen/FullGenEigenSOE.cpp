@@ -160,31 +160,83 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
             if (!(massOfCoordinates(j, j) > 0.0))
                 return Outcome::General;
     } else {
-        Vector masses(numMassive);
-        Matrix q = massOfCoordinates;
-        int lwork = -1, info = 0;
-        double optimal = 0.0;
-        dsyev_("V", "L", &numMassive, q.data(), &numMassive, masses.data(), &optimal, &lwork,
-               &info);
-        lwork = std::max(static_cast<int>(optimal), 3 * numMassive);
-        Vector work(lwork);
-        dsyev_("V", "L", &numMassive, q.data(), &numMassive, masses.data(), work.data(), &lwork,
-               &info);
-        if (info != 0)
+        // The masses of the coordinates, and their vectors over the DOFs with mass, of M split
+        // by its eigenvectors over each of `parts`, each by round-off of its own largest mass;
+        // false where M is not semi-definite.
+        std::vector<double> masses;
+        std::vector<std::vector<double>> directions;
+        std::vector<bool> hasMass;
+        const auto split = [&](const std::vector<std::vector<int>>& parts) {
+            masses.clear();
+            directions.clear();
+            hasMass.clear();
+            for (const std::vector<int>& part : parts) {
+                int size = static_cast<int>(part.size());
+                Vector partMasses(size);
+                Matrix q = block(massOfCoordinates, part, part);
+                int lwork = -1, info = 0;
+                double optimal = 0.0;
+                dsyev_("V", "L", &size, q.data(), &size, partMasses.data(), &optimal, &lwork,
+                       &info);
+                lwork = std::max(static_cast<int>(optimal), 3 * size);
+                Vector work(lwork);
+                dsyev_("V", "L", &size, q.data(), &size, partMasses.data(), work.data(), &lwork,
+                       &info);
+                if (info != 0)
+                    return false;
+                const double largest = partMasses(size - 1);
+                const double roundOff = size * eps * std::max(largest, std::abs(partMasses(0)));
+                if (!(largest > 0.0) || partMasses(0) < -roundOff)
+                    return false;
+                for (int k = 0; k < size; ++k) {
+                    std::vector<double> direction(numMassive, 0.0);
+                    for (int i = 0; i < size; ++i)
+                        direction[part[i]] = q(i, k);
+                    masses.push_back(partMasses(k));
+                    directions.push_back(std::move(direction));
+                    hasMass.push_back(partMasses(k) > roundOff);
+                }
+            }
+            return true;
+        };
+        std::vector<int> all(numMassive);
+        std::iota(all.begin(), all.end(), 0);
+        if (!split({all}))
             return Outcome::General;
-        const double largest = masses(numMassive - 1);
-        const double roundOff = numMassive * eps * std::max(largest, std::abs(masses(0)));
-        if (!(largest > 0.0) || masses(0) < -roundOff)
-            return Outcome::General;
-        // dsyev orders them ascending: those with mass are the last.
-        const int numNull = static_cast<int>(
-            std::count_if(masses.begin(), masses.end(), [=](double m) { return m <= roundOff; }));
-        numWithMass = numMassive - numNull;
-        Matrix t(n, n);
-        for (int j = 0; j < numMassive; ++j) {
-            const int from = j < numWithMass ? numNull + j : j - numWithMass;
-            std::copy_n(q.column(from), numMassive, t.column(j));
+        // Where a part of M that no entry joins to the others has masses below round-off of the
+        // largest of the whole, each part is split on its own: of a floor of 5e13 hung by a link
+        // off one top, and the other tops' masses of 2 apart from it, those of 2 were taken as no
+        // mass, and `-fullGenLapack 7` was refused, "the model has only 4".
+        if (std::ranges::find(hasMass, false) != hasMass.end()) {
+            JoinedSets sets(numMassive);
+            for (int j = 0; j < numMassive; ++j)
+                for (int i = j + 1; i < numMassive; ++i)
+                    if (massOfCoordinates(i, j) != 0.0 || massOfCoordinates(j, i) != 0.0)
+                        sets.join(i, j);
+            std::vector<std::vector<int>> parts;
+            for (int i = 0; i < numMassive; ++i) {
+                const int part = sets.numberOf(i);
+                if (part == static_cast<int>(parts.size()))
+                    parts.emplace_back();
+                parts[part].push_back(i);
+            }
+            const auto numWith = [&] {
+                return static_cast<int>(std::ranges::count(hasMass, true));
+            };
+            const int wholeWithMass = numWith();
+            if (parts.size() > 1 && (!split(parts) || numWith() <= wholeWithMass) && !split({all}))
+                return Outcome::General;
         }
+        // Those with mass first, in ascending order of their masses, then those without.
+        std::vector<int> sequence(numMassive);
+        std::iota(sequence.begin(), sequence.end(), 0);
+        std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+            return hasMass[a] != hasMass[b] ? hasMass[a] : masses[a] < masses[b];
+        });
+        numWithMass = static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
+        Matrix t(n, n);
+        for (int j = 0; j < numMassive; ++j)
+            std::copy(directions[sequence[j]].begin(), directions[sequence[j]].end(), t.column(j));
         for (int j = numMassive; j < n; ++j)
             t(j, j) = 1.0;
         Matrix rotated(n, n);
@@ -193,7 +245,7 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
         symmetrize(stiffness);
         massOfCoordinates = Matrix(numWithMass, numWithMass);
         for (int j = 0; j < numWithMass; ++j)
-            massOfCoordinates(j, j) = masses(numNull + j);
+            massOfCoordinates(j, j) = masses[sequence[j]];
         rotation = std::move(t);
     }
 

@@ -2375,3 +2375,32 @@ scenario "an infinite value beside a free bar without mass is refused as no mode
         }
     }
 }
+
+scenario "a light mass apart from a heavy one hung on a rigid link keeps its modes" {
+    # A mass of 5e14 hung by a rigid link 2 off the top of one column couples that top's DOFs; a
+    # mass of 1 on the top of another column lay below round-off of the whole mass, and the light
+    # column's two modes were taken as none: "4 modes were requested, but the model has only 2".
+    # The heavy column's two by the condensed pencil in 50 digits, the light one's 3EI/L³/m and
+    # EA/L/m.
+    set expected {4.0729834288509974e-12 5.7621185988090697e-11 4444.4444444444444 1333333.3333333333}
+    foreach handler {Transformation Lagrange} {
+        foreach {options first} {{-fullGenLapack 4} 0 {-fullGenLapack -findLargest 2} 2 {4} 0} {
+            if {$handler eq "Lagrange" && $options eq "4"} {
+                continue
+            }
+            planeFrame {1 0 0  2 0 3  3 2 3  4 5 0  5 5 3} {1 4} {
+                1 1 2 0.02 2e8 2e-4  2 4 5 0.02 2e8 2e-4
+            }
+            rigidLink beam 2 3
+            mass 3 5e14 5e14 0
+            mass 5 1 1 0
+            constraints $handler
+            system FullGeneral
+            set values [eigen {*}$options]
+            holds {[llength $values] == 4 - $first}
+            foreach value $values mode [lrange $expected $first end] {
+                near $value $mode 1e-6
+            }
+        }
+    }
+}
