@@ -2921,12 +2921,27 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
             skew = own - 1.0;
             return false;
         }
+        std::vector<double> magnitudes;
         for (int i = 0; i < j; ++i) {
             if (eigenvalues(i) == infiniteEigenvalue)
                 continue;
             const double scale = std::sqrt(std::abs(own * products(i, i)));
             const double product = products(i, j);
-            if (!(std::abs(product) <= largestSkew * scale)) {
+            if (std::abs(product) <= largestSkew * scale)
+                continue;
+            // Nor is φᵢᵀ·M·φⱼ told from 0 more nearly than the round-off of the terms summed
+            // into it, ε·|φᵢ|ᵀ·|M|·|φⱼ|, as the modal mass above: M·φ formed again after the
+            // shapes were made M-orthogonal carries that round-off. Beside a floor of 5e5 hung
+            // off a corner whose own inertias are 0.01, the highest eight modes of a storey,
+            // right, were refused as 1.7e-8 apart.
+            if (magnitudes.empty())
+                magnitudes = massMagnitudesOf(j);
+            double cross = 0.0;
+            for (std::size_t k = 0; k < magnitudes.size(); ++k)
+                cross += std::abs(shapes(static_cast<int>(k), i)) * magnitudes[k];
+            if (!(std::abs(product) <=
+                  largestSkew * scale +
+                      massRoundOffUnits * eps * (std::isfinite(cross) ? cross : 0.0))) {
                 first = i;
                 second = j;
                 skew = product / scale;

@@ -603,15 +603,35 @@ scenario "the highest modes beside a floor whose round-off ate a corner's own in
     # A floor of 5e14 beside corners of inertia 1: the assembled M keeps no digit of the corner's
     # turn about the link's arm, and every solver gave the highest two as 0.003112523 and
     # 0.003363174 with success, the corners' turns lost. Modes of a 60-digit solution of K and M
-    # formed exactly.
+    # formed exactly. Either turn of that corner, DOF 4 or 5, is the one eaten.
     foreach system {SparseGEN FullGeneral UmfPack} {
         foreach solver {-fullGenLapack {}} {
             under {hungFloor 5e14 1} Transformation Plain $system
             if {[catch {eigen {*}$solver -findLargest 2} modes]} {
-                contains $modes "round-off has eaten the mass at node 5 DOF 5"
+                holds {[regexp {round-off has eaten the mass at node 5 DOF [45]} $modes]}
             } else {
                 near $modes {68945.7580663 71469.0964053} 1e-6
             }
+        }
+    }
+}
+
+scenario "the highest modes of a floor hung off corners of small inertia are M-orthonormal to round-off" {
+    # Beside a floor of 5e5 hung off a corner whose own inertias are 0.01, and one of 5e9 off
+    # corners of 2 without inertia, the shapes of the dense solution, M-orthogonal to the round-off
+    # of M·φ, were refused as 1.7e-8 and 2.2e-8 apart. Modes of a 180-digit solution of K and M
+    # formed exactly.
+    foreach {floor inertia corner expected} {
+        5e5 0.01 0 {4291435.65918 4626192.88796 4747212.77792 4842857.92207 5460523.45695
+            5567617.53094 6815426.68478 416176719.914}
+        5e9 0 2 {134071.932112 170282.238204 200454.515277 201503.833498 202583.359047
+            203506.015954 263960.959892 336316.359837}
+    } {
+        under [list hungFloor $floor $inertia $corner] Transformation RCM FullGeneral
+        set modes [eigen -fullGenLapack -findLargest 8]
+        holds {[llength $modes] == 8}
+        foreach value $modes mode $expected {
+            near $value $mode 1e-6
         }
     }
 }
