@@ -4831,15 +4831,26 @@ double ModeCheck::shareBeyond(const RigidMotions& motions, int mode) const {
         modalMass += static_cast<long double>(shapes(k, mode)) * massProducts(k, mode);
     if (m == 0 || motions.inverseGram.empty() || !(modalMass > 0.0L))
         return 1.0;
-    std::vector<long double> along(m, 0.0L);
+    std::vector<long double> along(m, 0.0L), share(m, 0.0L);
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
             along[i] += static_cast<long double>(motions.mass(k, i)) * shapes(k, mode);
-    long double held = 0.0L;
     for (int i = 0; i < m; ++i)
         for (int l = 0; l < m; ++l)
-            held += along[i] * motions.inverseGram[static_cast<std::size_t>(i) * m + l] * along[l];
-    return static_cast<double>(std::max(modalMass - held, 0.0L) / modalMass);
+            share[i] += motions.inverseGram[static_cast<std::size_t>(i) * m + l] * along[l];
+    // The part beyond the motions itself, φ - Ψ·c, and its modal mass: φᵀMφ less the mass that
+    // the motions hold of it keeps the round-off of the two, which beside motions of masses 0.06
+    // to 7.4e10 left a mode of 0 1e-8 of itself beyond them, where a rigid-body motion is 1e-12.
+    long double beyond = 0.0L;
+    for (int k = 0; k < n; ++k) {
+        long double shape = shapes(k, mode), mass = massProducts(k, mode);
+        for (int i = 0; i < m; ++i) {
+            shape -= motions.motions(k, i) * share[i];
+            mass -= motions.mass(k, i) * share[i];
+        }
+        beyond += shape * mass;
+    }
+    return static_cast<double>(std::max(beyond, 0.0L) / modalMass);
 }
 
 bool ModeCheck::isRigidMotion(int mode) {

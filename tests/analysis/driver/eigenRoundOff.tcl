@@ -7355,3 +7355,45 @@ scenario "beside multipliers a mode is given only where the count just below it 
         rightOrRefused [list eigen {*}$solver $numModes] $expected "*"
     }
 }
+
+# A free grid of three by three nodes and eleven bars of 1, which leaves it five motions that strain
+# nothing, its top right pair tied by a penalty of 1e20 that eats the bar beside it: masses of
+# 1e-3 to 2e12 on five nodes, none on the others.
+proc gridOfSpreadMasses {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0 -mass 1e-3 2e12
+    node 3 2 0 -mass 1 1
+    node 4 0 1
+    node 5 1 1 -mass 1.5e3 1.5e3
+    node 6 2 1
+    node 7 0 2 -mass 1 1
+    node 8 1 2
+    node 9 2 2 -mass 7.25e-3 7.25e-3
+    uniaxialMaterial Elastic 1 1
+    foreach {tag i j} {1 1 2  2 1 4  3 2 3  4 2 4  5 2 5  6 2 6  8 4 5  9 4 7  10 4 8  12 5 8
+                       14 6 9} {
+        element truss $tag $i $j 0.5 1
+    }
+    equalDOF 9 8 1 2
+}
+
+scenario "a mode of 0 beside motions of masses far apart is one of them" {
+    # What of a shape lies beyond the motions that strain nothing was its modal mass less their
+    # share, whose round-off, beside motions of masses 0.06 to 7.4e10, left the modes of 0 up to
+    # 1e-8 of themselves beyond them: taken for modes that no solution bounds, every call that
+    # reached the sixth mode was refused ("round-off has eaten the stiffness at node 9 DOF 2").
+    foreach {system solver numModes} {
+        BandGeneral {} 6
+        UmfPack {} 7
+        BandGeneral -fullGenLapack 6
+    } {
+        gridOfSpreadMasses
+        constraints Penalty 1e20 1e20
+        numberer RCM
+        system $system
+        near [eigen {*}$solver $numModes] \
+            [lrange {0.0 0.0 0.0 0.0 0.0 3.333301171e-4 0.1709673166} 0 $numModes-1] 1e-6
+    }
+}
