@@ -652,6 +652,27 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
     return inverse;
 }
 
+/// The inverse of the Gram matrix `a` of `m` motions, each of whose masses may lie far from the
+/// others': that of D^-1/2·a·D^-1/2, D its diagonal, which tells motions that the others make
+/// from those that are only lighter. None where a motion has no mass.
+std::vector<long double> inverseOfGram(std::vector<long double> a, int m) {
+    const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
+    std::vector<long double> scale(m);
+    for (int i = 0; i < m; ++i) {
+        if (!(a[at(i, i)] > 0.0L))
+            return {};
+        scale[i] = 1.0L / std::sqrt(a[at(i, i)]);
+    }
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            a[at(i, j)] *= scale[i] * scale[j];
+    std::vector<long double> inverse = inverseOf(std::move(a), m);
+    for (int i = 0; i < static_cast<int>(inverse.empty() ? 0 : m); ++i)
+        for (int j = 0; j < m; ++j)
+            inverse[at(i, j)] *= scale[i] * scale[j];
+    return inverse;
+}
+
 } // namespace
 
 // The columns stay for the factors and counts after the first, each of which formed them again:
@@ -4814,7 +4835,7 @@ const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {
         multiplyByMass(unstrained->motions, unstrained->mass);
     else
         unstrained->mass = unstrained->motions;
-    unstrained->inverseGram = inverseOf(gramOf(unstrained->motions, unstrained->mass), m);
+    unstrained->inverseGram = inverseOfGram(gramOf(unstrained->motions, unstrained->mass), m);
     return *unstrained;
 }
 

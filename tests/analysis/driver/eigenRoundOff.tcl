@@ -7397,3 +7397,42 @@ scenario "a mode of 0 beside motions of masses far apart is one of them" {
             [lrange {0.0 0.0 0.0 0.0 0.0 3.333301171e-4 0.1709673166} 0 $numModes-1] 1e-6
     }
 }
+
+# A free lattice of two rows of four nodes and ten bars, nine of 1 and one of 7.25e15, which leaves
+# it six motions that strain nothing: masses of 1 at nodes 5 and 6, 5e12 along x at node 7 and
+# 7.25e-9 at node 8, none elsewhere.
+proc latticeOfFarMasses {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
+        node $tag $x $y
+    }
+    mass 5 1 1
+    mass 6 1 1
+    mass 7 5e12 0
+    mass 8 7.25e-9 7.25e-9
+    uniaxialMaterial Elastic 1 1
+    uniaxialMaterial Elastic 2 7.25e15
+    foreach {tag i j material} {1 1 2 1  2 1 5 1  3 1 6 1  4 2 3 1  5 2 6 1  6 2 7 1  7 3 4 2
+                                8 3 7 1  9 4 8 1  10 7 8 1} {
+        element truss $tag $i $j 1 $material
+    }
+}
+
+scenario "motions that strain nothing whose masses lie far apart are told apart" {
+    # The Gram matrix of the motions, of masses 1.2e-9 to 4.9e11, was taken for one of motions
+    # that the others make, its pivots judged against its largest diagonal, and inverted to none:
+    # no shape passed as a motion that strains nothing, and every call was refused ("round-off has
+    # eaten the stiffness at node 3 DOF 1"). Its modes of 0 are six.
+    foreach {handler system solver numModes} {
+        Plain SparseGeneral -genBandArpack 4
+        Transformation UmfPack {} 6
+        {Penalty 1e50 1e50} BandSPD -fullGenLapack 2
+    } {
+        latticeOfFarMasses
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        near [eigen {*}$solver $numModes] [lrepeat $numModes 0.0] 1e-7
+    }
+}
