@@ -1495,6 +1495,41 @@ bool ModeCheck::elementsSemiDefinite(const std::vector<bool>& ofMultiplier) {
     return semiDefinite;
 }
 
+namespace {
+
+/// Of motions whose masses, the diagonal of their Gram matrix `gram`, lie too far apart for its
+/// eigenvalues to tell a light one from one that moves no mass, the combinations of them that are
+/// M-orthogonal, `vectors`, and their masses, from `gram` scaled to unit masses: false where a
+/// motion's mass is no more than what round-off of its largest entry would give it on every mass
+/// of `total`, or where they are not independent to within their digits so scaled.
+bool ofUnitMasses(const Matrix& motions, Symmetric gram, long double total, Symmetric& vectors,
+                  std::vector<long double>& masses) {
+    constexpr long double eps = std::numeric_limits<double>::epsilon();
+    const int n = motions.noRows(), r = motions.noCols();
+    std::vector<long double> scale(r);
+    for (int i = 0; i < r; ++i) {
+        long double largest = 0.0L;
+        for (int k = 0; k < n; ++k)
+            largest = std::max(largest, static_cast<long double>(std::abs(motions(k, i))));
+        if (!(gram(i, i) > 1e6L * eps * eps * largest * largest * total))
+            return false;
+        scale[i] = 1.0L / std::sqrt(gram(i, i));
+    }
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < r; ++j)
+            gram(i, j) *= scale[i] * scale[j];
+    Symmetric unit(r);
+    masses = eigenvaluesOf(gram, unit);
+    if (!(masses.front() > 1e-12L))
+        return false;
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < r; ++j)
+            vectors(i, j) = unit(i, j) * scale[i];
+    return true;
+}
+
+} // namespace
+
 bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {
     const int n = motions.noRows(), r = motions.noCols();
     motionsMass = Matrix(n, r);
@@ -1508,8 +1543,17 @@ bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {
             gram(i, j) =
                 0.5L * (dotOf(motions, i, motionsMass, j) + dotOf(motions, j, motionsMass, i));
     std::vector<long double> masses = eigenvaluesOf(gram, vectors);
-    if (!(masses.front() > 1e-16L * masses.back()))
-        return false;
+    // The pencil tells a motion's mass to some 1e-19 of the largest; below, a motion may still
+    // move a light node alone: a lattice pinned at one end, whose corner of 7.25e-9 swings free on
+    // a bar beside a mass of 5e12, had its five motions given up, and its modes of 0 refused.
+    if (!(masses.front() > 1e-16L * masses.back())) {
+        long double total = 0.0L;
+        const Vector diagonal = generalized ? diagonalOfMass() : Vector();
+        for (int k = 0; k < n; ++k)
+            total += generalized ? std::abs(diagonal(k)) : 1.0L;
+        if (!ofUnitMasses(motions, gram, total, vectors, masses))
+            return false;
+    }
     for (long double& mass : masses)
         mass = 1.0L / std::sqrt(mass);
     motions = combine(motions, vectors, r, &masses);

@@ -7436,3 +7436,48 @@ scenario "motions that strain nothing whose masses lie far apart are told apart"
         near [eigen {*}$solver $numModes] [lrepeat $numModes 0.0] 1e-7
     }
 }
+
+# Two rows of four nodes, pinned at node 1, whose nine bars of 3.5e-3 to 1e14 leave it five
+# motions that strain nothing: node 8, on a bar of 1e9 up from node 4 alone, carries a mass of
+# 7.25e-9, and node 7 one of 5e12 along x.
+proc latticeWithLightCorner {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
+        node $tag $x $y
+    }
+    foreach tag {2 3 4 5 6} {
+        mass $tag 1 1
+    }
+    mass 7 5e12 0
+    mass 8 7.25e-9 7.25e-9
+    fix 1 1 1
+    foreach {tag E} {1 3.5e-3  2 1  3 1e9  4 1e3  5 1e14} {
+        uniaxialMaterial Elastic $tag $E
+    }
+    foreach {tag i j material} {1 1 2 1  2 1 5 2  3 1 6 2  4 2 3 3  5 2 6 2  6 2 7 4  8 3 7 2
+                                10 4 8 3  11 5 6 5} {
+        element truss $tag $i $j 1 $material
+    }
+}
+
+scenario "a motion that strains nothing keeps a mass far below the largest of the others" {
+    # The motions' masses, 7.25e-9 to 6.8e11, lay further apart than 1e-16 of each other, and
+    # they were given up as if one moved no mass: the modes of 0 were refused (at the first,
+    # "round-off of the stiff parts ... leaves mode 1 unbalanced"). Scaled to unit masses they
+    # are independent, and the lightest moves node 8 far beyond its entries' round-off. Its
+    # first mode above the five of 0 is 1.249186e-3.
+    foreach {handler system solver numModes} {
+        Plain BandSPD -fullGenLapack 1
+        Plain UmfPack {} 6
+        Transformation BandSPD -fullGenLapack 6
+        {Penalty 1e12 1e12} UmfPack {} 5
+    } {
+        latticeWithLightCorner
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        near [eigen {*}$solver $numModes] \
+            [lrange {0.0 0.0 0.0 0.0 0.0 1.249186063e-3} 0 $numModes-1] 1e-7
+    }
+}
