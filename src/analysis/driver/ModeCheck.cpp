@@ -2465,9 +2465,6 @@ bool ModeCheck::reportMissedBelowZero(const char* caller) {
 // the round-off that its value keeps, and is not counted below the shift.
 bool ModeCheck::reportFoundBelowCount(const char* caller) {
     constexpr double margin = 1e-3;
-    const Vector masses = diagonalOfMass();
-    if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
-        return false;
     int top = -1, foundBelow = 0;
     for (int j = 0; j < eigenvalues.Size(); ++j) {
         const double value = eigenvalues(j);
@@ -2478,6 +2475,9 @@ bool ModeCheck::reportFoundBelowCount(const char* caller) {
             top = j;
     }
     if (top < 0)
+        return false;
+    const Vector masses = diagonalOfMass();
+    if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     const double shift = (1.0 - margin) * eigenvalues(top);
     const StiffnessFactor below = stiffnessFactor(false, shift, true);
