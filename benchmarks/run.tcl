@@ -242,7 +242,10 @@ proc modes {} {
     # exact but for some units of 2⁻¹⁰⁶ of its row's terms, 2.89 times and 69.4 %; where the
     # profile of the equations, which each factor and count weighed again, 3.7e6 each, is weighed
     # once, 2.80 and 68.3 %. The run under Transformation that they are over took 2.3 % fewer
-    # where its residual proves its modes without the elements' K·φ: 2.87 times.
+    # where its residual proves its modes without the elements' K·φ: 2.87 times; 3.00 and
+    # 69.9 % where the search for motions that strain nothing runs again with the ties apart.
+    # Each of its two factors of K and two counts gathered the elements' entries of K in
+    # quadruple precision again, and each count the masses: gathered once, 2.89 and 68.6 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
     show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.9
     show "  the check's share of them" \
@@ -251,9 +254,10 @@ proc modes {} {
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
     # times, and 8.73 where the entries of K that are 0 are not summed; 10.24 over the run under
-    # Transformation that its residual proves, their own 1.161e9.
+    # Transformation that its residual proves, their own 1.161e9; 10.36 beside the search with
+    # the ties apart, and 10.19 where the factors and the counts gather the entries once.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.3
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.25
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple

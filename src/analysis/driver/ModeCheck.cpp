@@ -5370,12 +5370,27 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     // as it takes those that the tangents leave, and weighs a residual along them the more:
     // modes of a free column of bricks came out right and were refused.
     const bool heldStill = motionsStrainingNothing().motions.noCols() == 0;
+    // The elements' entries gathered once serve every factor and count after the first, which
+    // summed them again: under penalties of 1e12 on the building of 12 rigid floors, its two
+    // factors and two counts took 1e7 instructions in all to do so. Beyond some eight megabytes of
+    // them, they are gathered each time.
+    constexpr std::size_t mostGathered = std::size_t{1} << 18;
+    const bool exactColumns = heldStill || columnsBesideMotions;
+    const bool gatheredBefore = gathered && gatheredElements && gatheredElements->kept == kept &&
+                                gatheredElements->exactColumns == exactColumns;
+    if (gatheredBefore) {
+        for (const Triplet& entry : gatheredElements->triplets)
+            accumulate(entry.row, entry.column, entry.value);
+        ownDiagonal = gatheredElements->ownDiagonal;
+        constraints = gatheredElements->constraints;
+    }
     for (FE_Element& element : theModel.getFEs()) {
+        if (gatheredBefore)
+            break;
         const Matrix& tangent = tangents[index++];
         const int size = element.getID().Size();
-        const long double* exact = heldStill || columnsBesideMotions
-                                       ? columnsOf(element, index - 1, tangent, units, columns)
-                                       : nullptr;
+        const long double* exact =
+            exactColumns ? columnsOf(element, index - 1, tangent, units, columns) : nullptr;
         add(tangent, element.getID(), Quad(1), &constraints, exact);
         const ID& id = element.getID();
         for (int i = 0;
@@ -5397,6 +5412,8 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
                 beside = std::max(beside, stiffest);
             }
     }
+    if (gathered && !gatheredBefore && triplets.size() <= mostGathered)
+        gatheredElements = GatheredElements{kept, exactColumns, triplets, ownDiagonal, constraints};
     const auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
     const auto forEachMass = [&](const auto& visit) {
         for (FE_Element& element : theModel.getFEs())
@@ -5455,7 +5472,30 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             for (int i = 0; i < n; ++i)
                 if (kept[i])
                     accumulate(i, i, Quad(-factor.shift));
-        if (generalized)
+        // So are the entries of M, other than 0, that each count below a shift takes: the two
+        // counts of the 12 rigid floors formed the elements' and the nodes' masses in 2.6e6
+        // instructions each.
+        const bool massesKept = gathered && gatheredElements && gatheredElements->kept == kept &&
+                                gatheredElements->exactColumns == exactColumns;
+        if (generalized && massesKept && !gatheredElements->masses) {
+            std::vector<Triplet>& masses = gatheredElements->masses.emplace();
+            forEachMass([&](const Matrix& mass, const ID& id) {
+                const int size = std::min({id.Size(), mass.noRows(), mass.noCols()});
+                held.clear();
+                for (int i = 0; i < size; ++i)
+                    if (counts(id(i)))
+                        held.push_back(i);
+                for (const int i : held)
+                    for (const int k : held)
+                        if (mass(i, k) != 0.0 && keeps(id(i), id(k)))
+                            masses.push_back({id(i), id(k), Quad(mass(i, k))});
+            });
+        }
+        const Quad scale = -factor.shift;
+        if (generalized && massesKept)
+            for (const Triplet& entry : *gatheredElements->masses)
+                accumulate(entry.row, entry.column, scale == 1 ? entry.value : entry.value * scale);
+        else if (generalized)
             forEachMass(
                 [&](const Matrix& mass, const ID& id) { add(mass, id, -factor.shift, nullptr); });
     }
@@ -7386,10 +7426,24 @@ double ModeCheck::profileOf(const std::vector<int>& row, const std::vector<bool>
         couple(element.getID());
     for (DOF_Group& group : theModel.getDOFs())
         couple(group.getID());
+    // Each row's products summed in integers, exactly: below 2⁵³ in all, every sum of them in
+    // double precision is exact as well, and the work is the same whatever their order.
+    constexpr std::int64_t exactInDouble = std::int64_t{1} << 53;
+    std::int64_t exactWork = 0;
     double work = 0.0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && exactWork < exactInDouble; ++i) {
+        std::int64_t ofRow = 0;
         for (int k = first[i]; k < i; ++k)
-            work += k - std::max(first[i], first[k]);
+            ofRow += k - std::max(first[i], first[k]);
+        exactWork += ofRow;
+        work += static_cast<double>(ofRow);
+    }
+    if (exactWork >= exactInDouble) {
+        work = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (int k = first[i]; k < i; ++k)
+                work += k - std::max(first[i], first[k]);
+    }
     profiles.push_back({row, kept, first, work});
     return work;
 }

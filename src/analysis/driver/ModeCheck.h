@@ -873,6 +873,21 @@ private:
         double work = 0.0;
     };
     std::vector<Profile> profiles;
+    /// Of `stiffnessFactor`, where it gathers K's entries equation by equation: the elements'
+    /// entries in quadruple precision, in the order gathered, the diagonal of their own, and the
+    /// terms of the multipliers' constraints, which the model alone gives, whatever the shift,
+    /// for the equations kept and the columns taken.
+    struct GatheredElements {
+        std::vector<bool> kept;
+        bool exactColumns = false;
+        std::vector<Triplet> triplets;
+        std::vector<Quad> ownDiagonal;
+        std::vector<std::vector<std::pair<int, double>>> constraints;
+        /// The entries of M other than 0 that a count below a shift takes, in the order taken,
+        /// once one has.
+        std::optional<std::vector<Triplet>> masses;
+    };
+    std::optional<GatheredElements> gatheredElements;
     /// Of `solveConstrained`: K⁻¹·Q, a column each, and (Qᵀ·K⁻¹·Q)⁻¹, a row after another;
     /// empty where they cannot be formed.
     struct ConstrainedSolutions {
