@@ -883,7 +883,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
     double kept = 0.0;
     {
         HeldMessages held;
-        if (checkStiffnessKept(numModes, numModes, generalized, findSmallest, kept)) {
+        if (checkStiffnessKept(numModes, numModes, generalized, kept)) {
             held.release();
             return true;
         }
@@ -915,7 +915,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
             if (!assembleEigenproblem(generalized) ||
                 !solveEigenproblem(numFound, generalized, findSmallest))
                 break;
-            if (checkStiffnessKept(numModes, numFound, generalized, findSmallest, kept))
+            if (checkStiffnessKept(numModes, numFound, generalized, kept))
                 return true;
         }
         held.release();
@@ -943,7 +943,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool generalized,
-                                             bool findSmallest, double& keptFound) {
+                                             double& keptFound) {
     // The lowest mode that the round-off leaves three digits, of those above what the solver's
     // round-off makes of a rigid-body mode, gives the size that a mode 0 to within round-off is
     // judged against. That round-off is some eps times the model's largest eigenvalue, which the
@@ -999,7 +999,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         if (!loss && mayBeHeld)
             loss = stiffnessRoundOff.heldByRoundOff(
                 shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,
-                reference, false, !findSmallest);
+                reference);
         if (!loss)
             continue;
         // The stiffness that round-off ate is that of elements, and a mode that strains none
@@ -1881,12 +1881,17 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
           roundOffShare * (generalized ? widestMargin : closestMarginBelowEach) * judgedFrom) &&
         nextRigid > 0.0 && nextRigid < rigidFrom)
         return reportMissedInRigidLimit(eigenvalues, caller, nextRigid, generalized);
+    // Its k-th eigenvalue bounds the model's k-th from above, and so its count below each mode
+    // found, not the highest alone, is one that the model's lowest modes must reach: beside a bar
+    // of 1e300 whose round-off ate the bars of 200 beyond it, a chain's lowest three, 0 20.1 and
+    // 3.333333e+09, came out of the dense solver as 0 3.333333e+09 4.98008e+149 with success,
+    // where the held model, 0 and 20.1, has two below 3.333333e+09.
     return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
                               generalized ? "with the stiff bars held rigid and what stiff parts "
                                             "and penalties hold otherwise held still"
                                           : "with the stiff bars and penalties held rigid and "
                                             "what other stiff parts hold held still",
-                              caller, !generalized);
+                              caller, true);
 }
 
 double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {

@@ -166,9 +166,7 @@ private:
     /// Judges the first `numModes` of the `numFound` modes solved for. Where the round-off of the
     /// penalties can move one, `keptFound` is the lowest of those found that it leaves three
     /// digits, beside which a mode 0 to within it is 0, or 0 where none is; -1 otherwise.
-    /// `findSmallest`: the lowest modes were asked for, else the highest.
-    bool checkStiffnessKept(int numModes, int numFound, bool generalized, bool findSmallest,
-                            double& keptFound);
+    bool checkStiffnessKept(int numModes, int numFound, bool generalized, double& keptFound);
     /// How a shape strains the elements, each in extended precision.
     struct ElementStrain {
         double energy = 0.0;      ///< φᵀ·K·φ of them all

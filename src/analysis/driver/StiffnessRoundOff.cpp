@@ -460,8 +460,7 @@ bool StiffnessRoundOff::isEaten(const Matrix& m, const ID& id) const {
 // fixed there came out 33.3 where it is 23.2.
 std::optional<StiffnessRoundOff::Loss>
 StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, double eigenvalue,
-                                  bool generalized, double reference, bool refined,
-                                  bool highest) const {
+                                  bool generalized, double reference, bool refined) const {
     constexpr double digitsKept = 1e-3;
     const Vector& unbalanced = carried.unbalanced;
     const int n = std::min({shape.Size(), unbalanced.Size(), carried.roundOff.Size(),
@@ -504,12 +503,10 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
             refined && inertiaAt > 0.0 ? inertiaAt : std::max(std::abs(carried.soft(j)), inertiaAt);
         if (!(holding > 0.0))
             continue;
-        // Of the highest modes, over its holding first: the square of a force of 1e184 that a
-        // chain's highest mode beside a bar of 1e200, 1.333333e+200, left at a light node
-        // overflowed, and the mode was refused as held by a force that stands for an infinite
-        // eigenvalue. Of the lowest, squared first still: the check of their count beside a bar
-        // of 1e300 relies on the refusal that a square beyond the range gives.
-        const double share = highest ? force / holding * force : force * force / holding;
+        // Over its holding first: the square of a force of 1e184 that a chain's highest mode
+        // beside a bar of 1e200, 1.333333e+200, left at a light node overflowed, and the mode was
+        // refused as held by a force that stands for an infinite eigenvalue.
+        const double share = force / holding * force;
         energy += share;
         if (share > heaviest) {
             heaviest = share;
@@ -582,8 +579,7 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         // them, a lattice's second mode beside a bar of 1e100 passed at 1.025980 for 1.025897.
         const bool byInertia = refined && byStiffElement[group] && inertia[group] > 0.0;
         const double over = byInertia ? inertia[group] : holding[group];
-        const double share =
-            highest ? net[group] / over * net[group] : net[group] * net[group] / over;
+        const double share = net[group] / over * net[group];
         held += share;
         judged += share / (byStiffElement[group] && !byInertia ? largestLostShare : digitsGiven);
         if (!byStiffElement[group])

@@ -156,10 +156,9 @@ public:
     /// Of a mode that the check `refined` from the elements' own products, not a solver's, what
     /// is left is its residual, judged at the digits given over the inertia of each DOF, and of
     /// the motion as one of those that a stiff element ties, which carries the force at each.
-    /// `highest`: the mode is one of the highest asked for.
     std::optional<Loss> heldByRoundOff(const Vector& shape, const Carried& carried,
                                        double eigenvalue, bool generalized, double reference,
-                                       bool refined = false, bool highest = false) const;
+                                       bool refined = false) const;
     /// Of a mode that the check refined, where the force that it leaves on the free motions
     /// beside stiff elements' ties, squared over the stiffness or the inertia of each, is beyond
     /// the digits given of its eigenvalue: a tie carries no force on that motion, and round-off

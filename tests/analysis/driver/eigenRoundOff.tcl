@@ -1437,15 +1437,21 @@ scenario "a bar of 1e300 that eats the bar beside it is refused by every solver"
 
 scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness there" {
     # The bar's share at node 5 is beyond the single precision that the smallest shares are kept
-    # in, and the refusal said "beside a stiffness or penalty 0 times larger".
+    # in, and the refusal said "beside a stiffness or penalty 0 times larger". The force that
+    # round-off leaves the solver's first mode, -3.6e+281, at the tie may refuse it first.
     chainBeside1e300
     equalDOF 2 3 1
     constraints Penalty 1e10 1e14
     system BandSPD
     set code [catch {eigen -fullGenLapack 2} reason]
     holds {$code == 1}
-    contains $reason "round-off has eaten the stiffness at node 5 DOF 1, beside a stiffness or\
-        penalty of 1e+300, and mode 1 moves it"
+    holds {![string match "*0 times larger*" $reason]}
+    if {[string match "*round-off has eaten the stiffness at node 5 DOF 1*" $reason]} {
+        contains $reason "round-off has eaten the stiffness at node 5 DOF 1, beside a stiffness or\
+            penalty of 1e+300, and mode 1 moves it"
+    } else {
+        contains $reason "leaves mode 1 unbalanced at node 2 DOF 1"
+    }
 }
 
 # Two chains from a support, a bar to node 2 tied to node 3 and one on to node 4 of `mass`, of 100
@@ -4673,6 +4679,45 @@ scenario "the highest mode of a stiff bar beside light nodes is given to its dig
     }
 }
 
+scenario "the lowest modes beside a bar of 1e300 are counted below each mode that the held model bounds" {
+    # A chain fixed at node 1 by a penalty of 1e10, free of it across a bar of 0, bars of 1e300
+    # and 1e150 beyond, whose round-off ate the bars of 200 to the massless node 5 and the mass of
+    # 1e3 beyond it. The dense solution of its lowest three modes, 0 20.1 and 3.333333e+09, came
+    # out 0 3.333333e+09 4.98008e+149 with success, after an iteration's calls before it in the
+    # same process: the model with its stiff bars held rigid, whose modes 0 and 20.1 bound the
+    # model's lowest two from above, was counted below the highest found alone.
+    set setup {
+        chainOfNodes {3.0 1.0 3.0 1.0 0 1e3}
+        foreach {element i j E} {1 1 2 0.0  2 2 3 1e300  3 3 4 1e150  4 4 5 100  5 5 6 100} {
+            uniaxialMaterial Elastic $element $E
+            element truss $element $i $j 2.0 $element
+        }
+        fix 1 1
+        constraints Transformation
+        numberer Plain
+        system BandGeneral
+        eigen -genBandArpack 1
+        wipeAnalysis
+        constraints Plain
+        numberer RCM
+        system ProfileSPD
+        catch {eigen -genBandArpack -findLargest 3}
+        wipeAnalysis
+        constraints Penalty 1e10 1e14
+        numberer Plain
+        system SparseGeneral
+    }
+    lassign [inOwnProcess chainOfNodes $setup {eigen -fullGenLapack 3}] code values
+    if {$code} {
+        contains $values "round-off has eaten the stiffness at node"
+    } else {
+        equal [llength $values] 3
+        foreach value $values model {0.0 20.1 3.333333333333e9} {
+            near $value $model 1e-6
+        }
+    }
+}
+
 scenario "the highest modes beside a tie whose penalty eats the bars beside it are refused naming the node and DOF" {
     # A chain fixed at node 1 on bars of 100, its end, node 4, tied to node 5 by a penalty of
     # 1e85, node 5 on a bar of 100 to node 6, which a penalty of 1e94 holds, each end of the tie
@@ -5966,7 +6011,7 @@ scenario "beside a stiff bar the lowest modes of a lattice that no count held ar
            4 8 100  1 6 100  3 6 1e12  3 8 100} {1 1  2 1e8  4 1  5 2  6 1  7 1  8 1}
         {fix 3 1 1; fix 4 0 1; tiedPendulum 8 4 4.0 1.0 1.0 1.0 1.0 2.0}
         Lagrange AMD FullGeneral {eigen 2} {1.71572841384e-7 9.9999996e-7}
-        "mode 2 of * was missed: with the stiff bars held rigid*at node 6 DOF 2"
+        "mode * of * was missed: with the stiff bars held rigid*at node 6 DOF 2"
         2 {1 2 100  2 3 100  4 5 1e100  5 6 100  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e12}
         {2 1  4 1e8  6 1e8} {fix 3 1 1; fix 1 0 1}
         Lagrange RCM BandGeneral {eigen -fullGenLapack 2} {3.31821360866e-7 1e-6}
