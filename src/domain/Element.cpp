@@ -145,12 +145,16 @@ const Vector& Element::getRayleighDampingForces() const {
     // 0, but summed into the mass's share, k·v alone eats that first. Where the stiffnesses give
     // no force, their round-off is not summed at all.
     Vector& termForce = termForces.get(getNumDOF());
-    forEachDampingTerm(
-        [&](const Matrix& term, double factor) {
-            termForce.addMatrixVector(0.0, term, velocity, factor);
-            force += termForce;
-        },
-        !strainsNothing(velocity));
+    const Vector* motion = &velocity;
+    const auto add = [&](const Matrix& term, double factor) {
+        termForce.addMatrixVector(0.0, term, *motion, factor);
+        force += termForce;
+    };
+    forEachDampingTerm(add, false);
+    if (!strainsNothing(velocity)) {
+        motion = &stiffnessMotion(velocity);
+        forEachStiffnessDampingTerm(add);
+    }
     return force;
 }
 

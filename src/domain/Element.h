@@ -127,6 +127,16 @@ public:
     /// within that call.
     template <class Add>
     void forEachDampingTerm(Add add, bool stiffnesses = true) const;
+    /// The same for the terms in the stiffness alone.
+    template <class Add>
+    void forEachStiffnessDampingTerm(Add add) const;
+    /// The motion, ordered as the element's DOFs, that its stiffness matrices, and those of its
+    /// own dampers, multiply in place of `motion` to give its force: `motion` less a translation
+    /// of every node that strains nothing, where it has one. Off the axes the translation's
+    /// product rounds to ±1e-16 of k·v at each end, not 0, beside the force of a rotation that a
+    /// tie leaves free; the ends' rows summed, that round-off eats what the rows held before.
+    /// Valid until the next call.
+    virtual const Vector& stiffnessMotion(const Vector& motion) const { return motion; }
     /// Whether `motion`, ordered as the element's DOFs, strains nothing exactly, so that each of
     /// its stiffness matrices, and those of its own dampers, give it no force: the same
     /// translation of a bar's two ends, or of a member's or a link's ends that do not turn. Off
@@ -237,8 +247,12 @@ template <class Add>
 void Element::forEachDampingTerm(Add add, bool stiffnesses) const {
     if (rayleigh.alphaM != 0.0)
         add(getMass(), rayleigh.alphaM);
-    if (!stiffnesses)
-        return;
+    if (stiffnesses)
+        forEachStiffnessDampingTerm(add);
+}
+
+template <class Add>
+void Element::forEachStiffnessDampingTerm(Add add) const {
     if (rayleigh.betaK != 0.0)
         add(getTangentStiff(), rayleigh.betaK);
     if (rayleigh.betaK0 != 0.0)

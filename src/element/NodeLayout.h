@@ -35,6 +35,20 @@ struct NodeLayout {
         }
         return true;
     }
+
+    /// Whether `motion`, as in `translatesAlike`, moves every node by the same translation; where
+    /// it does, `rest` is `motion` less that translation, its further DOFs alone. A matrix that
+    /// gives the translation no force gives `rest` the force of `motion`, without the round-off
+    /// of 1e-16 of k·u that the translation's c·u - c·u leaves beside the further DOFs' force.
+    bool lessCommonTranslation(const Vector& motion, Vector& rest) const {
+        if (!translatesAlike(motion, false))
+            return false;
+        rest = motion;
+        for (int position = 0; position < motion.Size(); ++position)
+            if (position % numDOF < dimension)
+                rest(position) = 0.0;
+        return true;
+    }
 };
 
 } // namespace velmora

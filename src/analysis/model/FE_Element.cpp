@@ -307,18 +307,21 @@ void FE_Element::addD_Force(const Vector& vel, double fact) {
         addProduct(myEle->getDamp(), vel, fact);
         return;
     }
-    const auto add = [&](const Matrix& term, double factor) {
-        addProduct(term, vel, fact * factor);
-    };
+    myEle->forEachDampingTerm(
+        [&](const Matrix& term, double factor) { addProduct(term, vel, fact * factor); }, false);
     if (myEle->strainsNothing(toElementDOFs(vel)))
-        myEle->forEachDampingTerm(add, false);
-    else
-        forEachDampingPart(add);
+        return;
+    const auto add = [&](const Matrix& term, double factor) {
+        addStiffnessProduct(term, vel, fact * factor);
+    };
+    myEle->forEachStiffnessDampingTerm(add);
+    if (const Matrix* own = myEle->getOwnDamp())
+        add(*own, 1.0);
 }
 
 void FE_Element::addK_Force(const Vector& disp, double fact) {
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(disp)))
-        addProduct(myEle->getTangentStiff(), disp, fact);
+        addStiffnessProduct(myEle->getTangentStiff(), disp, fact);
 }
 
 const Vector& FE_Element::getTangForce(const Vector& x, double fact) {
@@ -339,7 +342,7 @@ const Vector& FE_Element::getKForce(const Vector& x, double fact) {
 const Vector& FE_Element::getKiForce(const Vector& x, double fact) {
     zeroResidual();
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(x)))
-        addProduct(myEle->getInitialStiff(), x, fact);
+        addStiffnessProduct(myEle->getInitialStiff(), x, fact);
     return toEquations(work.vector);
 }
 
@@ -407,6 +410,13 @@ void FE_Element::addProduct(const Matrix& matrix, const Vector& x, double fact) 
     static SharedWorkPool products;
     Vector& product = products.ofSize(work.vector.Size()).vector;
     product.addMatrixVector(0.0, matrix, toElementDOFs(x), fact);
+    work.vector += product;
+}
+
+void FE_Element::addStiffnessProduct(const Matrix& matrix, const Vector& x, double fact) {
+    static SharedWorkPool products;
+    Vector& product = products.ofSize(work.vector.Size()).vector;
+    product.addMatrixVector(0.0, matrix, myEle->stiffnessMotion(toElementDOFs(x)), fact);
     work.vector += product;
 }
 

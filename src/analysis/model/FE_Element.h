@@ -140,6 +140,9 @@ private:
     /// Whether the element's damping matrix is, bit for bit, the sum of those parts.
     bool dampsByItsPartsAlone() const;
     void addProduct(const Matrix& matrix, const Vector& x, double fact);
+    /// The same for a matrix in the element's stiffness, which multiplies the element's
+    /// `stiffnessMotion` of `x`.
+    void addStiffnessProduct(const Matrix& matrix, const Vector& x, double fact);
 
     AnalysisModel* theModel = nullptr;
     Element* myEle = nullptr;

@@ -1,6 +1,7 @@
 #include "element/frame/FrameElement.h"
 
 #include "core/channel/Transfer.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
@@ -44,6 +45,14 @@ int FrameElement::connect() {
 
 int FrameElement::reconnect(const Transfer& io) {
     return io.receiving() && isConnected() ? connect() : 0;
+}
+
+const Vector& FrameElement::stiffnessMotion(const Vector& motion) const {
+    static WorkArea<Vector> rests;
+    Vector& rest = rests.get(motion.Size());
+    return NodeLayout{layout.dimension, layout.numNodeDOF}.lessCommonTranslation(motion, rest)
+               ? rest
+               : motion;
 }
 
 bool FrameElement::strainsNothing(const Vector& motion) const {

@@ -41,6 +41,8 @@ public:
     bool startsFromMovedNodes() const override { return crdTransf && crdTransf->startsDisplaced(); }
     /// The same translation of both ends, which neither turn nor warp.
     bool strainsNothing(const Vector& motion) const override;
+    /// Less the same translation of both ends, where they have one.
+    const Vector& stiffnessMotion(const Vector& motion) const override;
 
     /// Whether the transformation turns the triads of the nodes by the rotations that each
     /// iteration gives them, as the corotational one in space does.

@@ -1,5 +1,6 @@
 #include "element/spring/SpringElement.h"
 
+#include "core/numeric/WorkArea.h"
 #include "element/NodeLayout.h"
 #include "material/Members.h"
 
@@ -54,6 +55,13 @@ Matrix& SpringElement::initialStiffnessSensitivity(int gradIndex) const {
 
 Matrix& SpringElement::springStiffness() const {
     return addSprings(workMatrix(), &UniaxialMaterial::getTangent);
+}
+
+const Vector& SpringElement::stiffnessMotion(const Vector& motion) const {
+    static WorkArea<Vector> rests;
+    Vector& rest = rests.get(motion.Size());
+    return NodeLayout{dimension, getNumDOF() / 2}.lessCommonTranslation(motion, rest) ? rest
+                                                                                      : motion;
 }
 
 bool SpringElement::strainsNothing(const Vector& motion) const {

@@ -28,6 +28,8 @@ public:
     const Vector& getResistingForce() const override { return springForces(); }
     /// The same translation of both nodes, which do not turn.
     bool strainsNothing(const Vector& motion) const override;
+    /// Less the same translation of both ends, where they have one.
+    const Vector& stiffnessMotion(const Vector& motion) const override;
 
 protected:
     using MaterialValue = double (UniaxialMaterial::*)() const;

@@ -25,13 +25,14 @@ Vector& SmallDispCrdTransf::basicResult(BasicResult which) const {
 
 Vector& SmallDispCrdTransf::toBasic(BasicResult which, const Vector& ug) const {
     Vector& basic = basicResult(which);
-    // The same translation of both ends, which do not turn, deforms nothing; formed as the
-    // product, each chord component's c·u - c·u rounds to 1e-16 of u, which a member of 1e100,
-    // whose ends a tie moves alike, turns into a force beside which the rest is lost.
-    if (NodeLayout{dimension(), ug.Size() / 2}.translatesAlike(ug, true))
-        basic.Zero();
-    else
-        basic.addMatrixVector(0.0, initialCompatibility, ug, 1.0);
+    // The same translation of both ends deforms nothing; formed as the product, each chord
+    // component's c·u - c·u rounds to 1e-16 of u, which a member of 1e100, whose ends a tie moves
+    // alike, turns into a force beside which the rest is lost. Such a translation is taken out,
+    // and the ends' turns alone deform the member.
+    static WorkArea<Vector> rests;
+    Vector& rest = rests.get(ug.Size());
+    const bool alike = NodeLayout{dimension(), ug.Size() / 2}.lessCommonTranslation(ug, rest);
+    basic.addMatrixVector(0.0, initialCompatibility, alike ? rest : ug, 1.0);
     return basic;
 }
 

@@ -196,9 +196,10 @@ proc elasticMember {ndm tag i j k transformation args} {
 # 20 degrees out of it, in space (`ndm`), each node held from turning: elasticBeamColumn members
 # of EA 100 from the support to node 2 and from node 3 to node 4, and of EA 50 from the support to
 # node 3, each of EI 1/100 of EA; between nodes 2 and 3, which equalDOF ties along every axis, a
-# `member` of `K` and of mass 1: an elasticBeamColumn of the transformation named, or a
-# twoNodeLink of `K` in every direction.
-proc dampedFrameOverTiedMember {ndm member K factors handler scheme} {
+# `member` of `K` and of mass 1: an elasticBeamColumn of the transformation named, a twoNodeLink
+# of `K` in every direction, or in the plane a dispBeamColumnInt (`Int`) of two strips of E `K`,
+# whose mass lies on its nodes. Where `turning`, nodes 2 and 3 are left free to turn.
+proc dampedFrameOverTiedMember {ndm member K factors handler scheme {turning 0}} {
     wipe
     model basic -ndm $ndm -ndf [expr {$ndm == 2 ? 3 : 6}]
     set angle [expr {acos(-1) / 6}]
@@ -215,8 +216,9 @@ proc dampedFrameOverTiedMember {ndm member K factors handler scheme} {
     set turns [lrepeat [expr {$ndm == 2 ? 1 : 3}] 1]
     set translations [lrepeat $ndm 0]
     fix 1 {*}[lrepeat $ndm 1] {*}$turns
-    fix 2 {*}$translations {*}$turns
-    fix 3 {*}$translations {*}$turns
+    foreach node {2 3} {
+        fix $node {*}$translations {*}[expr {$turning ? [lrepeat [llength $turns] 0] : $turns}]
+    }
     fix 4 0 {*}[lrepeat [expr {$ndm - 1}] 1] {*}$turns
     set vecxz [expr {$ndm == 2 ? {} : {0 0 1}}]
     foreach {tag transformation} {1 Linear 2 PDelta 3 Corotational} {
@@ -232,12 +234,18 @@ proc dampedFrameOverTiedMember {ndm member K factors handler scheme} {
         }]
         element twoNodeLink 2 2 3 -mat {*}[lmap dof $directions {expr {10 + $dof}}] \
             -dir {*}$directions -doRayleigh -mass 1.0
+    } elseif {$member eq "Int"} {
+        geomTransf LinearInt 9
+        uniaxialMaterial Elastic 20 $K
+        section FiberInt 9 -NStrip 2 0.5 0 0 0 0 {fiber -0.5 0 0.5 20; fiber 0.5 0 0.5 20}
+        element dispBeamColumnInt 2 2 3 3 9 9 0.5
     } else {
         elasticMember $ndm 2 2 3 $K [dict get {Linear 1 PDelta 2 Corotational 3} $member] -mass 1.0
     }
     equalDOF 2 3 {*}[lrange {1 2 3} 0 [expr {$ndm - 1}]]
     foreach node {2 3 4} {
-        mass $node {*}[lrepeat $ndm 1.0] {*}[lrepeat [llength $turns] 0.0]
+        set lumped [expr {$member eq "Int" && $node != 4 ? 0.5 : 0.0}]
+        mass $node {*}[lrepeat $ndm [expr {1.0 + $lumped}]] {*}[lrepeat [llength $turns] 0.0]
     }
     rayleigh {*}$factors
     pattern Plain 1 Linear [list load 4 1.0 {*}[lrepeat [expr {$ndm == 2 ? 2 : 5}] 0.0]]
@@ -457,6 +465,38 @@ scenario "a stiff member or link whose ends a tie moves alike strains nothing" {
             lappend gradient [gradientAfterSteps $dt]
         }
         near [lindex $gradient 0] [lindex $gradient 1] 1e-10
+    }
+}
+
+scenario "a stiff member whose ends a tie moves alike and leaves free to turn strains by its turns" {
+    # Beside turns that the member holds to 1e-100, each row of its deformation, its k·v and its k·u
+    # at the tied ends still formed the translation's c·u - c·u, 1e-16 of the motion, which the
+    # member turned into forces that ate what the tie's equations held. As K grows the member holds
+    # both ends from turning, so the limit is the chain whose nodes are held, with a member of no
+    # stiffness (u4 4.71833003678615e-6 undamped). Undamped, three Newmark steps, 1e100: u4
+    # 4.718330e-6 off by 1.6e-6 and v2 by 0.28 of itself; betaK 0.01: u4 off by 1.1e-5.
+    set dt 0.01
+    foreach member {Linear PDelta Corotational Int} {
+        foreach K {1e30 1e100} {
+            foreach handler {Plain Transformation} {
+                foreach {scheme tangent} {{Newmark 0.5 0.25} {} {AlphaOS 0.9} -initial} {
+                    foreach factors {{0.0 0.0 0.0 0.0} {0.0 0.01 0.0 0.0} {50.0 0.0 0.0 0.01}} {
+                        set response {}
+                        foreach {stiffness turning} [list 0.0 0 $K 1] {
+                            dampedFrameOverTiedMember 2 [expr {$turning ? $member : "Linear"}] \
+                                $stiffness $factors $handler $scheme $turning
+                            algorithm Linear {*}$tangent
+                            analysis Transient
+                            equal [analyze 3 $dt] 0
+                            lappend response [nodeDisp 4 1] [nodeDisp 2 2]
+                        }
+                        lassign $response u4 v2 stiffU4 stiffV2
+                        near $stiffU4 $u4 1e-10
+                        near $stiffV2 $v2 1e-8
+                    }
+                }
+            }
+        }
     }
 }
 
