@@ -105,15 +105,26 @@ int CorotCrdTransf3d::update() {
     const Vec3 chord = L * axes[0] + translation;
     if (chord.isZero())
         return fail(-2, "\nCorotCrdTransf3d::update: 0 deformed length\n");
-    deformedLength = chord.norm();
-    chordDirection = chord / deformedLength;
+    // Ends that translate alike keep the chord of the start, as `initialize` gave it: formed
+    // anew, its length and direction round to 1e-16 off.
+    const bool apart = !translation.isZero();
+    deformedLength = apart ? chord.norm() : L;
+    chordDirection = apart ? chord / deformedLength : axes[0];
 
     for (End end : {I, J})
         followNode(end, rotation(end, ug));
 
     const ChordFrame frame = currentFrame();
     previousLocalDefs = trial.localDefs;
-    ChordFrame::Angles::Map(trial.localDefs.data()) = frame.angles();
+    // Where neither the chord nor the triads have left the start, the member is not deformed:
+    // the angles between them, formed from the triads' quaternions, round to 1e-16, which a
+    // member of 1e30, whose ends a tie moves alike, turns into moments beside which the rest is
+    // lost.
+    const State start = apart ? State{} : undeformedState();
+    if (!apart && trial.triads == start.triads)
+        ChordFrame::Angles::Map(trial.localDefs.data()).setZero();
+    else
+        ChordFrame::Angles::Map(trial.localDefs.data()) = frame.angles();
     // Ln - L = (Ln² - L²) / (Ln + L), which keeps its digits under small strains.
     trial.localDefs[elongation] = translation.dot(L * axes[0] + chord) / (deformedLength + L);
     buildBasicToGlobal(frame);

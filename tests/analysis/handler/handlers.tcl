@@ -409,7 +409,7 @@ scenario "a stiff member or link whose ends a tie moves alike strains nothing" {
     # leaves). AlphaOS under an initial tangent takes the initial stiffness's k·u, which a bar
     # rounded alike. All as with the member of no stiffness.
     set dt 0.01
-    foreach {ndm members} {2 {Linear PDelta Corotational} 3 {Linear link}} {
+    foreach {ndm members} {2 {Linear PDelta Corotational} 3 {Linear Corotational link}} {
         foreach member $members {
             foreach K {1e100 1e300} {
                 foreach handler {Plain Transformation} {
@@ -496,6 +496,27 @@ scenario "a stiff member whose ends a tie moves alike and leaves free to turn st
                     }
                 }
             }
+        }
+    }
+}
+
+scenario "a stiff corotational member in space whose ends a tie moves alike holds a static step" {
+    # The angles between its chord and its triads, formed anew from the triads' quaternions at
+    # the start's chord, rounded to 1e-16, which a member of 1e30 turned into moments: Newton did
+    # not converge. Now as with the member of no stiffness.
+    foreach K {1e30 1e100} {
+        foreach handler {Plain Transformation} {
+            set response {}
+            foreach stiffness [list 0.0 $K] {
+                dampedFrameOverTiedMember 3 Corotational $stiffness {0.0 0.0 0.0 0.0} $handler \
+                    {LoadControl 1.0}
+                test NormDispIncr 1e-12 10
+                algorithm Newton
+                analysis Static
+                equal [analyze 1] 0
+                lappend response [nodeDisp 4 1] [nodeDisp 2 2]
+            }
+            near [lrange $response 2 3] [lrange $response 0 1] 1e-12
         }
     }
 }
