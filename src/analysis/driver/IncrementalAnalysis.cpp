@@ -655,7 +655,7 @@ bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, boo
     modes.takeParts(stiffnessParts);
     modes.takeEatenWithoutMass(generalized ? stiffnessRoundOff.eatenWithoutMass() : -1);
     modes.takeStiffnesses(formedStiffnesses);
-    if (!modes.takeRigidBodyModes(numModes))
+    if (!modes.takeRigidBodyModes(numModes) && !modes.takeModesBesideRigidMotions(numModes))
         return false;
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();
@@ -701,6 +701,10 @@ int IncrementalAnalysis::findDenseModes(EigenSOE& dense, int numModes, bool gene
     const int result = findModesRefinedAlone(
         findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass),
         numModes, generalized, findSmallest, eigenvalues, shapes, unitModalMass);
+    // Its shapes, where the check refused them, may still give the modes beside the motions that
+    // strain nothing: the solution of the iteration may have failed, and left none.
+    if (result != 0 && findRigidBodyModes(numModes, generalized, findSmallest, eigenvalues, shapes))
+        return 0;
     // The dense system gives the eigenvalues of the DOFs without mass as infinite, where the
     // system asked for refuses more modes than the model has.
     constexpr double infinite = std::numeric_limits<double>::max();

@@ -2197,8 +2197,8 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBor
 }
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
-                                                        bool multipliersAfterFirst,
-                                                        bool orBordered) {
+                                                        bool multipliersAfterFirst, bool orBordered,
+                                                        BorderedFactor* kept) {
     constexpr double stiffUnits = 1e20;
     const double countUnits = std::ldexp(1e3, -112);
     const int n = shapes.noRows();
@@ -2364,7 +2364,35 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     };
     if (!factorInProfile(entries, first, start, accept))
         return std::nullopt;
+    if (kept)
+        *kept = BorderedFactor{std::move(entries), std::move(first), std::move(place),
+                               std::move(start)};
     return negative - numBars - multipliers.Size();
+}
+
+std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& factor,
+                                                      const std::vector<long double>& force) {
+    const int size = static_cast<int>(factor.first.size());
+    std::vector<Quad> x(size, Quad(0));
+    for (std::size_t k = 0; k < force.size() && k < factor.place.size(); ++k)
+        if (const int at = factor.place[k]; at >= 0 && at < size)
+            x[at] = Quad(force[k]);
+    const auto entry = [&](int i, int k) {
+        return factor.entries[factor.start[i] + static_cast<std::size_t>(k - factor.first[i])];
+    };
+    for (int i = 0; i < size; ++i)
+        for (int k = factor.first[i]; k < i; ++k)
+            x[i] -= entry(i, k) * x[k];
+    for (int i = 0; i < size; ++i)
+        x[i] /= entry(i, i);
+    for (int i = size - 1; i >= 0; --i)
+        for (int k = factor.first[i]; k < i; ++k)
+            x[k] -= entry(i, k) * x[i];
+    std::vector<Quad> solution(force.size(), Quad(0));
+    for (std::size_t k = 0; k < force.size() && k < factor.place.size(); ++k)
+        if (const int at = factor.place[k]; at >= 0 && at < size)
+            solution[k] = x[at];
+    return solution;
 }
 
 std::optional<double> ModeCheck::massWeighedStiffnessNorm() {

@@ -121,6 +121,12 @@ public:
     /// assembled K has lost the soft ones, and every solver's lowest mode mixed the rigid-body
     /// motion with them. False where the model is not such.
     bool takeRigidBodyModes(int numModes);
+    /// The lowest `numModes` modes of such a model whose motions that strain no element are
+    /// fewer: those motions, and beside them the Ritz pairs of the system's shapes M-orthogonal
+    /// to them, of K·φ in extended precision, where each of those leaves a residual within the
+    /// digits given and the counts of K - σ·M of the elements prove that no eigenvalue lies
+    /// beside them. False otherwise, and beside Lagrange multipliers.
+    bool takeModesBesideRigidMotions(int numModes);
     /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
     void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.
@@ -513,11 +519,23 @@ private:
     /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
     /// even where no bar is held apart.
     std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);
+    /// Of such a count, its factor L·D·Lᵀ, L below the diagonal of each row of the profile and D
+    /// on it, and the place of each equation in it.
+    struct BorderedFactor {
+        std::vector<Quad> entries;
+        std::vector<int> first, place;
+        std::vector<std::size_t> start;
+    };
     /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
-    /// `multipliersAfterFirst`.
+    /// `multipliersAfterFirst`; its factor in `kept`, where given.
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
-                                                 bool multipliersAfterFirst, bool orBordered);
+                                                 bool multipliersAfterFirst, bool orBordered,
+                                                 BorderedFactor* kept = nullptr);
+    /// (K - σ·M)⁻¹·f of such a factor, of the matrix that the bars held apart border: of its
+    /// solution [x; y], y = cᵀx/k of each bar, x is that of K - σ·M.
+    static std::vector<Quad> solveBordered(const BorderedFactor& factor,
+                                           const std::vector<long double>& force);
     /// The equation that a refusal beside a stiff part names: where round-off ate its stiffness
     /// (`eaten`), or the stiffest.
     struct StiffPart {

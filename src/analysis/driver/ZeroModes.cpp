@@ -18,6 +18,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/graph/JoinedSets.h"
+#include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 
@@ -1459,6 +1460,356 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
         else
             return false;
     return true;
+}
+
+// Where round-off of the assembled K ate a stiffness beside a stiff part, no solution of that K
+// gives the rigid-body motion of the part: beside a bar of 1e300, a chain's free end on a bar of
+// 1e20 came out -1.3e21 for 0 from every solver, and the modes of the rest of the chain, which
+// moves nothing that round-off ate, were refused with it. The motions that strain nothing are the
+// zero modes, and the other shapes, M-orthogonal to them, the Ritz pairs of K·φ in extended
+// precision, refined by the factor of K + τ·M of the elements. They are the model's where each
+// leaves a residual within the digits given of the elements' K, and the counts of K - σ·M of the
+// elements, each stiff bar held apart, prove that none lies beside them: no eigenvalue below the
+// lowest of them but the zero modes, and about each as many as were found there. That proof is
+// the counts' and the residuals', whatever gave the shapes.
+bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
+    constexpr double margins[] = {1e-8, 1e-7, 1e-6}, digitsGiven = 1e-7, zeroShare = 1e-10;
+    constexpr int refinements = 12;
+    const int n = theModel.getNumEqn();
+    if (!lowest || numModes <= 0 || numModes > n || !massIsDiagonal())
+        return false;
+    multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
+    if (multipliers.Size() > 0)
+        return false;
+    bordered = Matrix();
+    shapes = Matrix(n, numModes);
+    eigenvalues.resize(numModes);
+    {
+        // A solution that failed keeps no shapes, and says so of each asked for: its shapes of 0
+        // are refused below, and that is no news.
+        HeldMessages missing;
+        for (int mode = 0; mode < numModes; ++mode) {
+            const Vector& shape = theSystem.getEigenvector(mode + 1);
+            if (shape.Size() != n)
+                return false;
+            std::copy_n(shape.begin(), n, shapes.column(mode));
+        }
+    }
+    Matrix zero = unstrainedMotions();
+    const int r = zero.noCols();
+    Matrix zeroMass;
+    if (r >= numModes || !elementsSemiDefinite(std::vector<bool>(n, false)) ||
+        (r > 0 && !makeMassOrthonormal(zero, zeroMass)))
+        return false;
+    const Vector mass = diagonalOfMass();
+    // M·x, of the standard problem x.
+    const auto massTimes = [&](const Matrix& x) {
+        Matrix product = x;
+        if (generalized)
+            multiplyByMass(x, product);
+        return product;
+    };
+    for (int k = 0; k < n; ++k)
+        if (!(mass(k) > 0.0))
+            return false;
+    // The zero modes, and the Ritz pairs of the shapes without their share of them in the
+    // directions that keep a share of a shape once those are taken: a shape that was a zero mode
+    // keeps round-off alone.
+    std::vector<double> zeroValues(r);
+    {
+        const std::vector<long double> zeroProducts = extendedProducts(zero);
+        for (int j = 0; j < r; ++j) {
+            long double energy = 0.0L;
+            for (int k = 0; k < n; ++k)
+                energy += zeroProducts[static_cast<std::size_t>(j) * n + k] * zero(k, j);
+            zeroValues[j] = static_cast<double>(energy);
+        }
+    }
+    const auto separate = [&] {
+        Matrix rest = shapes, restMass = massTimes(shapes);
+        for (int j = 0; j < numModes; ++j) {
+            const long double own = dotOf(rest, j, restMass, j);
+            if (!(own > 0.0L))
+                return false;
+            const double scale = static_cast<double>(1.0L / std::sqrt(own));
+            for (int k = 0; k < n; ++k) {
+                rest(k, j) *= scale;
+                restMass(k, j) *= scale;
+            }
+            for (int i = 0; i < r; ++i) {
+                const double share = static_cast<double>(dotOf(zeroMass, i, rest, j));
+                for (int k = 0; k < n; ++k) {
+                    rest(k, j) -= share * zero(k, i);
+                    restMass(k, j) -= share * zeroMass(k, i);
+                }
+            }
+        }
+        Symmetric kept(numModes), vectors(numModes);
+        for (int i = 0; i < numModes; ++i)
+            for (int j = 0; j <= i; ++j)
+                kept(i, j) = kept(j, i) =
+                    -0.5L * (dotOf(rest, i, restMass, j) + dotOf(rest, j, restMass, i));
+        std::vector<long double> remainders = eigenvaluesOf(kept, vectors);
+        int others = 0;
+        while (others < numModes && -remainders[others] > leastRemainder)
+            ++others;
+        if (others + r < numModes)
+            return false;
+        for (int j = 0; j < others; ++j)
+            remainders[j] = 1.0L / std::sqrt(-remainders[j]);
+        std::vector<double> values = zeroValues, ritzValues;
+        Matrix ritzMass;
+        const Matrix ritzShapes =
+            ritzPairs(combine(rest, vectors, others, &remainders),
+                      combine(restMass, vectors, others, &remainders), ritzValues, ritzMass);
+        if (ritzShapes.noCols() != others)
+            return false;
+        Matrix modes(n, r + others), modesMass(n, r + others);
+        std::copy_n(zero.data(), zero.numEntries(), modes.data());
+        std::copy_n(zeroMass.data(), zeroMass.numEntries(), modesMass.data());
+        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(r));
+        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(r));
+        values.insert(values.end(), ritzValues.begin(), ritzValues.end());
+        const Matrix givenMass = modesMass;
+        takeLowest(modes, modesMass, values, givenMass);
+        // The zero modes come first, of quotients 0 to round-off; the others above them.
+        if (!(eigenvalues(r) > 0.0))
+            return false;
+        for (int j = 0; j < numModes; ++j)
+            if (j < r ? !(std::abs(eigenvalues(j)) <= zeroShare * eigenvalues(r))
+                      : !(eigenvalues(j) > 0.0 && std::isfinite(eigenvalues(j))))
+                return false;
+        return true;
+    };
+    // A stiff bar or penalty keeps of the shapes the solver's round-off of its stretch, which its
+    // stiffness multiplies: beside a support's penalty of 1e50 and a tie's, the modes of a chain
+    // stretched them by 1e-28 of their largest motion, and left them 6e22 unbalanced. Each such
+    // part, of K = c·cᵀ/k, c its column of the largest diagonal k, is given the stretch that
+    // balances it by a motion along M⁻¹·c, which moves no mass's centre, and the others by less
+    // than its share of the stiffness beside it.
+    constexpr long double stiffUnits = 1e8L;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::vector<long double> diagonal(n, 0.0L);
+    {
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index++];
+            const ID& id = element.getID();
+            for (int a = 0; a < std::min({id.Size(), tangent.noRows(), tangent.noCols()}); ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    diagonal[id(a)] += std::abs(static_cast<long double>(tangent(a, a)));
+        }
+    }
+    struct StiffPart {
+        std::vector<std::pair<int, long double>> column;
+        long double stiffness;
+    };
+    std::vector<StiffPart> stiffParts;
+    const auto findStiffParts = [&] {
+        stiffParts.clear();
+        const long double highest = eigenvalues(numModes - 1);
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index++];
+            const ID& id = element.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            int pivot = -1;
+            for (int a = 0; a < count; ++a)
+                if (id(a) >= 0 && id(a) < n && (pivot < 0 || tangent(a, a) > tangent(pivot, pivot)))
+                    pivot = a;
+            if (pivot < 0 || !(tangent(pivot, pivot) > 0.0) || !isBar(tangent, count))
+                continue;
+            StiffPart part{{}, tangent(pivot, pivot)};
+            bool stiff = true;
+            for (int a = 0; a < count && stiff; ++a) {
+                if (id(a) < 0 || id(a) >= n || tangent(a, pivot) == 0.0)
+                    continue;
+                const int k = id(a);
+                const long double own = std::abs(static_cast<long double>(tangent(a, a)));
+                stiff = own > stiffUnits * (diagonal[k] - own + highest * mass(k));
+                part.column.emplace_back(k, tangent(a, pivot));
+            }
+            if (stiff && !part.column.empty())
+                stiffParts.push_back(std::move(part));
+        }
+    };
+    // Each other mode's quotient of the elements' K, its shape as it stands.
+    const auto takeQuotients = [&] {
+        const std::vector<long double> products = extendedProducts(shapes);
+        for (int j = r; j < numModes; ++j) {
+            long double energy = 0.0L, modalMass = 0.0L;
+            for (int k = 0; k < n; ++k) {
+                energy += products[static_cast<std::size_t>(j) * n + k] * shapes(k, j);
+                modalMass += static_cast<long double>(mass(k)) * shapes(k, j) * shapes(k, j);
+            }
+            eigenvalues(j) = static_cast<double>(energy / modalMass);
+        }
+    };
+    const auto balanceStiffParts = [&] {
+        constexpr int sweeps = 3;
+        for (int sweep = 0; sweep < sweeps && !stiffParts.empty(); ++sweep) {
+            const std::vector<long double> unbalanced = extendedProducts(shapes);
+            for (int j = r; j < numModes; ++j) {
+                const long double value = eigenvalues(j);
+                for (const StiffPart& part : stiffParts) {
+                    long double along = 0.0L, weight = 0.0L;
+                    for (const auto& [k, c] : part.column) {
+                        const long double force = unbalanced[static_cast<std::size_t>(j) * n + k] -
+                                                  value * mass(k) * shapes(k, j);
+                        along += c * force / mass(k);
+                        weight += c * c / mass(k);
+                    }
+                    const long double step = -along * part.stiffness / (weight * weight);
+                    for (const auto& [k, c] : part.column)
+                        shapes(k, j) = static_cast<double>(shapes(k, j) + step * c / mass(k));
+                }
+            }
+            takeQuotients();
+        }
+    };
+    // The residual of each other mode, K·φ - λ·M·φ of the elements in extended precision, in the
+    // norm of M⁻¹ over the M-norm of φ, within which an eigenvalue lies.
+    std::vector<long double> residual(numModes, 0.0L);
+    // The products' own round-off is added to each force: some count of units of extended
+    // precision of the sum of the magnitudes of their terms.
+    constexpr long double productUnits = 64.0L * std::numeric_limits<long double>::epsilon();
+    const auto takeResiduals = [&] {
+        const std::vector<long double> products = extendedProducts(shapes);
+        std::vector<long double> magnitudes(static_cast<std::size_t>(n) * numModes, 0.0L);
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            for (int a = 0; a < count; ++a)
+                for (int b = 0; b < count; ++b)
+                    if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n)
+                        for (int j = r; j < numModes; ++j)
+                            magnitudes[static_cast<std::size_t>(j) * n + id(a)] += std::abs(
+                                static_cast<long double>(tangent(a, b)) * shapes(id(b), j));
+        });
+        long double largest = 0.0L;
+        for (int j = r; j < numModes; ++j) {
+            long double sum = 0.0L, modalMass = 0.0L;
+            for (int k = 0; k < n; ++k) {
+                const long double inertia =
+                    static_cast<long double>(eigenvalues(j)) * mass(k) * shapes(k, j);
+                const long double force =
+                    std::abs(products[static_cast<std::size_t>(j) * n + k] - inertia) +
+                    productUnits *
+                        (magnitudes[static_cast<std::size_t>(j) * n + k] + std::abs(inertia));
+                sum += force * force / mass(k);
+                modalMass += static_cast<long double>(mass(k)) * shapes(k, j) * shapes(k, j);
+            }
+            residual[j] = std::sqrt(sum / modalMass);
+            largest = std::max(largest, residual[j] / eigenvalues(j));
+        }
+        return largest;
+    };
+    if (!separate())
+        return false;
+    findStiffParts();
+    balanceStiffParts();
+    // The solver's factor of the assembled K lost what round-off ate, and its shapes with it: each
+    // shape is refined by inverse iteration of K - σ·M of the elements, by the factor that holds
+    // each stiff bar apart of the sums, as the counts do, where one forms (beside a tie's penalty
+    // of 1e50 the pivot of the tied DOFs in K - σ·M is what the penalty leaves of their sum, which
+    // round-off ate), else by that of K + τ·M. The first steps, σ = -τ, τ the lowest quotient
+    // beside the zero modes, bring the shapes toward the lowest modes, where the solver's held
+    // others; the later ones, σ just below each shape's own quotient, converge on its mode.
+    constexpr double shiftBelow = 1e-4;
+    constexpr int towardLowest = 4;
+    const auto borderedAt = [&](double shift) -> std::optional<BorderedFactor> {
+        for (const bool barsAfterFirst : {false, true}) {
+            BorderedFactor formed;
+            if (countBelowBesideStiffBars(shift, barsAfterFirst, false, false, &formed))
+                return formed;
+        }
+        return std::nullopt;
+    };
+    std::optional<BorderedFactor> belowModes;
+    std::optional<StiffnessFactor> factor;
+    for (int refinement = 0; refinement < refinements; ++refinement) {
+        if (takeResiduals() <= digitsGiven * margins[0])
+            break;
+        const Matrix given = shapes;
+        const Vector givenValues = eigenvalues;
+        const Matrix moved = massTimes(shapes);
+        for (int j = r; j < numModes; ++j) {
+            std::vector<long double> force(n);
+            for (int k = 0; k < n; ++k)
+                force[k] = moved(k, j);
+            std::vector<Quad> solved;
+            if (refinement < towardLowest) {
+                if (j == r)
+                    belowModes = borderedAt(-eigenvalues(r));
+                if (belowModes)
+                    solved = solveBordered(*belowModes, force);
+            } else if (const std::optional<BorderedFactor> near =
+                           borderedAt(eigenvalues(j) * (1.0 - shiftBelow)))
+                solved = solveBordered(*near, force);
+            if (solved.empty()) {
+                if (!factor)
+                    factor.emplace(stiffnessFactor(true, -eigenvalues(r)));
+                if (!factor->empty())
+                    solved = solve(*factor, force);
+            }
+            if (static_cast<int>(solved.size()) != n)
+                return false;
+            for (int k = 0; k < n; ++k)
+                shapes(k, j) = static_cast<double>(solved[k]);
+        }
+        // Two shapes that the steps took to one mode leave fewer directions than modes: the
+        // shapes stand as they were, and the residuals judge them.
+        if (!separate()) {
+            shapes = given;
+            eigenvalues = givenValues;
+            break;
+        }
+        balanceStiffParts();
+    }
+    takeResiduals();
+    for (int j = r + 1; j < numModes; ++j)
+        if (!(eigenvalues(j) >= eigenvalues(j - 1)))
+            return false;
+    const auto countAt = [&](double shift) -> std::optional<int> {
+        if (const std::optional<int> beside = countBelowBesideStiffBars(shift))
+            return beside;
+        const StiffnessFactor below = countBelow(shift);
+        if (below.empty() || below.tooLarge)
+            return std::nullopt;
+        return below.negativePivots;
+    };
+    for (const double margin : margins) {
+        // Within the margin that the counts hold each mode apart by, the residual bounds the shape
+        // too: its angle to the mode's is within the residual over that gap.
+        bool balanced = true;
+        for (int j = r; j < numModes; ++j)
+            balanced = balanced && residual[j] <= digitsGiven * margin * eigenvalues(j);
+        if (!balanced)
+            continue;
+        bool counted = true;
+        for (int first = r; first < numModes && counted;) {
+            int last = first;
+            while (last + 1 < numModes &&
+                   eigenvalues(last + 1) * (1.0 - margin) <= eigenvalues(last) * (1.0 + margin))
+                ++last;
+            const std::optional<int> below = countAt(eigenvalues(first) * (1.0 - margin));
+            const std::optional<int> within =
+                below ? countAt(eigenvalues(last) * (1.0 + margin)) : std::nullopt;
+            if (!within) {
+                counted = false;
+                break;
+            }
+            // No eigenvalue lies below a mode found but those found below it.
+            if (*below != first || *within != last + 1)
+                return false;
+            first = last + 1;
+        }
+        if (!counted)
+            continue;
+        for (int j = 0; j < r; ++j)
+            eigenvalues(j) = 0.0;
+        return true;
+    }
+    return false;
 }
 
 // K is the sum of the elements' stiffnesses, each over the equations it adds to: where each is

@@ -7526,3 +7526,66 @@ scenario "a motion that strains nothing keeps a mass far below the largest of th
             [lrange {0.0 0.0 0.0 0.0 0.0 1.249186063e-3} 0 $numModes-1] 1e-7
     }
 }
+
+# Beside a bar of 1e300, a free part on a bar of 1e20 whose stiffness at the node between them
+# round-off ate, and apart from it a mass of 1 on a bar of 100 to a support: 0 and 100.
+proc freePartBesideStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    node 3 2 -mass 1e-3
+    node 4 3 -mass 1e-3
+    node 5 4 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 1e300
+    uniaxialMaterial Elastic 3 1e20
+    element truss 1 1 2 1 1
+    element truss 2 3 4 1 2
+    element truss 3 4 5 1 3
+}
+
+# Three unit masses on bars of 100 from a support, held by a penalty of 1e50 that ate the bar
+# there, and apart from them a pair tied by a penalty of as much: 0 and the chain's lowest two.
+proc tiedPairBesidePenaltySupport {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1}] -mass 1.0
+    }
+    fix 1 1
+    equalDOF 5 6 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 0.0
+    foreach {element from to material} {1 1 2 1  2 2 3 1  3 3 4 1  4 4 5 2} {
+        element truss $element $from $to 1 $material
+    }
+    constraints Penalty 1e50 1e50
+}
+
+scenario "the modes beside a part's rigid-body motion that round-off of a stiff part spoiled are the model's" {
+    # The solvers' shape of the free part's motion, of the assembled K that had lost the bar of
+    # 1e20, or the penalty's round-off, came out -1.3e21 or a mix with the stiff modes, and the
+    # call was refused as moving the stiffness that round-off ate ("mode 1 moves it"), where the
+    # rest of the model moves none of it. The motion that strains nothing is that mode, and the
+    # modes beside it are refined by the elements' K with the stiff parts held apart.
+    set chain [list 0.0 [expr {200.0 * (1.0 - cos(acos(-1) / 7))}] \
+                   [expr {200.0 * (1.0 - cos(3 * acos(-1) / 7))}]]
+    foreach {model handler numberer system solver numModes expected} [list \
+        freePartBesideStiffBar Transformation Plain BandGeneral {} 2 {0.0 100.0} \
+        freePartBesideStiffBar Transformation Plain BandGeneral -fullGenLapack 2 {0.0 100.0} \
+        freePartBesideStiffBar Plain Plain ProfileSPD -genBandArpack 2 {0.0 100.0} \
+        tiedPairBesidePenaltySupport {} AMD BandGeneral {} 3 $chain \
+        tiedPairBesidePenaltySupport {} AMD BandGeneral -fullGenLapack 3 $chain \
+        tiedPairBesidePenaltySupport {} AMD SparseGEN -genBandArpack 3 $chain \
+        tiedPairBesidePenaltySupport {} AMD UmfPack {} 3 $chain] {
+        $model
+        if {$handler ne ""} {
+            constraints $handler
+        }
+        numberer $numberer
+        system $system
+        near [eigen {*}$solver $numModes] $expected 1e-7
+    }
+}
