@@ -88,28 +88,6 @@ double barStiffness(const FE_Element& element, const Matrix& tangent, int count)
     return tangent(pivot, pivot);
 }
 
-// Whether an element's K is the rank-one part of its largest diagonal entry to within the round-off
-// of forming it, some units of ε of that entry: a spring of 1.8e13 along x and 1.78 across, on a
-// support's penalty, is a bar to 1e3·ε, and held rigid along x alone it lost its stiffness across,
-// which took a portal's held sway of 29.05 below its own, 29.35906.
-bool rankOneToRoundOff(const Matrix& tangent, int count) {
-    constexpr double roundOffUnits = 16.0;
-    int pivot = -1;
-    for (int a = 0; a < count; ++a)
-        if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
-            pivot = a;
-    if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
-        return false;
-    const double largest = tangent(pivot, pivot);
-    const double allowed = roundOffUnits * std::numeric_limits<double>::epsilon() * largest;
-    for (int a = 0; a < count; ++a)
-        for (int b = 0; b < count; ++b)
-            if (!(std::abs(tangent(a, b) - tangent(a, pivot) / largest * tangent(pivot, b)) <=
-                  allowed))
-                return false;
-    return true;
-}
-
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -1696,9 +1674,12 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             continue;
         }
         // Of the standard problem, counted below each mode, a bar held rigid leaves out nothing
-        // of its K beyond the round-off of forming it.
-        const bool bar = pivot >= 0 && isBar(tangent, count) &&
-                         (generalized || rankOneToRoundOff(tangent, count));
+        // of its K beyond the round-off of forming it, some units of ε of its largest entry: a
+        // spring of 1.8e13 along x and 1.78 across, on a support's penalty, is a bar to 1e3·ε,
+        // and held rigid along x alone it lost its stiffness across, which took a portal's held
+        // sway of 29.05 below its own, 29.35906.
+        const bool bar =
+            pivot >= 0 && isBar(tangent, count) && (generalized || isBar(tangent, count, 16.0));
         // A penalty's K is α·CᵀC, and the motions that strain it none, those normal to its
         // columns: each column is an axis that it holds, and what it holds otherwise than as a
         // tie is held still below. Held still, the DOFs of equalDOF's penalty of 1e50 that ate a

@@ -26,8 +26,9 @@ class Graph;
 const Matrix& stiffnessOf(FE_Element& element);
 const Matrix& massOf(FE_Element& element);
 /// Whether the `count` by `count` tangent of an element is a bar's, of one stiffness along one
-/// line.
-bool isBar(const Matrix& tangent, int count);
+/// line, k·v·vᵀ to `barUnits` units of ε of its largest diagonal: it strains its nodes' motions
+/// along the bar alone.
+bool isBar(const Matrix& tangent, int count, double barUnits = 1e3);
 
 /// The entries of an element that fall on equations of the system, and those equations: found
 /// once for all the columns that it multiplies.
@@ -326,6 +327,12 @@ private:
     /// basis is not independent.
     Matrix ritzPairs(const Matrix& basis, const Matrix& basisMass, std::vector<double>& values,
                      Matrix& shapesMass, const Matrix* basisStiffness = nullptr);
+    /// The Ritz pairs of the directions of the span of the first `numModes` of `rest`, M·φ
+    /// `restMass`, that hold more than `leastRemainder` of a shape's mass, as `ritzPairs` gives
+    /// them; false where fewer than `needed` such directions are left, or their pairs were not all
+    /// found.
+    bool ritzPairsBeyond(const Matrix& rest, const Matrix& restMass, int numModes, int needed,
+                         std::vector<double>& values, Matrix& ritzShapes, Matrix& ritzMass);
     /// The lowest of `modes`, M·φ `modesMass`, by `values` become the modes, each of the sign of
     /// the shape given in its place, of M·φ `givenMass`, and scaled as the system scales them.
     void takeLowest(const Matrix& modes, const Matrix& modesMass, const std::vector<double>& values,

@@ -273,6 +273,19 @@ std::vector<int> StiffnessRoundOff::tiedByMultipliers(int equation) const {
     return members;
 }
 
+std::vector<int> StiffnessRoundOff::groupsTied(const Carried& carried, int n) const {
+    std::vector<int> groups(n);
+    std::iota(groups.begin(), groups.end(), 0);
+    const auto top = [&groups](int j) { return halvedRootOf(groups, j); };
+    for (int j = 0; j < n; ++j) {
+        if (!tiedTo.empty())
+            groups[top(j)] = top(groupOf(j));
+        if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
+            groups[top(j)] = top(rootOf(carried.tiedTo, j));
+    }
+    return groups;
+}
+
 int StiffnessRoundOff::Carried::groupOf(int equation) const {
     return rootOf(tiedTo, equation);
 }
@@ -539,15 +552,8 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     // refused.
     if (tiedTo.empty() && carried.tiedTo.empty())
         return std::nullopt;
-    std::vector<int> groups(n);
-    std::iota(groups.begin(), groups.end(), 0);
+    std::vector<int> groups = groupsTied(carried, n);
     const auto top = [&groups](int j) { return halvedRootOf(groups, j); };
-    for (int j = 0; j < n; ++j) {
-        if (!tiedTo.empty())
-            groups[top(j)] = top(groupOf(j));
-        if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
-            groups[top(j)] = top(rootOf(carried.tiedTo, j));
-    }
     std::vector<double> net(n, 0.0), holding(n, 0.0), inertia(n, 0.0), largest(n, 0.0);
     std::vector<int> weighsMost(n, -1), members(n, 0);
     std::vector<bool> strained(n, false), byStiffElement(n, false);
@@ -620,15 +626,8 @@ StiffnessRoundOff::giveOfEatenSupports(const Vector& shape, const Carried& carri
     constexpr double digitsGiven = 1e-7;
     const Vector& unbalanced = carried.unbalanced;
     const int n = std::min({shape.Size(), unbalanced.Size(), static_cast<int>(diagonal.size())});
-    std::vector<int> groups(n);
-    std::iota(groups.begin(), groups.end(), 0);
+    std::vector<int> groups = groupsTied(carried, n);
     const auto top = [&groups](int j) { return halvedRootOf(groups, j); };
-    for (int j = 0; j < n; ++j) {
-        if (!tiedTo.empty())
-            groups[top(j)] = top(groupOf(j));
-        if (!carried.tiedTo.empty() && j < static_cast<int>(carried.tiedTo.size()))
-            groups[top(j)] = top(rootOf(carried.tiedTo, j));
-    }
     // A group that a stiff element holds otherwise than as a tie, or a penalty otherwise than as
     // a support, may carry its force there; one without a support that round-off ate gives as
     // the solution has it.

@@ -241,6 +241,9 @@ private:
     static std::vector<int> tiesOf(const Matrix& m, const ID& id, int numEquations);
     void tie(const Matrix& m, const ID& id, double fact);
     int groupOf(int equation) const;
+    /// For each of the first `n` equations, a link towards the group that the ties of the model
+    /// and those that `carried` found join it to, as `halvedRootOf` follows them.
+    std::vector<int> groupsTied(const Carried& carried, int n) const;
 };
 
 } // namespace velmora

@@ -416,11 +416,7 @@ void moveTiedAlike(JoinedSets& tiedTo, Matrix& motions) {
 
 } // namespace
 
-/// Whether the `count` by `count` tangent of an element is of one stiffness along one line, as a
-/// bar's, k·v·vᵀ to 1e3 units of ε of its largest diagonal: it strains its nodes' motions along
-/// the bar alone.
-bool isBar(const Matrix& tangent, int count) {
-    constexpr double barUnits = 1e3;
+bool isBar(const Matrix& tangent, int count, double barUnits) {
     int pivot = -1;
     for (int a = 0; a < count; ++a)
         if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
@@ -1388,7 +1384,23 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
                 restMass(k, j) -= share * zeroMass(k, i);
             }
         }
-    Symmetric kept(numModes);
+    std::vector<double> ritzValues;
+    Matrix ritzShapes, ritzMass;
+    if (!ritzPairsBeyond(rest, restMass, numModes, numModes - r, ritzValues, ritzShapes, ritzMass))
+        return false;
+    if (ritzShapes.noCols() > 0) {
+        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(used));
+        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(used));
+        values.insert(values.end(), ritzValues.begin(), ritzValues.end());
+    }
+    takeLowest(modes, modesMass, values, givenMass);
+    return true;
+}
+
+bool ModeCheck::ritzPairsBeyond(const Matrix& rest, const Matrix& restMass, int numModes,
+                                int needed, std::vector<double>& values, Matrix& ritzShapes,
+                                Matrix& ritzMass) {
+    Symmetric kept(numModes), vectors(numModes);
     for (int i = 0; i < numModes; ++i)
         for (int j = 0; j <= i; ++j)
             kept(i, j) = kept(j, i) =
@@ -1397,24 +1409,15 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     int others = 0;
     while (others < numModes && -remainders[others] > leastRemainder)
         ++others;
-    if (others + r < numModes)
+    if (others < needed)
         return false;
-    if (others > 0) {
-        for (int j = 0; j < others; ++j)
-            remainders[j] = 1.0L / std::sqrt(-remainders[j]);
-        const Matrix basis = combine(rest, vectors, others, &remainders);
-        const Matrix basisMass = combine(restMass, vectors, others, &remainders);
-        std::vector<double> ritzValues;
-        Matrix ritzMass;
-        const Matrix ritzShapes = ritzPairs(basis, basisMass, ritzValues, ritzMass);
-        if (ritzShapes.noCols() != others)
-            return false;
-        std::copy_n(ritzShapes.data(), ritzShapes.numEntries(), modes.column(used));
-        std::copy_n(ritzMass.data(), ritzMass.numEntries(), modesMass.column(used));
-        values.insert(values.end(), ritzValues.begin(), ritzValues.end());
-    }
-    takeLowest(modes, modesMass, values, givenMass);
-    return true;
+    if (others == 0)
+        return true;
+    for (int j = 0; j < others; ++j)
+        remainders[j] = 1.0L / std::sqrt(-remainders[j]);
+    ritzShapes = ritzPairs(combine(rest, vectors, others, &remainders),
+                           combine(restMass, vectors, others, &remainders), values, ritzMass);
+    return ritzShapes.noCols() == others;
 }
 
 bool ModeCheck::takeRigidBodyModes(int numModes) {
@@ -1544,26 +1547,12 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
                 }
             }
         }
-        Symmetric kept(numModes), vectors(numModes);
-        for (int i = 0; i < numModes; ++i)
-            for (int j = 0; j <= i; ++j)
-                kept(i, j) = kept(j, i) =
-                    -0.5L * (dotOf(rest, i, restMass, j) + dotOf(rest, j, restMass, i));
-        std::vector<long double> remainders = eigenvaluesOf(kept, vectors);
-        int others = 0;
-        while (others < numModes && -remainders[others] > leastRemainder)
-            ++others;
-        if (others + r < numModes)
-            return false;
-        for (int j = 0; j < others; ++j)
-            remainders[j] = 1.0L / std::sqrt(-remainders[j]);
         std::vector<double> values = zeroValues, ritzValues;
-        Matrix ritzMass;
-        const Matrix ritzShapes =
-            ritzPairs(combine(rest, vectors, others, &remainders),
-                      combine(restMass, vectors, others, &remainders), ritzValues, ritzMass);
-        if (ritzShapes.noCols() != others)
+        Matrix ritzShapes, ritzMass;
+        if (!ritzPairsBeyond(rest, restMass, numModes, numModes - r, ritzValues, ritzShapes,
+                             ritzMass))
             return false;
+        const int others = ritzShapes.noCols();
         Matrix modes(n, r + others), modesMass(n, r + others);
         std::copy_n(zero.data(), zero.numEntries(), modes.data());
         std::copy_n(zeroMass.data(), zeroMass.numEntries(), modesMass.data());
