@@ -749,13 +749,68 @@ bool ModeCheck::check(int numModes, const char* caller) {
         }
         if (passed || !motionsHeldTaken || !lowest) {
             refusal.release();
-            return passed;
+            return passed && !reportZeroModesMissed(caller);
         }
     }
     withoutMotionsHeld = true;
     const bool passed = checkModes(numModes, caller);
     withoutMotionsHeld = false;
-    return passed;
+    return passed && !reportZeroModesMissed(caller);
+}
+
+// The motions that strain no element, where M holds each, are modes of exactly 0, as many as
+// they are: the lowest modes hold as many of them as were asked for, up to that number, and the
+// highest as many as are left of them above the modes not asked for. A shape found mostly among
+// those motions is one of them. Beside a bar of 2e21 and penalties of 1e6 that the lattice's one
+// turn about its pinned node strains not, `-genBandArpack 1` gave its second mode, 1.75e-14, for
+// its first, 0, with success; beside a bar of 1.5e10 whose round-off reaches 1e-5 of a soft one's,
+// of eleven modes, four of them 0, `-findLargest 10` gave four modes mostly of 0 with success,
+// the mode of 7.269464e-15 missed for one of 8.495824e-18.
+bool ModeCheck::reportZeroModesMissed(const char* caller) {
+    constexpr double mostlyRigid = 0.5;
+    const int numModes = eigenvalues.Size();
+    if (numModes == 0 || shapes.noCols() != numModes || multipliers.Size() > 0)
+        return false;
+    const RigidMotions& motions = motionsStrainingNothing();
+    const int m = motions.motions.noCols();
+    if (m == 0 || motions.inverseGram.empty())
+        return false;
+    int found = 0, firstStrained = -1;
+    for (int j = 0; j < numModes; ++j) {
+        if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
+            return false;
+        if (shareBeyondRigidMotions(j) <= mostlyRigid)
+            ++found;
+        else if (eigenvalues(j) < 0.0)
+            return false;
+        else if (firstStrained < 0 || eigenvalues(j) < eigenvalues(firstStrained))
+            firstStrained = j;
+    }
+    if (lowest) {
+        const int held = std::min(m, numModes);
+        if (found >= held || firstStrained < 0)
+            return false;
+        report("WARNING ", caller, "::eigen() - ", m,
+               m == 1 ? " motion of the model strains no element and is a mode of 0"
+                      : " motions of the model strain no element and are modes of 0",
+               ", but ", found, " of the ", numModes, " lowest modes found ",
+               found == 1 ? "is" : "are", " such a motion: a mode of 0 was missed, and mode ",
+               firstStrained + 1, ", ", eigenvalues(firstStrained),
+               ", which strains the model, is not among its lowest\n");
+        return true;
+    }
+    const int finite = finiteEigenvalues();
+    if (finite < numModes)
+        return false;
+    const int held = std::max(m - (finite - numModes), 0);
+    if (found <= held)
+        return false;
+    report("WARNING ", caller, "::eigen() - ", m,
+           " motions of the model strain no element and are ", "modes of 0, of which ", held,
+           " lie among the highest ", numModes, " of its ", finite, " modes, but ", found,
+           " modes found are mostly such motions: a mode above 0 was "
+           "missed\n");
+    return true;
 }
 
 bool ModeCheck::checkModes(int numModes, const char* caller) {

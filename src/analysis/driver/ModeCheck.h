@@ -603,6 +603,10 @@ private:
     /// of the Lagrange multipliers; -1 where a DOF has no mass and K may not be positive
     /// semi-definite over it.
     int finiteEigenvalues();
+    /// Where the motions that strain no element, modes of 0, are held by M: false, after a
+    /// message, where fewer of the lowest modes found, or more of the highest, are mostly those
+    /// motions than the model has there.
+    bool reportZeroModesMissed(const char* caller);
     /// Of the highest modes, where a count proved the shift below them, the Ritz pairs over a
     /// step of inverse iteration from each shape near the lowest, about a shift between it and
     /// that one, and the other shapes; false where left as they were.

@@ -5182,7 +5182,7 @@ scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty ar
             numberer AMD
             system $system
             rightOrRefused {eigen {*}$solver 2} {0.0 10.4356074} \
-                "round-off has eaten the stiffness at node * DOF"
+                "round-off has eaten the stiffness at node * DOF" "a mode of 0 was missed"
         }
     }
 }
@@ -7588,4 +7588,86 @@ scenario "the modes beside a part's rigid-body motion that round-off of a stiff 
         system $system
         near [eigen {*}$solver $numModes] $expected 1e-7
     }
+}
+
+# Gives `call`'s modes where each is within 1e-6 of its expected one, or within `zero` of an
+# expected 0; refused, with a message that matches `pattern`.
+proc zeroModesRightOrRefused {call expected zero pattern} {
+    set messages [captureMessages {set code [catch {uplevel 1 $call} values]}]
+    if {$code} {
+        contains $messages$values $pattern
+        return
+    }
+    equal [llength $values] [llength $expected]
+    foreach value [lsort -real $values] model $expected {
+        if {$model == 0.0} {
+            holds {abs($value) <= $zero}
+        } else {
+            near $value $model 1e-6
+        }
+    }
+}
+
+# A lattice of two rows of four nodes pinned at its first, which turns about that pin straining no
+# bar, beside bars of 2e21 and 1.5e21; under penalties of 1e6 its modes are 0 and 1.74999981711e-14.
+proc turningLatticeOnPin {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y mx my} {
+        1 0 0 1.5e-1 1.5e-1  2 1 0 1.5e1 7.25e-1  3 2 0 0 0  4 3 0 2e8 1.5
+        5 0 1 5e-3 5e-3  6 1 1 5e1 5e1  7 2 1 5e-6 1e-2  8 3 1 1.5e1 1e-1
+    } {
+        node $tag $x $y
+        if {$mx > 0} {
+            mass $tag $mx $my
+        }
+    }
+    foreach {i j} {1 2 1 5 1 6 2 3 2 6 2 7 3 4 3 7 3 8 4 8 5 6 6 7 7 8} stiffness {
+        3.5e-6 2e21 1.5e9 3.5e3 1.5e21 7.25e3 5e5 7.25e4 5e3 1.5e4 7.25e-6 3.5e3 7.25e-5
+    } {
+        set tag [incr element]
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+}
+
+# Three rows of two nodes, their bars of 0 to 1.5e10, the first node's two DOFs tied to the
+# fourth's: eleven modes, four of them motions that strain no bar, then 7.26946437306e-15.
+proc tiedLatticeOfFourMotions {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y m1 m2} {
+        1 0 0 1e-3 1e-3  2 1 0 1.5e7 5  3 0 1 1e-3 1e-3  4 1 1 1e11 1e11  5 0 2 1.5e-2 2e10
+        6 1 2 7.25e12 7.25e12
+    } {
+        node $tag $x $y -mass $m1 $m2
+    }
+    foreach {i j} {1 2 1 3 2 4 3 4 3 5 4 5 4 6 5 6} stiffness {
+        3.5e-1 2 1.5e10 3.5e-2 7.25e-5 1.5 7.25e7 0.0
+    } {
+        set tag [incr element]
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $i $j 2 $tag
+    }
+    equalDOF 4 1 2
+}
+
+scenario "the modes of 0 that the motions straining nothing stand among those found" {
+    # `-genBandArpack 1` gave the lattice's second mode, 1.75e-14, for its turn about the pin, 0;
+    # of the tied lattice's highest ten, four came out at 0 to 8.5e-18 where three are, and the
+    # mode of 7.269464e-15 was missed, with success.
+    turningLatticeOnPin
+    constraints Penalty 1e6 1e6
+    numberer AMD
+    system SparseGeneral
+    zeroModesRightOrRefused {eigen -genBandArpack 1} {0.0} 1.7e-17 "*mode of 0 was missed*"
+    tiedLatticeOfFourMotions
+    constraints Transformation
+    numberer AMD
+    system BandGeneral
+    zeroModesRightOrRefused {eigen -findLargest 10} {
+        0.0 0.0 0.0 7.26946437306e-15 0.00146999999993 70.0 70.7106781187 700.000000047 4000.145
+        6000000000.3
+    } 7.2e-18 "*mode above 0 was missed*"
 }
