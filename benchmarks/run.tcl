@@ -245,19 +245,22 @@ proc modes {} {
     # where its residual proves its modes without the elements' K·φ: 2.87 times; 3.00 and
     # 69.9 % where the search for motions that strain nothing runs again with the ties apart.
     # Each of its two factors of K and two counts gathered the elements' entries of K in
-    # quadruple precision again, and each count the masses: gathered once, 2.89 and 68.6 %.
+    # quadruple precision again, and each count the masses: gathered once, 2.89 and 68.6 %. The
+    # search with the ties apart, whose bodies are the floors' own parts as with them joined, finds
+    # what that one found and is not run: 2.77 and 67.0 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.9
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.8
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.69
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.68
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
     # times, and 8.73 where the entries of K that are 0 are not summed; 10.24 over the run under
     # Transformation that its residual proves, their own 1.161e9; 10.36 beside the search with
-    # the ties apart, and 10.19 where the factors and the counts gather the entries once.
+    # the ties apart, and 10.19 where the factors and the counts gather the entries once; 10.0
+    # where that search, which finds the bodies of the first, is not run.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.25
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.1
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple

@@ -638,10 +638,11 @@ const Matrix& ModeCheck::unstrainedMotions() {
         // heavy node of 2e12 in each of its three motions of 0, and its mode of 1.05e-8 above
         // them, beside a mass of 5e-12, was refused as unbalanced.
         bool tied = false;
-        foundMotions = searchUnstrainedMotions(false, tied);
+        std::vector<int> bodies;
+        foundMotions = searchUnstrainedMotions(false, tied, bodies);
         if (tied) {
             Matrix still = std::move(stillMotions);
-            Matrix apart = searchUnstrainedMotions(true, tied);
+            Matrix apart = searchUnstrainedMotions(true, tied, bodies);
             if (apart.noCols() > foundMotions->noCols())
                 foundMotions = std::move(apart);
             else
@@ -652,7 +653,8 @@ const Matrix& ModeCheck::unstrainedMotions() {
     return *foundMotions;
 }
 
-Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied) {
+Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
+                                          std::vector<int>& joinedBodies) {
     tied = false;
     stillMotions = Matrix();
     const int n = shapes.noRows();
@@ -827,6 +829,15 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied) {
         }
         body[i] = number;
     }
+    // Of the same bodies the candidates, and all that follows of them, are those of the search
+    // with the ties joined, but for the ties' DOFs moved alike: it finds as many motions, which
+    // do not stand in place of those. Where no element lies at one point, nor is a bar, both
+    // searches take each part one body: the second search of 12 floors tied by penalties, 14M
+    // instructions, doubled the search's cost.
+    if (!tiesApart)
+        joinedBodies = body;
+    else if (body == joinedBodies)
+        return Matrix();
     bodies = static_cast<int>(partOfBody.size());
     // Each body's centre, that its rotations keep the scale of its translations.
     std::vector<double> centres(static_cast<std::size_t>(bodies) * 3, 0.0);
