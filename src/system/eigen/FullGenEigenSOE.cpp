@@ -1054,6 +1054,16 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
     // Each group of modes asked for at its mean; which modes that leaves unbalanced beyond
     // round-off.
     std::vector<bool> leftUnbalanced(width, false);
+    // The modes [start, end) iterated at their mean; the worst excess of their residuals.
+    const auto iterateGroup = [&](int start, int end) {
+        double mean = 0.0;
+        for (int j = start; j < end; ++j)
+            mean += values(j) / (end - start);
+        double excess = 0.0;
+        iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end, start,
+                end, values, vectors, false, true, &excess);
+        return excess;
+    };
     const auto refineGroups = [&] {
         for (int start = firstAsked, end = firstAsked; start < lastAsked; start = end) {
             end = start + 1;
@@ -1062,12 +1072,60 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
                 ++end;
             if (!needed(start, end))
                 continue;
-            double mean = 0.0;
-            for (int j = start; j < end; ++j)
-                mean += values(j) / (end - start);
-            double excess = 0.0;
-            iterate(pencil, mean, clusterShare * spanOf(start, end), numClusterSteps, start, end,
-                    start, end, values, vectors, false, true, &excess);
+            const Vector givenValues = values;
+            const Matrix givenVectors = vectors;
+            double excess = iterateGroup(start, end);
+            // A group is judged by its worst mode, and its mean may lie far from the others:
+            // beside tip masses of 1e-12 on a cantilever whose base weighs 1e8, the eight lowest
+            // modes spanned 2e-9 to 7.7e11, the four below 488 made one group by that span, and
+            // its mean balanced 487.8 at the cost of 2e-9, left a residual of 2.8e-6 of its K·x,
+            // where asked for seven each was balanced on its own. Where the group is left
+            // unbalanced, its modes apart by more than a millionth of their size are refined
+            // each at its own mean, which is kept where that balances the group better, leaves
+            // no mode worse balanced than it was given, and each value between the given values
+            // beside it. Those at the round-off of
+            // the largest have no digits to part them by and keep the shapes given: beside a bar
+            // of 1e28, five modes of 1039 to 7.3e7, each at its own mean, fell to -2.9e8, and
+            // beside penalties of 1e100, 3.3e20 at its own was refused. The shapes given have
+            // them only at the low end, from the block's shift beyond it: of the highest four
+            // beside penalties of 1e14, 170.7 and 200 were given as 3.49867 and 13841.2, which
+            // only the group's iteration parts, and such a group stays whole.
+            const bool withRoundOff =
+                std::any_of(values.begin() + start, values.begin() + end,
+                            [&](double v) { return std::abs(v) <= roundOffShare * largest; });
+            if (excess > balancedShare && end - start > 1 && (low || !withRoundOff)) {
+                const Vector groupValues = values;
+                const Matrix groupVectors = vectors;
+                values = givenValues;
+                vectors = givenVectors;
+                for (int from = start, to = start; from < end; from = to) {
+                    to = from + 1;
+                    while (to < end &&
+                           (values(to) - values(to - 1) <= clusterShare * std::abs(values(to)) ||
+                            std::abs(values(to)) <= roundOffShare * largest))
+                        ++to;
+                    const bool withoutDigits =
+                        std::all_of(values.begin() + from, values.begin() + to, [&](double v) {
+                            return std::abs(v) <= roundOffShare * largest;
+                        });
+                    if (to - from < end - start && !withoutDigits && needed(from, to))
+                        iterateGroup(from, to);
+                }
+                bool ordered = true;
+                for (int j = start; j < end; ++j)
+                    ordered = ordered && (j == 0 || givenValues(j - 1) <= values(j)) &&
+                              (j + 1 == width || values(j) <= givenValues(j + 1)) &&
+                              worstExcess(values, vectors, j, j + 1) <=
+                                  std::max(worstExcess(givenValues, givenVectors, j, j + 1),
+                                           balancedShare);
+                const double splitExcess = worstExcess(values, vectors, start, end);
+                if (ordered && splitExcess < excess)
+                    excess = splitExcess;
+                else {
+                    values = groupValues;
+                    vectors = groupVectors;
+                }
+            }
             for (int j = start; j < end; ++j)
                 leftUnbalanced[j] = excess > balancedShare;
         }

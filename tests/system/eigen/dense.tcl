@@ -2404,3 +2404,43 @@ scenario "a light mass apart from a heavy one hung on a rigid link keeps its mod
         }
     }
 }
+
+scenario "modes far apart asked for with many above them are each balanced" {
+    # A cantilever on springs to a base of 1e8, its nodes of 1e-9 to 1e-12 and a tip inertia of
+    # 1e-3. Asked for eight, the span to 7.7e11 made one group of the four below 488, whose mean
+    # left 2e-9 a residual of 2.8e-6 of its K·x, and the call was refused; asked for seven, each
+    # was balanced. The base's own three are k/m of its springs; the others by the condensed
+    # pencil in 200 digits.
+    set expected {2e-9 1.99999999998e-6 0.002 487.804877307 1991972102.16 229359594222.0
+        242098365704.0 770010539844.0}
+    foreach handler {Transformation Lagrange} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        foreach {node y} {1 0 2 0.5 3 1 4 1.5 5 2 6 2.5 100 0} {
+            node $node 0 $y
+        }
+        fix 100 1 1 1
+        uniaxialMaterial Elastic 1 0.2
+        uniaxialMaterial Elastic 2 200000
+        uniaxialMaterial Elastic 3 200
+        element zeroLength 1 100 1 -mat 1 2 3 -dir 1 2 3
+        geomTransf Linear 1
+        foreach {element i j I} {2 1 2 10 3 2 3 1 4 3 4 1 5 4 5 1 6 5 6 1} {
+            element elasticBeamColumn $element $i $j 1 1 $I 1
+        }
+        mass 1 1e8 1e8 1e8
+        mass 2 1e-9 1e-9 0
+        foreach node {3 4 5} {
+            mass $node 1e-12 1e-12 0
+        }
+        mass 6 1e-12 1e-12 1e-3
+        constraints $handler
+        foreach asked {7 8} {
+            set values [eigen -fullGenLapack $asked]
+            holds {[llength $values] == $asked}
+            foreach value $values mode [lrange $expected 0 $asked-1] {
+                near $value $mode 1e-6
+            }
+        }
+    }
+}
