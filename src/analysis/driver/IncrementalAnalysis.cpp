@@ -389,10 +389,11 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             eatenRefusal = held.heldText();
         }
     }
-    std::optional<ModeCheck> checks[2];
-    const auto newCheck = [&]() -> ModeCheck& {
-        ModeCheck& check = checks[checks[0] ? 1 : 0].emplace(theAnalysisModel, *theEigenSOE,
-                                                             generalized, findSmallest);
+    std::optional<ModeCheck> checks[3];
+    const auto newCheck = [&](int slot = -1) -> ModeCheck& {
+        const int at = slot >= 0 ? slot : checks[0] ? 1 : 0;
+        ModeCheck& check =
+            checks[at].emplace(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
         check.takeParts(stiffnessParts);
         check.takeEatenWithoutMass(generalized ? stiffnessRoundOff.eatenWithoutMass() : -1);
         check.takeStiffnesses(formedStiffnesses);
@@ -432,17 +433,15 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             judgedModes = &newCheck();
         }
     }
-    ModeCheck& modes = *judgedModes;
     if (!eatenRefusal.empty()) {
-        modes.judgeByElements(lossKeptForModesOnly);
-        bool judged = false, modesPassed = false;
-        {
+        const auto judgeByElements = [&](ModeCheck& modes, bool& modesPassed) {
+            modes.judgeByElements(lossKeptForModesOnly);
             HeldMessages dropped;
             modesPassed = modes.check(numModes, name);
             noteMissedAbove(modes, findSmallest);
-            judged = modesPassed &&
-                     (!findSmallest || checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(),
-                                                         generalized, true));
+            bool judged = modesPassed && (!findSmallest ||
+                                          checkNoModeHidden(modes.getEigenvalues(),
+                                                            modes.getShapes(), generalized, true));
             // Where no count below the highest could be made, the model with its stiff bars
             // held rigid counts it, as where no stiffness was eaten: beside a bar of 1e100, a
             // free chain tied across it gave its second mode, 0.4950495, for its first, 0.
@@ -454,7 +453,25 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 (modes.passedUncounted() || !tieRefusal.empty()) && modes.massIsDiagonal() &&
                 reportMissedInRigidLimit(modes.getEigenvalues(), name))
                 judged = false;
+            return judged;
+        };
+        bool modesPassed = false;
+        bool judged = judgeByElements(*judgedModes, modesPassed);
+        // Where the lowest shapes stood far below the next, mixed with the motions that strain
+        // nothing, and the modes separated from those motions were refused, the shapes as found
+        // are judged in a check of their own: of a free chain beside a bar of 2e30, two massless
+        // joints in it, the Ritz pair beside the translation came out 19.3003 for 19.30004 and
+        // was refused, where the solver's own shape passed, right.
+        if (!judged && judgedModes->metShapesStanding()) {
+            ModeCheck& asFound = newCheck(2);
+            asFound.keepShapesStanding();
+            bool asFoundPassed = false;
+            if (judgeByElements(asFound, asFoundPassed)) {
+                judgedModes = &asFound;
+                judged = modesPassed = true;
+            }
         }
+        ModeCheck& modes = *judgedModes;
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the
             // shapes beside it, and a mode that the search found hidden below the highest, one
@@ -473,7 +490,9 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             // another solution may give them.
             return modesPassed ? modelRefused : modesRefused;
         }
-    } else if (tieRefusal.empty()) {
+    }
+    ModeCheck& modes = *judgedModes;
+    if (eatenRefusal.empty() && tieRefusal.empty()) {
         {
             HeldMessages refusal;
             if (!modes.check(numModes, name)) {

@@ -726,6 +726,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
     {
         HeldMessages refusal;
         missedAbove.reset();
+        separatedStanding = false;
         const bool passed = checkModes(numModes, caller);
         if (!passed && !lowest && missedAbove && !locatedModes) {
             Vector values;

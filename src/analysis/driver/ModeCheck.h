@@ -115,6 +115,12 @@ public:
         byElements = true;
         byUnshiftedFactor = unshiftedOnly;
     }
+    /// Under `judgeByElements`, leaves the lowest shapes as found where they stand far below the
+    /// next but are not held apart from the motions that strain nothing, in place of separating
+    /// them: the Ritz pairs beside those motions may keep fewer digits than the solver gave.
+    void keepShapesStanding() { keepStanding = true; }
+    /// Whether the last `check` met such shapes, and separated them unless `keepShapesStanding`.
+    bool metShapesStanding() const { return separatedStanding; }
     /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
     /// stiffness but the multipliers' being so to within its own round-off, and whose motions
     /// that strain no element are as many or more: those motions, M-orthonormal, of their Rayleigh
@@ -293,6 +299,8 @@ private:
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
     /// `modeSizes` are those of the shapes as they stand.
     bool separateZeroModes(const std::vector<ModeSize>& modeSizes);
+    /// See `metShapesStanding` and `keepShapesStanding`.
+    bool separatedStanding = false, keepStanding = false;
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
     /// to a number of parts. Sought once.

@@ -1300,6 +1300,14 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     // be the zero modes mixed with a stiff part's motion, whose quotients stand far from 0 and
     // from the next. Beside a bar of 5e80, Lagrange multipliers on a truss with two such motions,
     // the iteration gave 3.895199e+21 4.424817e+22 1.993856e+23 for 0 0 0.725 with success.
+    // Under `judgeByElements` the shapes as found are bounded as strictly as any, and where the
+    // modes so separated are refused, the analysis judges them so as well: see
+    // `keepShapesStanding`.
+    if (standAsFound && !apart && byElements) {
+        separatedStanding = true;
+        if (keepStanding)
+            return false;
+    }
     if (apart) {
         Matrix projected(n, numModes), projectedMass(n, numModes);
         for (int j = 0; j < numModes; ++j)

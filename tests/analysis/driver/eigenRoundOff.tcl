@@ -7127,6 +7127,43 @@ scenario "the motions that strain nothing are separated from shapes that mix the
     }
 }
 
+# A free chain of five bars, 200 200 20 2000 and 2e30, its first and fourth nodes without mass:
+# it moves as one, and above that its one mode of 19.3000377, given as 19.30004.
+proc freeChainBesideStiffEnd {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {n x m} {1 0 0 2 1 1.0 3 2 1.0 4 3 0 5 4 1.0 6 5 1.0} {
+        node $n $x
+        if {$m > 0} {
+            mass $n $m
+        }
+    }
+    set e 0
+    foreach {i j k} {1 2 100  2 3 100  3 4 10  4 5 1000  5 6 1e30} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 2.0 $e
+    }
+}
+
+scenario "the modes judged by the elements' stiffness stand as found beside the motions they hold apart" {
+    # The lowest mode, far below the next, was separated into the translation and the Ritz pair
+    # beside it, which came out 19.3003 for 19.30004 and was refused for the stiffness that
+    # round-off ate at node 5, as were the solver's own modes, right to the digits given.
+    foreach {handler system solver} {
+        {Penalty 1e12 1e12} BandGeneral {}
+        Plain BandGeneral {}
+        Transformation FullGeneral {}
+        Plain SparseGEN {}
+        Plain BandGeneral -genBandArpack
+    } {
+        freeChainBesideStiffEnd
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        near [eigen {*}$solver 2] {0.0 19.30004} 1e-7
+    }
+}
+
 # The square on node 1 alone, its diagonal slack, and a node 5 at (2, 1) on a slack bar from node
 # 4, tied to it along y: node 2 swings along y, the top slides along x, and node 5 moves along x,
 # each straining nothing, beside node 5 along y with node 4 on the bar up from node 2, 0.245.
