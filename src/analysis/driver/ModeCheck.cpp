@@ -768,9 +768,20 @@ bool ModeCheck::check(int numModes, const char* caller) {
 // of eleven modes, four of them 0, `-findLargest 10` gave four modes mostly of 0 with success,
 // the mode of 7.269464e-15 missed for one of 8.495824e-18.
 bool ModeCheck::reportZeroModesMissed(const char* caller) {
-    constexpr double mostlyRigid = 0.5;
+    constexpr double mostlyRigid = 0.5, nearZeroLevel = 1e3;
     const int numModes = eigenvalues.Size();
     if (numModes == 0 || shapes.noCols() != numModes || multipliers.Size() > 0)
+        return false;
+    // Where every mode found stands well clear of the level at which round-off leaves it no
+    // digits, the count below the highest took each mode of 0 below it, and the search for the
+    // motions, which takes a frame's every element, is not made: of a frame of 6 bays and 30
+    // storeys it took 1.0e6 of the check's 1.4e6 instructions.
+    // The mode found nearest 0 is the one weighed against that level.
+    int nearest = 0;
+    for (int j = 1; j < numModes; ++j)
+        if (!(std::abs(eigenvalues(j)) >= std::abs(eigenvalues(nearest))))
+            nearest = j;
+    if (std::abs(eigenvalues(nearest)) > nearZeroLevel * zeroLevel(nearest))
         return false;
     const RigidMotions& motions = motionsStrainingNothing();
     const int m = motions.motions.noCols();
