@@ -7627,6 +7627,38 @@ scenario "the modes beside a part's rigid-body motion that round-off of a stiff 
     }
 }
 
+# A support and bar of 100 to a node, a free node on bars of 0, and a free body of a node on a bar
+# of 100 to a pair that a bar or a tie of 1e50 holds together, whose rows cancel exactly.
+proc freeBodyOnStiffPair {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= 6} {incr node} {
+        node $node [expr {$node - 1}] -mass 1.0
+    }
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 0.0
+    uniaxialMaterial Elastic 3 1e50
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    element truss 3 3 4 1.0 2
+    element truss 4 4 5 1.0 1
+    element truss 5 5 6 1.0 3
+}
+
+scenario "the modes beside a stiff pair whose rows cancel exactly carry no round-off of its terms" {
+    # The residual of the mode of 100, which does not move the pair, was given a round-off of 1e-17
+    # of the stiff bar's terms at the pair's solver noise, far above what the mode's margin allows,
+    # and the call was refused, though those terms cancel exactly in the sum.
+    foreach {system solver} {SparseGEN -genBandArpack BandGeneral {} UmfPack {}} {
+        freeBodyOnStiffPair
+        constraints Transformation
+        numberer AMD
+        system $system
+        near [eigen {*}$solver 3] {0.0 0.0 100.0} 1e-7
+    }
+}
+
 # Gives `call`'s modes where each is within 1e-6 of its expected one, or within `zero` of an
 # expected 0; refused, with a message that matches `pattern`.
 proc zeroModesRightOrRefused {call expected zero pattern} {
