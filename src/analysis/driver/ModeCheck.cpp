@@ -617,8 +617,8 @@ std::optional<int> negativeEigenvalues(std::vector<long double> a, int m, long d
 }
 
 /// The inverse of a matrix of `m` rows, by Gauss-Jordan with the largest pivot of each column;
-/// none where it is singular to within its digits.
-std::vector<long double> inverseOf(std::vector<long double> a, int m) {
+/// none where a pivot is `least` of the largest diagonal or below.
+std::vector<long double> inverseOf(std::vector<long double> a, int m, long double least = 1e-12L) {
     const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
     std::vector<long double> inverse(static_cast<std::size_t>(m) * m, 0.0L);
     long double largest = 0.0L;
@@ -631,7 +631,7 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
         for (int i = c + 1; i < m; ++i)
             if (std::abs(a[at(i, c)]) > std::abs(a[at(pivot, c)]))
                 pivot = i;
-        if (!(std::abs(a[at(pivot, c)]) > 1e-12L * largest))
+        if (!(std::abs(a[at(pivot, c)]) > least * largest))
             return {};
         for (int j = 0; j < m; ++j) {
             std::swap(a[at(c, j)], a[at(pivot, j)]);
@@ -655,7 +655,8 @@ std::vector<long double> inverseOf(std::vector<long double> a, int m) {
 /// The inverse of the Gram matrix `a` of `m` motions, each of whose masses may lie far from the
 /// others': that of D^-1/2·a·D^-1/2, D its diagonal, which tells motions that the others make
 /// from those that are only lighter. None where a motion has no mass.
-std::vector<long double> inverseOfGram(std::vector<long double> a, int m) {
+std::vector<long double> inverseOfGram(std::vector<long double> a, int m,
+                                       long double least = 1e-12L) {
     const auto at = [m](int i, int j) { return static_cast<std::size_t>(i) * m + j; };
     std::vector<long double> scale(m);
     for (int i = 0; i < m; ++i) {
@@ -666,7 +667,7 @@ std::vector<long double> inverseOfGram(std::vector<long double> a, int m) {
     for (int i = 0; i < m; ++i)
         for (int j = 0; j < m; ++j)
             a[at(i, j)] *= scale[i] * scale[j];
-    std::vector<long double> inverse = inverseOf(std::move(a), m);
+    std::vector<long double> inverse = inverseOf(std::move(a), m, least);
     for (int i = 0; i < static_cast<int>(inverse.empty() ? 0 : m); ++i)
         for (int j = 0; j < m; ++j)
             inverse[at(i, j)] *= scale[i] * scale[j];
@@ -4930,7 +4931,14 @@ const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {
         multiplyByMass(unstrained->motions, unstrained->mass);
     else
         unstrained->mass = unstrained->motions;
-    unstrained->inverseGram = inverseOfGram(gramOf(unstrained->motions, unstrained->mass), m);
+    std::vector<long double> gram = gramOf(unstrained->motions, unstrained->mass);
+    unstrained->inverseGram = inverseOfGram(gram, m);
+    // Of a free lattice's four motions, one moving masses of 1e-3 beside another's 2e12, the
+    // Gram matrix scaled to unit masses had its last pivot 2.1e-13, and no mode of 0 was one of
+    // them: each was refused. Its entries hold some 1e-19 of themselves, and the share beyond
+    // the motions bounds itself, whatever c: see `shareBeyond`.
+    if (unstrained->inverseGram.empty())
+        unstrained->shareGram = inverseOfGram(std::move(gram), m, 1e-15L);
     return *unstrained;
 }
 
@@ -4945,7 +4953,9 @@ double ModeCheck::shareBeyond(const RigidMotions& motions, int mode) const {
     long double modalMass = 0.0L;
     for (int k = 0; k < n; ++k)
         modalMass += static_cast<long double>(shapes(k, mode)) * massProducts(k, mode);
-    if (m == 0 || motions.inverseGram.empty() || !(modalMass > 0.0L))
+    const std::vector<long double>& inverse =
+        motions.inverseGram.empty() ? motions.shareGram : motions.inverseGram;
+    if (m == 0 || inverse.empty() || !(modalMass > 0.0L))
         return 1.0;
     std::vector<long double> along(m, 0.0L), share(m, 0.0L);
     for (int i = 0; i < m; ++i)
@@ -4953,7 +4963,7 @@ double ModeCheck::shareBeyond(const RigidMotions& motions, int mode) const {
             along[i] += static_cast<long double>(motions.mass(k, i)) * shapes(k, mode);
     for (int i = 0; i < m; ++i)
         for (int l = 0; l < m; ++l)
-            share[i] += motions.inverseGram[static_cast<std::size_t>(i) * m + l] * along[l];
+            share[i] += inverse[static_cast<std::size_t>(i) * m + l] * along[l];
     // The part beyond the motions itself, φ - Ψ·c, and its modal mass: φᵀMφ less the mass that
     // the motions hold of it keeps the round-off of the two, which beside motions of masses 0.06
     // to 7.4e10 left a mode of 0 1e-8 of itself beyond them, where a rigid-body motion is 1e-12.

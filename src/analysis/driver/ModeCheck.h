@@ -776,6 +776,9 @@ private:
     struct RigidMotions {
         Matrix motions, mass;
         std::vector<long double> inverseGram; ///< a row after another
+        /// Where `inverseGram` is none for the digits it lacks, (ΨᵀMΨ)⁻¹ to fewer: only for the
+        /// share of a shape beyond Ψ, measured on φ - Ψ·c itself, which no c brings below it.
+        std::vector<long double> shareGram;
         bool usable = false;
         /// Takes from a force its share along M·Ψ, so that Ψᵀ of it is 0; that share, none where
         /// there are no motions.

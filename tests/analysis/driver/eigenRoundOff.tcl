@@ -7740,3 +7740,50 @@ scenario "the modes of 0 that the motions straining nothing stand among those fo
         6000000000.3
     } 7.2e-18 "*mode above 0 was missed*"
 }
+
+# A free lattice of eight nodes whose masses run from 7.25e-4 to 2e12, a bar of 0 between nodes
+# 7 and 8, node 4 without mass, nodes 7 and 3 tied across in y: four motions strain nothing.
+proc latticeOfFourMotions {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 7.25e-4 7.25e-4
+    node 2 1 0 -mass 1e-2 1e-2
+    node 3 2 0 -mass 2e10 2e12
+    node 4 3 0
+    node 5 0 1 -mass 1e-3 1e-3
+    node 6 1 1 -mass 7.25e-3 2e-2
+    node 7 2 1 -mass 1.5e-3 1.5e-3
+    node 8 3 1 -mass 5e5 5e5
+    set tag 0
+    foreach {a b stiffness} {
+        1 2 2e-5  1 5 5e-1  1 6 2e5  2 3 3.5e4  2 5 7.25e-1  2 6 7.25e-3  2 7 5e-3  3 4 2e-2
+        3 6 1e-3  3 7 5e-2  3 8 2e-2  4 8 7.25e-1  5 6 2e-5  6 7 3.5e3  7 8 0.0
+    } {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b 1 $tag
+    }
+    equalDOF 7 3 2
+}
+
+scenario "the modes of 0 are the motions that strain nothing where those lie near each other" {
+    # Scaled to unit masses, the motions' Gram matrix had its last pivot 2.1e-13, and its inverse
+    # was refused: no mode of 0 was one of the motions, and beside the tie's penalty every mode
+    # was refused ("round-off has eaten the stiffness at node 7 DOF 2"). The share of a mode
+    # beyond them is measured on what is left of it, and bounds itself.
+    latticeOfFourMotions
+    constraints Penalty 1e8 1e12
+    numberer RCM
+    system SparseSYM
+    set values [eigen 13]
+    equal [llength $values] 13
+    foreach value [lrange $values 0 3] {
+        holds {abs($value) <= 1e-14}
+    }
+    foreach value [lrange $values 4 end] expected {
+        2.82846283364e-8 0.0131536100909 0.280935623034 1.14426257693 308.004026838
+        1094.59217044 2793190.14463 3500025.81534 208375898.796
+    } {
+        holds {abs($value - $expected) <= 1e-6 * $expected}
+    }
+}
