@@ -88,6 +88,17 @@ double barStiffness(const FE_Element& element, const Matrix& tangent, int count)
     return tangent(pivot, pivot);
 }
 
+/// The force of row `i` of an element's `size` by `size` tangent on `shape`, summed in extended
+/// precision over the DOFs of `id` that are among the `n` equations.
+long double rowForce(const Matrix& tangent, const ID& id, int size, int n, const Vector& shape,
+                     int i) {
+    long double force = 0.0L;
+    for (int k = 0; k < size; ++k)
+        if (id(k) >= 0 && id(k) < n)
+            force += static_cast<long double>(tangent(i, k)) * shape(id(k));
+    return force;
+}
+
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -1305,10 +1316,7 @@ bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenval
         for (int i = 0; i < size; ++i) {
             if (id(i) < 0 || id(i) >= n)
                 continue;
-            long double sum = 0.0L;
-            for (int k = 0; k < size; ++k)
-                if (id(k) >= 0 && id(k) < n)
-                    sum += static_cast<long double>(tangent(i, k)) * shape(id(k));
+            const long double sum = rowForce(tangent, id, size, n, shape, i);
             if (force[id(i)] == 0.0L)
                 touched.push_back(id(i));
             force[id(i)] += sum;
@@ -1358,21 +1366,26 @@ bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenval
     std::vector<std::vector<long double>> basis;
     // Of each kept line, its terms along the basis so far and its own length beyond them.
     std::vector<std::vector<long double>> upper;
+    // Takes from `v` its part along the basis, twice over so that what is left is orthogonal to
+    // it to round-off, and adds each part's size to `along`.
+    const auto projectOut = [&](std::vector<long double>& v, std::vector<long double>& along) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t b = 0; b < basis.size(); ++b) {
+                long double dot = 0.0L;
+                for (int k = 0; k < n; ++k)
+                    dot += basis[b][k] * v[k];
+                along[b] += dot;
+                for (int k = 0; k < n; ++k)
+                    v[k] -= dot * basis[b][k];
+            }
+    };
     for (int e = 0; e < m; ++e) {
         std::vector<long double> q = lines[e];
         std::vector<long double> along(basis.size() + 1, 0.0L);
         long double original = 0.0L;
         for (int k = 0; k < n; ++k)
             original += q[k] * q[k];
-        for (int pass = 0; pass < 2; ++pass)
-            for (std::size_t b = 0; b < basis.size(); ++b) {
-                long double dot = 0.0L;
-                for (int k = 0; k < n; ++k)
-                    dot += basis[b][k] * q[k];
-                along[b] += dot;
-                for (int k = 0; k < n; ++k)
-                    q[k] -= dot * basis[b][k];
-            }
+        projectOut(q, along);
         long double length = 0.0L;
         for (int k = 0; k < n; ++k)
             length += q[k] * q[k];
@@ -1387,15 +1400,7 @@ bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenval
     }
     const int r = static_cast<int>(basis.size());
     std::vector<long double> projection(r, 0.0L);
-    for (int pass = 0; pass < 2; ++pass)
-        for (int b = 0; b < r; ++b) {
-            long double dot = 0.0L;
-            for (int k = 0; k < n; ++k)
-                dot += basis[b][k] * residual[k];
-            projection[b] += dot;
-            for (int k = 0; k < n; ++k)
-                residual[k] -= dot * basis[b][k];
-        }
+    projectOut(residual, projection);
     long double beyond = 0.0L;
     for (int k = 0; k < n; ++k) {
         if (mass[k] > 0.0)
@@ -1653,6 +1658,21 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     for (int k = 0; k < multiplierList.Size(); ++k)
         if (const int equation = multiplierList(k); equation >= 0 && equation < n)
             isMultiplier[equation] = still[equation] = true;
+    // The axis of the entries `entryOf(k)` of an element's DOFs `id` on equations that `takes`,
+    // scaled to unit length, where they are not all 0.
+    const auto addUnitAxis = [&](const ID& id, int count, auto takes, auto entryOf) {
+        std::vector<std::pair<int, double>> axis;
+        double length = 0.0;
+        for (int k = 0; k < count; ++k)
+            if (id(k) >= 0 && id(k) < n && takes(k) && entryOf(k) != 0.0) {
+                axis.emplace_back(id(k), entryOf(k));
+                length += entryOf(k) * entryOf(k);
+            }
+        for (auto& [equation, along] : axis)
+            along /= std::sqrt(length);
+        if (length > 0.0)
+            axes.push_back(std::move(axis));
+    };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         const ID& id = element.getID();
@@ -1661,17 +1681,9 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
             for (int i = 0; i < count; ++i) {
                 if (id(i) < 0 || id(i) >= n || !isMultiplier[id(i)])
                     continue;
-                std::vector<std::pair<int, double>> axis;
-                double length = 0.0;
-                for (int k = 0; k < count; ++k)
-                    if (id(k) >= 0 && id(k) < n && !isMultiplier[id(k)] && tangent(i, k) != 0.0) {
-                        axis.emplace_back(id(k), tangent(i, k));
-                        length += tangent(i, k) * tangent(i, k);
-                    }
-                for (auto& [equation, along] : axis)
-                    along /= std::sqrt(length);
-                if (length > 0.0)
-                    axes.push_back(std::move(axis));
+                addUnitAxis(
+                    id, count, [&](int k) { return !isMultiplier[id(k)]; },
+                    [&](int k) { return tangent(i, k); });
             }
             continue;
         }
@@ -1705,38 +1717,21 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         // bar of 1e9 to a mass of 5e5 left no motion of the tied pair, and the lowest mode found,
         // 1.237437e+15, passed with success for 1999.993.
         if (!bar && generalized && element.isConstraint()) {
-            for (int c = 0; c < count; ++c) {
-                std::vector<std::pair<int, double>> axis;
-                double length = 0.0;
-                for (int a = 0; a < count; ++a)
-                    if (id(a) >= 0 && id(a) < n && tangent(a, c) != 0.0) {
-                        axis.emplace_back(id(a), tangent(a, c));
-                        length += tangent(a, c) * tangent(a, c);
-                    }
-                for (auto& [equation, along] : axis)
-                    along /= std::sqrt(length);
-                if (length > 0.0)
-                    axes.push_back(std::move(axis));
-            }
+            for (int c = 0; c < count; ++c)
+                addUnitAxis(
+                    id, count, [](int) { return true; }, [&](int a) { return tangent(a, c); });
             continue;
         }
-        std::vector<std::pair<int, double>> axis;
-        for (int a = 0; a < count; ++a) {
-            if (id(a) < 0 || id(a) >= n)
-                continue;
-            if (!bar)
-                still[id(a)] = true;
-            else if (tangent(a, pivot) != 0.0)
-                axis.emplace_back(id(a), tangent(a, pivot) / tangent(pivot, pivot));
+        if (!bar) {
+            for (int a = 0; a < count; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    still[id(a)] = true;
+            continue;
         }
         // Of unit length, that each bar's tie, of whatever stiffness, holds alike.
-        double length = 0.0;
-        for (const auto& [equation, along] : axis)
-            length += along * along;
-        for (auto& [equation, along] : axis)
-            along /= std::sqrt(length);
-        if (bar && length > 0.0)
-            axes.push_back(std::move(axis));
+        addUnitAxis(
+            id, count, [&](int a) { return tangent(a, pivot) != 0.0; },
+            [&](int a) { return tangent(a, pivot) / tangent(pivot, pivot); });
     }
     for (int j = 0; j < n; ++j) {
         if (generalized && stiffnessRoundOff.anchoredByPenalties(j))
@@ -1934,10 +1929,7 @@ IncrementalAnalysis::ElementStrain IncrementalAnalysis::strainOf(const Vector& s
         for (int i = 0; i < size; ++i) {
             if (id(i) < 0 || id(i) >= n)
                 continue;
-            long double force = 0.0L;
-            for (int k = 0; k < size; ++k)
-                if (id(k) >= 0 && id(k) < n)
-                    force += static_cast<long double>(tangent(i, k)) * shape(id(k));
+            const long double force = rowForce(tangent, id, size, n, shape, i);
             strain.unstrained = strain.unstrained && std::abs(force) <= allowed;
             own += force * shape(id(i));
         }

@@ -114,6 +114,25 @@ bool solveMassless(Matrix K00, Matrix& B) {
     return info == 0;
 }
 
+/// The parts of `n` equations that no pair `joined(i, j)` joins, each a list of its equations in
+/// ascending order, the parts in the order of their first equation.
+template <class Joined>
+std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
+    JoinedSets sets(n);
+    for (int j = 0; j < n; ++j)
+        for (int i = j + 1; i < n; ++i)
+            if (joined(i, j))
+                sets.join(i, j);
+    std::vector<std::vector<int>> parts;
+    for (int i = 0; i < n; ++i) {
+        const int part = sets.numberOf(i);
+        if (part == static_cast<int>(parts.size()))
+            parts.emplace_back();
+        parts[part].push_back(i);
+    }
+    return parts;
+}
+
 /// The modes of K·x = λ·M·x, K symmetric and M symmetric positive semi-definite: the
 /// eigenvalues, ascending, in `values`, and their vectors in `vectors`, each of unit modal mass.
 ///
@@ -208,18 +227,10 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
         // off one top, and the other tops' masses of 2 apart from it, those of 2 were taken as no
         // mass, and `-fullGenLapack 7` was refused, "the model has only 4".
         if (std::ranges::find(hasMass, false) != hasMass.end()) {
-            JoinedSets sets(numMassive);
-            for (int j = 0; j < numMassive; ++j)
-                for (int i = j + 1; i < numMassive; ++i)
-                    if (massOfCoordinates(i, j) != 0.0 || massOfCoordinates(j, i) != 0.0)
-                        sets.join(i, j);
-            std::vector<std::vector<int>> parts;
-            for (int i = 0; i < numMassive; ++i) {
-                const int part = sets.numberOf(i);
-                if (part == static_cast<int>(parts.size()))
-                    parts.emplace_back();
-                parts[part].push_back(i);
-            }
+            const std::vector<std::vector<int>> parts =
+                partsJoinedBy(numMassive, [&](int i, int j) {
+                    return massOfCoordinates(i, j) != 0.0 || massOfCoordinates(j, i) != 0.0;
+                });
             const auto numWith = [&] {
                 return static_cast<int>(std::ranges::count(hasMass, true));
             };
@@ -329,20 +340,9 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
 /// The parts of the pencil that no entry of K or M joins, each a list of its equations in
 /// ascending order.
 std::vector<std::vector<int>> partsOf(const Matrix& K, const Matrix& M) {
-    const int n = K.noRows();
-    JoinedSets sets(n);
-    for (int j = 0; j < n; ++j)
-        for (int i = j + 1; i < n; ++i)
-            if (K(i, j) != 0.0 || K(j, i) != 0.0 || M(i, j) != 0.0 || M(j, i) != 0.0)
-                sets.join(i, j);
-    std::vector<std::vector<int>> parts;
-    for (int i = 0; i < n; ++i) {
-        const int part = sets.numberOf(i);
-        if (part == static_cast<int>(parts.size()))
-            parts.emplace_back();
-        parts[part].push_back(i);
-    }
-    return parts;
+    return partsJoinedBy(K.noRows(), [&](int i, int j) {
+        return K(i, j) != 0.0 || K(j, i) != 0.0 || M(i, j) != 0.0 || M(j, i) != 0.0;
+    });
 }
 
 /// The modes of K·x = λ·M·x as `solveSemiDefinite` gives them, of each part that no entry joins

@@ -7484,21 +7484,8 @@ scenario "a mode of 0 beside motions of masses far apart is one of them" {
 # it six motions that strain nothing: masses of 1 at nodes 5 and 6, 5e12 along x at node 7 and
 # 7.25e-9 at node 8, none elsewhere.
 proc latticeOfFarMasses {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
-        node $tag $x $y
-    }
-    mass 5 1 1
-    mass 6 1 1
-    mass 7 5e12 0
-    mass 8 7.25e-9 7.25e-9
-    uniaxialMaterial Elastic 1 1
-    uniaxialMaterial Elastic 2 7.25e15
-    foreach {tag i j material} {1 1 2 1  2 1 5 1  3 1 6 1  4 2 3 1  5 2 6 1  6 2 7 1  7 3 4 2
-                                8 3 7 1  9 4 8 1  10 7 8 1} {
-        element truss $tag $i $j 1 $material
-    }
+    barLattice 3 1 {1 2 1  1 5 1  1 6 1  2 3 1  2 6 1  2 7 1  3 4 7.25e15  3 7 1  4 8 1  7 8 1} \
+        {5 1  6 1  8 7.25e-9} {mass 7 5e12 0}
 }
 
 scenario "motions that strain nothing whose masses lie far apart are told apart" {
@@ -7523,24 +7510,8 @@ scenario "motions that strain nothing whose masses lie far apart are told apart"
 # motions that strain nothing: node 8, on a bar of 1e9 up from node 4 alone, carries a mass of
 # 7.25e-9, and node 7 one of 5e12 along x.
 proc latticeWithLightCorner {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
-        node $tag $x $y
-    }
-    foreach tag {2 3 4 5 6} {
-        mass $tag 1 1
-    }
-    mass 7 5e12 0
-    mass 8 7.25e-9 7.25e-9
-    fix 1 1 1
-    foreach {tag E} {1 3.5e-3  2 1  3 1e9  4 1e3  5 1e14} {
-        uniaxialMaterial Elastic $tag $E
-    }
-    foreach {tag i j material} {1 1 2 1  2 1 5 2  3 1 6 2  4 2 3 3  5 2 6 2  6 2 7 4  8 3 7 2
-                                10 4 8 3  11 5 6 5} {
-        element truss $tag $i $j 1 $material
-    }
+    barLattice 3 1 {1 2 3.5e-3  1 5 1  1 6 1  2 3 1e9  2 6 1  2 7 1e3  3 7 1  4 8 1e9  5 6 1e14} \
+        {2 1  3 1  4 1  5 1  6 1  8 7.25e-9} {mass 7 5e12 0; fix 1 1 1}
 }
 
 scenario "a motion that strains nothing keeps a mass far below the largest of the others" {

@@ -2159,22 +2159,10 @@ proc chainWithFreeEnd {} {
 # A lattice of two rows of four nodes pinned at node 1, bars of 1 to 1e9, masses of 1e8 at nodes
 # 3 and 5 and of 1 or 2 at the rest.
 proc pinnedLatticeWithHeavyNodes {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    foreach {node x y} {1 0 0 2 1 0 3 2 0 4 3 0 5 0 1 6 1 1 7 2 1 8 3 1} {
-        node $node $x $y
-    }
-    fix 1 1 1
-    foreach {bar i j stiffness} {
-        1 1 2 1e8  2 2 3 100  3 3 4 1  4 5 6 100  5 6 7 1e6  6 7 8 100  7 1 5 100  8 2 6 1e9
-        9 3 7 100  10 4 8 100  11 1 6 100  12 3 6 100  13 3 8 1
-    } {
-        uniaxialMaterial Elastic $bar $stiffness
-        element truss $bar $i $j 1.0 $bar
-    }
-    foreach {node m} {2 1 3 1e8 4 1 5 1e8 6 1 7 2} {
-        mass $node $m $m
-    }
+    barLattice 3 1 {
+        1 2 1e8  2 3 100  3 4 1  5 6 100  6 7 1e6  7 8 100  1 5 100  2 6 1e9  3 7 100  4 8 100
+        1 6 100  3 6 100  3 8 1
+    } {2 1  3 1e8  4 1  5 1e8  6 1  7 2} {fix 1 1 1}
 }
 
 scenario "beside ties of 1e10 a free end's chain gives its second mode, far below the ties" {
