@@ -55,6 +55,109 @@ void sortAscending(Vector& eigenvalues, Matrix& shapes) {
     }
 }
 
+/// A penalty's matrix and its equations, of the parts that penalties add to K.
+struct PenaltyPart {
+    Matrix stiffness;
+    ID id;
+};
+
+// A DOF that penalties hold to a support carries the force of the elements beside it by a motion
+// of that force over the penalties, which the shape need keep no digit of: beside an equalDOF's
+// penalty of 1e50 to a fixed node, the dense banded solution gave the light end of a chain 0 there
+// and 2.48438 for 2.4843756, whose soft bar's force of 3.5 the penalties carry by a motion of
+// 3.5e-50, and the mode was refused as held by round-off at the tied node. Each group that
+// penalties tie, where the shape leaves all of it still to within its round-off, is solved for
+// the motion by which its penalties carry what the elements leave there; where that motion is
+// still below that round-off, what the solve leaves of the force is what stands at each member. A
+// group free of every support has no such motion for a net force, and keeps the force it has; one
+// that a stiff element holds as well carries by that element's motion too, and is left as it is.
+void carryByPenalties(const std::vector<PenaltyPart>& parts, const Vector& shape,
+                      StiffnessRoundOff::Carried& carried) {
+    constexpr int largestGroup = 48;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min(shape.Size(), carried.unbalanced.Size());
+    if (parts.empty() || n == 0)
+        return;
+    double largestMotion = 0.0;
+    for (int j = 0; j < n; ++j)
+        largestMotion = std::max(largestMotion, std::abs(shape(j)));
+    const double stillness = eps * largestMotion;
+    std::vector<int> groups(n);
+    std::iota(groups.begin(), groups.end(), 0);
+    const auto top = [&groups](int j) {
+        while (groups[j] != j)
+            j = groups[j] = groups[groups[j]];
+        return j;
+    };
+    std::vector<bool> penalised(n, false);
+    for (const PenaltyPart& part : parts) {
+        int first = -1;
+        for (const int equation : part.id) {
+            if (equation < 0 || equation >= n)
+                continue;
+            penalised[equation] = true;
+            if (first < 0)
+                first = equation;
+            else
+                groups[top(equation)] = top(first);
+        }
+    }
+    std::vector<std::vector<int>> members(n);
+    for (int j = 0; j < n; ++j)
+        if (penalised[j])
+            members[top(j)].push_back(j);
+    std::vector<int> placeOf(n, -1);
+    for (const std::vector<int>& group : members) {
+        const int size = static_cast<int>(group.size());
+        if (size == 0 || size > largestGroup || std::any_of(group.begin(), group.end(), [&](int j) {
+                return !(std::abs(shape(j)) <= stillness) || carried.byStiffElement[j];
+            }))
+            continue;
+        for (int k = 0; k < size; ++k)
+            placeOf[group[k]] = k;
+        Matrix stiffness(size, size);
+        Vector force(size);
+        for (int k = 0; k < size; ++k)
+            force(k) = -carried.unbalanced(group[k]);
+        const int root = top(group.front());
+        for (const PenaltyPart& part : parts) {
+            const int count =
+                std::min({part.id.Size(), part.stiffness.noRows(), part.stiffness.noCols()});
+            int inGroup = -1;
+            for (int i = 0; i < count && inGroup < 0; ++i)
+                if (part.id(i) >= 0 && part.id(i) < n)
+                    inGroup = top(part.id(i)) == root ? 1 : 0;
+            if (inGroup != 1)
+                continue;
+            for (int i = 0; i < count; ++i) {
+                if (part.id(i) < 0 || part.id(i) >= n)
+                    continue;
+                for (int k = 0; k < count; ++k) {
+                    if (part.id(k) < 0 || part.id(k) >= n)
+                        continue;
+                    stiffness(placeOf[part.id(i)], placeOf[part.id(k)]) += part.stiffness(i, k);
+                    force(placeOf[part.id(i)]) -= part.stiffness(i, k) * shape(part.id(k));
+                }
+            }
+        }
+        Vector motion(size);
+        if (stiffness.Solve(force, motion) < 0)
+            continue;
+        bool still = true;
+        for (int k = 0; k < size && still; ++k)
+            still = std::abs(shape(group[k]) + motion(k)) <= stillness;
+        if (!still)
+            continue;
+        Vector left = force;
+        left.addMatrixVector(1.0, stiffness, motion, -1.0);
+        if (carried.leftByPenalties.empty())
+            carried.leftByPenalties.assign(n, -1.0);
+        for (int k = 0; k < size; ++k)
+            if (std::isfinite(left(k)))
+                carried.leftByPenalties[group[k]] = std::abs(left(k));
+    }
+}
+
 /// A share of a whole in words: "0.25 of its eigenvalue", "all of its eigenvalue" or "as much as
 /// itself" where it is the whole to within the digits said, "3.5 times itself" beyond it, where
 /// "1 of its eigenvalue" read as a slip.
@@ -2228,8 +2331,11 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     Vector absoluteShape(n);
     for (int j = 0; j < n; ++j)
         absoluteShape(j) = std::abs(shape(j));
+    std::vector<PenaltyPart> penaltyParts;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
+        if (dynamic_cast<const PenaltyFE*>(&element))
+            penaltyParts.push_back({tangent, element.getID()});
         if (dynamic_cast<const PenaltyFE*>(&element) ||
             stiffnessRoundOff.eatsStiffness(tangent, element.getID())) {
             const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
@@ -2273,6 +2379,7 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     constraints.form(theAnalysisModel, multipliers, n);
     constraints.remove(carried.unbalanced);
     constraints.carryRoundOff(carried.roundOff);
+    carryByPenalties(penaltyParts, shape, carried);
     // A constraint that the motion of a stiff element's tie breaks carries a force on it: a bar
     // of 1e30 whose far end equalDOF tied to a node held by a bar of 1e100 looked unbalanced by
     // the multiplier's force, and the right modes were refused.

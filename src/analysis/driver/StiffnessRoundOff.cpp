@@ -489,8 +489,13 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
     const double stillness = eps * largestMotion;
     std::optional<Loss> loss;
     double energy = 0.0, heaviest = 0.0;
+    const auto leftAt = [&carried, &unbalanced](int j) {
+        const bool carriedThere = j < static_cast<int>(carried.leftByPenalties.size()) &&
+                                  carried.leftByPenalties[j] >= 0.0;
+        return carriedThere ? carried.leftByPenalties[j] : std::abs(unbalanced(j));
+    };
     for (int j = 0; j < n; ++j) {
-        const double force = std::abs(unbalanced(j));
+        const double force = leftAt(j);
         if (carried.roundOff(j) > 0.0 && carried.roundOff(j) < digitsKept * force)
             continue;
         // A refined mode moves a stiff element's ends as one, and what that element carries at

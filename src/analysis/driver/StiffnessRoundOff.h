@@ -131,6 +131,10 @@ public:
         std::vector<int> tiedTo;
         std::vector<bool> tied; ///< whether a stiff element ties the equation so
         std::vector<bool> held; ///< whether a stiff element holds it otherwise than as a tie
+        /// Where the shape leaves a DOF still to within its round-off, with every DOF that
+        /// penalties tie to it: the force left there once the penalties carry the group's by a
+        /// motion still below that round-off; empty, or below 0 at a DOF that none carries so.
+        std::vector<double> leftByPenalties;
 
         /// Of a group that stiff elements tie, the motion beside it that strains none of the stiff
         /// elements at its nodes: their other DOFs, which no stiff part, penalty or constraint

@@ -7758,3 +7758,45 @@ scenario "the modes of 0 are the motions that strain nothing where those lie nea
         holds {abs($value - $expected) <= 1e-6 * $expected}
     }
 }
+
+# A chain whose first node equalDOF ties to a support, under penalties: a bar of 5 from the tied
+# node to a pair of 1 and 200, and a free pair beyond on a bar of 200 hung by one of 0.
+proc chainTiedToSupport {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 0.5
+    node 3 2 -mass 1.0
+    node 4 3 -mass 1.0
+    node 5 4
+    node 6 5 -mass 1.0
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 2.5
+    uniaxialMaterial Elastic 3 0.0
+    element truss 1 1 2 2.0 1
+    element truss 2 2 3 2.0 2
+    element truss 3 3 4 2.0 1
+    element truss 4 4 5 2.0 3
+    element truss 5 5 6 2.0 1
+    fix 1 1
+    equalDOF 1 2 1
+}
+
+scenario "a node that penalties tie to a support carries its bar's force by a motion below round-off" {
+    # The banded solution leaves the tied node still, 0 where its motion is 3.5e-50 of the
+    # chain's, and its bar's force of 3.5 there was taken for a force that round-off holds: 0
+    # 2.484376 400 were refused as unbalanced at node 2 under every penalty of 1e50 and more.
+    set soft [expr {(405.0 - sqrt(405.0 * 405.0 - 4.0 * 1000.0)) / 2.0}]
+    foreach {penalty system} {1e50 UmfPack  1e100 ProfileSPD  1e50 SparseSYM} {
+        chainTiedToSupport
+        constraints Penalty $penalty $penalty
+        numberer RCM
+        system $system
+        set values [eigen -symmBandLapack -standard 3]
+        equal [llength $values] 3
+        holds {abs([lindex $values 0]) <= 1e-12}
+        foreach value [lrange $values 1 end] expected [list $soft 400.0] {
+            holds {abs($value - $expected) <= 1e-6 * $expected}
+        }
+    }
+}
