@@ -68,10 +68,16 @@ struct PenaltyPart {
 // 3.5e-50, and the mode was refused as held by round-off at the tied node. Each group that
 // penalties tie, where the shape leaves all of it still to within its round-off, is solved for
 // the motion by which its penalties carry what the elements leave there; where that motion is
-// still below that round-off, what the solve leaves of the force is what stands at each member. A
-// group free of every support has no such motion for a net force, and keeps the force it has; one
-// that a stiff element holds as well carries by that element's motion too, and is left as it is.
+// still below that round-off, or where the energy that it takes of the penalties, the elements
+// and the inertia there, counted once for each member, the elements beside them taking as much,
+// lies below `allowed`, what the solve leaves of the force is what stands at each member: the
+// mode moved so keeps its eigenvalue to the digits given. Beside a penalty of 1e12 that tied a
+// node to a support, the standard problem's soft mode of 0.01 left 0.01 there, which the tie
+// carries by 2e-14, where the chain's bar of 1e300 leaves round-off of 2.2e-16. A group free of
+// every support has no such motion for a net force, and keeps the force it has; one that a stiff
+// element holds as well carries by that element's motion too, and is left as it is.
 void carryByPenalties(const std::vector<PenaltyPart>& parts, const Vector& shape,
+                      const std::vector<double>& inertia, double allowed,
                       StiffnessRoundOff::Carried& carried) {
     constexpr int largestGroup = 48;
     constexpr double eps = std::numeric_limits<double>::epsilon();
@@ -144,9 +150,13 @@ void carryByPenalties(const std::vector<PenaltyPart>& parts, const Vector& shape
         if (stiffness.Solve(force, motion) < 0)
             continue;
         bool still = true;
-        for (int k = 0; k < size && still; ++k)
-            still = std::abs(shape(group[k]) + motion(k)) <= stillness;
-        if (!still)
+        double energy = std::abs(force.dot(motion));
+        for (int k = 0; k < size; ++k) {
+            const int j = group[k];
+            still = still && std::abs(shape(j) + motion(k)) <= stillness;
+            energy += (std::abs(carried.soft(j)) + inertia[j]) * motion(k) * motion(k);
+        }
+        if (!still && !(2.0 * size * energy <= allowed))
             continue;
         Vector left = force;
         left.addMatrixVector(1.0, stiffness, motion, -1.0);
@@ -2379,7 +2389,15 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     constraints.form(theAnalysisModel, multipliers, n);
     constraints.remove(carried.unbalanced);
     constraints.carryRoundOff(carried.roundOff);
-    carryByPenalties(penaltyParts, shape, carried);
+    if (!penaltyParts.empty()) {
+        constexpr double digitsGiven = 1e-7;
+        std::vector<double> inertia(n);
+        for (int j = 0; j < n && j < theAnalysisModel.getNumEqn(); ++j)
+            inertia[j] =
+                std::abs(eigenvalue) * (generalized ? std::abs(stiffnessRoundOff.massAt(j)) : 1.0);
+        const double allowed = digitsGiven * std::abs(eigenvalue) * modalMassOf(shape, generalized);
+        carryByPenalties(penaltyParts, shape, inertia, allowed, carried);
+    }
     // A constraint that the motion of a stiff element's tie breaks carries a force on it: a bar
     // of 1e30 whose far end equalDOF tied to a node held by a bar of 1e100 looked unbalanced by
     // the multiplier's force, and the right modes were refused.

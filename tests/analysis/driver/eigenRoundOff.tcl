@@ -7800,3 +7800,33 @@ scenario "a node that penalties tie to a support carries its bar's force by a mo
         }
     }
 }
+
+scenario "a tie to a support carries its node's force where that motion takes no digit of the mode" {
+    # Unit masses, node 2 tied to the fixed node 1 by a penalty of 1e12, a bar of 0.01 on to node
+    # 3, which a bar of 0 joins to a pair on a bar of 1e300. The soft mode of 0.01 leaves 0.01 at
+    # the tied node, which the tie carries by 2e-14, far below the round-off of 2.2e-16 that the
+    # bar of 1e300 leaves, and the call was refused as unbalanced at node 2.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6} {
+        node $tag [expr {$tag - 1}] -mass 1.0
+    }
+    uniaxialMaterial Elastic 1 0.01
+    uniaxialMaterial Elastic 2 0.0
+    uniaxialMaterial Elastic 3 1e300
+    element truss 2 2 3 1 1
+    element truss 3 3 4 1 2
+    element truss 4 4 5 1 2
+    element truss 5 5 6 1 3
+    fix 1 1
+    equalDOF 1 2 1
+    constraints Penalty 1e12 1e12
+    numberer RCM
+    system SparseSPD
+    set values [eigen -symmBandLapack -standard -findLargest 4]
+    equal [llength $values] 4
+    foreach value $values expected [list 0.01 [expr {(3.0 - sqrt(5.0)) / 2.0 * 1e12}] \
+                                        [expr {(3.0 + sqrt(5.0)) / 2.0 * 1e12}] 2e300] {
+        holds {abs($value - $expected) <= 1e-6 * $expected}
+    }
+}
