@@ -421,10 +421,14 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         HeldMessages held;
         result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                   theEigenSOE->givesUnitModalMass());
-        // The first refusal stands where the modes below the shift are refused too.
+        // The first refusal stands where the modes below the shift are refused too. The dense
+        // solution's highest modes are taken anew also where the model was refused by them: the
+        // stiffness that round-off ate may be what they gave wrong.
         bool foundBelow = false;
-        if (result == modesRefused && (findSmallest ? theEigenSOE->lowerShiftOfRefusedModes()
-                                                    : theEigenSOE->solveRefusedHighestAnew())) {
+        const bool anew =
+            result == modesRefused || (result == modelRefused && theEigenSOE->solvesWholePencil());
+        if (anew && (findSmallest ? theEigenSOE->lowerShiftOfRefusedModes()
+                                  : theEigenSOE->solveRefusedHighestAnew())) {
             HeldMessages again;
             foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                           theEigenSOE->givesUnitModalMass()) == 0;
@@ -454,6 +458,16 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             // iteration's modes of a chain with a free part came out a mix of 0 and its modes.
             result =
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
+            // Where it has another route to the highest modes that it gave refused, as the
+            // condensation of DOFs without mass whose stiffness round-off left singular, it takes
+            // them by that route once more.
+            if (result < 0 && !findSmallest && dense->solveRefusedHighestAnew()) {
+                HeldMessages again;
+                if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                   shapes) == 0)
+                    result = 0;
+                dense->restoreShift();
+            }
             if (result < 0 && rigidBodyModes())
                 result = 0;
             if (result < 0 && !findSmallest &&

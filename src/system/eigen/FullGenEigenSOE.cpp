@@ -67,6 +67,13 @@ double norm(const Matrix& columns, int j) {
 /// What a symmetric solution came to.
 enum class Outcome { Solved, NoMass, General };
 
+/// How the DOFs without mass are condensed: `byHeldMotions` takes a stiffness of theirs that
+/// round-off left singular over the motions it holds, and `singular` tells that one was so.
+struct Condensation {
+    bool byHeldMotions = false;
+    bool singular = false;
+};
+
 /// The rows and columns of `from` at `rows` and `columns`.
 Matrix block(const Matrix& from, const std::vector<int>& rows, const std::vector<int>& columns) {
     Matrix to(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
@@ -87,9 +94,54 @@ double oneNorm(const Matrix& m) {
     return largestLineSum(m.noCols(), m.noRows(), [&m](int j, int i) { return m(i, j); });
 }
 
+/// X = K₀₀⁺·B over the motions that K₀₀ holds beyond its round-off, where K₀₀ is semi-definite
+/// to that round-off; false where it is not. A stiffness that a part far stiffer ate in the
+/// assembly leaves K₀₀ singular, as a node without mass beside a bar of 1e37 that the bars of
+/// 1e-2 to 5e2 beside it no longer hold across it: condensed by the general solution instead,
+/// the highest mode of a lattice beside it, 3e47, came out as 2e12. What the motion beyond the
+/// round-off moves is the stiffness eaten, which the check of the modes weighs.
+bool solveSemiDefiniteMassless(const Matrix& K00, Matrix& B) {
+    const int n = K00.noRows(), numColumns = B.noCols();
+    Matrix q = K00;
+    Vector stiffnesses(n);
+    int lwork = -1, info = 0;
+    double optimal = 0.0;
+    dsyev_("V", "L", &n, q.data(), &n, stiffnesses.data(), &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 3 * n);
+    Vector work(lwork);
+    dsyev_("V", "L", &n, q.data(), &n, stiffnesses.data(), work.data(), &lwork, &info);
+    if (info != 0)
+        return false;
+    const double largest = std::max(std::abs(stiffnesses(0)), std::abs(stiffnesses(n - 1)));
+    const double roundOff = n * std::numeric_limits<double>::epsilon() * largest;
+    if (!(largest > 0.0) || stiffnesses(0) < -roundOff)
+        return false;
+    // Qᵀ·B over the motions held, each over its stiffness, then back by Q.
+    Matrix held(n, numColumns);
+    for (int k = 0; k < n; ++k) {
+        if (!(stiffnesses(k) > roundOff))
+            continue;
+        for (int c = 0; c < numColumns; ++c) {
+            double sum = 0.0;
+            for (int i = 0; i < n; ++i)
+                sum += q(i, k) * B(i, c);
+            held(k, c) = sum / stiffnesses(k);
+        }
+    }
+    for (int c = 0; c < numColumns; ++c)
+        for (int i = 0; i < n; ++i) {
+            double sum = 0.0;
+            for (int k = 0; k < n; ++k)
+                sum += q(i, k) * held(k, c);
+            B(i, c) = sum;
+        }
+    return true;
+}
+
 /// X = K₀₀⁻¹·B, by Cholesky where K₀₀ is positive definite and by LU otherwise; false where K₀₀
-/// is singular to round-off, as the stiffness of DOFs without mass that move freely is.
-bool solveMassless(Matrix K00, Matrix& B) {
+/// is singular to round-off, as the stiffness of DOFs without mass that move freely is, unless
+/// the condensation takes the motions that K₀₀ holds, and K₀₀ is semi-definite to that round-off.
+bool solveMassless(Matrix K00, Matrix& B, Condensation& condensation) {
     const int n = K00.noRows(), numColumns = B.noCols();
     if (n == 0 || numColumns == 0)
         return true;
@@ -102,15 +154,18 @@ bool solveMassless(Matrix K00, Matrix& B) {
     }
     const double norm = oneNorm(K00);
     std::vector<int> pivots(n), iwork(n);
-    dgetrf_(&n, &n, K00.data(), &n, pivots.data(), &info);
-    if (info != 0)
-        return false;
+    Matrix lu = K00;
+    dgetrf_(&n, &n, lu.data(), &n, pivots.data(), &info);
     double rcond = 0.0;
-    Vector work(4 * n);
-    dgecon_("1", &n, K00.data(), &n, &norm, &rcond, work.data(), iwork.data(), &info);
-    if (info != 0 || !(rcond > n * std::numeric_limits<double>::epsilon()))
-        return false;
-    dgetrs_("N", &n, &numColumns, K00.data(), &n, pivots.data(), B.data(), &n, &info);
+    if (info == 0) {
+        Vector work(4 * n);
+        dgecon_("1", &n, lu.data(), &n, &norm, &rcond, work.data(), iwork.data(), &info);
+    }
+    if (info != 0 || !(rcond > n * std::numeric_limits<double>::epsilon())) {
+        condensation.singular = true;
+        return condensation.byHeldMotions && solveSemiDefiniteMassless(K00, B);
+    }
+    dgetrs_("N", &n, &numColumns, lu.data(), &n, pivots.data(), B.data(), &n, &info);
     return info == 0;
 }
 
@@ -146,7 +201,8 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
 /// free body's, is as sound as any. Each DOF without mass gives an infinite eigenvalue. General,
 /// with nothing computed, where M is not semi-definite or the stiffness of the DOFs without mass is
 /// singular; NoMass where M is 0.
-Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
+Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors,
+                          Condensation& condensation) {
     const int n = K.noRows();
     constexpr double eps = std::numeric_limits<double>::epsilon();
     symmetrize(K);
@@ -277,7 +333,7 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
     if (!without.empty()) {
         const Matrix coupling = block(stiffness, without, withMass);
         Matrix held = coupling;
-        if (!solveMassless(block(stiffness, without, without), held))
+        if (!solveMassless(block(stiffness, without, without), held, condensation))
             return Outcome::General;
         condensed.addMatrixTransposeProduct(1.0, coupling, held, -1.0);
         symmetrize(condensed);
@@ -352,7 +408,8 @@ std::vector<std::vector<int>> partsOf(const Matrix& K, const Matrix& M) {
 /// gave its motion of 0 mixed with its mode of 811 by 3e-8, where eigen -findLargest was refused.
 /// Where the parts are alike, the largest diagonal of K of each within a millionth of the others',
 /// or a part has no mass, or is not solved so, the whole is solved as before.
-Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
+Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors,
+                     Condensation& condensation) {
     constexpr double alikeShare = 1e-6;
     const std::vector<std::vector<int>> parts = partsOf(K, M);
     double softest = std::numeric_limits<double>::infinity(), stiffest = 0.0;
@@ -364,16 +421,16 @@ Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors) {
         stiffest = std::max(stiffest, largest);
     }
     if (parts.size() < 2 || !(softest < alikeShare * stiffest))
-        return solveSemiDefinite(std::move(K), std::move(M), values, vectors);
+        return solveSemiDefinite(std::move(K), std::move(M), values, vectors, condensation);
     vectors.Zero();
     int column = 0;
     for (const std::vector<int>& part : parts) {
         const int size = static_cast<int>(part.size());
         Vector partValues(size);
         Matrix partVectors(size, size);
-        if (solveSemiDefinite(block(K, part, part), block(M, part, part), partValues,
-                              partVectors) != Outcome::Solved)
-            return solveSemiDefinite(std::move(K), std::move(M), values, vectors);
+        if (solveSemiDefinite(block(K, part, part), block(M, part, part), partValues, partVectors,
+                              condensation) != Outcome::Solved)
+            return solveSemiDefinite(std::move(K), std::move(M), values, vectors, condensation);
         for (int j = 0; j < size; ++j, ++column) {
             values(column) = partValues(j);
             for (int i = 0; i < size; ++i)
@@ -1467,10 +1524,13 @@ private:
 
     int solveAll(Vector& values, Matrix& vectors, bool& symmetric) {
         const bool bordered = theSOE->multipliers.Size() > 0;
+        theSOE->condensedSingular = false;
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
-            const Outcome outcome =
-                bordered ? solveConstrained(values, vectors)
-                         : solveInParts(copyOf(theSOE->A), copyOf(theSOE->M), values, vectors);
+            Condensation condensation{theSOE->byHeldMotions};
+            const Outcome outcome = bordered ? solveConstrained(values, vectors, condensation)
+                                             : solveInParts(copyOf(theSOE->A), copyOf(theSOE->M),
+                                                            values, vectors, condensation);
+            theSOE->condensedSingular = condensation.singular && outcome != Outcome::Solved;
             if (outcome == Outcome::Solved) {
                 symmetric = true;
                 return 0;
@@ -1494,7 +1554,7 @@ private:
     // The multipliers are no unknowns of a mode, and their entries are 0; the other eigenvalues of
     // the bordered problem are infinite. The analysis names the multipliers: an unknown without
     // stiffness or mass of its own, as a fixed DOF of a diaphragm's master, looks like one.
-    Outcome solveConstrained(Vector& values, Matrix& vectors) {
+    Outcome solveConstrained(Vector& values, Matrix& vectors, Condensation& condensation) {
         const Matrix A = copyOf(theSOE->A), M = copyOf(theSOE->M);
         const int n = values.Size();
         std::vector<bool> isMultiplier(n, false);
@@ -1526,7 +1586,8 @@ private:
         mass.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
         Vector freeValues(numFree);
         Matrix shapes(numFree, numFree);
-        if (const Outcome outcome = solveSemiDefinite(stiffness, mass, freeValues, shapes);
+        if (const Outcome outcome =
+                solveSemiDefinite(stiffness, mass, freeValues, shapes, condensation);
             outcome != Outcome::Solved)
             return outcome == Outcome::NoMass ? noMode() : outcome;
 
@@ -1567,6 +1628,13 @@ private:
 
 FullGenEigenSOE::FullGenEigenSOE()
     : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
+
+bool FullGenEigenSOE::solveRefusedHighestAnew() {
+    if (byHeldMotions || !condensedSingular)
+        return false;
+    byHeldMotions = true;
+    return true;
+}
 
 bool FullGenEigenSOE::refineRefusedModesAlone() {
     if (ownShifts || !refinedFromBelow)

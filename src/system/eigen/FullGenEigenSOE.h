@@ -32,7 +32,8 @@ public:
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
     bool refineRefusedModesAlone() override;
-    void restoreShift() override { ownShifts = false; }
+    bool solveRefusedHighestAnew() override;
+    void restoreShift() override { ownShifts = byHeldMotions = false; }
 
 private:
     friend class FullGenEigenSolver;
@@ -41,6 +42,11 @@ private:
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own
+    /// Whether the last solution left the DOFs without mass to the general solution, their
+    /// stiffness singular to round-off, and whether the next condenses them over the motions that
+    /// stiffness holds.
+    bool condensedSingular = false;
+    bool byHeldMotions = false;
 };
 
 } // namespace velmora

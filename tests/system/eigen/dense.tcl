@@ -2432,3 +2432,77 @@ scenario "modes far apart asked for with many above them are each balanced" {
         }
     }
 }
+
+# A lattice of six nodes pinned at node 1 whose node 6 has no mass and hangs off node 3 by a
+# diagonal bar of 1e40: the stiffness of node 6, its bars of 0.2 and 0.725 across that bar, keeps
+# no digits beside it, and what the DOFs without mass condense through is singular to round-off.
+# Its highest mode is node 2's, of 2e-5 between bars of 1e61 and 0.35.
+proc latticeBesideMasslessNode {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y masses} {
+        1 0 0 {7.25e-1 7.25e-1}  2 1 0 {2e-5 2e-5}  3 0 1 {1.5e-2 1.5e-2}
+        4 1 1 {7.25e-1 7.25e-1}  5 0 2 {1.5e-9 1.5e-2}  6 1 2 {}
+    } {
+        node $node $x $y {*}[expr {[llength $masses] ? [list -mass {*}$masses] : {}}]
+    }
+    foreach {element i j k} {
+        1 1 2 7.25  2 1 3 3.5e11  3 2 3 3.5e-1  4 2 4 3.5e-5  5 3 4 1e61
+        6 3 5 3.5e8  7 3 6 1e40  8 4 6 2e-1  9 5 6 7.25e-1
+    } {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $i $j 2 $element
+    }
+    fix 1 1 1
+}
+
+scenario "a highest mode beside a node without mass that a stiff bar leaves singular is given" {
+    # The condensation of node 6 failed and the general solution took the pencil: its highest,
+    # 4.66667e+10, was refused, and so was every system's where the dense solution was taken
+    # again. Condensed over the motions that node 6's stiffness holds, it is the model's, by the
+    # pencil in 200 digits.
+    foreach {handler system solver} {
+        {Penalty 1e6 1e6} SparseGeneral {}
+        Transformation Diagonal {}
+        Transformation BandGeneral -fullGenLapack
+    } {
+        latticeBesideMasslessNode
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        near [eigen {*}$solver -findLargest 1] 1.36091954023e+63 1e-6
+    }
+}
+
+# A lattice of eight nodes pinned at node 1 whose node 7 has no mass and hangs off node 4 by a
+# diagonal bar of 5e22: across that bar node 7 is held by bars of 7.25e-6 to 1.5e6 that keep few
+# digits beside it, and the highest mode, of node 8 on the bar of 1.5e6 to node 7, moves it.
+proc latticeOnSoftAcross {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y masses} {
+        1 0 0 {5 7.25e4}  2 1 0 {3.5e-1 5e-2}  3 2 0 {5 5}  4 3 0 {7.25e-1 7.25e-1}
+        5 0 1 {2e-2 2e-2}  6 1 1 {3.5e-2 3.5e-2}  7 2 1 {}  8 3 1 {5e-1 5e-1}
+    } {
+        node $node $x $y {*}[expr {[llength $masses] ? [list -mass {*}$masses] : {}}]
+    }
+    foreach {element i j k} {
+        1 1 2 1  2 1 5 5e-4  3 2 3 0.0  4 2 5 2e-4  5 2 6 2e-3  6 3 4 7.25e-2  7 3 6 1e4
+        8 3 7 7.25e-6  9 4 7 5e22  10 4 8 1e-2  11 5 6 3.5e-3  12 6 7 7.25e2  13 7 8 1.5e6
+    } {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $i $j 2 $element
+    }
+    fix 1 1 1
+}
+
+scenario "a highest mode that moves what a stiff bar's round-off left of a node's stiffness" {
+    # Condensed over the motions that node 7's stiffness holds, the bars across the stiff one
+    # are lost, and the highest mode with them: 1.70851e+06 for 428655.770589, refused. The
+    # general solution of the pencil gives it, and the check proves it.
+    latticeOnSoftAcross
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    near [eigen -findLargest 1] 428655.770589 1e-6
+}
