@@ -118,23 +118,11 @@ bool solveSemiDefiniteMassless(const Matrix& K00, Matrix& B) {
         return false;
     // Qᵀ·B over the motions held, each over its stiffness, then back by Q.
     Matrix held(n, numColumns);
-    for (int k = 0; k < n; ++k) {
-        if (!(stiffnesses(k) > roundOff))
-            continue;
-        for (int c = 0; c < numColumns; ++c) {
-            double sum = 0.0;
-            for (int i = 0; i < n; ++i)
-                sum += q(i, k) * B(i, c);
-            held(k, c) = sum / stiffnesses(k);
-        }
-    }
-    for (int c = 0; c < numColumns; ++c)
-        for (int i = 0; i < n; ++i) {
-            double sum = 0.0;
-            for (int k = 0; k < n; ++k)
-                sum += q(i, k) * held(k, c);
-            B(i, c) = sum;
-        }
+    held.addMatrixTransposeProduct(0.0, q, B, 1.0);
+    for (int k = 0; k < n; ++k)
+        for (int c = 0; c < numColumns; ++c)
+            held(k, c) = stiffnesses(k) > roundOff ? held(k, c) / stiffnesses(k) : 0.0;
+    B.addMatrixProduct(0.0, q, held, 1.0);
     return true;
 }
 
