@@ -3533,15 +3533,36 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if (byElements || multipliers.Size() > 0 || !constraintForces.empty() ||
-        (generalized && !theSystem.holdsDiagonalMass()))
+    if ((byElements && lowest) || multipliers.Size() > 0 || !constraintForces.empty() ||
+        (generalized && !theSystem.holdsDiagonalMass() && (lowest || !massIsDiagonal())))
         return false;
     if (!lowest && absoluteProducts.noCols() <= numModes)
         return false;
     const Vector massDiagonal = diagonalOfMass();
-    if (!std::all_of(massDiagonal.begin(), massDiagonal.end(),
-                     [](double mass) { return mass > 0.0 && std::isfinite(mass); }))
-        return false;
+    // Of the highest modes, rows without mass are condensed, as `settledByResidual` condenses
+    // them: the residual there, weighed by K_zz⁻¹, which the discs of K_zz or each element's
+    // own block bound, moves the shape's rows with mass by K_mz·K_zz⁻¹·r_z. The elements' K
+    // weighs it, whatever round-off of the assembled K ate: beside a bar of 1e97 between a node
+    // without mass and one of 1e7, the highest mode of a chain, a support's penalty of 1e8 under
+    // a mass of 0.01, was refused as bounded by no factor of K, which round-off left not
+    // positive, where its residual bounds it to 1e-16 of itself.
+    bool withoutMass = false;
+    for (int k = 0; k < n; ++k) {
+        const double mass = massDiagonal(k);
+        if (!(mass >= 0.0) || !std::isfinite(mass))
+            return false;
+        if (mass == 0.0) {
+            if (lowest || stiffnessDiagonal.Size() != n)
+                return false;
+            withoutMass = true;
+        }
+    }
+    struct Condensed {
+        long double weighed;
+        double modalMass, massWeighed, allowed, turnLimit, value;
+    };
+    std::vector<Condensed> condensed;
+    std::vector<long double> residuals;
     double closest = 0.0;
     for (int j = 0; j < numModes; ++j) {
         if (!doubtfulModes[j])
@@ -3551,12 +3572,18 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         if (!std::isfinite(value) || !(value > 0.0) || !(modalMass > 0.0))
             return false;
         long double weighed = 0.0L;
+        const std::size_t first = residuals.size();
+        if (withoutMass)
+            residuals.resize(first + n, 0.0L);
         for (int k = 0; k < n; ++k) {
             long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
                             static_cast<long double>(value) * massProducts(k, j);
             if (!lowest)
                 r = std::abs(r) + formingUnits * eps * absoluteProducts(k, j);
-            weighed += r * r / massDiagonal(k);
+            if (massDiagonal(k) > 0.0)
+                weighed += r * r / massDiagonal(k);
+            else
+                residuals[first + k] = r;
         }
         const double eta = static_cast<double>(weighed / modalMass);
         const bool belowUnfound =
@@ -3572,12 +3599,60 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         // The count that proves the gap above the highest mode found costs more than the factor
         // here: that mode is judged as if an eigenvalue not found lay just beyond its cluster,
         // and by the factor where that leaves it uncertain.
-        const auto [distance, passes] = within(belowUnfound                   ? 0.0
-                                               : !provenShare && countsGap(j) ? clusterWidth * value
-                                                                              : provenGap(j));
+        const double gap = belowUnfound                   ? 0.0
+                           : !provenShare && countsGap(j) ? clusterWidth * value
+                                                          : provenGap(j);
+        if (withoutMass) {
+            // Bounded by the residual's length alone, the condensed rows' share added to it.
+            const double allowed = std::min(nearShare * allowedDistance(value), 0.5 * value);
+            condensed.push_back(
+                {0.0L, modalMass, static_cast<double>(weighed), allowed,
+                 gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
+                 value});
+            continue;
+        }
+        const auto [distance, passes] = within(gap);
         if (!passes || !(distance <= nearShare * allowedDistance(value)))
             return false;
         closest = std::max(closest, distance / allowedDistance(value));
+    }
+    if (!condensed.empty()) {
+        const auto forEach = [&](const auto& visit) {
+            forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
+                visit(element.getID(), tangent, dofs);
+            });
+        };
+        const MasslessRows massless(
+            std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
+            std::span<const double>(stiffnessDiagonal.data(), static_cast<std::size_t>(n)),
+            forEach);
+        const double stiffness = massless.weighedStiffness();
+        if (!std::isfinite(stiffness))
+            return false;
+        double share = 0.0;
+        for (std::size_t c = 0; c < condensed.size(); ++c) {
+            Condensed& mode = condensed[c];
+            mode.weighed = massless.weighedByDiagonal(std::span<const long double>(
+                residuals.data() + c * n, static_cast<std::size_t>(n)));
+            const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
+                                                         mode.allowed, mode.turnLimit, stiffness);
+            if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
+                return false;
+            if (mode.weighed == 0.0L)
+                continue;
+            if (!(largest > 0.0))
+                return false;
+            share = std::max(share, static_cast<double>(mode.weighed / largest));
+        }
+        if (share > 0.0 && !massless.holdsFloor(share, forEach))
+            return false;
+        for (const Condensed& mode : condensed) {
+            // q within its share of the floor, and the distance as `largestCondensedShift` sums it.
+            const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
+            const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
+                                    std::sqrt(stiffness * q / mode.modalMass);
+            closest = std::max(closest, distance / allowedDistance(mode.value));
+        }
     }
     closestShare = closest;
     return true;

@@ -7830,3 +7830,71 @@ scenario "a tie to a support carries its node's force where that motion takes no
         holds {abs($value - $expected) <= 1e-6 * $expected}
     }
 }
+
+# A chain on supports at both ends whose nodes 2 and 3 a bar of 7.5e37 joins, node 2 of a mass of
+# 1e-8 and a bar of 7.5e3 to the support, node 3 of 2e3, node 4 of 35 between bars of 2.5e-3,
+# 1e-5 and 1.75e6. Its highest mode is the stiff bar's own, 7.5e45.
+proc chainOfLightNodeOnStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5} {
+        node $node [expr {$node - 1}]
+    }
+    mass 1 7.25e8
+    mass 2 1e-8
+    mass 3 2e3
+    mass 4 3.5e1
+    fix 1 1
+    fix 5 1
+    set tag 0
+    foreach {a b stiffness} {1 2 1.5e4  2 3 1.5e38  2 4 5e-3  3 4 2e-5  4 5 3.5e6} {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b 0.5 $tag
+    }
+}
+
+scenario "the highest modes beside a stiff bar that round-off left K of the elements short of" {
+    # K of the elements is not positive even in quadruple precision beside the bar of 7.5e37, and
+    # the highest mode was refused as bounded by no factor of K ("round-off may have left mode 1
+    # ... short of the digits given"), where its residual, weighed by each DOF's mass, bounds it
+    # to some 1e-16 of itself.
+    foreach {system solver} {BandSPD {} UmfPack -fullGenLapack SparseGEN -genBandArpack} {
+        chainOfLightNodeOnStiffBar
+        constraints Penalty 1e50 1e50
+        numberer Plain
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 1] {7.50000000004e45}
+        modesAgree [eigen {*}$solver -findLargest 2] [list [expr {1e50 / 7.25e8}] 7.50000000004e45]
+    }
+    # Node 2 without mass between a bar of 5e2 to the heavy support node and one of 7.5 on to a
+    # node of 0.02, which bars of 3.6e87 and 3.6e95 join to nodes of 3.5e-11 and 7.25e-3: the
+    # residual in its row, weighed by the stiffness beside it, moves the rows with mass by as
+    # little, and the dense solver's modes were refused alike.
+    foreach {handler system solver} {
+        Transformation SProfileSPD -fullGenLapack
+        Transformation SparseSYM -genBandArpack
+        {Penalty 1e12 1e12} BandGeneral -genBandArpack
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4 5} {
+            node $node [expr {$node - 1}]
+        }
+        mass 1 1.5e3
+        mass 3 2e-2
+        mass 4 3.5e-11
+        mass 5 7.25e-3
+        set tag 0
+        foreach {a b stiffness} {1 2 1e3  2 3 1.5e1  3 4 7.25e87  3 5 7.25e95  4 5 2e2} {
+            incr tag
+            uniaxialMaterial Elastic $tag $stiffness
+            element truss $tag $a $b 0.5 $tag
+        }
+        fix 1 1
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {3.40624999764e97 1.03571428776e98}
+    }
+}
