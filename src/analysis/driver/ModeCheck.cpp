@@ -3528,6 +3528,187 @@ void ModeCheck::forEachElementProduct(
 // entry of K·φ carries the round-off of the elements' stiffness that formed it, some ε of |K|·|φ|:
 // a mode far below the stiff parts that its shape moves is bounded so only where that is small.
 bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
+    if (boundedByMass(doubtfulModes, nullptr))
+        return true;
+    if (lowest || exactProducts.size() != static_cast<std::size_t>(shapes.noRows()) *
+                                              static_cast<std::size_t>(shapes.noCols()))
+        return false;
+    const std::vector<long double> bounds = residualBoundsOfElements(doubtfulModes);
+    return !bounds.empty() && boundedByMass(doubtfulModes, &bounds);
+}
+
+// Of the highest modes, each row's residual K·φ - λ·M·φ of the elements' tangents, summed with
+// the error of each step kept, as `takeModesBesideRigidMotions` sums it: each product of an entry
+// and a shape's double is the sum of two doubles exactly, each sum of extended precision its value
+// and its exact error, summed apart, and what is left of round-off in a row is some units of the
+// sum itself and of the errors' sums, not of the magnitudes of its terms. Forming an element's
+// stiffness rounds each entry by some ε of the terms that it sums, and the rows of its DOFs carry
+// that of |K|·|φ|; but an element whose terms over the equations are one stiffness k at a single
+// DOF, or k and -k between two, a spring, a bar along an axis or a penalty, rounds k alone, which
+// scales its share of K and moves no eigenvalue by more than that share of itself, whatever its
+// ends' motion. Beside a bar of 1e97 whose two ends the solver's shape moved alike by 1.3e-35,
+// 100 ε of |K|·|φ| at those rows was 5.6e48, where the residual itself is 1.3e-18.
+std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<bool>& modes) {
+    constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
+    constexpr long double productUnits = 64.0L * std::numeric_limits<long double>::epsilon();
+    constexpr long double units = std::numeric_limits<long double>::epsilon();
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    const Vector massDiagonal = diagonalOfMass();
+    if (massDiagonal.Size() != n || static_cast<int>(modes.size()) != numModes)
+        return {};
+    std::vector<int> taken;
+    for (int j = 0; j < numModes; ++j)
+        if (modes[j])
+            taken.push_back(j);
+    const std::size_t size = static_cast<std::size_t>(n) * numModes;
+    std::vector<long double> products(size, 0.0L), errors(size, 0.0L), roundOff(size, 0.0L),
+        forming(size, 0.0L);
+    const auto add = [&](std::size_t at, long double term) {
+        const long double sum = products[at] + term, part = sum - products[at];
+        const long double error = (products[at] - (sum - part)) + (term - part);
+        products[at] = sum;
+        errors[at] += error;
+        roundOff[at] += std::abs(errors[at]);
+    };
+    std::vector<int> support;
+    bool finite = true;
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        const ID& id = element.getID();
+        support.clear();
+        bool repeats = false;
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            bool any = false;
+            for (int b = 0; b < count && !any; ++b)
+                any = id(b) >= 0 && id(b) < n && (tangent(a, b) != 0.0 || tangent(b, a) != 0.0);
+            if (!any)
+                continue;
+            for (const int other : support)
+                repeats = repeats || id(other) == id(a);
+            support.push_back(a);
+        }
+        const auto of = [&](int a, int b) { return tangent(support[a], support[b]); };
+        const bool scaled =
+            !repeats && ((support.size() == 1 && of(0, 0) > 0.0) ||
+                         (support.size() == 2 && of(0, 0) > 0.0 && of(1, 1) == of(0, 0) &&
+                          of(0, 1) == -of(0, 0) && of(1, 0) == -of(0, 0)));
+        // Of a spring between two DOFs, k·(u_a - u_b), the difference split exactly into two
+        // doubles: where the two ends move alike no term of k·u is summed.
+        if (scaled && support.size() == 2) {
+            const double k = of(0, 0);
+            finite = finite && std::isfinite(k);
+            const int rowA = id(support[0]), rowB = id(support[1]);
+            for (const int j : taken) {
+                const double ua = shapes(rowA, j), ub = shapes(rowB, j);
+                const double difference = ua - ub, part = difference - ua;
+                const double rest = (ua - (difference - part)) + (-ub - part);
+                for (const double d : {difference, rest}) {
+                    if (d == 0.0)
+                        continue;
+                    const double product = k * d, error = std::fma(k, d, -product);
+                    for (const auto& [row, sign] : {std::pair{rowA, 1.0}, std::pair{rowB, -1.0}}) {
+                        const std::size_t at = static_cast<std::size_t>(j) * n + row;
+                        roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
+                        add(at, sign * product);
+                        add(at, sign * error);
+                    }
+                }
+            }
+            return;
+        }
+        for (const int a : support)
+            for (const int b : support) {
+                const double entry = tangent(a, b);
+                if (entry == 0.0)
+                    continue;
+                finite = finite && std::isfinite(entry);
+                for (const int j : taken) {
+                    const std::size_t at = static_cast<std::size_t>(j) * n + id(a);
+                    const double shape = shapes(id(b), j);
+                    const double product = entry * shape;
+                    const double error = std::fma(entry, shape, -product);
+                    // The error is exact unless it falls below the normal doubles.
+                    roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
+                    add(at, product);
+                    add(at, error);
+                    if (!scaled)
+                        forming[at] += formingUnits * eps * std::abs(entry * shape);
+                }
+            }
+    });
+    if (!finite)
+        return {};
+    std::vector<long double> bounds(size, 0.0L);
+    for (const int j : taken)
+        for (int k = 0; k < n; ++k) {
+            const std::size_t at = static_cast<std::size_t>(j) * n + k;
+            const long double sum = products[at] + errors[at];
+            const long double inertia =
+                static_cast<long double>(eigenvalues(j)) * massDiagonal(k) * shapes(k, j);
+            bounds[at] = std::abs(sum - inertia) + 4.0L * units * (std::abs(sum) + roundOff[at]) +
+                         productUnits * std::abs(inertia) + forming[at];
+            if (!std::isfinite(static_cast<double>(bounds[at])))
+                return {};
+        }
+    // Rows without mass, where no element joins two of them, are condensed one by one: the
+    // shape's part there less y = r_z / K_zz leaves them no residual, and the rows with mass
+    // K_mz·y more of it, each term taken at its size (see `MasslessRows`).
+    std::vector<long double> diagonal(n, 0.0L);
+    bool joined = false, anyWithoutMass = false;
+    for (int k = 0; k < n; ++k)
+        anyWithoutMass = anyWithoutMass || massDiagonal(k) == 0.0;
+    if (!anyWithoutMass)
+        return bounds;
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        const ID& id = element.getID();
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n || massDiagonal(id(a)) != 0.0)
+                continue;
+            for (int b = 0; b < count; ++b)
+                if (id(b) >= 0 && id(b) < n && massDiagonal(id(b)) == 0.0 && id(b) != id(a) &&
+                    tangent(a, b) != 0.0)
+                    joined = true;
+                else if (id(b) == id(a))
+                    diagonal[id(a)] += tangent(a, b);
+        }
+    });
+    if (joined)
+        return bounds;
+    std::vector<long double> moved(size, 0.0L);
+    for (const int j : taken)
+        for (int k = 0; k < n; ++k) {
+            const std::size_t at = static_cast<std::size_t>(j) * n + k;
+            if (massDiagonal(k) != 0.0 || bounds[at] == 0.0L)
+                continue;
+            if (!(diagonal[k] > 0.0L))
+                return bounds;
+            moved[at] = bounds[at] / (diagonal[k] * (1.0L - static_cast<long double>(n) * units));
+        }
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        const ID& id = element.getID();
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n || massDiagonal(id(a)) == 0.0)
+                continue;
+            for (int b = 0; b < count; ++b) {
+                if (id(b) < 0 || id(b) >= n || massDiagonal(id(b)) != 0.0 || tangent(a, b) == 0.0)
+                    continue;
+                for (const int j : taken)
+                    bounds[static_cast<std::size_t>(j) * n + id(a)] +=
+                        std::abs(tangent(a, b)) * moved[static_cast<std::size_t>(j) * n + id(b)] *
+                        (1.0L + formingUnits * eps + 4.0L * units);
+            }
+        }
+    });
+    for (const int j : taken)
+        for (int k = 0; k < n; ++k)
+            if (massDiagonal(k) == 0.0)
+                bounds[static_cast<std::size_t>(j) * n + k] = 0.0L;
+    return bounds;
+}
+
+bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
+                              const std::vector<long double>* rowBounds) {
     // As the factor's bounds: the shape's digits, and the width of a cluster beyond which an
     // eigenvalue not found is taken first.
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
@@ -3578,7 +3759,9 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         for (int k = 0; k < n; ++k) {
             long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
                             static_cast<long double>(value) * massProducts(k, j);
-            if (!lowest)
+            if (rowBounds)
+                r = (*rowBounds)[static_cast<std::size_t>(j) * n + k];
+            else if (!lowest)
                 r = std::abs(r) + formingUnits * eps * absoluteProducts(k, j);
             if (massDiagonal(k) > 0.0)
                 weighed += r * r / massDiagonal(k);
@@ -3602,9 +3785,13 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         const double gap = belowUnfound                   ? 0.0
                            : !provenShare && countsGap(j) ? clusterWidth * value
                                                           : provenGap(j);
+        // Of the residual's bounds by the elements' tangents, what the rounding of the stiffness
+        // of the elements that they weigh as scaled moves the eigenvalue by.
+        const double allowedHere =
+            nearShare * allowedDistance(value) - (rowBounds ? formingUnits * eps * value : 0.0);
         if (withoutMass) {
             // Bounded by the residual's length alone, the condensed rows' share added to it.
-            const double allowed = std::min(nearShare * allowedDistance(value), 0.5 * value);
+            const double allowed = std::min(allowedHere, 0.5 * value);
             condensed.push_back(
                 {0.0L, modalMass, static_cast<double>(weighed), allowed,
                  gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
@@ -3612,9 +3799,21 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
             continue;
         }
         const auto [distance, passes] = within(gap);
-        if (!passes || !(distance <= nearShare * allowedDistance(value)))
+        if (!passes || !(distance <= allowedHere))
             return false;
         closest = std::max(closest, distance / allowedDistance(value));
+    }
+    // Where the rows without mass keep no residual, as where they were condensed before, the
+    // residual's length alone bounds each mode.
+    if (!condensed.empty() &&
+        std::all_of(residuals.begin(), residuals.end(), [](long double r) { return r == 0.0L; })) {
+        for (const Condensed& mode : condensed) {
+            const double distance = std::sqrt(mode.massWeighed / mode.modalMass);
+            if (!(distance <= std::min(mode.allowed, mode.turnLimit)))
+                return false;
+            closest = std::max(closest, distance / allowedDistance(mode.value));
+        }
+        condensed.clear();
     }
     if (!condensed.empty()) {
         const auto forEach = [&](const auto& visit) {

@@ -281,6 +281,13 @@ private:
     /// shape of its eigenvector, by its residual in the norm of M⁻¹ alone, M diagonal and every
     /// DOF with mass; the largest of a bound over what the digits allow in `closestShare`.
     bool boundedByMass(const std::vector<bool>& doubtfulModes);
+    /// As `boundedByMass`, each row's residual of a highest mode taken from `rowBounds` where
+    /// given, as `residualBoundsOfElements` forms them.
+    bool boundedByMass(const std::vector<bool>& doubtfulModes,
+                       const std::vector<long double>* rowBounds);
+    /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'
+    /// tangents, one column of n a mode; empty where they are not finite.
+    std::vector<long double> residualBoundsOfElements(const std::vector<bool>& modes);
     /// Of the lowest modes refined by the elements' K·φ, without multipliers or ties held: whether
     /// every mode whose digits a solution some ε·‖K‖ off may have moved has a residual of that
     /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by

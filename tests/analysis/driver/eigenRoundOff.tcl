@@ -7897,4 +7897,31 @@ scenario "the highest modes beside a stiff bar that round-off left K of the elem
         system $system
         modesAgree [eigen {*}$solver -findLargest 2] {3.40624999764e97 1.03571428776e98}
     }
+    # A support's penalty under a mass of 0.01 beside a bar of 1e97 from a node without mass to
+    # one of 1e7, whose two ends the solver's shape moves alike by 1.3e-35: some ε of the terms
+    # of 1e62 that its K·φ sums at those rows refused the penalty's mode, where the bar's own
+    # stiffness, rounded whole, scales its share of K alone and its terms cancel exactly.
+    foreach {system solver} {UmfPack -genBandArpack BandSPD {} SparseGEN -fullGenLapack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4 5 6} {
+            node $node [expr {$node - 1}]
+        }
+        mass 1 1e-2
+        mass 3 1.5e1
+        mass 5 1e7
+        mass 6 5e2
+        set tag 0
+        foreach {a b stiffness} {1 2 2e-2  2 3 1e-3  3 4 2e-4  4 5 1e97  5 6 1.5e-4} {
+            incr tag
+            uniaxialMaterial Elastic $tag $stiffness
+            element truss $tag $a $b 1 $tag
+        }
+        fix 1 1
+        fix 6 1
+        constraints Penalty 1e8 1e12
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 1] {10000000000.1}
+    }
 }
