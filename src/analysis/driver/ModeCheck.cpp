@@ -2341,17 +2341,75 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     // The place of each equation, and of each held row right after its equation.
     std::stable_sort(held.begin(), held.end(),
                      [](const HeldRow& a, const HeldRow& b) { return a.after < b.after; });
-    const int size = n + numBars;
+    // An equation without mass that no element but one held bar stiffens, as the free end of a
+    // stiff stub, has a pivot of 0 in either place beside the bar's row: with that row it is a
+    // block [0 a; a -k], one eigenvalue above 0 and one below, which adds nothing to the
+    // equations beside it, (K - σ·M) of the bar's other DOFs as without the bar, as condensing the
+    // end leaves them. Both are taken out of the factor and counted so. Beside a bar of 1e150 to
+    // a chain's free end without mass, every count above its highest mode of 2e100 was refused.
+    // Two such equations on one bar leave a direction of neither stiffness nor mass: no count.
+    std::vector<bool> dropped(n, false), heldDropped(held.size(), false);
+    int pairs = 0;
+    if (generalized && !kept && numBars > 0) {
+        std::vector<bool> stiffened(n, false);
+        std::vector<int> touching(n, 0), touchedBy(n, -1);
+        for (int k = 0; k < n; ++k)
+            stiffened[k] = ofMultiplier[k];
+        std::size_t element = 0;
+        for (FE_Element& fe : theModel.getFEs()) {
+            const Matrix& tangent = tangents[element];
+            const ID& id = fe.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            if (!heldApart[element])
+                for (int i = 0; i < count; ++i)
+                    for (int k = 0; k < count; ++k)
+                        if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0)
+                            stiffened[id(i)] = stiffened[id(k)] = true;
+            ++element;
+        }
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < count; ++k)
+                    if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
+                        stiffened[id(i)] = stiffened[id(k)] = true;
+        });
+        for (std::size_t row = 0; row < held.size(); ++row) {
+            if (held[row].multiplier >= 0)
+                continue;
+            const Matrix& tangent = tangents[held[row].element];
+            const ID& id = *held[row].id;
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < count; ++a)
+                if (isEquation(id(a)) && tangent(a, held[row].column) != 0.0) {
+                    ++touching[id(a)];
+                    touchedBy[id(a)] = static_cast<int>(row);
+                }
+        }
+        for (int k = 0; k < n; ++k) {
+            if (stiffened[k] || touching[k] != 1)
+                continue;
+            if (heldDropped[touchedBy[k]])
+                return std::nullopt;
+            heldDropped[touchedBy[k]] = true;
+            dropped[k] = true;
+            ++pairs;
+        }
+    }
+    const int size = n + numBars - 2 * pairs;
     std::vector<int> place(n, -1);
-    std::vector<int> heldPlace(held.size());
+    std::vector<int> heldPlace(held.size(), -1);
     {
         int next = 0;
         std::size_t row = 0;
         for (int k = 0; k < n; ++k) {
             if (ofMultiplier[k])
                 continue;
-            place[k] = next++;
+            if (!dropped[k])
+                place[k] = next++;
             for (; row < held.size() && held[row].after == k; ++row) {
+                if (heldDropped[row])
+                    continue;
                 heldPlace[row] = next++;
                 if (held[row].multiplier >= 0)
                     place[held[row].multiplier] = heldPlace[row];
@@ -2374,7 +2432,8 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             if (!heldApart[element])
                 for (int i = 0; i < count; ++i)
                     for (int k = 0; k < count; ++k)
-                        if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0)
+                        if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0 &&
+                            place[id(i)] >= 0 && place[id(k)] >= 0)
                             visit(place[id(i)], place[id(k)], Quad(tangent(i, k)));
             ++element;
         }
@@ -2387,18 +2446,19 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                 const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
                 for (int i = 0; i < count; ++i)
                     for (int k = 0; k < count; ++k)
-                        if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
+                        if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0 &&
+                            place[id(i)] >= 0 && place[id(k)] >= 0)
                             visit(place[id(i)], place[id(k)], Quad(mass(i, k)) * Quad(-shift));
             });
         for (std::size_t row = 0; row < held.size(); ++row) {
-            if (held[row].multiplier >= 0)
+            if (held[row].multiplier >= 0 || heldDropped[row])
                 continue;
             const Matrix& tangent = tangents[held[row].element];
             const int column = held[row].column;
             const ID& id = *held[row].id;
             const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
             for (int a = 0; a < count; ++a)
-                if (isEquation(id(a)) && tangent(a, column) != 0.0)
+                if (isEquation(id(a)) && tangent(a, column) != 0.0 && place[id(a)] >= 0)
                     visit(heldPlace[row], place[id(a)], Quad(tangent(a, column)));
             visit(heldPlace[row], heldPlace[row], -Quad(tangent(column, column)));
         }
@@ -2435,7 +2495,7 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     if (kept)
         *kept = BorderedFactor{std::move(entries), std::move(first), std::move(place),
                                std::move(start)};
-    return negative - numBars - multipliers.Size();
+    return negative + pairs - numBars - multipliers.Size();
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& factor,
