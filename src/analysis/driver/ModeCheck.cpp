@@ -3597,20 +3597,40 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     return !bounds.empty() && boundedByMass(doubtfulModes, &bounds);
 }
 
+void ModeCheck::ExactRowSums::addProduct(std::size_t at, double a, double b) {
+    constexpr long double units = std::numeric_limits<long double>::epsilon();
+    const auto add = [this, at](long double term) {
+        const long double sum = products[at] + term, part = sum - products[at];
+        const long double error = (products[at] - (sum - part)) + (term - part);
+        products[at] = sum;
+        errors[at] += error;
+        roundOff[at] += std::abs(errors[at]);
+    };
+    const double product = a * b, error = std::fma(a, b, -product);
+    // The error is exact unless it falls below the normal doubles.
+    roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
+    add(product);
+    add(error);
+}
+
+long double ModeCheck::ExactRowSums::residualBound(std::size_t at, long double inertia) const {
+    constexpr long double units = std::numeric_limits<long double>::epsilon();
+    constexpr long double productUnits = 64.0L * units;
+    const long double total = sum(at);
+    return std::abs(total - inertia) + 4.0L * units * (std::abs(total) + roundOff[at]) +
+           productUnits * std::abs(inertia);
+}
+
 // Of the highest modes, each row's residual K·φ - λ·M·φ of the elements' tangents, summed with
-// the error of each step kept, as `takeModesBesideRigidMotions` sums it: each product of an entry
-// and a shape's double is the sum of two doubles exactly, each sum of extended precision its value
-// and its exact error, summed apart, and what is left of round-off in a row is some units of the
-// sum itself and of the errors' sums, not of the magnitudes of its terms. Forming an element's
-// stiffness rounds each entry by some ε of the terms that it sums, and the rows of its DOFs carry
-// that of |K|·|φ|; but an element whose terms over the equations are one stiffness k at a single
-// DOF, or k and -k between two, a spring, a bar along an axis or a penalty, rounds k alone, which
-// scales its share of K and moves no eigenvalue by more than that share of itself, whatever its
-// ends' motion. Beside a bar of 1e97 whose two ends the solver's shape moved alike by 1.3e-35,
-// 100 ε of |K|·|φ| at those rows was 5.6e48, where the residual itself is 1.3e-18.
+// the error of each step kept (`ExactRowSums`), as `takeModesBesideRigidMotions` sums it. Forming
+// an element's stiffness rounds each entry by some ε of the terms that it sums, and the rows of its
+// DOFs carry that of |K|·|φ|; but an element whose terms over the equations are one stiffness k at
+// a single DOF, or k and -k between two, a spring, a bar along an axis or a penalty, rounds k
+// alone, which scales its share of K and moves no eigenvalue by more than that share of itself,
+// whatever its ends' motion. Beside a bar of 1e97 whose two ends the solver's shape moved alike
+// by 1.3e-35, 100 ε of |K|·|φ| at those rows was 5.6e48, where the residual itself is 1.3e-18.
 std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<bool>& modes) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
-    constexpr long double productUnits = 64.0L * std::numeric_limits<long double>::epsilon();
     constexpr long double units = std::numeric_limits<long double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
     const Vector massDiagonal = diagonalOfMass();
@@ -3621,15 +3641,8 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
         if (modes[j])
             taken.push_back(j);
     const std::size_t size = static_cast<std::size_t>(n) * numModes;
-    std::vector<long double> products(size, 0.0L), errors(size, 0.0L), roundOff(size, 0.0L),
-        forming(size, 0.0L);
-    const auto add = [&](std::size_t at, long double term) {
-        const long double sum = products[at] + term, part = sum - products[at];
-        const long double error = (products[at] - (sum - part)) + (term - part);
-        products[at] = sum;
-        errors[at] += error;
-        roundOff[at] += std::abs(errors[at]);
-    };
+    ExactRowSums sums(size);
+    std::vector<long double> forming(size, 0.0L);
     std::vector<int> support;
     bool finite = true;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
@@ -3663,17 +3676,11 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
                 const double ua = shapes(rowA, j), ub = shapes(rowB, j);
                 const double difference = ua - ub, part = difference - ua;
                 const double rest = (ua - (difference - part)) + (-ub - part);
-                for (const double d : {difference, rest}) {
-                    if (d == 0.0)
-                        continue;
-                    const double product = k * d, error = std::fma(k, d, -product);
-                    for (const auto& [row, sign] : {std::pair{rowA, 1.0}, std::pair{rowB, -1.0}}) {
-                        const std::size_t at = static_cast<std::size_t>(j) * n + row;
-                        roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
-                        add(at, sign * product);
-                        add(at, sign * error);
+                for (const double d : {difference, rest})
+                    if (d != 0.0) {
+                        sums.addProduct(static_cast<std::size_t>(j) * n + rowA, k, d);
+                        sums.addProduct(static_cast<std::size_t>(j) * n + rowB, -k, d);
                     }
-                }
             }
             return;
         }
@@ -3686,12 +3693,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
                 for (const int j : taken) {
                     const std::size_t at = static_cast<std::size_t>(j) * n + id(a);
                     const double shape = shapes(id(b), j);
-                    const double product = entry * shape;
-                    const double error = std::fma(entry, shape, -product);
-                    // The error is exact unless it falls below the normal doubles.
-                    roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
-                    add(at, product);
-                    add(at, error);
+                    sums.addProduct(at, entry, shape);
                     if (!scaled)
                         forming[at] += formingUnits * eps * std::abs(entry * shape);
                 }
@@ -3703,11 +3705,9 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     for (const int j : taken)
         for (int k = 0; k < n; ++k) {
             const std::size_t at = static_cast<std::size_t>(j) * n + k;
-            const long double sum = products[at] + errors[at];
             const long double inertia =
                 static_cast<long double>(eigenvalues(j)) * massDiagonal(k) * shapes(k, j);
-            bounds[at] = std::abs(sum - inertia) + 4.0L * units * (std::abs(sum) + roundOff[at]) +
-                         productUnits * std::abs(inertia) + forming[at];
+            bounds[at] = sums.residualBound(at, inertia) + forming[at];
             if (!std::isfinite(static_cast<double>(bounds[at])))
                 return {};
         }

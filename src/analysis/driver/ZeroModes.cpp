@@ -1678,45 +1678,19 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     // The residual of each other mode, K·φ - λ·M·φ of the elements in extended precision, in the
     // norm of M⁻¹ over the M-norm of φ, within which an eigenvalue lies.
     std::vector<long double> residual(numModes, 0.0L);
-    // K·φ of the elements is summed with the error of each step kept: each product of a double
-    // entry and a double is the sum of two doubles exactly, and each sum of extended precision is
-    // split into its value and its exact error, which are summed apart. What is left of round-off
-    // in a row is then some units of the sum itself and of the errors' sums, not of the magnitudes
-    // of its terms: beside a stiff bar whose two ends move alike its terms of 1e50 cancel exactly,
-    // and no round-off of them is counted.
-    constexpr long double productUnits = 64.0L * std::numeric_limits<long double>::epsilon();
-    constexpr long double units = std::numeric_limits<long double>::epsilon();
+    // K·φ of the elements is summed with the error of each step kept (`ExactRowSums`).
     const auto takeResiduals = [&] {
         const std::size_t size = static_cast<std::size_t>(n) * numModes;
-        std::vector<long double> products(size, 0.0L), errors(size, 0.0L), roundOff(size, 0.0L);
-        const auto add = [&](std::size_t at, long double term) {
-            const long double sum = products[at] + term, part = sum - products[at];
-            const long double error = (products[at] - (sum - part)) + (term - part);
-            products[at] = sum;
-            errors[at] += error;
-            roundOff[at] += std::abs(errors[at]);
-        };
+        ExactRowSums sums(size);
         forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
             const ID& id = element.getID();
             for (int a = 0; a < count; ++a)
                 for (int b = 0; b < count; ++b)
                     if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0)
-                        for (int j = r; j < numModes; ++j) {
-                            const std::size_t at = static_cast<std::size_t>(j) * n + id(a);
-                            const double product = tangent(a, b) * shapes(id(b), j);
-                            const double error =
-                                std::fma(tangent(a, b), shapes(id(b), j), -product);
-                            // The error is exact unless it falls below the normal doubles.
-                            roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
-                            add(at, product);
-                            add(at, error);
-                        }
+                        for (int j = r; j < numModes; ++j)
+                            sums.addProduct(static_cast<std::size_t>(j) * n + id(a), tangent(a, b),
+                                            shapes(id(b), j));
         });
-        for (std::size_t at = 0; at < size; ++at) {
-            const long double sum = products[at] + errors[at];
-            roundOff[at] = 4.0L * units * (std::abs(sum) + roundOff[at]);
-            products[at] = sum;
-        }
         long double largest = 0.0L;
         for (int j = r; j < numModes; ++j) {
             long double sum = 0.0L, modalMass = 0.0L;
@@ -1724,9 +1698,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
                 const long double inertia =
                     static_cast<long double>(eigenvalues(j)) * mass(k) * shapes(k, j);
                 const long double force =
-                    std::abs(products[static_cast<std::size_t>(j) * n + k] - inertia) +
-                    roundOff[static_cast<std::size_t>(j) * n + k] +
-                    productUnits * std::abs(inertia);
+                    sums.residualBound(static_cast<std::size_t>(j) * n + k, inertia);
                 sum += force * force / mass(k);
                 modalMass += static_cast<long double>(mass(k)) * shapes(k, j) * shapes(k, j);
             }
