@@ -2098,15 +2098,17 @@ bool ModeCheck::reportMassEaten(const char* caller) {
             continue;
         const double* shape = shapes.column(j);
         std::fill(weight.begin(), weight.end(), 0.0L);
-        long double modalMass = 0.0L, terms = 0.0L;
+        long double modalMass = 0.0L, terms = 0.0L, roundOff = 0.0L;
         for (std::size_t t = 0; t < entries.values.size(); ++t) {
-            const long double term = static_cast<long double>(entries.values[t]) *
-                                     shape[entries.rows[t]] * shape[entries.columns[t]];
+            const long double along =
+                static_cast<long double>(shape[entries.rows[t]]) * shape[entries.columns[t]];
+            const long double term = entries.values[t] * along;
             modalMass += term;
             terms += std::abs(term);
-            weight[entries.rows[t]] += std::abs(term);
+            roundOff += entries.roundOff[t] * std::abs(along);
+            weight[entries.rows[t]] += entries.roundOff[t] * std::abs(along);
         }
-        const long double share = eps * terms / std::abs(modalMass);
+        const long double share = roundOff / std::abs(modalMass);
         if (!(share > digitsGiven))
             continue;
         const int equation =
@@ -2114,7 +2116,8 @@ bool ModeCheck::reportMassEaten(const char* caller) {
         report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
         reportPlaceOf(equation);
         report(": mode ", j + 1, " of ", theSystem.getClassType(), ", ", value,
-               ", takes its modal mass from terms of M ", static_cast<double>(share / eps),
+               ", takes its modal mass from terms of M ",
+               static_cast<double>(terms / std::abs(modalMass)),
                " times as large, whose round-off can move its eigenvalue by ",
                static_cast<double>(share),
                " of itself: it is not the model's to the digits given. Keep a mass hung on a "
@@ -2910,6 +2913,22 @@ void ModeCheck::formProducts(bool withMass) {
 }
 
 void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
+    // Of M transformed by a group, the products are summed in extended precision: those of double
+    // precision lose the digits of a mode that barely moves the floor hung on a rigid link.
+    if (holdsTransformedMass() && allFinite(x) && massEntries().numEquations == x.noRows()) {
+        const MassEntries& entries = massEntries();
+        const int n = x.noRows();
+        std::vector<long double> sums(static_cast<std::size_t>(n));
+        for (int j = 0; j < x.noCols(); ++j) {
+            std::fill(sums.begin(), sums.end(), 0.0L);
+            for (std::size_t t = 0; t < entries.values.size(); ++t)
+                sums[entries.rows[t]] +=
+                    static_cast<long double>(entries.values[t]) * x(entries.columns[t], j);
+            for (int i = 0; i < n; ++i)
+                product(i, j) = static_cast<double>(sums[i]);
+        }
+        return;
+    }
     if (theSystem.multiplyByMass(x, product))
         return;
     product.Zero();
@@ -2937,6 +2956,25 @@ void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     });
 }
 
+bool ModeCheck::holdsTransformedMass() {
+    if (!transformedMass) {
+        bool holds = false;
+        for (DOF_Group& group : theModel.getDOFs()) {
+            if (!group.getT())
+                continue;
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            const Matrix& own = group.DOF_Group::getTangent(nullptr);
+            holds = std::any_of(own.data(), own.data() + own.numEntries(),
+                                [](double value) { return value != 0.0; });
+            if (holds)
+                break;
+        }
+        transformedMass = holds;
+    }
+    return *transformedMass;
+}
+
 void ModeCheck::forEachMass(bool withMass,
                             const std::function<void(const Matrix&, const ID&)>& visit) {
     for (FE_Element& element : theModel.getFEs())
@@ -2955,14 +2993,96 @@ const MassEntries& ModeCheck::massEntries() {
         return *massEntryList;
     MassEntries& entries = massEntryList.emplace();
     const int n = entries.numEquations = theModel.getNumEqn();
+    constexpr double eps = std::numeric_limits<double>::epsilon();
     ElementEquations equations;
-    forEachMass(true, [&](const Matrix& mass, const ID& id) {
+    std::vector<char> transformed;
+    const auto take = [&](const Matrix& mass, const ID& id) {
         entriesOf(mass, id, n, true, equations, [&](int row, int column, double value) {
             entries.rows.push_back(row);
             entries.columns.push_back(column);
             entries.values.push_back(value);
+            entries.roundOff.push_back(eps * std::abs(value));
+            transformed.push_back(false);
         });
+    };
+    for (FE_Element& element : theModel.getFEs())
+        if (element.hasMass())
+            take(massOf(element), element.getID());
+    for (DOF_Group& group : theModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        const Matrix* const T = group.getT();
+        if (!T) {
+            take(group.getTangent(nullptr), group.getID());
+            continue;
+        }
+        const Matrix own = group.DOF_Group::getTangent(nullptr);
+        const Matrix& mass = group.getTangent(nullptr);
+        const std::size_t first = entries.values.size();
+        take(mass, group.getID());
+        if (entries.values.size() == first)
+            continue;
+        // Tᵀ·M·T, which the group forms in double precision, in extended precision with the
+        // round-off of that: the difference bounds what the group's products lost.
+        const int rows = std::min(T->noRows(), own.noRows()), size = mass.noRows();
+        std::vector<long double> exact(static_cast<std::size_t>(size) * size, 0.0L),
+            sizes(exact.size(), 0.0L);
+        for (int b = 0; b < size; ++b)
+            for (int a = 0; a < size; ++a)
+                for (int d = 0; d < rows; ++d)
+                    for (int c = 0; c < rows; ++c) {
+                        const long double term = static_cast<long double>((*T)(c, a)) * own(c, d) *
+                                                 static_cast<long double>((*T)(d, b));
+                        exact[static_cast<std::size_t>(b) * size + a] += term;
+                        sizes[static_cast<std::size_t>(b) * size + a] += std::abs(term);
+                    }
+        const long double unitsOfForming =
+            (2.0L * rows * rows + 2.0L) * std::numeric_limits<long double>::epsilon();
+        std::size_t t = first;
+        const ID& id = group.getID();
+        equations.of(id, std::min({id.Size(), size, mass.noCols()}), n);
+        for (std::size_t b = 0; b < equations.local.size(); ++b)
+            for (std::size_t a = 0; a < equations.local.size(); ++a) {
+                const std::size_t at =
+                    static_cast<std::size_t>(equations.local[b]) * size + equations.local[a];
+                if (mass(equations.local[a], equations.local[b]) == 0.0)
+                    continue;
+                entries.roundOff[t] = static_cast<double>(
+                    std::abs(static_cast<long double>(entries.values[t]) - exact[at]) +
+                    unitsOfForming * sizes[at]);
+                transformed[t++] = true;
+                entries.transformed = true;
+            }
+    }
+    // A transformed entry summed into M with others loses nothing where each is a multiple of
+    // one power of 2 and their sizes sum within 2⁵³ of it, and alone it is M's entry as it is.
+    std::vector<std::size_t> order(entries.values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        return std::pair(entries.rows[x], entries.columns[x]) <
+               std::pair(entries.rows[y], entries.columns[y]);
     });
+    for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from + 1;
+        while (to < order.size() && entries.rows[order[to]] == entries.rows[order[from]] &&
+               entries.columns[order[to]] == entries.columns[order[from]])
+            ++to;
+        int lowestBit = std::numeric_limits<int>::max();
+        long double sizeOfSum = 0.0L;
+        for (std::size_t k = from; k < to; ++k) {
+            int exponent = 0;
+            const double fraction = std::frexp(std::abs(entries.values[order[k]]), &exponent);
+            const auto digits = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+            lowestBit = std::min(lowestBit, exponent - 53 + std::countr_zero(digits));
+            sizeOfSum += std::abs(entries.values[order[k]]);
+        }
+        const bool exactSum =
+            to - from == 1 || std::ldexp(sizeOfSum, -lowestBit) <= std::ldexp(1.0L, 53);
+        for (std::size_t k = from; k < to; ++k)
+            if (transformed[order[k]] && !exactSum)
+                entries.roundOff[order[k]] += eps * std::abs(entries.values[order[k]]);
+        from = to;
+    }
     std::vector<bool> taken(n, false);
     entries.diagonal = true;
     for (std::size_t t = 0; t < entries.values.size() && entries.diagonal; ++t) {
@@ -3168,7 +3288,11 @@ bool ModeCheck::mayHaveLostDigits(int j, const ModeSize& size) const {
     const double weighed =
         size.rowsWeighed ? std::max(assembledNorm * size.length * size.length, size.weighedRows)
                          : stiffnessNorm * size.length * size.length;
-    const double bound = backwardUnits * eps * weighed / size.modalMass;
+    // A solution of M transformed by a group is as far off as some ε of its terms: a floor's mass
+    // hung on a rigid link gives them the squares of the link, far above a mode that barely moves
+    // the floor.
+    const double bound = backwardUnits * eps *
+                         (weighed + std::abs(eigenvalues(j)) * size.massTerms) / size.modalMass;
     return !(bound <= digitsGiven * std::abs(eigenvalues(j)));
 }
 
@@ -3217,6 +3341,14 @@ ModeCheck::ModeSize ModeCheck::sizeOf(int mode, bool withRows) const {
     size.length = std::isfinite(squares) ? std::sqrt(squares) : norm(shapes, mode);
     size.modalMass = modalMass;
     size.weighedRows = weighed;
+    if (massEntryList && massEntryList->transformed && massEntryList->numEquations == n) {
+        const MassEntries& entries = *massEntryList;
+        long double terms = 0.0L;
+        for (std::size_t t = 0; t < entries.values.size(); ++t)
+            terms += std::abs(static_cast<long double>(entries.values[t]) * shape[entries.rows[t]] *
+                              shape[entries.columns[t]]);
+        size.massTerms = static_cast<double>(terms);
+    }
     return size;
 }
 
