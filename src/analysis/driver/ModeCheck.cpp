@@ -81,6 +81,23 @@ namespace {
 
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+
+/// Whether T only selects DOFs, each column one entry of 1: Tᵀ·M·T then takes M's entries as
+/// they are, and its products and sums are those of M.
+bool selectsDOFs(const Matrix& T) {
+    for (int column = 0; column < T.noCols(); ++column) {
+        int ones = 0;
+        for (int row = 0; row < T.noRows(); ++row) {
+            if (T(row, column) == 1.0)
+                ++ones;
+            else if (T(row, column) != 0.0)
+                return false;
+        }
+        if (ones > 1)
+            return false;
+    }
+    return true;
+}
 // The constraints' forces that a solution within them takes, a solution by the factor of K each.
 constexpr int mostConstraints = 400;
 // The most equations whose modes found beside Lagrange multipliers are each counted between two
@@ -875,6 +892,14 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                     shapes(equation, mode) = 0.0;
     }
     formProducts();
+    // Where a group transforms a node's mass and some mode may take its modal mass from terms
+    // whose round-off reaches the digits given, the products are formed again from that mass in
+    // extended precision; elsewhere those of the system stand.
+    if (generalized && !extendedMass && holdsTransformedMass() && massTermsMayReach()) {
+        extendedMass = true;
+        massEntryList.reset();
+        formProducts();
+    }
     if (const int mode = infiniteModeWithMass(); mode >= 0) {
         report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
                " is infinite, but its shape moves mass: the model has no such mode\n");
@@ -2060,30 +2085,33 @@ bool ModeCheck::massIsDefiniteWhereCoupled(std::optional<EatenPivot>* eaten) {
 // geometric means of the diagonal ones: |φ|ᵀ·|M|·|φ| lies within the largest mass's size times
 // the sum of M's diagonal times φ². Where that leaves every mode within the digits, the terms are
 // not gathered.
-bool ModeCheck::reportMassEaten(const char* caller) {
+bool ModeCheck::massTermsMayReach() {
     constexpr double eps = std::numeric_limits<double>::epsilon(), digitsGiven = 1e-6;
+    int largestSize = 1;
+    for (FE_Element& element : theModel.getFEs())
+        largestSize = std::max(largestSize, element.getID().Size());
+    for (DOF_Group& group : theModel.getDOFs())
+        largestSize = std::max(largestSize, group.getID().Size());
+    const Vector diagonal = diagonalOfMass();
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        double diagonalTerms = 0.0;
+        for (int i = 0; i < std::min(diagonal.Size(), shapes.noRows()); ++i)
+            diagonalTerms += std::abs(diagonal(i)) * shapes(i, j) * shapes(i, j);
+        if (!(eps * largestSize * diagonalTerms <=
+              digitsGiven * std::abs(dot(shapes, j, massProducts, j))))
+            return true;
+    }
+    return false;
+}
+
+bool ModeCheck::reportMassEaten(const char* caller) {
+    constexpr double digitsGiven = 1e-6;
     if (!generalized || theSystem.holdsDiagonalMass())
         return false;
-    if (!massEntryList) {
-        int largestSize = 1;
-        for (FE_Element& element : theModel.getFEs())
-            largestSize = std::max(largestSize, element.getID().Size());
-        for (DOF_Group& group : theModel.getDOFs())
-            largestSize = std::max(largestSize, group.getID().Size());
-        const Vector diagonal = diagonalOfMass();
-        bool reaches = false;
-        for (int j = 0; j < shapes.noCols() && !reaches; ++j) {
-            if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
-                continue;
-            double diagonalTerms = 0.0;
-            for (int i = 0; i < std::min(diagonal.Size(), shapes.noRows()); ++i)
-                diagonalTerms += std::abs(diagonal(i)) * shapes(i, j) * shapes(i, j);
-            reaches = !(eps * largestSize * diagonalTerms <=
-                        digitsGiven * std::abs(dot(shapes, j, massProducts, j)));
-        }
-        if (!reaches)
-            return false;
-    }
+    if (!massEntryList && !massTermsMayReach())
+        return false;
     const MassEntries& entries = massEntries();
     const int n = entries.numEquations;
     bool coupled = false;
@@ -2915,7 +2943,7 @@ void ModeCheck::formProducts(bool withMass) {
 void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     // Of M transformed by a group, the products are summed in extended precision: those of double
     // precision lose the digits of a mode that barely moves the floor hung on a rigid link.
-    if (holdsTransformedMass() && allFinite(x) && massEntries().numEquations == x.noRows()) {
+    if (extendedMass && allFinite(x) && massEntries().numEquations == x.noRows()) {
         const MassEntries& entries = massEntries();
         const int n = x.noRows();
         std::vector<long double> sums(static_cast<std::size_t>(n));
@@ -2960,7 +2988,7 @@ bool ModeCheck::holdsTransformedMass() {
     if (!transformedMass) {
         bool holds = false;
         for (DOF_Group& group : theModel.getDOFs()) {
-            if (!group.getT())
+            if (!group.getT() || selectsDOFs(*group.getT()))
                 continue;
             group.zeroTangent();
             group.addMtoTang(1.0);
@@ -3012,7 +3040,7 @@ const MassEntries& ModeCheck::massEntries() {
         group.zeroTangent();
         group.addMtoTang(1.0);
         const Matrix* const T = group.getT();
-        if (!T) {
+        if (!T || !extendedMass || selectsDOFs(*T)) {
             take(group.getTangent(nullptr), group.getID());
             continue;
         }
@@ -3056,7 +3084,7 @@ const MassEntries& ModeCheck::massEntries() {
     }
     // A transformed entry summed into M with others loses nothing where each is a multiple of
     // one power of 2 and their sizes sum within 2⁵³ of it, and alone it is M's entry as it is.
-    std::vector<std::size_t> order(entries.values.size());
+    std::vector<std::size_t> order(entries.transformed ? entries.values.size() : 0);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         return std::pair(entries.rows[x], entries.columns[x]) <

@@ -214,8 +214,12 @@ private:
     void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
     void multiplyByMass(const Matrix& x, Matrix& product);
-    /// Whether a DOF group gives the equations a node's mass through its T.
+    /// Whether a DOF group gives the equations a node's mass through a T that does more than
+    /// select DOFs.
     bool holdsTransformedMass();
+    /// Whether the round-off of M's terms, bounded by its diagonal, may reach the digits given of
+    /// some mode's modal mass.
+    bool massTermsMayReach();
     /// Visits the mass of each element, then of each DOF group, with its equations; with
     /// `withMass`, only those of the elements that have a mass.
     void forEachMass(bool withMass, const std::function<void(const Matrix&, const ID&)>& visit);
@@ -892,8 +896,11 @@ private:
     std::vector<std::size_t> keptColumnsAt;
     std::unique_ptr<long double[]> keptColumnEntries;
     std::size_t keptColumnRoom = 0, keptColumnsUsed = 0;
-    std::optional<MassEntries> massEntryList;  ///< see `massEntries`
-    std::optional<bool> transformedMass;       ///< see `holdsTransformedMass`
+    std::optional<MassEntries> massEntryList; ///< see `massEntries`
+    std::optional<bool> transformedMass;      ///< see `holdsTransformedMass`
+    /// Whether the products and entries of M that a group transforms are formed in extended
+    /// precision, as some mode's modal mass may lie within their round-off.
+    bool extendedMass = false;
     std::optional<StiffnessFactor> factorOfK;  ///< see `positiveFactor`
     std::optional<StiffnessFactor> aboveModes; ///< see `factorAboveModes`
     bool systemFactorsFailed = false;          ///< see `solveByK`
