@@ -1583,7 +1583,7 @@ int ModeCheck::partsWithMass() {
     const std::vector<int>& partOf = equationParts();
     if (numParts <= 1 || !generalized)
         return numParts;
-    const Vector diagonal = diagonalOfMass();
+    const Vector& diagonal = heldDiagonalOfMass();
     std::vector<bool> holdsMass(numParts, false);
     for (int k = 0; k < std::min(diagonal.Size(), static_cast<int>(partOf.size())); ++k)
         if (diagonal(k) != 0.0)
@@ -1614,7 +1614,7 @@ int ModeCheck::coupledPartsWithMass() {
     std::vector<int> partOf(n);
     sets.numberInOrder(partOf.data(), n);
     std::vector<bool> holdsMass(sets.count(), false);
-    const Vector diagonal = generalized ? diagonalOfMass() : Vector();
+    const Vector diagonal = generalized ? heldDiagonalOfMass() : Vector();
     for (int k = 0; k < n; ++k)
         if (!generalized || (k < diagonal.Size() && diagonal(k) != 0.0))
             holdsMass[partOf[k]] = true;
@@ -1812,7 +1812,7 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
                 if (tangent(i, i) > 0.0)
                     softest = std::min(softest, tangent(i, i));
         });
-        const Vector massDiagonal = diagonalOfMass();
+        const Vector massDiagonal = heldDiagonalOfMass();
         double mass = 0.0;
         for (const double entry : massDiagonal)
             mass += std::max(entry, 0.0);
@@ -2087,12 +2087,17 @@ bool ModeCheck::massIsDefiniteWhereCoupled(std::optional<EatenPivot>* eaten) {
 // not gathered.
 bool ModeCheck::massTermsMayReach() {
     constexpr double eps = std::numeric_limits<double>::epsilon(), digitsGiven = 1e-6;
-    int largestSize = 1;
-    for (FE_Element& element : theModel.getFEs())
-        largestSize = std::max(largestSize, element.getID().Size());
-    for (DOF_Group& group : theModel.getDOFs())
-        largestSize = std::max(largestSize, group.getID().Size());
-    const Vector diagonal = diagonalOfMass();
+    // The sizes are the model's, the same each time the modes are asked of.
+    if (!largestSizeOfMass) {
+        int largestSize = 1;
+        for (FE_Element& element : theModel.getFEs())
+            largestSize = std::max(largestSize, element.getID().Size());
+        for (DOF_Group& group : theModel.getDOFs())
+            largestSize = std::max(largestSize, group.getID().Size());
+        largestSizeOfMass = largestSize;
+    }
+    const Vector& diagonal = heldDiagonalOfMass();
+    const int largestSize = *largestSizeOfMass;
     for (int j = 0; j < shapes.noCols(); ++j) {
         if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
             continue;
@@ -2498,7 +2503,7 @@ std::optional<double> ModeCheck::massWeighedStiffnessNorm() {
     const int n = shapes.noRows();
     if (n == 0 || (generalized && !theSystem.holdsDiagonalMass()))
         return std::nullopt;
-    const Vector mass = diagonalOfMass();
+    const Vector mass = heldDiagonalOfMass();
     Matrix weights(n, 1), product(n, 1), absolute(n, 1);
     for (int k = 0; k < n; ++k) {
         if (!(mass(k) > 0.0) || !std::isfinite(mass(k)))
@@ -2542,6 +2547,12 @@ Vector ModeCheck::diagonalOfMass() {
     return diagonal;
 }
 
+const Vector& ModeCheck::heldDiagonalOfMass() {
+    if (!massDiagonalHeld || massDiagonalHeld->Size() != shapes.noRows())
+        massDiagonalHeld = diagonalOfMass();
+    return *massDiagonalHeld;
+}
+
 void ModeCheck::reportMissedBelow(const char* caller, int foundBelow, int countedBelow,
                                   double shift) {
     numMissed = countedBelow - foundBelow;
@@ -2568,7 +2579,7 @@ bool ModeCheck::reportMissedBelowZero(const char* caller) {
             top = j;
     // The negative pivots count the eigenvalues below the shift only where M is positive
     // semi-definite: of a chain of masses of -1 every eigenvalue is below 0, the lowest -368.6.
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (top < 0 || std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     const double value = eigenvalues(top);
@@ -2603,7 +2614,7 @@ bool ModeCheck::reportFoundBelowCount(const char* caller) {
     }
     if (top < 0)
         return false;
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     const double shift = (1.0 - margin) * eigenvalues(top);
@@ -2644,7 +2655,7 @@ bool ModeCheck::reportModeOffCount(const char* caller) {
     if (multipliers.Size() == 0 || !lowest || n > mostBracketedEquations ||
         constraintForces.count() > mostConstraints)
         return false;
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     std::vector<int> order(eigenvalues.Size());
@@ -2827,7 +2838,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
             if (eigenvalues(j) == infiniteEigenvalue)
                 continue;
             if (tiedMass < 0.0)
-                tiedMass = constraintForces.sumOver(diagonalOfMass());
+                tiedMass = constraintForces.sumOver(heldDiagonalOfMass());
             if (along * along * tiedMass <=
                 0.5 * mostMove * std::abs(dot(shapes, j, massProducts, j)))
                 continue;
@@ -3698,7 +3709,7 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
         return false;
     if (!lowest && absoluteProducts.noCols() <= numModes)
         return false;
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     if (!std::all_of(massDiagonal.begin(), massDiagonal.end(),
                      [](double mass) { return mass > 0.0 && std::isfinite(mass); }))
         return false;
@@ -3839,7 +3850,7 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
     // its turn, the diagonal less the terms was below 0 in its rows of sway; so scaled, each pair
     // of rows keeps it positive wherever the pair's own 2 x 2 is. Where the system no longer holds
     // M, of the terms as each element or node gave them.
-    Vector massDiagonal = diagonalOfMass();
+    Vector massDiagonal = heldDiagonalOfMass();
     // M and each element's and node's share of it are positive semidefinite, so the terms of m_ki
     // sum to no more than √(m_kk·m_ii) in magnitude: |M|·|φ| is no more than √m_kk times
     // Σ √m_ii·|φ_i|, a row of as many terms as there are equations, an entry of as many as there
@@ -4125,7 +4136,7 @@ std::vector<bool> ModeCheck::unsettledHighestModes() {
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue && std::isfinite(value))
             highest = std::max(highest, std::abs(value));
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const double modalMass = dot(shapes, j, massProducts, j);
@@ -4299,7 +4310,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // further between two values far from 0 stands only where its residual so weighed bounds
         // it to the digits given: beside a bar of 1e30, the iteration's -3.590694e+30 for the
         // bar's own mode of 5e29 came out of the refinement 4.038036e+26, its residual as large.
-        const Vector massDiagonal = lowest ? Vector() : diagonalOfMass();
+        const Vector massDiagonal = lowest ? Vector() : heldDiagonalOfMass();
         const auto quotientUnproven = [&](int j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
@@ -4354,7 +4365,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         ((lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(),
                                  [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     // Where no factor weighs a residual, the stiffness of its own DOF does, as a strain of that
     // DOF alone. Where that diagonal is a bar's, beyond the digits of the softest share that went
     // into it, and the shape holds the DOF still, as the round-off that the assembled K left in
@@ -7016,7 +7027,7 @@ Matrix ModeCheck::heaviestDirections(int numModes) {
     const int n = shapes.noRows();
     if (stiffnessDiagonal.Size() != n)
         return Matrix();
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     std::vector<bool> ofMultiplier(n, false);
     for (const int k : multipliers)
         if (k >= 0 && k < n)
@@ -7441,7 +7452,7 @@ int ModeCheck::finiteEigenvalues() {
     for (const int k : multipliers)
         if (k >= 0 && k < n)
             ofMultiplier[k] = true;
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     std::vector<int> massless;
     for (int k = 0; k < n; ++k)
         if (!ofMultiplier[k] && !(massDiagonal(k) > 0.0))

@@ -693,6 +693,8 @@ private:
     void reportMissedBelow(const char* caller, int foundBelow, int countedBelow, double shift);
     /// The diagonal of M, of the elements and nodes; ones for the standard problem.
     Vector diagonalOfMass();
+    /// The same, formed once: the mass is the model's each time the modes are asked of.
+    const Vector& heldDiagonalOfMass();
     /// The largest row sum of |M^(-1/2)·K·M^(-1/2)|, of the assembled K, where M is diagonal and
     /// every DOF has mass; none otherwise, or where the system holds no K.
     std::optional<double> massWeighedStiffnessNorm();
@@ -898,6 +900,9 @@ private:
     std::size_t keptColumnRoom = 0, keptColumnsUsed = 0;
     std::optional<MassEntries> massEntryList; ///< see `massEntries`
     std::optional<bool> transformedMass;      ///< see `holdsTransformedMass`
+    std::optional<Vector> massDiagonalHeld;   ///< see `heldDiagonalOfMass`
+    /// The most equations of an element or a DOF group, which `massTermsMayReach` weighs by.
+    std::optional<int> largestSizeOfMass;
     /// Whether the products and entries of M that a group transforms are formed in extended
     /// precision, as some mode's modal mass may lie within their round-off.
     bool extendedMass = false;
