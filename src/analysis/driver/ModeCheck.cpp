@@ -2996,6 +2996,9 @@ void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
 }
 
 bool ModeCheck::holdsTransformedMass() {
+    // Of a model whose handler gave no group a T, the groups are not walked.
+    if (!transformedMass && !theModel.transformsDOFs())
+        transformedMass = false;
     if (!transformedMass) {
         bool holds = false;
         for (DOF_Group& group : theModel.getDOFs()) {
