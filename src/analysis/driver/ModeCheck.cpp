@@ -81,6 +81,23 @@ namespace {
 
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
+
+/// Whether T only selects DOFs, each column one entry of 1: Tᵀ·M·T then takes M's entries as
+/// they are, and its products and sums are those of M.
+bool selectsDOFs(const Matrix& T) {
+    for (int column = 0; column < T.noCols(); ++column) {
+        int ones = 0;
+        for (int row = 0; row < T.noRows(); ++row) {
+            if (T(row, column) == 1.0)
+                ++ones;
+            else if (T(row, column) != 0.0)
+                return false;
+        }
+        if (ones > 1)
+            return false;
+    }
+    return true;
+}
 // The constraints' forces that a solution within them takes, a solution by the factor of K each.
 constexpr int mostConstraints = 400;
 // The most equations whose modes found beside Lagrange multipliers are each counted between two
@@ -875,6 +892,14 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                     shapes(equation, mode) = 0.0;
     }
     formProducts();
+    // Where a group transforms a node's mass and some mode may take its modal mass from terms
+    // whose round-off reaches the digits given, the products are formed again from that mass in
+    // extended precision; elsewhere those of the system stand.
+    if (generalized && !extendedMass && holdsTransformedMass() && massTermsMayReach()) {
+        extendedMass = true;
+        massEntryList.reset();
+        formProducts();
+    }
     if (const int mode = infiniteModeWithMass(); mode >= 0) {
         report("WARNING ", caller, "::eigen() - mode ", mode + 1, " of ", theSystem.getClassType(),
                " is infinite, but its shape moves mass: the model has no such mode\n");
@@ -1558,7 +1583,7 @@ int ModeCheck::partsWithMass() {
     const std::vector<int>& partOf = equationParts();
     if (numParts <= 1 || !generalized)
         return numParts;
-    const Vector diagonal = diagonalOfMass();
+    const Vector& diagonal = heldDiagonalOfMass();
     std::vector<bool> holdsMass(numParts, false);
     for (int k = 0; k < std::min(diagonal.Size(), static_cast<int>(partOf.size())); ++k)
         if (diagonal(k) != 0.0)
@@ -1589,7 +1614,7 @@ int ModeCheck::coupledPartsWithMass() {
     std::vector<int> partOf(n);
     sets.numberInOrder(partOf.data(), n);
     std::vector<bool> holdsMass(sets.count(), false);
-    const Vector diagonal = generalized ? diagonalOfMass() : Vector();
+    const Vector diagonal = generalized ? heldDiagonalOfMass() : Vector();
     for (int k = 0; k < n; ++k)
         if (!generalized || (k < diagonal.Size() && diagonal(k) != 0.0))
             holdsMass[partOf[k]] = true;
@@ -1787,7 +1812,7 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
                 if (tangent(i, i) > 0.0)
                     softest = std::min(softest, tangent(i, i));
         });
-        const Vector massDiagonal = diagonalOfMass();
+        const Vector massDiagonal = heldDiagonalOfMass();
         double mass = 0.0;
         for (const double entry : massDiagonal)
             mass += std::max(entry, 0.0);
@@ -2060,30 +2085,38 @@ bool ModeCheck::massIsDefiniteWhereCoupled(std::optional<EatenPivot>* eaten) {
 // geometric means of the diagonal ones: |φ|ᵀ·|M|·|φ| lies within the largest mass's size times
 // the sum of M's diagonal times φ². Where that leaves every mode within the digits, the terms are
 // not gathered.
-bool ModeCheck::reportMassEaten(const char* caller) {
+bool ModeCheck::massTermsMayReach() {
     constexpr double eps = std::numeric_limits<double>::epsilon(), digitsGiven = 1e-6;
-    if (!generalized || theSystem.holdsDiagonalMass())
-        return false;
-    if (!massEntryList) {
+    // The sizes are the model's, the same each time the modes are asked of.
+    if (!largestSizeOfMass) {
         int largestSize = 1;
         for (FE_Element& element : theModel.getFEs())
             largestSize = std::max(largestSize, element.getID().Size());
         for (DOF_Group& group : theModel.getDOFs())
             largestSize = std::max(largestSize, group.getID().Size());
-        const Vector diagonal = diagonalOfMass();
-        bool reaches = false;
-        for (int j = 0; j < shapes.noCols() && !reaches; ++j) {
-            if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
-                continue;
-            double diagonalTerms = 0.0;
-            for (int i = 0; i < std::min(diagonal.Size(), shapes.noRows()); ++i)
-                diagonalTerms += std::abs(diagonal(i)) * shapes(i, j) * shapes(i, j);
-            reaches = !(eps * largestSize * diagonalTerms <=
-                        digitsGiven * std::abs(dot(shapes, j, massProducts, j)));
-        }
-        if (!reaches)
-            return false;
+        largestSizeOfMass = largestSize;
     }
+    const Vector& diagonal = heldDiagonalOfMass();
+    const int largestSize = *largestSizeOfMass;
+    for (int j = 0; j < shapes.noCols(); ++j) {
+        if (!std::isfinite(eigenvalues(j)) || eigenvalues(j) == infiniteEigenvalue)
+            continue;
+        double diagonalTerms = 0.0;
+        for (int i = 0; i < std::min(diagonal.Size(), shapes.noRows()); ++i)
+            diagonalTerms += std::abs(diagonal(i)) * shapes(i, j) * shapes(i, j);
+        if (!(eps * largestSize * diagonalTerms <=
+              digitsGiven * std::abs(dot(shapes, j, massProducts, j))))
+            return true;
+    }
+    return false;
+}
+
+bool ModeCheck::reportMassEaten(const char* caller) {
+    constexpr double digitsGiven = 1e-6;
+    if (!generalized || theSystem.holdsDiagonalMass())
+        return false;
+    if (!massEntryList && !massTermsMayReach())
+        return false;
     const MassEntries& entries = massEntries();
     const int n = entries.numEquations;
     bool coupled = false;
@@ -2098,15 +2131,17 @@ bool ModeCheck::reportMassEaten(const char* caller) {
             continue;
         const double* shape = shapes.column(j);
         std::fill(weight.begin(), weight.end(), 0.0L);
-        long double modalMass = 0.0L, terms = 0.0L;
+        long double modalMass = 0.0L, terms = 0.0L, roundOff = 0.0L;
         for (std::size_t t = 0; t < entries.values.size(); ++t) {
-            const long double term = static_cast<long double>(entries.values[t]) *
-                                     shape[entries.rows[t]] * shape[entries.columns[t]];
+            const long double along =
+                static_cast<long double>(shape[entries.rows[t]]) * shape[entries.columns[t]];
+            const long double term = entries.values[t] * along;
             modalMass += term;
             terms += std::abs(term);
-            weight[entries.rows[t]] += std::abs(term);
+            roundOff += entries.roundOff[t] * std::abs(along);
+            weight[entries.rows[t]] += entries.roundOff[t] * std::abs(along);
         }
-        const long double share = eps * terms / std::abs(modalMass);
+        const long double share = roundOff / std::abs(modalMass);
         if (!(share > digitsGiven))
             continue;
         const int equation =
@@ -2114,7 +2149,8 @@ bool ModeCheck::reportMassEaten(const char* caller) {
         report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
         reportPlaceOf(equation);
         report(": mode ", j + 1, " of ", theSystem.getClassType(), ", ", value,
-               ", takes its modal mass from terms of M ", static_cast<double>(share / eps),
+               ", takes its modal mass from terms of M ",
+               static_cast<double>(terms / std::abs(modalMass)),
                " times as large, whose round-off can move its eigenvalue by ",
                static_cast<double>(share),
                " of itself: it is not the model's to the digits given. Keep a mass hung on a "
@@ -2527,7 +2563,7 @@ std::optional<double> ModeCheck::massWeighedStiffnessNorm() {
     const int n = shapes.noRows();
     if (n == 0 || (generalized && !theSystem.holdsDiagonalMass()))
         return std::nullopt;
-    const Vector mass = diagonalOfMass();
+    const Vector mass = heldDiagonalOfMass();
     Matrix weights(n, 1), product(n, 1), absolute(n, 1);
     for (int k = 0; k < n; ++k) {
         if (!(mass(k) > 0.0) || !std::isfinite(mass(k)))
@@ -2571,6 +2607,12 @@ Vector ModeCheck::diagonalOfMass() {
     return diagonal;
 }
 
+const Vector& ModeCheck::heldDiagonalOfMass() {
+    if (!massDiagonalHeld || massDiagonalHeld->Size() != shapes.noRows())
+        massDiagonalHeld = diagonalOfMass();
+    return *massDiagonalHeld;
+}
+
 void ModeCheck::reportMissedBelow(const char* caller, int foundBelow, int countedBelow,
                                   double shift) {
     numMissed = countedBelow - foundBelow;
@@ -2597,7 +2639,7 @@ bool ModeCheck::reportMissedBelowZero(const char* caller) {
             top = j;
     // The negative pivots count the eigenvalues below the shift only where M is positive
     // semi-definite: of a chain of masses of -1 every eigenvalue is below 0, the lowest -368.6.
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (top < 0 || std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     const double value = eigenvalues(top);
@@ -2632,7 +2674,7 @@ bool ModeCheck::reportFoundBelowCount(const char* caller) {
     }
     if (top < 0)
         return false;
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     const double shift = (1.0 - margin) * eigenvalues(top);
@@ -2673,7 +2715,7 @@ bool ModeCheck::reportModeOffCount(const char* caller) {
     if (multipliers.Size() == 0 || !lowest || n > mostBracketedEquations ||
         constraintForces.count() > mostConstraints)
         return false;
-    const Vector masses = diagonalOfMass();
+    const Vector masses = heldDiagonalOfMass();
     if (std::any_of(masses.begin(), masses.end(), [](double m) { return m < 0.0; }))
         return false;
     std::vector<int> order(eigenvalues.Size());
@@ -2856,7 +2898,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
             if (eigenvalues(j) == infiniteEigenvalue)
                 continue;
             if (tiedMass < 0.0)
-                tiedMass = constraintForces.sumOver(diagonalOfMass());
+                tiedMass = constraintForces.sumOver(heldDiagonalOfMass());
             if (along * along * tiedMass <=
                 0.5 * mostMove * std::abs(dot(shapes, j, massProducts, j)))
                 continue;
@@ -2970,6 +3012,22 @@ void ModeCheck::formProducts(bool withMass) {
 }
 
 void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
+    // Of M transformed by a group, the products are summed in extended precision: those of double
+    // precision lose the digits of a mode that barely moves the floor hung on a rigid link.
+    if (extendedMass && allFinite(x) && massEntries().numEquations == x.noRows()) {
+        const MassEntries& entries = massEntries();
+        const int n = x.noRows();
+        std::vector<long double> sums(static_cast<std::size_t>(n));
+        for (int j = 0; j < x.noCols(); ++j) {
+            std::fill(sums.begin(), sums.end(), 0.0L);
+            for (std::size_t t = 0; t < entries.values.size(); ++t)
+                sums[entries.rows[t]] +=
+                    static_cast<long double>(entries.values[t]) * x(entries.columns[t], j);
+            for (int i = 0; i < n; ++i)
+                product(i, j) = static_cast<double>(sums[i]);
+        }
+        return;
+    }
     if (theSystem.multiplyByMass(x, product))
         return;
     product.Zero();
@@ -2997,6 +3055,28 @@ void ModeCheck::multiplyByMass(const Matrix& x, Matrix& product) {
     });
 }
 
+bool ModeCheck::holdsTransformedMass() {
+    // Of a model whose handler gave no group a T, the groups are not walked.
+    if (!transformedMass && !theModel.transformsDOFs())
+        transformedMass = false;
+    if (!transformedMass) {
+        bool holds = false;
+        for (DOF_Group& group : theModel.getDOFs()) {
+            if (!group.getT() || selectsDOFs(*group.getT()))
+                continue;
+            group.zeroTangent();
+            group.addMtoTang(1.0);
+            const Matrix& own = group.DOF_Group::getTangent(nullptr);
+            holds = std::any_of(own.data(), own.data() + own.numEntries(),
+                                [](double value) { return value != 0.0; });
+            if (holds)
+                break;
+        }
+        transformedMass = holds;
+    }
+    return *transformedMass;
+}
+
 void ModeCheck::forEachMass(bool withMass,
                             const std::function<void(const Matrix&, const ID&)>& visit) {
     for (FE_Element& element : theModel.getFEs())
@@ -3015,14 +3095,96 @@ const MassEntries& ModeCheck::massEntries() {
         return *massEntryList;
     MassEntries& entries = massEntryList.emplace();
     const int n = entries.numEquations = theModel.getNumEqn();
+    constexpr double eps = std::numeric_limits<double>::epsilon();
     ElementEquations equations;
-    forEachMass(true, [&](const Matrix& mass, const ID& id) {
+    std::vector<char> transformed;
+    const auto take = [&](const Matrix& mass, const ID& id) {
         entriesOf(mass, id, n, true, equations, [&](int row, int column, double value) {
             entries.rows.push_back(row);
             entries.columns.push_back(column);
             entries.values.push_back(value);
+            entries.roundOff.push_back(eps * std::abs(value));
+            transformed.push_back(false);
         });
+    };
+    for (FE_Element& element : theModel.getFEs())
+        if (element.hasMass())
+            take(massOf(element), element.getID());
+    for (DOF_Group& group : theModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        const Matrix* const T = group.getT();
+        if (!T || !extendedMass || selectsDOFs(*T)) {
+            take(group.getTangent(nullptr), group.getID());
+            continue;
+        }
+        const Matrix own = group.DOF_Group::getTangent(nullptr);
+        const Matrix& mass = group.getTangent(nullptr);
+        const std::size_t first = entries.values.size();
+        take(mass, group.getID());
+        if (entries.values.size() == first)
+            continue;
+        // Tᵀ·M·T, which the group forms in double precision, in extended precision with the
+        // round-off of that: the difference bounds what the group's products lost.
+        const int rows = std::min(T->noRows(), own.noRows()), size = mass.noRows();
+        std::vector<long double> exact(static_cast<std::size_t>(size) * size, 0.0L),
+            sizes(exact.size(), 0.0L);
+        for (int b = 0; b < size; ++b)
+            for (int a = 0; a < size; ++a)
+                for (int d = 0; d < rows; ++d)
+                    for (int c = 0; c < rows; ++c) {
+                        const long double term = static_cast<long double>((*T)(c, a)) * own(c, d) *
+                                                 static_cast<long double>((*T)(d, b));
+                        exact[static_cast<std::size_t>(b) * size + a] += term;
+                        sizes[static_cast<std::size_t>(b) * size + a] += std::abs(term);
+                    }
+        const long double unitsOfForming =
+            (2.0L * rows * rows + 2.0L) * std::numeric_limits<long double>::epsilon();
+        std::size_t t = first;
+        const ID& id = group.getID();
+        equations.of(id, std::min({id.Size(), size, mass.noCols()}), n);
+        for (std::size_t b = 0; b < equations.local.size(); ++b)
+            for (std::size_t a = 0; a < equations.local.size(); ++a) {
+                const std::size_t at =
+                    static_cast<std::size_t>(equations.local[b]) * size + equations.local[a];
+                if (mass(equations.local[a], equations.local[b]) == 0.0)
+                    continue;
+                entries.roundOff[t] = static_cast<double>(
+                    std::abs(static_cast<long double>(entries.values[t]) - exact[at]) +
+                    unitsOfForming * sizes[at]);
+                transformed[t++] = true;
+                entries.transformed = true;
+            }
+    }
+    // A transformed entry summed into M with others loses nothing where each is a multiple of
+    // one power of 2 and their sizes sum within 2⁵³ of it, and alone it is M's entry as it is.
+    std::vector<std::size_t> order(entries.transformed ? entries.values.size() : 0);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        return std::pair(entries.rows[x], entries.columns[x]) <
+               std::pair(entries.rows[y], entries.columns[y]);
     });
+    for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from + 1;
+        while (to < order.size() && entries.rows[order[to]] == entries.rows[order[from]] &&
+               entries.columns[order[to]] == entries.columns[order[from]])
+            ++to;
+        int lowestBit = std::numeric_limits<int>::max();
+        long double sizeOfSum = 0.0L;
+        for (std::size_t k = from; k < to; ++k) {
+            int exponent = 0;
+            const double fraction = std::frexp(std::abs(entries.values[order[k]]), &exponent);
+            const auto digits = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+            lowestBit = std::min(lowestBit, exponent - 53 + std::countr_zero(digits));
+            sizeOfSum += std::abs(entries.values[order[k]]);
+        }
+        const bool exactSum =
+            to - from == 1 || std::ldexp(sizeOfSum, -lowestBit) <= std::ldexp(1.0L, 53);
+        for (std::size_t k = from; k < to; ++k)
+            if (transformed[order[k]] && !exactSum)
+                entries.roundOff[order[k]] += eps * std::abs(entries.values[order[k]]);
+        from = to;
+    }
     std::vector<bool> taken(n, false);
     entries.diagonal = true;
     for (std::size_t t = 0; t < entries.values.size() && entries.diagonal; ++t) {
@@ -3228,7 +3390,11 @@ bool ModeCheck::mayHaveLostDigits(int j, const ModeSize& size) const {
     const double weighed =
         size.rowsWeighed ? std::max(assembledNorm * size.length * size.length, size.weighedRows)
                          : stiffnessNorm * size.length * size.length;
-    const double bound = backwardUnits * eps * weighed / size.modalMass;
+    // A solution of M transformed by a group is as far off as some ε of its terms: a floor's mass
+    // hung on a rigid link gives them the squares of the link, far above a mode that barely moves
+    // the floor.
+    const double bound = backwardUnits * eps *
+                         (weighed + std::abs(eigenvalues(j)) * size.massTerms) / size.modalMass;
     return !(bound <= digitsGiven * std::abs(eigenvalues(j)));
 }
 
@@ -3277,6 +3443,14 @@ ModeCheck::ModeSize ModeCheck::sizeOf(int mode, bool withRows) const {
     size.length = std::isfinite(squares) ? std::sqrt(squares) : norm(shapes, mode);
     size.modalMass = modalMass;
     size.weighedRows = weighed;
+    if (massEntryList && massEntryList->transformed && massEntryList->numEquations == n) {
+        const MassEntries& entries = *massEntryList;
+        long double terms = 0.0L;
+        for (std::size_t t = 0; t < entries.values.size(); ++t)
+            terms += std::abs(static_cast<long double>(entries.values[t]) * shape[entries.rows[t]] *
+                              shape[entries.columns[t]]);
+        size.massTerms = static_cast<double>(terms);
+    }
     return size;
 }
 
@@ -3633,7 +3807,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     constexpr long double units = std::numeric_limits<long double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector& massDiagonal = heldDiagonalOfMass();
     if (massDiagonal.Size() != n || static_cast<int>(modes.size()) != numModes)
         return {};
     std::vector<int> taken;
@@ -3779,7 +3953,7 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
         return false;
     if (!lowest && absoluteProducts.noCols() <= numModes)
         return false;
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector& massDiagonal = heldDiagonalOfMass();
     // Of the highest modes, rows without mass are condensed, as `settledByResidual` condenses
     // them: the residual there, weighed by K_zz⁻¹, which the discs of K_zz or each element's
     // own block bound, moves the shape's rows with mass by K_mz·K_zz⁻¹·r_z. The elements' K
@@ -4013,7 +4187,7 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
     // its turn, the diagonal less the terms was below 0 in its rows of sway; so scaled, each pair
     // of rows keeps it positive wherever the pair's own 2 x 2 is. Where the system no longer holds
     // M, of the terms as each element or node gave them.
-    Vector massDiagonal = diagonalOfMass();
+    Vector massDiagonal = heldDiagonalOfMass();
     // M and each element's and node's share of it are positive semidefinite, so the terms of m_ki
     // sum to no more than √(m_kk·m_ii) in magnitude: |M|·|φ| is no more than √m_kk times
     // Σ √m_ii·|φ_i|, a row of as many terms as there are equations, an entry of as many as there
@@ -4299,7 +4473,7 @@ std::vector<bool> ModeCheck::unsettledHighestModes() {
     for (const double value : eigenvalues)
         if (value != infiniteEigenvalue && std::isfinite(value))
             highest = std::max(highest, std::abs(value));
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const double modalMass = dot(shapes, j, massProducts, j);
@@ -4473,7 +4647,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // further between two values far from 0 stands only where its residual so weighed bounds
         // it to the digits given: beside a bar of 1e30, the iteration's -3.590694e+30 for the
         // bar's own mode of 5e29 came out of the refinement 4.038036e+26, its residual as large.
-        const Vector massDiagonal = lowest ? Vector() : diagonalOfMass();
+        const Vector massDiagonal = lowest ? Vector() : heldDiagonalOfMass();
         const auto quotientUnproven = [&](int j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
@@ -4528,7 +4702,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         ((lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(),
                                  [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     // Where no factor weighs a residual, the stiffness of its own DOF does, as a strain of that
     // DOF alone. Where that diagonal is a bar's, beyond the digits of the softest share that went
     // into it, and the shape holds the DOF still, as the round-off that the assembled K left in
@@ -7190,7 +7364,7 @@ Matrix ModeCheck::heaviestDirections(int numModes) {
     const int n = shapes.noRows();
     if (stiffnessDiagonal.Size() != n)
         return Matrix();
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     std::vector<bool> ofMultiplier(n, false);
     for (const int k : multipliers)
         if (k >= 0 && k < n)
@@ -7615,7 +7789,7 @@ int ModeCheck::finiteEigenvalues() {
     for (const int k : multipliers)
         if (k >= 0 && k < n)
             ofMultiplier[k] = true;
-    const Vector massDiagonal = diagonalOfMass();
+    const Vector massDiagonal = heldDiagonalOfMass();
     std::vector<int> massless;
     for (int k = 0; k < n; ++k)
         if (!ofMultiplier[k] && !(massDiagonal(k) > 0.0))

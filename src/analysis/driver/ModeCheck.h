@@ -54,6 +54,10 @@ struct MassEntries {
     std::vector<double> values;
     int numEquations = 0;  ///< of the system whose equations they fall on
     bool diagonal = false; ///< whether each is on the diagonal, and alone in its row
+    /// Of each entry, a bound on the round-off that forming it and summing it into M carry.
+    std::vector<double> roundOff;
+    /// Whether a DOF group gave some of them as Tᵀ·M·T of its node's mass.
+    bool transformed = false;
 };
 
 /// Of each row of a factor within the profile of its rows, the columns of L's entries other than
@@ -200,6 +204,8 @@ private:
         double modalMass = 0.0;
         double weighedRows = 0.0;
         bool rowsWeighed = false;
+        /// |φ|ᵀ·|M|·|φ|, where M is transformed by a group and else 0.
+        double massTerms = 0.0;
     };
     /// Whether a mode lies within what a backward-stable solution leaves of 0 by the rows of |K|
     /// that its shape moves.
@@ -208,6 +214,12 @@ private:
     void formProducts(bool withMass = true);
     /// M·x, by the system where it holds M, else element by element and DOF group by group.
     void multiplyByMass(const Matrix& x, Matrix& product);
+    /// Whether a DOF group gives the equations a node's mass through a T that does more than
+    /// select DOFs.
+    bool holdsTransformedMass();
+    /// Whether the round-off of M's terms, bounded by its diagonal, may reach the digits given of
+    /// some mode's modal mass.
+    bool massTermsMayReach();
     /// Visits the mass of each element, then of each DOF group, with its equations; with
     /// `withMass`, only those of the elements that have a mass.
     void forEachMass(bool withMass, const std::function<void(const Matrix&, const ID&)>& visit);
@@ -707,6 +719,8 @@ private:
     void reportMissedBelow(const char* caller, int foundBelow, int countedBelow, double shift);
     /// The diagonal of M, of the elements and nodes; ones for the standard problem.
     Vector diagonalOfMass();
+    /// The same, formed once: the mass is the model's each time the modes are asked of.
+    const Vector& heldDiagonalOfMass();
     /// The largest row sum of |M^(-1/2)·K·M^(-1/2)|, of the assembled K, where M is diagonal and
     /// every DOF has mass; none otherwise, or where the system holds no K.
     std::optional<double> massWeighedStiffnessNorm();
@@ -910,7 +924,14 @@ private:
     std::vector<std::size_t> keptColumnsAt;
     std::unique_ptr<long double[]> keptColumnEntries;
     std::size_t keptColumnRoom = 0, keptColumnsUsed = 0;
-    std::optional<MassEntries> massEntryList;  ///< see `massEntries`
+    std::optional<MassEntries> massEntryList; ///< see `massEntries`
+    std::optional<bool> transformedMass;      ///< see `holdsTransformedMass`
+    std::optional<Vector> massDiagonalHeld;   ///< see `heldDiagonalOfMass`
+    /// The most equations of an element or a DOF group, which `massTermsMayReach` weighs by.
+    std::optional<int> largestSizeOfMass;
+    /// Whether the products and entries of M that a group transforms are formed in extended
+    /// precision, as some mode's modal mass may lie within their round-off.
+    bool extendedMass = false;
     std::optional<StiffnessFactor> factorOfK;  ///< see `positiveFactor`
     std::optional<StiffnessFactor> aboveModes; ///< see `factorAboveModes`
     bool systemFactorsFailed = false;          ///< see `solveByK`

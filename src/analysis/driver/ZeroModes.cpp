@@ -883,7 +883,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
                         stiffened[id(a)] = tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
         });
         if (std::find(stiffened.begin(), stiffened.end(), false) != stiffened.end()) {
-            const Vector mass = diagonalOfMass();
+            const Vector mass = heldDiagonalOfMass();
             for (int i = 0; i < n; ++i)
                 if (!stiffened[i] && mass(i) > 0.0) {
                     loose.push_back(i);
@@ -1523,7 +1523,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     if (r >= numModes || !elementsSemiDefinite(std::vector<bool>(n, false)) ||
         (r > 0 && !makeMassOrthonormal(zero, zeroMass)))
         return false;
-    const Vector mass = diagonalOfMass();
+    const Vector mass = heldDiagonalOfMass();
     // M·x, of the standard problem x.
     const auto massTimes = [&](const Matrix& x) {
         Matrix product = x;
@@ -1903,7 +1903,7 @@ bool ModeCheck::makeMassOrthonormal(Matrix& motions, Matrix& motionsMass) {
     // a bar beside a mass of 5e12, had its five motions given up, and its modes of 0 refused.
     if (!(masses.front() > 1e-16L * masses.back())) {
         long double total = 0.0L;
-        const Vector diagonal = generalized ? diagonalOfMass() : Vector();
+        const Vector diagonal = generalized ? heldDiagonalOfMass() : Vector();
         for (int k = 0; k < n; ++k)
             total += generalized ? std::abs(diagonal(k)) : 1.0L;
         if (!ofUnitMasses(motions, gram, total, vectors, masses))

@@ -70,6 +70,8 @@ public:
     virtual std::span<const MovedDOF> getRatedDOFs() const { return {}; }
     /// Lets the DOFs that depend on moved ones follow the moved ones' present response.
     virtual void followMovedDOFs() {}
+    /// Whether some DOF group of the model built gives its node's DOFs through a T of its own.
+    virtual bool transformsDOFs() const { return false; }
 
 protected:
     /// `name` begins the handler's messages.

@@ -81,6 +81,8 @@ public:
     std::span<const ConstraintHandler::MovedDOF> getMovedDOFs() const;
     /// The handler's `getRatedDOFs`.
     std::span<const ConstraintHandler::MovedDOF> getRatedDOFs() const;
+    /// The handler's `transformsDOFs`; true where no handler built the model, as a group may.
+    bool transformsDOFs() const { return !myHandler || myHandler->transformsDOFs(); }
     /// Gives the moved DOFs alone their entries of the vectors, and lets the DOFs that depend on
     /// them follow.
     void setMovedResponse(const Vector& disp, const Vector& vel, const Vector& accel);

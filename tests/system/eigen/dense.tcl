@@ -2506,3 +2506,44 @@ scenario "a highest mode that moves what a stiff bar's round-off left of a node'
     system FullGeneral
     near [eigen -findLargest 1] 428655.770589 1e-6
 }
+
+scenario "a heavy floor hung on a rigid link from a corner without inertia keeps its modes" {
+    # A floor of 5e13 hung 3 and 2 off a corner whose own inertias are 0, on four columns joined
+    # by beams: Tᵀ·M·T gives the corner's turns entries of some 7e14, and the seventh mode,
+    # which turns it and barely moves the floor, takes its modal mass from terms 1e11 times as
+    # large. The dense solution gave "7 modes were requested, but the model has only 4", and the
+    # iteration shapes that were not M-orthonormal, by 1.4e-8. The references by the pencil in
+    # 192 digits, under the transformation and under multipliers alike.
+    set expected {2.3714144001269318e-11 5.6520273463564805e-11 2.2083403101255794e-10
+        1.2267928119412199e-9 2190.2332291995983 4869.6084426213298 101811.37584961867}
+    foreach options {{-fullGenLapack 7} {7}} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        foreach {base x y} {1 0 0  2 6 0  3 0 4  4 6 4} {
+            node $base $x $y 0
+            fix $base 1 1 1 1 1 1
+            node [expr {$base + 4}] $x $y 3.5
+        }
+        geomTransf Linear 1 1 0 0
+        foreach base {1 2 3 4} {
+            element elasticBeamColumn $base $base [expr {$base + 4}] 0.04 3e7 1.2e7 2e-4 5e-4 2e-3 1
+        }
+        geomTransf Linear 2 0 0 1
+        foreach {tag i j} {5 5 6  6 7 8  7 5 7  8 6 8} {
+            element elasticBeamColumn $tag $i $j 0.04 3e7 1.2e7 2e-4 1e-3 5e-4 2
+        }
+        node 9 3 2 3.5
+        rigidLink beam 5 9
+        mass 9 5e13 5e13 5e13 0 0 216666666666666.66
+        foreach top {5 6 7 8} {
+            mass $top 2 2 2 0 0 0
+        }
+        constraints Transformation
+        system FullGeneral
+        set values [eigen {*}$options]
+        holds {[llength $values] == 7}
+        foreach value $values mode $expected {
+            near $value $mode 1e-6
+        }
+    }
+}

@@ -31,6 +31,7 @@ public:
     std::span<const MovedDOF> getMovedDOFs() const override { return moved; }
     std::span<const MovedDOF> getRatedDOFs() const override { return rated; }
     void followMovedDOFs() override;
+    bool transformsDOFs() const override { return !theDOFs.empty(); }
 
     int transfer(Transfer&) override { return 0; }
 
