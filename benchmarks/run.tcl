@@ -247,20 +247,26 @@ proc modes {} {
     # Each of its two factors of K and two counts gathered the elements' entries of K in
     # quadruple precision again, and each count the masses: gathered once, 2.89 and 68.6 %. The
     # search with the ties apart, whose bodies are the floors' own parts as with them joined, finds
-    # what that one found and is not run: 2.77 and 67.0 %.
+    # what that one found and is not run: 2.77 and 67.0 %. The count just below the second mode,
+    # 9.6e6 instructions, proved no mode missed where the count above both and the modes' own
+    # enclosures, each 2e-6 of itself wide or less, tell it already; the count in double
+    # precision above them assembled K for 6.7e6 to find that its largest diagonal leaves too much
+    # round-off, which the elements' diagonals tell: 2.63 and 64.9 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.8
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.7
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.68
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.66
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
     # times, and 8.73 where the entries of K that are 0 are not summed; 10.24 over the run under
     # Transformation that its residual proves, their own 1.161e9; 10.36 beside the search with
     # the ties apart, and 10.19 where the factors and the counts gather the entries once; 10.0
-    # where that search, which finds the bodies of the first, is not run.
+    # where that search, which finds the bodies of the first, is not run; 7.27 where the count just
+    # below the second mode, which the count above both and the modes' enclosures tell, is not,
+    # and 7.18 where the elements' diagonals tell what the count in double precision would.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 10.1
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.4
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -318,9 +324,12 @@ proc modes {} {
     # shifts in double words, which the counts in double precision cannot prove: 1.214e8
     # instructions in all where each count formed the elements' columns and the products of its
     # order again, 1.138e8 where they are formed once, 9.75e7 where the entries that are 0, most
-    # of a beam's and of a penalty's element, are not summed into K.
+    # of a beam's and of a penalty's element, are not summed into K; 8.47e7 where the count just
+    # below the mode, which the count above it and its enclosure tell, is not taken, and 8.27e7
+    # where the elements' diagonals tell that the count in double precision leaves too much
+    # round-off, and K is not assembled for it.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 1e8
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.6e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double

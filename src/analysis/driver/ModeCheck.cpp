@@ -1464,6 +1464,9 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         const auto [foundBelow, onShift] = foundBeside(shift, margin, highest, false);
         if (onShift)
             continue;
+        if (const std::optional<int> enclosed = enclosedBelow(shift);
+            enclosed && *enclosed <= foundBelow)
+            return false;
         // Where no round-off of K moved a mode, a count in double precision proves most.
         if (const std::optional<int> inDouble =
                 roundOffReaches ? std::nullopt : countInDouble(shift, 0.5 * margin * highest);
@@ -4514,6 +4517,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     zeroBelowApart = 0.0;
     boundAsZero.clear();
     zeroWithinBound.assign(shapes.noCols(), false);
+    enclosures.assign(shapes.noCols(), std::nullopt);
     // A mode refused before its residual is measured has none to name.
     share = std::numeric_limits<double>::quiet_NaN();
     equation = -1;
@@ -4931,6 +4935,25 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             inverseEnergy(residual, &along, factor.heldMotions ? &factor : nullptr);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
+        // Of K itself, positive, and the residual r = K·φ - ρ·M·φ whole, K⁻¹·M is symmetric in
+        // the inner product of K, and holds an eigenvalue 1/λ within ‖K⁻¹·r‖/(ρ·‖φ‖) of 1/ρ in
+        // its norm (Weinstein): λ lies within ρ/(1 + a) and ρ/(1 - a), a² = rᵀK⁻¹r/φᵀK·φ, a taken
+        // twice over for the round-off of those sums. Where such intervals are apart, each holds
+        // an eigenvalue of its own, which the count above them tells where they lie.
+        if (!constrained && factor.shift == 0.0 && !factor.holdsMotions()) {
+            long double stiffness = 0.0L;
+            for (int k = 0; k < n; ++k)
+                stiffness += shapes(k, j) * exactProducts[static_cast<std::size_t>(j) * n + k];
+            constexpr long double enclosureMargin = 2.0L;
+            if (const long double a = enclosureMargin * std::sqrt(energy / stiffness);
+                stiffness > 0.0L && a < 0.5L) {
+                Enclosure& enclosure = enclosures[j].emplace();
+                enclosure.value = value;
+                enclosure.low = static_cast<double>(value / (1.0L + a));
+                enclosure.high = static_cast<double>(value / (1.0L - a));
+                enclosure.shape.assign(shapes.column(j), shapes.column(j) + n);
+            }
+        }
         const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
         const long double apart = std::sqrt(energy / lengthSquared);
         std::optional<double> stepShare, lowShare;
@@ -7892,6 +7915,7 @@ double ModeCheck::provenGap(int mode) {
                 inDouble && *inDouble <= eigenvalues.Size()) {
                 provenShare = share;
                 gapCounted = true;
+                keepGapCount(shift, *inDouble);
                 return *provenShare * gap;
             }
             const StiffnessFactor below = countBelow(shift);
@@ -7905,6 +7929,7 @@ double ModeCheck::provenGap(int mode) {
             if (below.negativePivots <= eigenvalues.Size()) {
                 provenShare = share;
                 gapCounted = true;
+                keepGapCount(shift, below.negativePivots);
                 break;
             }
             provenShare = 0.0;
@@ -7929,6 +7954,63 @@ double ModeCheck::provenGap(int mode) {
             provenShare = 1.0;
     }
     return *provenShare * gap;
+}
+
+// A count's round-off, a few units of double words of |K| and of s·|M| of its largest row,
+// moves an eigenvalue by no more than that over the lightest mass, within some 1e4 times such
+// units: it counts every eigenvalue below its shift less that reach, and is kept so. None is kept
+// where that reach passes the highest mode found: beside bars of 7e52 and 1e59, whose |K| is
+// 2e59, it is some 1.6e32, beyond the shift above the mode of 3.333333e+29 that a penalty of
+// 1e30 holds, where the count just below that mode took the round-off for one more.
+void ModeCheck::keepGapCount(double shift, int counted) {
+    constexpr double countUnits = 0x1p-90;
+    double lightest = generalized ? std::numeric_limits<double>::infinity() : 1.0,
+           heaviest = generalized ? 0.0 : 1.0;
+    for (const double mass : rowMasses)
+        if (generalized && mass > 0.0 && std::isfinite(mass)) {
+            lightest = std::min(lightest, mass);
+            heaviest = std::max(heaviest, mass);
+        }
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value) && value != infiniteEigenvalue)
+            highest = std::max(highest, std::abs(value));
+    const double reach = countUnits * (stiffnessNorm + std::abs(shift) * heaviest) / lightest;
+    if (std::isfinite(reach) && shift - reach > highest)
+        gapCount.emplace(shift - reach, counted);
+}
+
+// The count that proved the gap above the modes found leaves no more eigenvalues below its shift
+// than it counted; where every mode found, as it stands, has an enclosure below that shift apart
+// from the others', and as many as counted, each holds one of them and no other lies below the
+// shift: below a shift beneath it that no enclosure holds lie those of the enclosures below it.
+// Under penalties of 1e12, the building of 12 rigid floors counted its two modes below 0.14125,
+// and again below 0.14107, 1e-6 below the second, whose enclosure is 2e-7 of itself wide.
+std::optional<int> ModeCheck::enclosedBelow(double shift) const {
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (!gapCount || multipliers.Size() > 0 || !(shift <= gapCount->first) ||
+        gapCount->second != numModes || static_cast<int>(enclosures.size()) != numModes)
+        return std::nullopt;
+    std::vector<std::pair<double, double>> intervals;
+    for (int j = 0; j < numModes; ++j) {
+        const std::optional<Enclosure>& enclosure = enclosures[j];
+        if (!enclosure || enclosure->value != eigenvalues(j) ||
+            !std::equal(enclosure->shape.begin(), enclosure->shape.end(), shapes.column(j),
+                        shapes.column(j) + n) ||
+            !(enclosure->high < gapCount->first) || !(enclosure->low > 0.0))
+            return std::nullopt;
+        intervals.emplace_back(enclosure->low, enclosure->high);
+    }
+    std::sort(intervals.begin(), intervals.end());
+    int below = 0;
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        if (i > 0 && !(intervals[i - 1].second < intervals[i].first))
+            return std::nullopt;
+        if (!(shift < intervals[i].first || intervals[i].second < shift))
+            return std::nullopt;
+        below += intervals[i].second < shift ? 1 : 0;
+    }
+    return below;
 }
 
 namespace {
@@ -8188,6 +8270,41 @@ std::optional<double> ModeCheck::productsInDegreeOrder(int n) {
     return products;
 }
 
+// The first bound of `countInDouble`, of the largest diagonal of K - s·M, s the count's shift
+// `above` as rounded, taken from the elements' tangents and M's diagonal before K is assembled
+// for it: where half of that diagonal, less some 1e-8 of the terms that it sums, moves the
+// eigenvalues too far, the whole does, and that count is not formed. Beside penalties of 1e12
+// the building of 12 rigid floors assembled its K for 6.7e6 instructions to find that.
+bool ModeCheck::diagonalMovesTooFar(double shift, double above, int widest) {
+    constexpr double termsShare = 1e-8, taken = 0.5;
+    const int n = shapes.noRows();
+    std::vector<double> diagonal(n, 0.0), terms(n, 0.0);
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        for (int i = 0; i < std::min({id.Size(), tangent.noRows(), tangent.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n) {
+                diagonal[id(i)] += tangent(i, i);
+                terms[id(i)] += std::abs(tangent(i, i));
+            }
+    }
+    const Vector masses = diagonalOfMass();
+    double largest = 0.0, lightest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const double mass = masses(i), product = std::abs(above * mass);
+        largest = std::max(largest, std::abs(diagonal[i] - above * mass) -
+                                        termsShare * (terms[i] + product));
+        if (mass > 0.0)
+            lightest = std::min(lightest, mass);
+    }
+    const double roundOff =
+        taken * 2.0 * roundOffOf(widest + 3.0) * largest * (1.0 - roundOffOf(4.0 * (n + 8.0)));
+    return std::isfinite(roundOff) && lightest > 0.0 && std::isfinite(lightest) &&
+           !(roundOff / lightest <= 0.5 * (above - shift));
+}
+
 // A count of the eigenvalues of K and M of the elements below a shift, by Sylvester's law of
 // inertia, from an L·D·Lᵀ factor of K - s·M in double precision whose round-off is bounded.
 //
@@ -8237,6 +8354,8 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin, int* fi
         start[i + 1] = start[i] + static_cast<std::size_t>(i - first[i] + 1);
         widest = std::max(widest, i - first[i] + 1);
     }
+    if (diagonalMovesTooFar(shift, above, widest))
+        return std::nullopt;
     std::vector<double> entries(start[n], 0.0);
     const auto at = [&](int i, int k) -> double& { return entries[start[i] + (k - first[i])]; };
     // Of each row, in the order of the factor, the sum of the magnitudes of the terms that its

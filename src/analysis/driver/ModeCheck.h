@@ -433,6 +433,21 @@ private:
     double provenGap(int mode);
     /// Whether `provenGap` counts for `mode`.
     bool countsGap(int mode) const;
+    /// Of a mode as last judged where K⁻¹ weighed its residual, an interval that holds an
+    /// eigenvalue of the model: see `judgeUncertainty`. Its eigenvalue and shape as judged tell
+    /// whether it is still the mode's.
+    struct Enclosure {
+        double value = 0.0, low = 0.0, high = 0.0;
+        std::vector<double> shape;
+    };
+    /// The eigenvalues below `shift`, where the count that proved the gap above the modes and
+    /// the modes' own enclosures tell how many; none where they do not.
+    std::optional<int> enclosedBelow(double shift) const;
+    /// Keeps the count of `provenGap`, `counted` below `shift`, as `gapCount`.
+    void keepGapCount(double shift, int counted);
+    /// Whether the largest diagonal of K - `above`·M alone leaves a count in double precision
+    /// below `shift`, of a profile `widest` entries wide, too much round-off: see its definition.
+    bool diagonalMovesTooFar(double shift, double above, int widest);
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
@@ -945,6 +960,10 @@ private:
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;
+    /// Of the count that proved `provenShare`, its shift and the most eigenvalues below it.
+    std::optional<std::pair<double, int>> gapCount;
+    /// Of each mode, see `Enclosure`.
+    std::vector<std::optional<Enclosure>> enclosures;
     /// The penalties that hold the multipliers' constraints in a count above 0 add twice the
     /// largest diagonal at least to each DOF that they hold: see `countBelow`.
     bool penaltiesOutweigh = false;

@@ -7976,3 +7976,34 @@ scenario "the highest modes beside a stiff stub whose end has no mass" {
         modesAgree [eigen {*}$solver] $expected
     }
 }
+
+scenario "a mode that the count above it and its enclosure hold is no mode missed below it" {
+    # Nodes 2 to 4 of a chain, tied by a bar of 1.5e17 and by equalDOF under penalties of 1e30,
+    # move as one on a bar of 0.35 at 0.35/2450. The count 1e-6 of the mode below it, in
+    # quadruple precision, lies far within what the round-off of the penalties moves an eigenvalue
+    # by, some 1e-6, and counted one more than found: the mode was refused as missed. The count
+    # below 8.5e6, above the solver's first eigenvalue, and the residual's enclosure of the mode
+    # prove it the one eigenvalue there.
+    foreach {numberer system options} {
+        AMD ProfileSPD {-fullGenLapack 1}
+        AMD SparseGEN 1
+        RCM UmfPack 1
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4} mass {1.5e2 7.25e2 1e3 7.25e2} {
+            node $node [expr {$node - 1}]
+            mass $node $mass
+        }
+        uniaxialMaterial Elastic 1 3.5e-1
+        element truss 1 1 2 1 1
+        uniaxialMaterial Elastic 2 1.5e17
+        element truss 2 2 3 1 2
+        fix 1 1
+        equalDOF 4 3 1
+        constraints Penalty 1e30 1e30
+        numberer $numberer
+        system $system
+        near [eigen {*}$options] [expr {0.35 / 2450}] 1e-6
+    }
+}
