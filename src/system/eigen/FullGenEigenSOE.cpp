@@ -1274,6 +1274,44 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
     return iterated;
 }
 
+/// The Rayleigh quotient xᵀ·K·x / xᵀ·M·x of column `j` of `vectors`; NaN where its mass is not
+/// positive.
+double quotientOf(const Pencil& pencil, const Matrix& vectors, int j) {
+    const int n = vectors.noRows();
+    double stiffness = 0.0, mass = 0.0;
+    for (int c = 0; c < n; ++c) {
+        double kx = 0.0, mx = 0.0;
+        for (int r = 0; r < n; ++r) {
+            kx += pencil.K(r, c) * vectors(r, j);
+            mx += pencil.M(r, c) * vectors(r, j);
+        }
+        stiffness += vectors(c, j) * kx;
+        mass += vectors(c, j) * mx;
+    }
+    return mass > 0.0 ? stiffness / mass : std::numeric_limits<double>::quiet_NaN();
+}
+
+/// Whether the refined `values` of the highest `numAsked` modes, from `first`, ascending, fall
+/// below the Rayleigh quotients of the given shapes, ascending, by more than a thousandth, where
+/// each given shape's quotient is its given value to a millionth.
+bool lostHighest(const Pencil& pencil, const Vector& givenValues, const Matrix& givenVectors,
+                 const Vector& values, int first, int numAsked) {
+    constexpr double share = 1e-6, lostShare = 1e-3;
+    std::vector<double> quotients;
+    for (int j = first; j < first + numAsked; ++j) {
+        const double quotient = quotientOf(pencil, givenVectors, j);
+        if (!(std::abs(quotient - givenValues(j)) <=
+              share * std::max(std::abs(quotient), std::abs(givenValues(j)))))
+            return false;
+        quotients.push_back(quotient);
+    }
+    std::ranges::sort(quotients);
+    for (int k = 0; k < numAsked; ++k)
+        if (values(first + k) < quotients[k] - lostShare * std::abs(quotients[k]))
+            return true;
+    return false;
+}
+
 /// The modes as `refineModesOnce` refines them, the block at the lowest taking in shapes beyond
 /// its end by their steps; where it did, they are kept where the modes asked for are balanced and
 /// those refined without them are not, or where each comes out no higher than without them and
@@ -1285,7 +1323,7 @@ bool refineModesOnce(const Pencil& pencil, int numAsked, bool low, double larges
 /// modes come out balanced.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
                  Matrix& vectors, bool fromBelow, bool holdsLowest) {
-    constexpr double balancedShare = 1e-12, valueShare = 1e-6;
+    constexpr double balancedShare = 1e-12, valueShare = 1e-6, givenExcess = 1e-6;
     constexpr double zeroShare =
         1e4 * std::numeric_limits<double>::epsilon() * std::numeric_limits<double>::epsilon();
     constexpr double roundOffShare = 1e2 * std::numeric_limits<double>::epsilon(),
@@ -1325,6 +1363,21 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
             vectors = otherVectors;
             taken = otherTaken;
         }
+    }
+    // No eigenvalue lies above the highest, and the highest modes of the dense solution, whose
+    // shapes are apart, stand below those of the pencil as their Rayleigh quotients do: where the
+    // given shapes, balanced within what a mode is allowed, have quotients that are their values,
+    // and the refined values fall below those, the iteration lost the modes and the given ones
+    // stand; where the block was taken from below, each mode may still be refined at its own
+    // shift. Beside a bar of 1e56 whose end carries no mass, the round-off of the factor at the
+    // shift mixed the highest mode of a chain, 4000, with its lowest, and the refinement gave
+    // 4e-6. A refinement that moves them less, as 10 to 9.99956 of a mode of 10010 beside a bar
+    // of 1e30, is kept: a mode refined alone then reached the model's.
+    if (!low && excessOf(givenValues, givenVectors) <= givenExcess &&
+        lostHighest(pencil, givenValues, givenVectors, values, first, numAsked)) {
+        values = givenValues;
+        vectors = givenVectors;
+        return taken;
     }
     // A value of the dense solution at the round-off of the largest has no sign: beside masses
     // of 1e8 and a bar of 1e9 of a free lattice, whose largest mode was 2e9, its lowest came out

@@ -2547,3 +2547,59 @@ scenario "a heavy floor hung on a rigid link from a corner without inertia keeps
         }
     }
 }
+
+# A chain pinned at node 1 whose node 4 has no mass and holds node 5 by a bar of 1e56: the
+# round-off of that bar is some 1e39 over node 5's mass, far beyond the highest mode, 4000, of
+# node 3 on the bar of 2e5.
+proc chainBesideStiffEnd {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node x masses} {1 0 {} 2 1 5e10 3 2 5e1 4 3 {} 5 4 1.5e1} {
+        node $node $x {*}[expr {[llength $masses] ? [list -mass $masses] : {}}]
+    }
+    foreach {element i j k} {1 1 2 5e-3  2 2 3 2e5  3 3 4 3.5e-3  4 4 5 1e56} {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $i $j 1 $element
+    }
+    fix 1 1
+}
+
+scenario "a highest mode that the dense solution has is kept where its refinement loses it" {
+    # Refined at a shift above it, through a factor that the bar of 1e56 leaves round-off, the
+    # constrained pencil's highest mode came out 4e-6, that of node 2, and was refused; the
+    # dense solution had it, 4000.000074 by the pencil in 200 digits.
+    foreach {system solver} {
+        SparseGeneral -fullGenLapack
+        FullGeneral {}
+        BandGeneral -genBandArpack
+    } {
+        chainBesideStiffEnd
+        constraints Lagrange
+        numberer AMD
+        system $system
+        near [eigen {*}$solver -findLargest 1] 4000.000074 1e-6
+    }
+}
+
+scenario "a highest mode that its refinement moves a little is refined on" {
+    # Node 3 has no mass and no stiffness but its tie to node 4, whose bar of 10 to node 5, of
+    # mass 1e-3, carries the highest mode, 10010, beside a bar of 1e30. The dense solution gave
+    # 10 for it, the block's refinement 9.99956, and the mode refined alone reaches the model's;
+    # kept at the dense solution's 10, it was refused.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node x masses} {1 0 1e3  2 1 1.0  3 2 {}  4 3 1.0  5 4 1e-3  6 5 {}} {
+        node $node $x {*}[expr {[llength $masses] ? [list -mass $masses] : {}}]
+    }
+    foreach {element i j k} {1 1 2 1  2 2 3 0.0  4 4 5 10  5 5 6 1e30} {
+        uniaxialMaterial Elastic $element $k
+        element truss $element $i $j 1 $element
+    }
+    equalDOF 3 4 1
+    constraints Lagrange
+    numberer Plain
+    system BandGeneral
+    lassign [eigen -findLargest 2] second highest
+    near $second 1.001 1e-6
+    near $highest 10010 1e-6
+}
