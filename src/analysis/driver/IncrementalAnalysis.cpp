@@ -421,12 +421,15 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         HeldMessages held;
         result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                   theEigenSOE->givesUnitModalMass());
-        // The first refusal stands where the modes below the shift are refused too. The dense
-        // solution's highest modes are taken anew also where the model was refused by them: the
-        // stiffness that round-off ate may be what they gave wrong.
+        // The first refusal stands where the modes below the shift are refused too. The highest
+        // modes are taken anew also where the model was refused by them, as the dense solution's
+        // or the band's, whose graded dense matrix has them: the stiffness that round-off ate may
+        // be what they gave wrong. Beside penalties of 1e100 on the ties of a chain, the band's
+        // bisection gave 2 for its mode of 4e50, which was refused as round-off of the penalties.
         bool foundBelow = false;
         const bool anew =
-            result == modesRefused || (result == modelRefused && theEigenSOE->solvesWholePencil());
+            result == modesRefused ||
+            (result == modelRefused && (!findSmallest || theEigenSOE->solvesWholePencil()));
         if (anew && (findSmallest ? theEigenSOE->lowerShiftOfRefusedModes()
                                   : theEigenSOE->solveRefusedHighestAnew())) {
             HeldMessages again;

@@ -127,3 +127,38 @@ scenario "a spring held rigid along its stiff axis keeps its stiffness across in
         }
     }
 }
+
+# A chain whose nodes 2, 3 and 4 are tied by equalDOF, with unit masses at nodes 2, 3 and 5, bars
+# of 2 from node 1 to 2, 2e30 from 4 to 5 and 2e50 from 5 to 6. Under penalties of 1e100 its
+# highest modes are those of the ties, 1e100 and 3e100, and of node 5 between its bars, 4e50.
+proc chainTiedBesideBarsOf1e50 {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}]
+    }
+    foreach node {2 3 5} {
+        mass $node 1.0
+    }
+    foreach {tag i j EA} {1 1 2 1 4 4 5 1e30 5 5 6 1e50} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 2.0 $tag
+    }
+    equalDOF 2 3 1
+    equalDOF 3 4 1
+}
+
+scenario "the highest standard modes that bisection misses beside penalties come from the graded matrix" {
+    # Numbered by AMD or RCM, the band's bisection gave 2 for 4e50, and the check refused it as
+    # round-off of the penalties; the graded dense matrix, taken where the model was refused as
+    # well as where its modes were, gives the three.
+    foreach {numberer system} {AMD UmfPack RCM SparseSYM} {
+        chainTiedBesideBarsOf1e50
+        constraints Penalty 1e100 1e100
+        numberer $numberer
+        system $system
+        foreach value [eigen -symmBandLapack -standard -findLargest 3] model {4e50 1e100 3e100} {
+            near $value $model 1e-6
+        }
+    }
+}
