@@ -327,8 +327,11 @@ private:
     /// The search of `unstrainedMotions`, with the nodes that a constraint ties apart where
     /// `tiesApart`; `tied` where that could find other bodies. `joinedBodies` holds the body of
     /// each equation of the search with the ties joined; with them apart, where each is the same,
-    /// the search would find as many motions as that one, and gives none.
-    Matrix searchUnstrainedMotions(bool tiesApart, bool& tied, std::vector<int>& joinedBodies);
+    /// the search would find as many motions as that one, and gives none. With `nodesApart`,
+    /// each node of a part of no more than 100 equations of nodes is a body that no element
+    /// joins; where no part is so small, the search gives none.
+    Matrix searchUnstrainedMotions(bool tiesApart, bool& tied, std::vector<int>& joinedBodies,
+                                   bool nodesApart = false);
     /// Whether no column of `motions` strains an element beyond the round-off of its energy:
     /// |φₑᵀ·Kₑ·φₑ| within 1e-12 of Σ|Kₑ|·|φₑ|·|φₑ| in each.
     bool strainsNoElement(const Matrix& motions);

@@ -48,6 +48,8 @@ constexpr double mostMotionEntries = 1e7;
 /// The most candidates of a part made of bodies that elements of no length join, whose pencil
 /// costs their cube: beyond, the part's own rigid-body motions are its candidates.
 constexpr int mostBodyMotions = 60;
+/// The most equations of nodes of a part whose candidates are each node's own unit motions.
+constexpr int mostNodeEquations = 100;
 /// The most zero modes ordered by what the shapes hold of them all at once, of their r by r
 /// product: beyond, the ones that the shapes hold most are found of the shapes' own Gram.
 constexpr int denseZeroModes = 64;
@@ -640,13 +642,32 @@ const Matrix& ModeCheck::unstrainedMotions() {
         bool tied = false;
         std::vector<int> bodies;
         foundMotions = searchUnstrainedMotions(false, tied, bodies);
-        if (tied) {
-            Matrix still = std::move(stillMotions);
-            Matrix apart = searchUnstrainedMotions(true, tied, bodies);
+        const auto takeIfMore = [&](Matrix apart, Matrix still) {
             if (apart.noCols() > foundMotions->noCols())
                 foundMotions = std::move(apart);
             else
                 stillMotions = std::move(still);
+        };
+        if (tied) {
+            Matrix still = std::move(stillMotions);
+            takeIfMore(searchUnstrainedMotions(true, tied, bodies), std::move(still));
+        }
+        // Last, of a small part, each node a body of its own, that no element joins: columns
+        // pinned at their feet below a floor that a diaphragm ties swing each about its own
+        // foot, a motion of no rigid body, and the three modes of 0 of such a floor were refused
+        // as left a residual of 1 of |K·φ|.
+        // Only a part of a few equations beside its multipliers' is searched so.
+        const std::vector<int>& partOf = equationParts();
+        std::vector<int> sizeOfPart(numParts, 0);
+        for (const int part : partOf)
+            ++sizeOfPart[part];
+        for (const int equation : multipliers)
+            if (equation >= 0 && equation < static_cast<int>(partOf.size()))
+                --sizeOfPart[partOf[equation]];
+        if (std::any_of(sizeOfPart.begin(), sizeOfPart.end(),
+                        [](int size) { return size > 1 && size <= mostNodeEquations; })) {
+            Matrix still = std::move(stillMotions);
+            takeIfMore(searchUnstrainedMotions(true, tied, bodies, true), std::move(still));
         }
         motionsSoughtOver = shapes.noRows();
     }
@@ -654,7 +675,7 @@ const Matrix& ModeCheck::unstrainedMotions() {
 }
 
 Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
-                                          std::vector<int>& joinedBodies) {
+                                          std::vector<int>& joinedBodies, bool nodesApart) {
     tied = false;
     stillMotions = Matrix();
     const int n = shapes.noRows();
@@ -684,6 +705,26 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     if (parts * motions > mostMotions ||
         static_cast<double>(n) * parts * motions > mostMotionEntries)
         return Matrix();
+    // Of nodes apart, a node's candidates are no more than its equations, each a unit motion; a
+    // part of one node, or of more equations, has its own motions, as the searches before.
+    std::vector<int> equationsOfPart(parts, 0);
+    if (nodesApart) {
+        std::vector<const Node*> firstNode(parts, nullptr);
+        std::vector<bool> ofNodes(parts, false);
+        for (int i = 0; i < n; ++i)
+            if (const Node* node = nodeOf[i]) {
+                const int p = partOf[i];
+                ++equationsOfPart[p];
+                if (!firstNode[p])
+                    firstNode[p] = node;
+                ofNodes[p] = ofNodes[p] || firstNode[p] != node;
+            }
+        bool anyToSplit = false;
+        for (int p = 0; p < parts && !anyToSplit; ++p)
+            anyToSplit = ofNodes[p] && equationsOfPart[p] <= mostNodeEquations;
+        if (!anyToSplit)
+            return Matrix();
+    }
     motionsSought = true;
     const std::vector<Matrix>& tangents = elementStiffnesses();
     // The candidates are the rigid-body motions of each body of a part: of the equations that its
@@ -749,7 +790,25 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
         }
     }
     JoinedSets bodyOf(n);
-    if (anyAtOnePoint) {
+    if (nodesApart) {
+        // Each node's equations of a part one body; an equation that nodes share, the first's.
+        std::vector<bool> taken(n, false);
+        std::vector<int> own;
+        for (DOF_Group& group : theModel.getDOFs()) {
+            own.clear();
+            for (int dof = 0; dof < group.getNumDOF(); ++dof)
+                if (const int equation = group.getEquationOf(dof);
+                    equation >= 0 && equation < n && !taken[equation]) {
+                    taken[equation] = true;
+                    const auto joined = std::find_if(own.begin(), own.end(), [&](int other) {
+                        return partOf[other] == partOf[equation];
+                    });
+                    if (joined != own.end())
+                        bodyOf.join(equation, *joined);
+                    own.push_back(equation);
+                }
+        }
+    } else if (anyAtOnePoint) {
         // A node's equations move together. With the ties apart, but for one that it shares
         // with another node, as a DOF that a tie makes the equation of another node's, and one
         // of another part, which nothing strains with the rest: a truss's swaying square, its
@@ -798,7 +857,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     // Bodies numbered part by part; a part of more than its share of candidates, or a body
     // beyond its part, leaves the part one body.
     std::vector<int> bodiesOfPart(parts, 0), bodyNumber(n, -1), partOfRoot(n, -1);
-    bool withinParts = anyAtOnePoint;
+    bool withinParts = anyAtOnePoint || nodesApart;
     for (int i = 0; i < n && withinParts; ++i) {
         const int root = bodyOf.root(i);
         if (partOfRoot[root] < 0) {
@@ -807,9 +866,13 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
         }
         withinParts = withinParts && partOfRoot[root] == partOf[i];
     }
+    const auto splits = [&](int p) {
+        return withinParts && (nodesApart ? equationsOfPart[p] <= mostNodeEquations
+                                          : bodiesOfPart[p] * motions <= mostBodyMotions);
+    };
     int bodies = 0;
     for (int p = 0; p < parts; ++p)
-        bodies += withinParts && bodiesOfPart[p] * motions <= mostBodyMotions ? bodiesOfPart[p] : 1;
+        bodies += splits(p) ? bodiesOfPart[p] : 1;
     if (bodies * motions > mostMotions ||
         static_cast<double>(n) * bodies * motions > mostMotionEntries)
         bodies = parts;
@@ -819,8 +882,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     std::vector<bool> ofBodies(parts, false);
     for (int i = 0; i < n; ++i) {
         const int p = partOf[i];
-        const bool split =
-            bodies > parts && withinParts && bodiesOfPart[p] * motions <= mostBodyMotions;
+        const bool split = bodies > parts && splits(p);
         ofBodies[p] = split && bodiesOfPart[p] > 1;
         int& number = split ? bodyNumber[bodyOf.root(i)] : wholePart[p];
         if (number < 0) {
@@ -836,7 +898,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     // instructions, doubled the search's cost.
     if (!tiesApart)
         joinedBodies = body;
-    else if (body == joinedBodies)
+    else if (body == joinedBodies || (nodesApart && bodies == parts))
         return Matrix();
     bodies = static_cast<int>(partOfBody.size());
     // Each body's centre, that its rotations keep the scale of its translations.
@@ -1019,10 +1081,20 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
         Symmetric& size = sizes[part];
         entries.resize(static_cast<std::size_t>(held) * held);
         motion.resize(static_cast<std::size_t>(held) * m);
+        // Of nodes apart, each row over its own largest entry, as `unstrainedByRows`: over the
+        // element's largest, the torsion of a column 1e6 times as stiff in bending strained the
+        // turn of its foot by some 1e-16, which left the floor's swings 1e-3 of that turn.
         for (int a = 0; a < held; ++a) {
+            long double scale = largest;
+            if (nodesApart && ofBodies[part]) {
+                scale = 0.0L;
+                for (int b = 0; b < held; ++b)
+                    scale = std::max(
+                        scale, static_cast<long double>(std::abs(tangent(local[a], local[b]))));
+            }
             for (int b = 0; b < held; ++b)
                 entries[static_cast<std::size_t>(a) * held + b] =
-                    tangent(local[a], local[b]) / largest;
+                    scale > 0.0L ? tangent(local[a], local[b]) / scale : 0.0L;
             for (int j = 0; j < m; ++j)
                 motion[static_cast<std::size_t>(j) * held + a] = candidates(equation[a], own[j]);
         }
@@ -1101,6 +1173,15 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
         for (int j = 0; j < m; ++j)
             std::copy_n(candidates.column(own[j]), n, basis.column(j));
         Matrix nullMotions = combine(basis, coefficients, partNull);
+        // Of nodes apart, the pencil's rows are already each its own, and what it finds strains
+        // no element's energy either, or the part gives none.
+        if (nodesApart && ofBodies[p]) {
+            if (!strainsNoElement(nullMotions))
+                continue;
+            nullOfPart.push_back(std::move(nullMotions));
+            null += partNull;
+            continue;
+        }
         // Below the largest strain of the part a stiffness that its elements have strains a
         // motion as little as round-off does a null one, and only its energy tells them apart: a
         // node on a spring of 6e7, 0.0047 and 1888 in its three directions to a node that a

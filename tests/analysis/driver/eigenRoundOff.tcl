@@ -8007,3 +8007,97 @@ scenario "a mode that the count above it and its enclosure hold is no mode misse
         near [eigen {*}$options] [expr {0.35 / 2450}] 1e-6
     }
 }
+
+# Four columns pinned at their feet under floors that a diaphragm ties to a master free in x, y
+# and about z, without beams: each floor swings in x and y, each column turning about its own
+# foot, a motion that strains no member and is the rigid-body motion of no body. One storey 3
+# high on a plan of 5 by 4, column 3 1e6 times as stiff in bending as the rest; or two storeys
+# 3.5 high on 6 by 5, column 3 1e9 times as stiff below and column 8 1e6 times above, their
+# torsion as soft as the others'.
+proc pinnedColumnsUnderFloors {storeys} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    if {$storeys == 1} {
+        lassign {5 4 3.0} width depth h
+        set masters {1001 {3 2}}
+        set section {0.04 3e7 1.2e7 2e-4}
+        set bending {5e-4 2e-3  5e-4 2e-3  500 2000  0.5 2}
+        set vector {0 1 0}
+    } else {
+        lassign {6 5 3.5} width depth h
+        set masters {1001 {3 2.75} 1002 {2.25 2.75}}
+        set section {0.01 2e8 8e7 1e-6}
+        set bending {
+            8e-6 3e-5  8e-6 3e-5  8000 30000  8e-6 3e-5  8e-6 3e-5  8e-6 3e-5  8e-6 3e-5  8 30
+        }
+        set vector {1 0 0}
+    }
+    set tag 0
+    for {set s 0} {$s <= $storeys} {incr s} {
+        foreach {x y} [list 0 0 0 $depth $width 0 $width $depth] {
+            node [incr tag] $x $y [expr {$s * $h}]
+        }
+    }
+    foreach foot {1 2 3 4} {
+        fix $foot 1 1 1 0 0 0
+    }
+    geomTransf Linear 1 {*}$vector
+    set element 0
+    foreach {Iy Iz} $bending {
+        incr element
+        element elasticBeamColumn $element $element [expr {$element + 4}] {*}$section $Iy $Iz 1
+    }
+    set s 0
+    foreach {master at} $masters {
+        incr s
+        node $master {*}$at [expr {$s * $h}]
+        fix $master 0 0 1 1 1 0
+        set slaves [lmap k {1 2 3 4} {expr {4 * $s + $k}}]
+        if {$storeys == 1} {
+            mass $master 50 50 0 0 0 500
+            mass 7 1e3 1e3 1e3 0 0 0
+            mass 8 2 2 2 0 0 0
+        } else {
+            mass $master 500 500 0 0 0 2541.6666666666665
+            foreach slave $slaves {
+                mass $slave 2 2 2 0.01 0.01 0.01
+            }
+        }
+        rigidDiaphragm 3 $master {*}$slaves
+    }
+}
+
+scenario "columns pinned at their feet below a diaphragm swing as modes of 0 under every handler" {
+    # The search for motions that strain nothing took the model one body, whose rigid-body
+    # motions each strain the columns, and found none: the modes of 0 were refused ("a residual
+    # of 1 of |K·φ|", "round-off has eaten the stiffness"). Each node is now a body of its own,
+    # each row of an element over its own largest entry: the stiff column's torsion, 1e-11 of
+    # its bending, holds its foot's turn as the soft ones do.
+    foreach {storeys handler system call expected} {
+        1 Transformation BandGeneral {-fullGenLapack 4} {0 0 0 400}
+        1 Transformation SparseSYM {-genBandArpack 2} {0 0}
+        1 Lagrange BandSPD {-fullGenLapack 3} {0 0 0}
+        1 {Penalty 1e10 1e10} ProfileSPD {-genBandArpack 8}
+            {0 0 0 399.98400064 199992.00032 201996803.837 356888160.388 5208003196.16}
+        1 {Penalty 1e6 1e12} FullGeneral {-genBandArpack 2} {0 0}
+        2 Transformation SProfileSPD {12} {
+            0 0 0.00672490890794 3.2988110024 10.1390521886 28.5198290914 109133.146071
+            109133.146071 109133.146071 109133.146071 137143.95003 137144.288485
+        }
+        2 Lagrange FullGeneral {-fullGenLapack 1} {0}
+    } {
+        pinnedColumnsUnderFloors $storeys
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        set values [eigen {*}$call]
+        equal [llength $values] [llength $expected]
+        foreach value $values model $expected {
+            if {$model == 0} {
+                holds {abs($value) <= 1e-12}
+            } else {
+                holds {abs($value - $model) <= 1e-6 * $model}
+            }
+        }
+    }
+}
