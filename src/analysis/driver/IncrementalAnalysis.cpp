@@ -1681,12 +1681,24 @@ bool IncrementalAnalysis::reportMissedBesideRigidParts(const Vector& eigenvalues
         for (int k = 0; k < numLeft; ++k)
             left(i, k) /= std::sqrt(static_cast<double>(size[i]) * size[k]);
     const double largestRow = largestRowSum(left);
+    const Matrix scaled = left;
     Vector values;
     if (!symmetricEigen(left, values, false))
         return false;
+    // A group's motion is its shape of D^(1/2)·u over the square root of its size.
+    const auto heldShape = [&](int k) {
+        Matrix vectors = scaled;
+        Vector shape(n), spread;
+        if (!symmetricEigen(vectors, spread, true) || k >= numLeft)
+            return Vector();
+        for (int j = 0; j < n; ++j)
+            if (place[j] >= 0)
+                shape(j) = vectors(place[j], k) / std::sqrt(static_cast<double>(size[place[j]]));
+        return shape;
+    };
     // dsyev's eigenvalues are each within some n·ε·‖K‖ of those of the parts left.
     return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
-                              "with the DOFs that stiff parts tie held as one", caller);
+                              "with the DOFs that stiff parts tie held as one", caller, heldShape);
 }
 
 // K of the elements that eat no stiffness, nor are bars at least `rigidFrom`, over the equations
@@ -1716,7 +1728,9 @@ Matrix IncrementalAnalysis::stiffnessLeft(const std::vector<int>& place, int num
 
 bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Vector& values,
                                              double roundOff, int eatenAt, const char* held,
-                                             const char* caller, bool belowEach) {
+                                             const char* caller,
+                                             const std::function<Vector(int)>& heldShape,
+                                             bool belowEach) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3}, roundOffShare = 0.1;
     // Below each mode found, the margin starts wider than the digits given of the modes just
     // below it, which may lie within the margin of it, the model's own a little below the shift.
@@ -1740,7 +1754,7 @@ bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Ve
                 counted += (belowEach ? value + roundOff : value) < shift ? 1 : 0;
             if (counted <= found)
                 break;
-            reportCountedBelow(found, counted, shift, eatenAt, held, caller);
+            reportCountedBelow(found, counted, shift, eatenAt, held, caller, heldShape(found));
             return true;
         }
         if (!belowEach)
@@ -1750,7 +1764,67 @@ bool IncrementalAnalysis::reportCountedAbove(const Vector& eigenvalues, const Ve
 }
 
 void IncrementalAnalysis::reportCountedBelow(int found, int counted, double shift, int eatenAt,
-                                             const char* held, const char* caller) {
+                                             const char* held, const char* caller,
+                                             const Vector& missedShape) {
+    // The held model's k-th shape bounds the missed mode's, and the eaten stiffness that it
+    // strains is what to tie: of the standard problem of a chain tied by penalties of 1e100, the
+    // largest eaten diagonal was a support's node, which the missed mode of 33.33 holds still,
+    // where the bar of 100 that it strains was eaten at the tied node beyond. Each element that
+    // eats no stiffness lends each of its DOFs the work |u·(K·u)| done there, where its force
+    // there stands clear of the round-off of its terms, as a stiff bar's of the shape's round-off
+    // does not; of the eaten DOFs the one of most work is named, else the one moved most. Motions
+    // within a millionth of the largest are alike, as a rigid part's or a tie's nodes are: of
+    // those an eaten one is named, and the heaviest.
+    constexpr double alike = 1e-6, movedShare = 1e-8,
+                     forceRoundOff = 1e3 * std::numeric_limits<double>::epsilon();
+    const int n = std::min(missedShape.Size(), theAnalysisModel.getNumEqn());
+    std::vector<double> work(n, 0.0);
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        if (n == 0 || stiffnessRoundOff.eatsStiffness(tangent, id))
+            continue;
+        for (int a = 0; a < count; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            double force = 0.0, terms = 0.0;
+            for (int b = 0; b < count; ++b)
+                if (id(b) >= 0 && id(b) < n) {
+                    force += tangent(a, b) * missedShape(id(b));
+                    terms += std::abs(tangent(a, b) * missedShape(id(b)));
+                }
+            if (std::abs(force) > forceRoundOff * terms)
+                work[id(a)] += std::abs(missedShape(id(a)) * force);
+        }
+    }
+    const auto movesMore = [&](int j, int than) {
+        const double motion = std::abs(missedShape(j)), other = std::abs(missedShape(than));
+        return motion > (1.0 + alike) * other ||
+               (motion >= (1.0 - alike) * other &&
+                std::abs(stiffnessRoundOff.massAt(j)) > std::abs(stiffnessRoundOff.massAt(than)));
+    };
+    int movedMost = -1, eatenMoved = -1, eatenStrained = -1;
+    for (int j = 0; j < n; ++j) {
+        if (!(std::abs(missedShape(j)) > 0.0))
+            continue;
+        if (movedMost < 0 || movesMore(j, movedMost))
+            movedMost = j;
+        if (!stiffnessRoundOff.eatenAt(j))
+            continue;
+        if (eatenMoved < 0 || movesMore(j, eatenMoved))
+            eatenMoved = j;
+        if (work[j] > 0.0 && (eatenStrained < 0 || work[j] > work[eatenStrained]))
+            eatenStrained = j;
+    }
+    const double most = movedMost >= 0 ? std::abs(missedShape(movedMost)) : 0.0;
+    if (eatenStrained >= 0)
+        eatenMoved = eatenStrained;
+    if (eatenMoved >= 0 && std::abs(missedShape(eatenMoved)) > movedShare * most) {
+        eatenAt = eatenMoved;
+        if (std::abs(missedShape(eatenMoved)) >= (1.0 - alike) * most)
+            movedMost = eatenMoved;
+    }
     report("WARNING ", caller, "::eigen() - mode ", found + 1, " of ", theEigenSOE->getClassType(),
            " was missed: ", held, ", the model has ", counted,
            counted == 1 ? " eigenvalue" : " eigenvalues", " below ", shift,
@@ -1758,6 +1832,12 @@ void IncrementalAnalysis::reportCountedBelow(int found, int counted, double shif
            " found below it: round-off has eaten the stiffness");
     reportPlaceOf(theAnalysisModel, eatenAt);
     reportBeside(stiffnessRoundOff.ratioAt(eatenAt), stiffnessRoundOff.diagonalAt(eatenAt));
+    if (movedMost >= 0 && movedMost == eatenAt) {
+        report(", where the missed mode's motion is largest");
+    } else if (movedMost >= 0) {
+        report(", and the missed mode's motion is largest");
+        reportPlaceOf(theAnalysisModel, movedMost);
+    }
     report(". Tie such nodes with equalDOF or rigidLink, or keep a stiff part within some 1e12 "
            "times the stiffness beside it\n");
 }
@@ -1958,12 +2038,12 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     for (int a = 0; a < h; ++a)
         for (int c = 0; c < h; ++c)
             stiffness(a, c) = full(a, c);
+    Matrix inner(l, l);
+    Vector innerValues;
     if (l > 0) {
-        Matrix inner(l, l);
         for (int a = 0; a < l; ++a)
             for (int c = 0; c < l; ++c)
                 inner(a, c) = full(h + a, h + c);
-        Vector innerValues;
         if (!symmetricEigen(inner, innerValues, true))
             return false;
         const double largestInner = std::abs(innerValues(l - 1));
@@ -1985,9 +2065,35 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     // stays: beside a massless end on a bar of 1e20, a tied chain's held model came out with an
     // eigenvalue of -8.9e-3, and two right modes of 0.0892 and 1.11 were refused as one missed.
     const double largestRow = std::max(largestRowSum(stiffness), largestRowSum(full));
+    const Matrix condensed = stiffness;
     Vector values;
     if (!symmetricEigen(stiffness, values, false))
         return false;
+    // A shape y over the motions with mass, with the motions without mass that it holds in
+    // balance, -V·Λ⁻¹·Vᵀ·K_lh·y, over the equations.
+    const auto heldShape = [&](int k) {
+        Matrix vectors = condensed;
+        Vector spread;
+        if (!symmetricEigen(vectors, spread, true) || k >= h)
+            return Vector();
+        std::vector<double> along(r, 0.0);
+        for (int a = 0; a < h; ++a)
+            along[a] = vectors(a, k);
+        for (int c = 0; c < l; ++c) {
+            double force = 0.0;
+            for (int a = 0; a < h; ++a)
+                for (int b = 0; b < l; ++b)
+                    force += vectors(a, k) * full(a, h + b) * inner(b, c);
+            for (int b = 0; b < l; ++b)
+                along[h + b] -= inner(b, c) * force / innerValues(c);
+        }
+        Vector shape(n);
+        for (int j = 0; j < n; ++j)
+            if (place[j] >= 0)
+                for (int c = 0; c < r; ++c)
+                    shape(j) += motions(place[j], c) * along[c];
+        return shape;
+    };
     // Where the round-off of the stiffest bar left reaches every margin of the count, it is held
     // rigid as well: beside a bar of 1e50, a diagonal of 1e12 left a round-off of 7e-4 about a
     // missed mode of 8.28e-7.
@@ -2020,7 +2126,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
                                             "and penalties hold otherwise held still"
                                           : "with the stiff bars and penalties held rigid and "
                                             "what other stiff parts hold held still",
-                              caller, true);
+                              caller, heldShape, true);
 }
 
 double IncrementalAnalysis::modalMassOf(const Vector& shape, bool generalized) const {

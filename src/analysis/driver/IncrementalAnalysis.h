@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "analysis/driver/Analysis.h"
@@ -236,13 +237,16 @@ private:
     /// nearest shift whose margin `roundOff` of `values` leaves; `held` tells how the model that
     /// gave them was held. With `belowEach`, below each of `eigenvalues` that the margins leave
     /// above `roundOff`, each of `values` counted only where it lies below the shift by its
-    /// round-off.
+    /// round-off. `heldShape(k)` gives the held model's k-th shape over the equations, which
+    /// bounds the mode missed at that place: the refusal names where it moves most.
     bool reportCountedAbove(const Vector& eigenvalues, const Vector& values, double roundOff,
                             int eatenAt, const char* held, const char* caller,
-                            bool belowEach = false);
-    /// Reports mode `found` + 1 as missed where `counted` of the held model lie below `shift`.
+                            const std::function<Vector(int)>& heldShape, bool belowEach = false);
+    /// Reports mode `found` + 1 as missed where `counted` of the held model lie below `shift`,
+    /// naming the eaten stiffness that `missedShape` moves most and, where it moves another DOF
+    /// more, that DOF; `eatenAt` where it gives no shape or moves no eaten one.
     void reportCountedBelow(int found, int counted, double shift, int eatenAt, const char* held,
-                            const char* caller);
+                            const char* caller, const Vector& missedShape);
     /// K of the elements that eat no stiffness, each equation summed into its `place`, those of
     /// place -1 left out, and without `withPenalties` those of no penalty.
     Matrix stiffnessLeft(const std::vector<int>& place, int numLeft,

@@ -824,8 +824,12 @@ bool ModeCheck::reportZeroModesMissed(const char* caller) {
                m == 1 ? " motion of the model strains no element and is a mode of 0"
                       : " motions of the model strain no element and are modes of 0",
                ", but ", found, " of the ", numModes, " lowest modes found ",
-               found == 1 ? "is" : "are", " such a motion: a mode of 0 was missed, and mode ",
-               firstStrained + 1, ", ", eigenvalues(firstStrained),
+               found == 1 ? "is" : "are", " such a motion: a mode of 0 was missed");
+        if (const int missedAt = zeroModeMissedAt(motions); missedAt >= 0) {
+            report(", whose motion is largest");
+            reportPlaceOf(missedAt);
+        }
+        report(", and mode ", firstStrained + 1, ", ", eigenvalues(firstStrained),
                ", which strains the model, is not among its lowest\n");
         return true;
     }
@@ -841,6 +845,53 @@ bool ModeCheck::reportZeroModesMissed(const char* caller) {
            " modes found are mostly such motions: a mode above 0 was "
            "missed\n");
     return true;
+}
+
+// Of each motion ψ, what lies M-orthogonal to the shapes found, ψ - Σ φ·(φᵀMψ)/(φᵀMφ): the motion
+// that keeps most of its modal mass so is the mode of 0 missed, and where it moves most is what a
+// user is to hold.
+int ModeCheck::zeroModeMissedAt(const RigidMotions& motions) const {
+    constexpr double beyondShare = 1e-8;
+    const int n = std::min(motions.motions.noRows(), shapes.noRows()), m = motions.motions.noCols(),
+              numModes = shapes.noCols();
+    std::vector<long double> modalMass(numModes, 0.0L);
+    for (int j = 0; j < numModes; ++j)
+        for (int k = 0; k < n; ++k)
+            modalMass[j] += static_cast<long double>(shapes(k, j)) * massProducts(k, j);
+    int missedAt = -1;
+    long double largestShare = beyondShare;
+    std::vector<long double> beyond(n);
+    for (int c = 0; c < m; ++c) {
+        long double own = 0.0L, kept = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            beyond[k] = motions.motions(k, c);
+            own += static_cast<long double>(motions.motions(k, c)) * motions.mass(k, c);
+        }
+        std::vector<long double> along(numModes, 0.0L);
+        for (int j = 0; j < numModes; ++j) {
+            if (!(modalMass[j] > 0.0L))
+                continue;
+            for (int k = 0; k < n; ++k)
+                along[j] += static_cast<long double>(massProducts(k, j)) * motions.motions(k, c);
+            along[j] /= modalMass[j];
+            for (int k = 0; k < n; ++k)
+                beyond[k] -= along[j] * shapes(k, j);
+        }
+        for (int k = 0; k < n; ++k) {
+            long double mass = motions.mass(k, c);
+            for (int j = 0; j < numModes; ++j)
+                mass -= along[j] * massProducts(k, j);
+            kept += beyond[k] * mass;
+        }
+        if (!(own > 0.0L) || !(kept / own > largestShare))
+            continue;
+        largestShare = kept / own;
+        missedAt = 0;
+        for (int k = 1; k < n; ++k)
+            if (std::abs(beyond[k]) > std::abs(beyond[missedAt]))
+                missedAt = k;
+    }
+    return missedAt;
 }
 
 bool ModeCheck::checkModes(int numModes, const char* caller) {

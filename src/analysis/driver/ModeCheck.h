@@ -855,6 +855,9 @@ private:
     double shareBeyondRigidMotions(int mode);
     /// What of the modal mass of the shape of `mode` lies beyond `motions`.
     double shareBeyond(const RigidMotions& motions, int mode) const;
+    /// The equation that the motions straining nothing move most beyond the shapes found, the
+    /// place of a mode of 0 missed; -1 where they hold none beyond them.
+    int zeroModeMissedAt(const RigidMotions& motions) const;
     /// Whether the shape of `mode` lies in the span of those motions but for round-off of its
     /// modal mass: an eigenvector of 0.
     bool isRigidMotion(int mode);

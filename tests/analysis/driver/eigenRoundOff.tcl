@@ -5173,7 +5173,9 @@ scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty ar
     # 1e200, which ate the penalty: no factor of K kept its digits, no count below the modes could
     # be made, and every generalized system and solver gave 0 50 with success, the mode of
     # 10.4356074 missed. With the bar rigid and the pin still, the model keeps the turn about the
-    # pin and counts three modes below 100. Of a 500-digit solve:
+    # pin and counts three modes below 100. A refusal that a mode of 0 was missed names where the
+    # motion that strains nothing moves beyond the shapes found, as the others name a place. Of a
+    # 500-digit solve:
     foreach system {SparseSPD BandSPD UmfPack} {
         foreach solver {{} -fullGenLapack} {
             latticeOfRows 3 2 {1 2  2 3  4 5  5 6  1 4  2 5  3 6  1 5  3 5} \
@@ -5182,7 +5184,8 @@ scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty ar
             numberer AMD
             system $system
             rightOrRefused {eigen {*}$solver 2} {0.0 10.4356074} \
-                "round-off has eaten the stiffness at node * DOF" "a mode of 0 was missed"
+                "round-off has eaten the stiffness at node * DOF" \
+                "a mode of 0 was missed, whose motion is largest at node * DOF *, and mode"
         }
     }
 }
@@ -7289,10 +7292,13 @@ scenario "the lowest modes beside a tie's penalty that ate a stiffness are count
     # solvers' lowest modes, which leave those out, passed with success: the chain's
     # 3.333333e+19 1e+97, the lattice's 1.237437e+15, each its next mode or beyond. Counted with
     # the tied DOFs held as one, not still, the model holds a mode below them. Eigenvalues by 400
-    # and 300 digits.
-    foreach {model penalty numModes expected} {
-        chainOfTiedJoints 1e100 2 {0.0993048659384 3.3432934927e+19}
-        latticeOfTiedPair 1e50 1 1999.99310002
+    # and 300 digits. A refusal names the eaten stiffness that the held model's shape of the
+    # missed mode strains: they named the largest eaten diagonals, node 1, which the chain's mode
+    # of 0.0993 holds still, and node 2 DOF 2, whose eaten diagonal bar the lattice's mode, node
+    # 4's mass on the bar of 1e9, does not strain.
+    foreach {model penalty numModes expected place} {
+        chainOfTiedJoints 1e100 2 {0.0993048659384 3.3432934927e+19} "node 2 DOF 1"
+        latticeOfTiedPair 1e50 1 1999.99310002 "node 4 DOF 2"
     } {
         foreach system {BandGeneral UmfPack} {
             foreach solver {{} -fullGenLapack} {
@@ -7301,7 +7307,8 @@ scenario "the lowest modes beside a tie's penalty that ate a stiffness are count
                 numberer Plain
                 system $system
                 rightOrRefused [list eigen {*}$solver $numModes] $expected \
-                    "round-off * at node * DOF *"
+                    "was missed: * at $place, beside a stiffness or penalty * times larger, where\
+                    the missed mode's motion is largest."
             }
         }
     }

@@ -58,8 +58,9 @@ proc stiffPanels {} {
 
 # A chain of unit masses on a support: nodes 1 and 2 and nodes 4 and 5 tied by equalDOF, bars of
 # 1e6 from 2 to 3, 100 on to 4 and 1e100 from 5 to 6. Under penalties of 1e100 or 1e50 the tie
-# has eaten the bar of 100, and nodes 4 to 6 move as one on it at 33.33, far below 1000100 of
-# node 3 alone.
+# has eaten the bar of 100 at node 4, and nodes 4 to 6 move as one on it at 33.33, far below
+# 1000100 of node 3 alone; the support's tie has eaten the bar of 1e6 at node 2, which that
+# mode holds still.
 proc chainTiedBesideABarOf1e100 {} {
     wipe
     model basic -ndm 1 -ndf 1
@@ -78,21 +79,25 @@ proc chainTiedBesideABarOf1e100 {} {
 scenario "a standard mode of a K that round-off made another model's is refused" {
     # The check refined the solver's modes to 80.03131 or 80.03153 and the count of that K
     # agreed, with success; the chain gave its node's 1000100 for 33.33. The model with its stiff
-    # bars and penalties held rigid bounds each mode from above and counts what is missed.
+    # bars and penalties held rigid bounds each mode from above and counts what is missed, and
+    # names where its shape of the missed mode moves: the chain's refusal named node 2, the
+    # largest eaten diagonal, which the mode of 33.33 holds still.
+    set missed "was missed: * at node 4 DOF 1, beside a stiffness or penalty * times larger, where\
+        the missed mode's motion is largest."
     foreach {model handler numberer system modes pattern} {
         stiffPanels {Penalty 1e8 1e12} Plain UmfPack 6 "at node 5 DOF 2"
         stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off"
         stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
         stiffPanels Transformation AMD SparseSYM 5 "round-off"
-        chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 "was missed"
-        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} RCM UmfPack 1 "was missed"
-        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} Plain ProfileSPD 1 "was missed"
+        chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 $missed
+        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} RCM UmfPack 1 $missed
+        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} Plain ProfileSPD 1 $missed
     } {
         $model
         constraints {*}$handler
         numberer $numberer
         system $system
-        fails [list eigen -symmBandLapack -standard $modes] $pattern
+        fails [list eigen -symmBandLapack -standard $modes] [subst -nocommands $pattern]
     }
 }
 
