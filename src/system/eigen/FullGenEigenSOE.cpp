@@ -1297,6 +1297,16 @@ double quotientOf(const Pencil& pencil, const Matrix& vectors, int j) {
 bool lostHighest(const Pencil& pencil, const Vector& givenValues, const Matrix& givenVectors,
                  const Vector& values, int first, int numAsked) {
     constexpr double share = 1e-6, lostShare = 1e-3;
+    // The quotients that pass lie within a millionth of the given values, and so do the sorted
+    // ones of the sorted: where no refined value falls below those by a thousandth less twice
+    // that, none falls below the quotients by a thousandth, and none is formed.
+    std::vector<double> given(givenValues.begin() + first, givenValues.begin() + first + numAsked);
+    std::ranges::sort(given);
+    bool mayHaveLost = false;
+    for (int k = 0; k < numAsked && !mayHaveLost; ++k)
+        mayHaveLost = values(first + k) < given[k] - (lostShare - 2 * share) * std::abs(given[k]);
+    if (!mayHaveLost)
+        return false;
     std::vector<double> quotients;
     for (int j = first; j < first + numAsked; ++j) {
         const double quotient = quotientOf(pencil, givenVectors, j);
@@ -1373,8 +1383,8 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // shift mixed the highest mode of a chain, 4000, with its lowest, and the refinement gave
     // 4e-6. A refinement that moves them less, as 10 to 9.99956 of a mode of 10010 beside a bar
     // of 1e30, is kept: a mode refined alone then reached the model's.
-    if (!low && excessOf(givenValues, givenVectors) <= givenExcess &&
-        lostHighest(pencil, givenValues, givenVectors, values, first, numAsked)) {
+    if (!low && lostHighest(pencil, givenValues, givenVectors, values, first, numAsked) &&
+        excessOf(givenValues, givenVectors) <= givenExcess) {
         values = givenValues;
         vectors = givenVectors;
         return taken;
