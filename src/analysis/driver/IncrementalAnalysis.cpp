@@ -1025,7 +1025,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
     double kept = 0.0;
     {
         HeldMessages held;
-        if (checkStiffnessKept(numModes, numModes, generalized, kept)) {
+        if (checkStiffnessKept(numModes, numModes, generalized, findSmallest, kept)) {
             held.release();
             return true;
         }
@@ -1057,7 +1057,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
             if (!assembleEigenproblem(generalized) ||
                 !solveEigenproblem(numFound, generalized, findSmallest))
                 break;
-            if (checkStiffnessKept(numModes, numFound, generalized, kept))
+            if (checkStiffnessKept(numModes, numFound, generalized, findSmallest, kept))
                 return true;
         }
         held.release();
@@ -1085,7 +1085,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool generalized,
-                                             double& keptFound) {
+                                             bool findSmallest, double& keptFound) {
     // The lowest mode that the round-off leaves three digits, of those above what the solver's
     // round-off makes of a rigid-body mode, gives the size that a mode 0 to within round-off is
     // judged against. That round-off is some eps times the model's largest eigenvalue, which the
@@ -1263,10 +1263,20 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             return SmallestShares::eatenBeside(stiffnessRoundOff.shareAt(equation),
                                                strainOf(asOne).energy);
         };
+        // Of the highest modes, a stiffness that round-off ate is judged by the elements' K
+        // wherever quadruple precision keeps it or not: the check bounds each mode by the residual
+        // of their K·φ in extended precision, weighed by the mass, and counts the eigenvalues above
+        // the lowest found with the stiff bars held apart of the sums, which no digits of the
+        // assembled K enter; a mode that these leave unproved is refused as before. Of a chain
+        // whose bars of 1e30 ate a bar of 100 at their end, the assembled K gave the three nodes
+        // that they join a stiffness of its round-off as one body, the lowest of the highest
+        // three came out 6.70179e+13 and -2.06439e+12, and every solver was refused, where the
+        // elements' K refines and counts them as the model's 2074.401 1e+30 2.1e+31.
+        const bool highestByElements = !findSmallest && loss->eaten;
         const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
-        lossInElementsKept =
-            (loss->eaten || (loss->held && !byPenalties)) &&
-            (keptEverywhere || modesKeptInQuadruple() || eatenByTieAlone() || lostBelowRoundOff);
+        lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
+                             (keptEverywhere || highestByElements || modesKeptInQuadruple() ||
+                              eatenByTieAlone() || lostBelowRoundOff);
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",

@@ -164,10 +164,12 @@ private:
     /// for, the modes beyond them are solved for as well, to judge it beside the lowest mode that
     /// the round-off leaves three digits, as the rigid-body modes of a free model are, and dropped.
     bool checkStiffnessKept(int numModes, bool generalized, bool findSmallest);
-    /// Judges the first `numModes` of the `numFound` modes solved for. Where the round-off of the
-    /// penalties can move one, `keptFound` is the lowest of those found that it leaves three
-    /// digits, beside which a mode 0 to within it is 0, or 0 where none is; -1 otherwise.
-    bool checkStiffnessKept(int numModes, int numFound, bool generalized, double& keptFound);
+    /// Judges the first `numModes` of the `numFound` modes solved for, the lowest or, without
+    /// `findSmallest`, the highest. Where the round-off of the penalties can move one, `keptFound`
+    /// is the lowest of those found that it leaves three digits, beside which a mode 0 to within
+    /// it is 0, or 0 where none is; -1 otherwise.
+    bool checkStiffnessKept(int numModes, int numFound, bool generalized, bool findSmallest,
+                            double& keptFound);
     /// How a shape strains the elements, each in extended precision.
     struct ElementStrain {
         double energy = 0.0;      ///< φᵀ·K·φ of them all
@@ -271,7 +273,8 @@ private:
     ID multiplierList;
     /// Whether the last refusal of `checkStiffnessKept` was of a mode that moves a stiffness that
     /// round-off of the assembly ate, of the elements' own, which their K in quadruple precision
-    /// still holds: the modes are then judged by it before the refusal stands.
+    /// still holds, or of one of the highest modes: the modes are then judged by it before the
+    /// refusal stands.
     bool lossInElementsKept = false;
     /// Whether their K in quadruple precision holds it only for the modes as the solver gave them,
     /// which move the DOFs where it keeps fewer than twelve digits too little to reach twelve

@@ -4679,6 +4679,33 @@ scenario "the highest mode of a stiff bar beside light nodes is given to its dig
     }
 }
 
+scenario "the highest modes beside bars that ate a soft one are the elements' to their digits" {
+    # A chain fixed at node 1, masses of 1 and 0.1, bars of 10, 100 and 100, then two of 1e30 that
+    # ate the bar of 100 at node 4: the assembled K gave the three nodes that they join a
+    # stiffness of its round-off as one body, the lowest of the highest three came out 6.70179e+13
+    # or -2.06439e+12, and every solver was refused as moving the stiffness eaten. The model's, of
+    # a 200-digit solve, are 2074.40100703 1e30 2.1e31; under penalties the support's own mode,
+    # 1e12 + 10 over its mass of 1, is the lowest of the three.
+    foreach handler {Transformation Plain {Penalty 1e12 1e12}} expected {
+        {2074.40100703 1e30 2.1e31} {2074.40100703 1e30 2.1e31} {1.00000000001e12 1e30 2.1e31}
+    } {
+        foreach system {BandGeneral UmfPack ProfileSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                chainOfNodes {1.0 1.0 0.1 1.0 0.1 1.0}
+                fix 1 1
+                foreach {element i j E} {1 1 2 10  2 2 3 100  3 3 4 100  4 4 5 1e30  5 5 6 1e30} {
+                    uniaxialMaterial Elastic $element $E
+                    element truss $element $i $j 1.0 $element
+                }
+                constraints {*}$handler
+                numberer AMD
+                system $system
+                modesAgree [eigen {*}$solver -findLargest 3] $expected 1e-6
+            }
+        }
+    }
+}
+
 scenario "the lowest modes beside a bar of 1e300 are counted below each mode that the held model bounds" {
     # A chain fixed at node 1 by a penalty of 1e10, free of it across a bar of 0, bars of 1e300
     # and 1e150 beyond, whose round-off ate the bars of 200 to the massless node 5 and the mass of
