@@ -1759,7 +1759,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     // The residual of each other mode, K·φ - λ·M·φ of the elements in extended precision, in the
     // norm of M⁻¹ over the M-norm of φ, within which an eigenvalue lies.
     std::vector<long double> residual(numModes, 0.0L);
-    // K·φ of the elements is summed with the error of each step kept (`ExactRowSums`).
+    // K·φ of the elements is summed exactly (`ExactRowSums`).
     const auto takeResiduals = [&] {
         const std::size_t size = static_cast<std::size_t>(n) * numModes;
         ExactRowSums sums(size);

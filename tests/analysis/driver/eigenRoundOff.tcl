@@ -7702,6 +7702,37 @@ scenario "the modes beside a stiff pair whose rows cancel exactly carry no round
     }
 }
 
+# A pair on bars of 100 and 0.01 from a support, nodes 2 and 3, and apart from it a free part: a
+# bar of 1000 from node 4 to node 5, which equalDOF ties to node 6; unit masses at every node.
+proc pairBesideTiedFreePart {} {
+    trussChain 6 {1 2 100.0  2 3 0.01  3 4 0.0  4 5 1000.0}
+    for {set n 1} {$n <= 6} {incr n} {
+        mass $n 1.0
+    }
+    equalDOF 5 6 1
+}
+
+scenario "the modes beside a tie of 1e100 that they do not move carry no round-off of its terms" {
+    # The pair's modes, 0.009999 and 100.010001, leave the tie's DOFs the solver's noise, which the
+    # penalty of 1e100 multiplies: their residuals of the elements' K, 1e-18 and 5e-15, were given
+    # a round-off of 3.5e7 and 6.7e6 by the partial sums of those terms' errors, and every call
+    # but under numberer Plain was refused ("mode 1 moves it").
+    foreach numberer {RCM AMD} {
+        foreach system {BandGeneral UmfPack SparseGeneral BandSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                pairBesideTiedFreePart
+                constraints Penalty 1e100 1e100
+                numberer $numberer
+                system $system
+                set values [eigen {*}$solver 3]
+                holds {[llength $values] == 3 && abs([lindex $values 0]) < 1e-12}
+                near [lindex $values 1] 0.00999900000001 1e-6
+                near [lindex $values 2] 100.010001 1e-6
+            }
+        }
+    }
+}
+
 # Gives `call`'s modes where each is within 1e-6 of its expected one, or within `zero` of an
 # expected 0; refused, with a message that matches `pattern`.
 proc zeroModesRightOrRefused {call expected zero pattern} {
