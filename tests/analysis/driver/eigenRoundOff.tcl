@@ -7733,6 +7733,32 @@ scenario "the modes beside a tie of 1e100 that they do not move carry no round-o
     }
 }
 
+# A unit mass on a bar of 100 from a support, and apart from it a free part: unit masses at nodes 3
+# to 6, bars of 100 from node 3 to node 4 and from node 5 to node 6, and equalDOF tying 4 and 5.
+# Its modes are 0, 100 twice and 200.
+proc massBesideTiedFreePart {} {
+    trussChain 6 {1 2 100.0  2 3 0.0  3 4 100.0  4 5 0.0  5 6 100.0}
+    for {set n 1} {$n <= 6} {incr n} {
+        mass $n 1.0
+    }
+    equalDOF 4 5 1
+}
+
+scenario "the highest mode asked for may lie in a cluster beside a tie of 1e100" {
+    # The count about the mode of 100 found two eigenvalues there, the fixed mass's and the free
+    # part's, where one was asked for, and every system and solver refused `eigen 2`, 0 100.
+    foreach system {BandGeneral UmfPack SparseGeneral BandSPD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            massBesideTiedFreePart
+            constraints Penalty 1e100 1e100
+            system $system
+            set values [eigen {*}$solver 2]
+            holds {[llength $values] == 2 && abs([lindex $values 0]) < 1e-12}
+            near [lindex $values 1] 100.0 1e-6
+        }
+    }
+}
+
 # Gives `call`'s modes where each is within 1e-6 of its expected one, or within `zero` of an
 # expected 0; refused, with a message that matches `pattern`.
 proc zeroModesRightOrRefused {call expected zero pattern} {
