@@ -1278,6 +1278,16 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                              (keptEverywhere || highestByElements || modesKeptInQuadruple() ||
                               eatenByTieAlone() || lostBelowRoundOff);
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
+        // The round-off of the penalties is that of the assembled K, which the elements' K in
+        // quadruple precision holds where it keeps twelve digits of the mode beside it: the modes
+        // that it refines are judged by it as beside a stiffness that round-off ate. A chain whose
+        // massless joint a tie's penalty of 1e14 held to a mass gave 0.293297 for 0.2969883 from
+        // the dense solver, whose round-off of the penalty can move it by 3.6 %, and every solver
+        // was refused, where that K gives 0.2969883 2.740668 5.716598 right.
+        constexpr double quadrupleOverDouble = 0x1p-112 / eps;
+        if (!loss->eaten && !loss->held && multiplierList.Size() == 0 &&
+            loss->share * quadrupleOverDouble <= 1e-12)
+            lossInElementsKept = true;
         if (loss->held)
             report("WARNING ", name, "::eigen() - round-off of the ",
                    byPenalties ? "penalties" : "stiff parts",

@@ -3825,20 +3825,40 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     return !bounds.empty() && boundedByMass(doubtfulModes, &bounds);
 }
 
+// Each part of a row is below the least bit of the one after it. A term is added from the
+// smallest part up, the sum so far split each time into its value, carried on, and its exact
+// error, which takes the part's place where it is not 0: the row keeps every bit of its terms.
+// Summed in extended precision with the errors of its sums kept apart, the partial sums of those
+// errors were counted as round-off: beside a tie of 1e100, terms of 1e100 times the noise of a
+// shape that it does not move left one of 3.5e7 in a residual of 1e-18.
+void ModeCheck::ExactRowSums::add(std::vector<double>& row, double term) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const double part = row[i], total = term + part, virtualPart = total - term;
+        const double error = (term - (total - virtualPart)) + (part - virtualPart);
+        if (error != 0.0)
+            row[kept++] = error;
+        term = total;
+    }
+    row.resize(kept);
+    if (term != 0.0)
+        row.push_back(term);
+}
+
 void ModeCheck::ExactRowSums::addProduct(std::size_t at, double a, double b) {
     constexpr long double units = std::numeric_limits<long double>::epsilon();
-    const auto add = [this, at](long double term) {
-        const long double sum = products[at] + term, part = sum - products[at];
-        const long double error = (products[at] - (sum - part)) + (term - part);
-        products[at] = sum;
-        errors[at] += error;
-        roundOff[at] += std::abs(errors[at]);
-    };
     const double product = a * b, error = std::fma(a, b, -product);
     // The error is exact unless it falls below the normal doubles.
     roundOff[at] += std::numeric_limits<double>::denorm_min() / units;
-    add(product);
-    add(error);
+    add(parts[at], product);
+    add(parts[at], error);
+}
+
+long double ModeCheck::ExactRowSums::sum(std::size_t at) const {
+    long double total = 0.0L;
+    for (const double part : parts[at])
+        total += part;
+    return total;
 }
 
 long double ModeCheck::ExactRowSums::residualBound(std::size_t at, long double inertia) const {
@@ -3849,8 +3869,8 @@ long double ModeCheck::ExactRowSums::residualBound(std::size_t at, long double i
            productUnits * std::abs(inertia);
 }
 
-// Of the highest modes, each row's residual K·φ - λ·M·φ of the elements' tangents, summed with
-// the error of each step kept (`ExactRowSums`), as `takeModesBesideRigidMotions` sums it. Forming
+// Of the highest modes, each row's residual K·φ - λ·M·φ of the elements' tangents, summed exactly
+// (`ExactRowSums`), as `takeModesBesideRigidMotions` sums it. Forming
 // an element's stiffness rounds each entry by some ε of the terms that it sums, and the rows of its
 // DOFs carry that of |K|·|φ|; but an element whose terms over the equations are one stiffness k at
 // a single DOF, or k and -k between two, a spring, a bar along an axis or a penalty, rounds k

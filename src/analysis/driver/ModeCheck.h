@@ -573,24 +573,26 @@ private:
     /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
     /// even where no bar is held apart.
     std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);
-    /// Sums of products of doubles, a row each, with the error of each step kept: each product is
-    /// the sum of two doubles exactly, and each sum of extended precision is split into its value
-    /// and its exact error, which are summed apart. What is left of round-off in a row is then
-    /// some units of the sum itself and of the errors' sums, not of the magnitudes of its terms:
-    /// beside a stiff bar whose two ends move alike its terms of 1e50 cancel exactly, and no
-    /// round-off of them is counted.
+    /// Sums of products of doubles, a row each, held exactly: each product is the sum of two
+    /// doubles, and each row a sum of doubles that do not overlap, to which each term is added by
+    /// splitting every sum into its value and its exact error. The row is rounded once, from its
+    /// smallest part up, and what is left of round-off in it is some units of the sum itself, not
+    /// of the magnitudes of its terms or of their partial sums: beside a stiff bar whose two ends
+    /// move alike its terms of 1e50 cancel exactly, and no round-off of them is counted.
     struct ExactRowSums {
-        explicit ExactRowSums(std::size_t size) : products(size), errors(size), roundOff(size) {}
+        explicit ExactRowSums(std::size_t size) : parts(size), roundOff(size) {}
         /// Adds a·b to row `at`.
         void addProduct(std::size_t at, double a, double b);
         /// Row `at`'s sum.
-        long double sum(std::size_t at) const { return products[at] + errors[at]; }
+        long double sum(std::size_t at) const;
         /// A bound of |sum - inertia| in exact arithmetic: its rounded value, the round-off left
         /// in the sum, and that of `inertia`, a product of three doubles in extended precision.
         long double residualBound(std::size_t at, long double inertia) const;
 
     private:
-        std::vector<long double> products, errors, roundOff;
+        static void add(std::vector<double>& row, double term);
+        std::vector<std::vector<double>> parts;
+        std::vector<long double> roundOff;
     };
     /// Of such a count, its factor L·D·Lᵀ, L below the diagonal of each row of the profile and D
     /// on it, and the place of each equation in it.

@@ -1759,7 +1759,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     // The residual of each other mode, K·φ - λ·M·φ of the elements in extended precision, in the
     // norm of M⁻¹ over the M-norm of φ, within which an eigenvalue lies.
     std::vector<long double> residual(numModes, 0.0L);
-    // K·φ of the elements is summed with the error of each step kept (`ExactRowSums`).
+    // K·φ of the elements is summed exactly (`ExactRowSums`).
     const auto takeResiduals = [&] {
         const std::size_t size = static_cast<std::size_t>(n) * numModes;
         ExactRowSums sums(size);
@@ -1883,8 +1883,13 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
                 counted = false;
                 break;
             }
-            // No eigenvalue lies below a mode found but those found below it.
-            if (*below != first || *within != last + 1)
+            // No eigenvalue lies below a mode found but those found below it. The highest asked
+            // for may lie in a cluster whose eigenvalues beyond it are not asked for: the bracket
+            // then holds more than were found, and the model's eigenvalues up to it lie in the
+            // bracket all the same. A mass on a bar of 100 beside a free part tied by a penalty
+            // of 1e100, whose modes are 0, 100 twice and 200, was refused so for `eigen 2`, 0 100.
+            if (*below != first || *within < last + 1 ||
+                (*within > last + 1 && last + 1 < numModes))
                 return false;
             first = last + 1;
         }

@@ -687,9 +687,11 @@ scenario "beside a rigid tie every solver gives the soft modes, or refuses them 
     }
 }
 
-scenario "a mode that the round-off of penalties can move is refused, naming the node and DOF" {
+scenario "a mode that the round-off of penalties can move is proved by the elements' K" {
     # Penalties of 1e13 on the floors of the frame of 100 storeys moved its first mode from 0.14033
-    # to 0.14059 and 0.14022 under the systems, with no word; those of 1e10 keep it.
+    # to 0.14059 and 0.14022 under the systems, with no word, and then were refused, naming the
+    # node and DOF; those of 1e10 keep it. The elements' K refines it to the tied frame's, which
+    # 1e13 leaves within 1e-6 of the rigid floors'.
     frame 100
     constraints Transformation
     system BandGeneral
@@ -698,8 +700,7 @@ scenario "a mode that the round-off of penalties can move is refused, naming the
         frame 100
         constraints Penalty 1e13 1e13
         system $system
-        fails {eigen 3} "round-off of the penalties at node 1000* DOF *, with that of the DOFs\
-            beside it, can move the eigenvalue of mode 1, *, by 0.00* of itself"
+        near [lindex [eigen 3] 0] $reference 1e-6
         frame 100
         constraints Penalty 1e10 1e10
         system $system
@@ -865,6 +866,64 @@ scenario "the round-off of penalties refuses the modes that it moves and no othe
                 foreach value [eigen {*}$solver $numModes] want $expected {
                     if {$want == 0} {
                         holds {abs($value) < 1e-9 * $next}
+                    } else {
+                        near $value $want 1e-6
+                    }
+                }
+            }
+        }
+    }
+}
+
+# A chain from a support over bars of 2, 5 and 5 to a massless joint, node 4, tied by equalDOF to
+# node 5, whence a bar of 2 reaches node 6; masses of 2, 2, 1 and 0.5 at nodes 2, 3, 5 and 6.
+proc tiedMasslessJoint {} {
+    trussChain 6 {1 2 2.0  2 3 5.0  3 4 5.0  5 6 2.0}
+    mass 2 2.0
+    mass 3 2.0
+    mass 5 1.0
+    mass 6 0.5
+    equalDOF 4 5 1
+}
+
+# A free chain whose massless end, node 1, equalDOF ties to node 2, bars of 200 and 0.02 by turns
+# on to node 6, node 4 without mass, unit masses elsewhere.
+proc freeTiedChain {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set n 1} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1.0}]
+    }
+    set e 0
+    foreach {i j k} {2 3 200.0  3 4 0.02  4 5 200.0  5 6 0.02} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 1.0 $e
+    }
+    foreach n {2 3 5 6} {
+        mass $n 1.0
+    }
+    equalDOF 1 2 1
+}
+
+scenario "modes that the round-off of a tie's penalty can move are judged by the elements' K" {
+    # A tie's penalty of 1e14 rounds the massless joint's row by some 1e-2, which can move the
+    # lowest mode of the supported chain by 3.6 %: the dense solver gave 0.293297 for 0.2969883,
+    # and every system and solver was refused, where the elements' K in quadruple precision
+    # refines the modes and proves them. The references are of 40 digits, the penalties as given.
+    foreach {model expected} {
+        tiedMasslessJoint {0.296988283337 2.74066836907 5.71659809103}
+        freeTiedChain {0 0.014383354856 0.0556128955315}
+    } {
+        foreach system {BandGeneral ProfileSPD FullGeneral UmfPack SparseGeneral BandSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                $model
+                constraints Penalty 1e10 1e14
+                system $system
+                set values [eigen {*}$solver 3]
+                holds {[llength $values] == 3}
+                foreach value $values want $expected {
+                    if {$want == 0} {
+                        holds {abs($value) < 1e-9 * [lindex $expected end]}
                     } else {
                         near $value $want 1e-6
                     }
@@ -2242,16 +2301,22 @@ proc tiedFrameOnSprings {} {
     equalDOF 101 102 1
 }
 
-scenario "the round-off of penalties refuses a soft mode however many modes are asked for" {
+scenario "a soft mode beside the round-off of penalties is proved however many are asked for" {
     # Thirty modes reached those of 1e15 where a tie deforms, and beside them the first mode,
     # whose round-off was larger than itself, passed as 0 and came out with success, where three
-    # or ten modes asked for were refused.
+    # or ten modes asked for were refused. The elements' K proves it, 7.969081e-04, as the ties'
+    # constraints give it.
+    tiedFrameOnSprings
+    constraints Transformation
+    system BandSPD
+    set expected [eigen -fullGenLapack 3]
     foreach numModes {3 10 30} {
         tiedFrameOnSprings
         constraints Penalty 1e8 1e14
         system BandSPD
-        holds {[catch {eigen -fullGenLapack $numModes} message]}
-        holds {[string match "*round-off of the penalties at node 10? DOF 1, *" $message]}
+        foreach value [lrange [eigen -fullGenLapack $numModes] 0 2] want $expected {
+            near $value $want 1e-6
+        }
     }
 }
 
@@ -7661,6 +7726,63 @@ scenario "the modes beside a stiff pair whose rows cancel exactly carry no round
         numberer AMD
         system $system
         near [eigen {*}$solver 3] {0.0 0.0 100.0} 1e-7
+    }
+}
+
+# A pair on bars of 100 and 0.01 from a support, nodes 2 and 3, and apart from it a free part: a
+# bar of 1000 from node 4 to node 5, which equalDOF ties to node 6; unit masses at every node.
+proc pairBesideTiedFreePart {} {
+    trussChain 6 {1 2 100.0  2 3 0.01  3 4 0.0  4 5 1000.0}
+    for {set n 1} {$n <= 6} {incr n} {
+        mass $n 1.0
+    }
+    equalDOF 5 6 1
+}
+
+scenario "the modes beside a tie of 1e100 that they do not move carry no round-off of its terms" {
+    # The pair's modes, 0.009999 and 100.010001, leave the tie's DOFs the solver's noise, which the
+    # penalty of 1e100 multiplies: their residuals of the elements' K, 1e-18 and 5e-15, were given
+    # a round-off of 3.5e7 and 6.7e6 by the partial sums of those terms' errors, and every call
+    # but under numberer Plain was refused ("mode 1 moves it").
+    foreach numberer {RCM AMD} {
+        foreach system {BandGeneral UmfPack SparseGeneral BandSPD} {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                pairBesideTiedFreePart
+                constraints Penalty 1e100 1e100
+                numberer $numberer
+                system $system
+                set values [eigen {*}$solver 3]
+                holds {[llength $values] == 3 && abs([lindex $values 0]) < 1e-12}
+                near [lindex $values 1] 0.00999900000001 1e-6
+                near [lindex $values 2] 100.010001 1e-6
+            }
+        }
+    }
+}
+
+# A unit mass on a bar of 100 from a support, and apart from it a free part: unit masses at nodes 3
+# to 6, bars of 100 from node 3 to node 4 and from node 5 to node 6, and equalDOF tying 4 and 5.
+# Its modes are 0, 100 twice and 200.
+proc massBesideTiedFreePart {} {
+    trussChain 6 {1 2 100.0  2 3 0.0  3 4 100.0  4 5 0.0  5 6 100.0}
+    for {set n 1} {$n <= 6} {incr n} {
+        mass $n 1.0
+    }
+    equalDOF 4 5 1
+}
+
+scenario "the highest mode asked for may lie in a cluster beside a tie of 1e100" {
+    # The count about the mode of 100 found two eigenvalues there, the fixed mass's and the free
+    # part's, where one was asked for, and every system and solver refused `eigen 2`, 0 100.
+    foreach system {BandGeneral UmfPack SparseGeneral BandSPD} {
+        foreach solver {{} -genBandArpack -fullGenLapack} {
+            massBesideTiedFreePart
+            constraints Penalty 1e100 1e100
+            system $system
+            set values [eigen {*}$solver 2]
+            holds {[llength $values] == 2 && abs([lindex $values 0]) < 1e-12}
+            near [lindex $values 1] 100.0 1e-6
+        }
     }
 }
 
