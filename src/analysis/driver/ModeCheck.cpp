@@ -973,16 +973,26 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                 reportPlaceOf(eaten->equation);
                 report(": its own mass, ", eaten->ownMass,
                        ", lies within the round-off of the terms of M summed into it, of ",
-                       eaten->sizeOfTerms, ", and the shapes of modes ", first + 1, " and ",
-                       second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
-                       skew,
-                       ". Keep a mass hung on a rigid link within some 1e8 times the inertia of "
+                       eaten->sizeOfTerms);
+                if (first == second)
+                    report(", and the shape of mode ", first + 1, " of ", theSystem.getClassType(),
+                           " is not M-normal: its modal mass is off 1 by ", skew);
+                else
+                    report(", and the shapes of modes ", first + 1, " and ", second + 1, " of ",
+                           theSystem.getClassType(), " are not M-orthonormal, by ", skew);
+                report(". Keep a mass hung on a rigid link within some 1e8 times the inertia of "
                        "the node that it hangs from\n");
                 return false;
             }
-            report("WARNING ", caller, "::eigen() - the shapes of modes ", first + 1, " and ",
-                   second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
-                   skew, "\n");
+            // Of one shape, its modal mass is off 1: the pair is that shape with itself.
+            if (first == second)
+                report("WARNING ", caller, "::eigen() - the shape of mode ", first + 1, " of ",
+                       theSystem.getClassType(), " is not M-normal: its modal mass is off 1 by ",
+                       skew, "\n");
+            else
+                report("WARNING ", caller, "::eigen() - the shapes of modes ", first + 1, " and ",
+                       second + 1, " of ", theSystem.getClassType(), " are not M-orthonormal, by ",
+                       skew, "\n");
             return false;
         }
     }
@@ -2868,9 +2878,37 @@ bool ModeCheck::reportUnbalanced(const char* caller, int mode, double share, int
         report(", most");
         reportPlaceOf(equation);
         report(", beyond the round-off of the part of the model that holds it");
+    } else if (const int most = mostUnbalancedAt(mode); most >= 0) {
+        report(", most");
+        reportPlaceOf(most);
     }
     report("\n");
     return false;
+}
+
+// The equation of the largest entry of K·φ - λ·M·φ, without the constraints' forces, as the
+// residual is judged.
+int ModeCheck::mostUnbalancedAt(int mode) const {
+    const int n = shapes.noRows();
+    if (mode < 0 || mode >= shapes.noCols() || stiffnessProducts.noRows() < n ||
+        massProducts.noRows() < n || stiffnessProducts.noCols() <= mode ||
+        massProducts.noCols() <= mode)
+        return -1;
+    Vector stiffness(n), mass(n);
+    std::copy_n(stiffnessProducts.column(mode), n, stiffness.begin());
+    std::copy_n(massProducts.column(mode), n, mass.begin());
+    if (!constraintForces.empty())
+        constraintForces.remove(stiffness, mass);
+    int most = -1;
+    double largest = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double r = std::abs(stiffness(k) - eigenvalues(mode) * mass(k));
+        if (r > largest) {
+            largest = r;
+            most = k;
+        }
+    }
+    return most;
 }
 
 // The highest modes of the matrix that the multipliers border hold its indefinite part as well: a

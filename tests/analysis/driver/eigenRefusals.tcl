@@ -1,0 +1,71 @@
+package require check
+package require specimens
+
+# The texts of refusals of the modes that a solution gave: each names the mode it means, and the
+# place where what refused it is largest.
+
+# A chain of five on bars of 1e3, 15, 7.25e87, 7.25e95 and 200, whose two stiffest meet at node 3.
+proc chainOnTwoStiffBars {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= 5} {incr node} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {node value} {1 1.5e3 3 2e-2 4 3.5e-11 5 7.25e-3} {
+        mass $node $value
+    }
+    foreach {tag from to stiffness} {1 1 2 1e3 2 2 3 1.5e1 3 3 4 7.25e87 4 3 5 7.25e95 5 4 5 2e2} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $from $to 0.5 $tag
+    }
+    fix 1 1
+}
+
+# A lattice of four by two, pinned at both bottom corners, with masses from 2e-8 to 1.5e11 on bars
+# from 1.5e-5 to 3.5e8.
+proc latticeOfScatteredBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y masses} {
+        1 0 0 {7.25e3 7.25e3} 2 1 0 {} 3 2 0 {5e-4 5e-4} 4 3 0 {} 5 0 1 {2e2 2e2}
+        6 1 1 {7.25e3 7.25e3} 7 2 1 {2e-8 2e-4} 8 3 1 {1.5e11 1.5e11}
+    } {
+        node $node $x $y {*}[expr {[llength $masses] ? [list -mass {*}$masses] : {}}]
+    }
+    foreach {tag stiffness} {
+        1 7.25e-3 2 3.5e-1 3 3.5 4 2 5 2e-2 6 3.5e-2 7 1.5 8 5e-3 9 1.5e-1 10 5e-2 11 7.25e3
+        12 3.5e8 13 1.5e-5
+    } {
+        uniaxialMaterial Elastic $tag $stiffness
+    }
+    foreach {tag from to material} {
+        1 1 2 1 2 1 5 2 3 1 6 3 4 2 3 4 5 2 5 3 6 2 6 5 7 2 7 6 8 3 4 7 9 3 6 3 10 3 7 8
+        11 4 7 9 12 4 8 10 13 5 6 11 14 6 7 12 15 7 8 13
+    } {
+        element truss $tag $from $to 2 $material
+    }
+    fix 1 1 1
+    fix 4 1 1
+}
+
+scenario "a refusal of a shape names the mode it means and where its residual is largest" {
+    # The shape whose own modal mass was off 1 was refused as "the shapes of modes 2 and 2 ...
+    # are not M-orthonormal", one mode named twice; the residual of a shape that is no mode of
+    # the whole model named no place, where that of a part of it did. The chain's shape, 1e27 off
+    # its modal mass, is round-off, and the iteration's history moves it: its solution comes first
+    # in the process.
+    foreach {model handler numberer system call pattern} {
+        chainOnTwoStiffBars {Penalty 1e8 1e12} Plain SparseSYM {2}
+            "*the shape of mode 2 of ArpackSOE is not M-normal: its modal mass is off 1 by *"
+        latticeOfScatteredBars {Penalty 1e6 1e6} AMD ProfileSPD {-fullGenLapack 2}
+            "*mode 1 of FullGenEigenSOE, *, is not a mode of the model: its residual\
+            |K·φ - λ·M·φ| is * of |K·φ|, most at node 8 DOF 1\n*"
+    } {
+        $model
+        wipeAnalysis
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        fails {eigen {*}$call} $pattern
+    }
+}
