@@ -904,6 +904,8 @@ private:
                                               const StiffnessFactor* by = nullptr);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
+    /// The equation where `mode`'s residual K·φ - λ·M·φ, without the constraints' forces, is
+    /// largest; -1 where its products are not at hand.
     int mostUnbalancedAt(int mode) const;
     /// False, after a message naming the node and DOF, where a shape moves the DOFs that its
     /// multipliers tie apart by more than 1e-6 of its largest entry and the break holds more than
