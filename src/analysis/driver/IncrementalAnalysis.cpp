@@ -1214,23 +1214,24 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // refused as held by the bar's round-off, where they are right.
         constexpr double keptInQuadruple = 1e-12 * 0x1p112;
         // Each mode is weighed by the quotient of its shape of the elements' K, not by the
-        // solver's eigenvalue, which beside a bar of 1e100 came out -1.6e76. Not beside Lagrange
-        // multipliers, whose constraints that factor holds by a penalty of the size of K: a chain
-        // tied by equalDOF beside a bar of 1e30 gave 12.46357 for 12.45125 with success. A
-        // rigid-body motion strains nothing that round-off ate, and its quotient is 0 but for
-        // round-off: a free part's beside a support's penalty of 1e11 that a bar of 1e30 ate was
-        // taken for a mode that the elements' K cannot keep, and the call refused. So is a shape
-        // that the solver's round-off mixed with one to within the digits given, where quadruple
-        // precision keeps those digits of every share that round-off ate: beside a tie's penalty
-        // of 1e25 that ate bars of 100 and 1e4, the dense solution's first mode of a free chain,
-        // 4.39905 for 0, moved its light end 7 % off the rigid motion. Not beside a bar of 1e100,
-        // whose round-off in quadruple precision leaves no digit of a bar of 100: the check of
-        // the elements passed a lattice's second mode as 2.635028e+53 for 23.24081.
+        // solver's eigenvalue, which beside a bar of 1e100 came out -1.6e76. So it is beside
+        // Lagrange multipliers: the modes that it lets through are judged by the check of the
+        // elements, whose refinement and counts hold the constraints, and which refuses the chain
+        // tied by equalDOF beside a bar of 1e30 whose 12.46357 for 12.45125 once passed. Leaving
+        // them out refused a chain fixed at a bar of 1e17 beside one of 1e30 under every system
+        // and solver, where 0.9000083 1009.999 are right. A rigid-body motion strains nothing that
+        // round-off ate, and its quotient is 0 but for round-off: a free part's beside a support's
+        // penalty of 1e11 that a bar of 1e30 ate was taken for a mode that the elements' K cannot
+        // keep, and the call refused. So is a shape that the solver's round-off mixed with one to
+        // within the digits given, where quadruple precision keeps those digits of every share that
+        // round-off ate: beside a tie's penalty of 1e25 that ate bars of 100 and 1e4, the dense
+        // solution's first mode of a free chain, 4.39905 for 0, moved its light end 7 % off the
+        // rigid motion. Not beside a bar of 1e100, whose round-off in quadruple precision leaves no
+        // digit of a bar of 100: the check of the elements passed a lattice's second mode
+        // as 2.635028e+53 for 23.24081.
         const bool digitsInQuadruple =
             stiffnessRoundOff.largestEatenRatio() <= digitsGiven * 0x1p112;
         const auto modesKeptInQuadruple = [&] {
-            if (multiplierList.Size() > 0)
-                return false;
             for (int found = 1; found <= numModes; ++found) {
                 const Vector& shape = theEigenSOE->getEigenvector(found);
                 if (motions->isRigidMotion(shape) ||

@@ -1466,6 +1466,24 @@ scenario "beside a stiff bar the modes that hardly move the stiffness it ate are
                 "round-off has eaten the stiffness at node"
         }
     }
+    # Where no constraint ties across the stiff bars, the multipliers of the support leave the
+    # modes that the elements' K keeps as they are without them: the chain fixed at a bar of 1e17
+    # beside one of 1e30 was refused under every system and solver.
+    foreach system {BandGeneral ProfileSPD FullGeneral UmfPack SparseSYM SparseGeneral SparseSPD
+        BandSPD SparseGEN Diagonal} {
+        foreach solver {{} -fullGenLapack -genBandArpack} {
+            trussChain 6 {1 2 1e17  2 3 1e30  3 4 100  4 5 1  5 6 100}
+            foreach {node m} {1 3.0  2 1e-3  3 1e-3  4 0.1  5 1.0  6 0.1} {
+                mass $node $m
+            }
+            constraints Lagrange
+            numberer RCM
+            system $system
+            foreach value [eigen {*}$solver 2] expected {0.900008277117 1009.99890014} {
+                near $value $expected 1e-6
+            }
+        }
+    }
 }
 
 # Springs of 100 from the support to node 2 and on to 3, a bar of 1e12 to 4 and one of 1e300 to
