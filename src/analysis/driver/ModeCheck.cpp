@@ -3931,8 +3931,14 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     std::vector<long double> forming(size, 0.0L);
     std::vector<int> support;
     bool finite = true;
+    const std::vector<int> into = mergedAcrossStiffBars(massDiagonal);
+    const auto rowOf = [&into](int row) { return into.empty() ? row : into[row]; };
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
+        // The bar that a row without mass is merged across joins nothing in the merged model.
+        if (!into.empty() && count == 2 && id(0) >= 0 && id(0) < n && id(1) >= 0 && id(1) < n &&
+            rowOf(id(0)) == rowOf(id(1)))
+            return;
         support.clear();
         bool repeats = false;
         for (int a = 0; a < count; ++a) {
@@ -3957,7 +3963,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
         if (scaled && support.size() == 2) {
             const double k = of(0, 0);
             finite = finite && std::isfinite(k);
-            const int rowA = id(support[0]), rowB = id(support[1]);
+            const int rowA = rowOf(id(support[0])), rowB = rowOf(id(support[1]));
             for (const int j : taken) {
                 const double ua = shapes(rowA, j), ub = shapes(rowB, j);
                 const double difference = ua - ub, part = difference - ua;
@@ -3977,8 +3983,8 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
                     continue;
                 finite = finite && std::isfinite(entry);
                 for (const int j : taken) {
-                    const std::size_t at = static_cast<std::size_t>(j) * n + id(a);
-                    const double shape = shapes(id(b), j);
+                    const std::size_t at = static_cast<std::size_t>(j) * n + rowOf(id(a));
+                    const double shape = shapes(rowOf(id(b)), j);
                     sums.addProduct(at, entry, shape);
                     if (!scaled)
                         forming[at] += formingUnits * eps * std::abs(entry * shape);
@@ -4004,7 +4010,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     bool joined = false, anyWithoutMass = false;
     for (int k = 0; k < n; ++k)
         anyWithoutMass = anyWithoutMass || massDiagonal(k) == 0.0;
-    if (!anyWithoutMass)
+    if (!anyWithoutMass || !into.empty())
         return bounds;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
@@ -4051,6 +4057,97 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
             if (massDiagonal(k) == 0.0)
                 bounds[static_cast<std::size_t>(j) * n + k] = 0.0L;
     return bounds;
+}
+
+// Of the highest modes, a DOF without mass held to one other that has mass by a spring or bar of
+// k, every other stiffness at it a spring whose sum s lies below 1e-13 of k, is merged into the
+// other: condensing it leaves the merged model's K within (1 - s/k)·K_merged ≤ K̂ ≤ K_merged (the
+// condensed energy is a minimum, and k·δ² outweighs what s loses by the shift δ), so each finite
+// eigenvalue lies within s/k of itself of the merged model's, whose residual of the solver's shape
+// taken at the other DOF no term k·(u_a - u_b) enters. Beside a bar of 1e50 whose end without mass
+// the shape moved 1e-53 apart, that term left 1.7e-3 in the residual of a mode of 25.0025 and a
+// mass of 1e3. Empty where no DOF is merged; `mergedShare` keeps the largest s/k.
+std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
+    constexpr double mergedLimit = 1e-13, mergedApart = 1e-10;
+    const int n = shapes.noRows();
+    mergedShare = 0.0;
+    if (lowest || massDiagonal.Size() != n)
+        return {};
+    struct Row {
+        double stiffest = 0.0, others = 0.0;
+        int partner = -1;
+        bool merges = true;
+    };
+    std::vector<Row> rows(static_cast<std::size_t>(n));
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        const ID& id = element.getID();
+        std::vector<int> support;
+        for (int a = 0; a < count; ++a)
+            for (int b = 0; b < count; ++b)
+                if (tangent(a, b) != 0.0 &&
+                    std::find(support.begin(), support.end(), a) == support.end())
+                    support.push_back(a);
+        const auto inModel = [&](int a) { return id(a) >= 0 && id(a) < n; };
+        const bool bar = support.size() == 2 && inModel(support[0]) && inModel(support[1]) &&
+                         id(support[0]) != id(support[1]) &&
+                         tangent(support[0], support[0]) > 0.0 &&
+                         tangent(support[1], support[1]) == tangent(support[0], support[0]) &&
+                         tangent(support[0], support[1]) == -tangent(support[0], support[0]) &&
+                         tangent(support[1], support[0]) == -tangent(support[0], support[0]);
+        const bool spring = support.size() == 1 && tangent(support[0], support[0]) > 0.0;
+        for (const int a : support) {
+            if (!inModel(a) || massDiagonal(id(a)) != 0.0)
+                continue;
+            Row& row = rows[static_cast<std::size_t>(id(a))];
+            const double k = tangent(a, a);
+            if (!(bar || spring) || !std::isfinite(k)) {
+                row.merges = false;
+                continue;
+            }
+            const int other = bar ? id(support[0] == a ? support[1] : support[0]) : -1;
+            if (bar && k > row.stiffest) {
+                row.others += row.stiffest;
+                row.stiffest = k;
+                row.partner = other;
+            } else {
+                row.others += k;
+            }
+        }
+    });
+    std::vector<int> into(static_cast<std::size_t>(n));
+    double share = 0.0;
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        const Row& row = rows[static_cast<std::size_t>(k)];
+        into[static_cast<std::size_t>(k)] = k;
+        if (massDiagonal(k) != 0.0)
+            continue;
+        // A row without mass left out would be condensed with the stiffness of the model, not
+        // of the merged one: none is merged then.
+        if (!row.merges || row.partner < 0 || !(massDiagonal(row.partner) > 0.0) ||
+            !(row.others <= mergedLimit * row.stiffest))
+            return {};
+        into[static_cast<std::size_t>(k)] = row.partner;
+        share = std::max(share, row.others / row.stiffest);
+        any = true;
+    }
+    if (!any)
+        return {};
+    // The shape at a row merged is the one returned there: it stands only where it moves with
+    // the other within what the bar lets the two move apart, each spring's shift by both its
+    // ends merged counted twice.
+    const int numModes = shapes.noCols();
+    for (int j = 0; j < numModes; ++j) {
+        double largest = 0.0;
+        for (int k = 0; k < n; ++k)
+            largest = std::max(largest, std::abs(shapes(k, j)));
+        for (int k = 0; k < n; ++k)
+            if (!(std::abs(shapes(k, j) - shapes(into[static_cast<std::size_t>(k)], j)) <=
+                  mergedApart * largest))
+                return {};
+    }
+    mergedShare = 2.0 * share;
+    return into;
 }
 
 bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
@@ -4133,8 +4230,8 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
                                                           : provenGap(j);
         // Of the residual's bounds by the elements' tangents, what the rounding of the stiffness
         // of the elements that they weigh as scaled moves the eigenvalue by.
-        const double allowedHere =
-            nearShare * allowedDistance(value) - (rowBounds ? formingUnits * eps * value : 0.0);
+        const double allowedHere = nearShare * allowedDistance(value) -
+                                   (rowBounds ? (formingUnits * eps + mergedShare) * value : 0.0);
         if (withoutMass) {
             // Bounded by the residual's length alone, the condensed rows' share added to it.
             const double allowed = std::min(allowedHere, 0.5 * value);

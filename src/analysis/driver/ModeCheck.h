@@ -300,6 +300,9 @@ private:
     /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'
     /// tangents, one column of n a mode; empty where they are not finite.
     std::vector<long double> residualBoundsOfElements(const std::vector<bool>& modes);
+    /// Of the highest modes, where each row without mass that a stiff bar holds to a row with
+    /// mass goes in the merged model; empty where none. See its definition.
+    std::vector<int> mergedAcrossStiffBars(const Vector& massDiagonal);
     /// Of the lowest modes refined by the elements' K·φ, without multipliers or ties held: whether
     /// every mode whose digits a solution some ε·‖K‖ off may have moved has a residual of that
     /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by
@@ -967,6 +970,7 @@ private:
     int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
     bool gapCounted = false;                   ///< a count proved `provenShare`
     double closestShare = 0.0;                 ///< see `uncertainMode`
+    double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
     bool withinDigits = false;                 ///< see `uncertainMode`
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.

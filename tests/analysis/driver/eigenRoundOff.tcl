@@ -8275,3 +8275,48 @@ scenario "columns pinned at their feet below a diaphragm swing as modes of 0 und
         }
     }
 }
+
+scenario "the highest modes beside a node without mass on a stiff bar are the merged model's" {
+    # The node without mass on the stiff bar was moved by the solver some 1e-53 apart from the
+    # bar's other end, and the bar's force over that, k·(u_a - u_b), filled the residual of the
+    # rows with mass: every solver was refused ("round-off has eaten the stiffness"). The node
+    # merged into the bar's other end leaves the eigenvalues within the springs' share of the bar.
+    foreach {masses springs bar fixed handler system call expected} {
+        {2 1.0 3 1.0 5 2.0} {1 2 20 2 3 200 3 4 0.02} {4 5 2e100} {1} Plain SparseGEN
+            {-genBandArpack -findLargest 2} {9.76066594944 410.259345049}
+        {1 15 2 10 3 72.5 4 7.25e-7 5 200 6 7.25e5 8 725}
+            {1 2 5e6 2 3 1.5e5 3 4 1.5e3 4 5 1e5 5 6 1e6 6 7 1e4} {7 8 3.5e50} {1}
+            {Penalty 1e12 1e12} SparseSYM {-fullGenLapack -findLargest 1} {140000000493.0}
+        {1 3.5e3 3 1e6} {1 2 7e-2} {2 3 1e46} {1 3} {Penalty 1e8 1e12} UmfPack
+            {-genBandArpack -findLargest 1} {28571.4285914}
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        set nodes [lsort -integer -unique [concat {*}[lmap {a b k} [concat $springs $bar] {
+            list $a $b
+        }]]]
+        foreach node $nodes {
+            node $node [expr {$node - 1}]
+        }
+        foreach {node m} $masses {
+            mass $node $m
+        }
+        set element 0
+        foreach {a b k} [concat $springs $bar] {
+            incr element
+            uniaxialMaterial Elastic $element $k
+            element truss $element $a $b 1 $element
+        }
+        foreach node $fixed {
+            fix $node 1
+        }
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        set values [eigen {*}$call]
+        equal [llength $values] [llength $expected]
+        foreach value $values model $expected {
+            holds {abs($value - $model) <= 1e-6 * $model}
+        }
+    }
+}
