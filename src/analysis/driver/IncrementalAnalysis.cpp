@@ -402,6 +402,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     theAnalysisModel.eigenAnalysis(numModes, generalized, findSmallest);
     if (setUpIfNeeded() < 0)
         return fail(-1, name, "::eigen() - domainChanged failed\n");
+    theEigenSOE->startRequest();
     // The standard problem takes every unknown as a unit mass: a multiplier's row would be one
     // more, and the eigenvalues those of the constraints' bordered matrix, negative ones among
     // them, not the model's.

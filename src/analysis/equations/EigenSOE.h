@@ -22,6 +22,9 @@ public:
     int solve(int numModes, bool generalized, bool findSmallest);
     double getEigenvalue(int mode) const;
     const Vector& getEigenvector(int mode);
+    /// Begins a request for modes, which may solve several times: what a solver draws at random is
+    /// drawn from here on as in a request alone.
+    virtual void startRequest() {}
 
     int transfer(Transfer&) override { return 0; }
 
@@ -64,6 +67,7 @@ public:
     int solve(int numModes, bool generalized, bool findSmallest = true) {
         return theSolver->solve(numModes, generalized, findSmallest);
     }
+    void startRequest() { theSolver->startRequest(); }
     /// Where the last solution failed because A - σ·M was singular at a shift σ of 0, as a free
     /// model's stiffness is, moves σ a little below 0, for the next assembly and solution, and says
     /// so: for A positive semi-definite the modes nearest it are still the lowest, and the

@@ -207,6 +207,13 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
     return lowest;
 }
 
+/// The seed of ARPACK's own random vectors as its draws so far in this process have left it.
+int arpackSeed[4] = {1, 3, 5, 7};
+/// The seed of the vectors that replace those draws, which each request for modes starts where
+/// ARPACK starts its own, and which the systems that the request solves in turn draw on from.
+constexpr int firstSeed[4] = {1, 3, 5, 7};
+int requestSeed[4] = {1, 3, 5, 7};
+
 } // namespace
 
 /// The arguments that ARPACK keeps its state in, under its own names.
@@ -263,6 +270,36 @@ struct ArpackSolver::Lanczos {
         int seed[4] = {1, 3, 5, 7};
         dlarnv_(&uniformOfMinusOneToOne, seed, &n, resid.data());
         info = givenStart;
+    }
+
+    /// Where the iteration breaks down in an invariant subspace, ARPACK goes on from a random
+    /// vector that it draws from a seed of its own, kept for the whole process, so that every
+    /// breakdown before, in any request on any model, moved it on: a mode found alone was
+    /// refused after other requests, and one refused alone was found. Its draw is known by the
+    /// seed that `arpackSeed` follows; it is replaced by one from `requestSeed`, both in ARPACK's
+    /// copy and in the vector it asks to be taken.
+    void replaceDraw() {
+        constexpr int uniformOfMinusOneToOne = 2;
+        if (!started) {
+            started = true; // the start given, not a draw
+            return;
+        }
+        if (ido != StartOperator && ido != MassProduct)
+            return;
+        int next[4] = {arpackSeed[0], arpackSeed[1], arpackSeed[2], arpackSeed[3]}, one = 1;
+        double first = 0.0;
+        dlarnv_(&uniformOfMinusOneToOne, next, &one, &first);
+        if (first != resid(0))
+            return;
+        Vector draw(n);
+        std::copy(arpackSeed, arpackSeed + 4, next);
+        dlarnv_(&uniformOfMinusOneToOne, next, &n, draw.data());
+        for (int i = 0; i < n; ++i)
+            if (draw(i) != resid(i))
+                return;
+        std::copy(next, next + 4, arpackSeed);
+        dlarnv_(&uniformOfMinusOneToOne, requestSeed, &n, resid.data());
+        operand(0) = resid;
     }
 
     /// Starts from the vectors that a stalled iteration kept, which hold the wanted modes as far as
@@ -328,6 +365,8 @@ struct ArpackSolver::Lanczos {
     int n, nev, ncv;
     int ido = FirstCall;
     int info = 0;
+    /// Whether the iteration has taken its start, which is given and no draw of ARPACK's.
+    bool started = false;
     /// How far the operator's first product, of the start, is from the start's own size: 0 until
     /// it is made.
     double startGrowth = 0.0;
@@ -336,6 +375,10 @@ struct ArpackSolver::Lanczos {
     Vector resid, workd, workl;
     Matrix v;
 };
+
+void ArpackSolver::startRequest() {
+    std::copy(firstSeed, firstSeed + 4, requestSeed);
+}
 
 int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (!generalized)
@@ -1933,6 +1976,7 @@ int ArpackSolver::iterate(Lanczos& lanczos, bool giveUpOnStall) {
     LanczosProgress progress(Lanczos::precision, Lanczos::maxRestarts, lanczos.ncv);
     for (;;) {
         lanczos.advance();
+        lanczos.replaceDraw();
         if (!processes.allAgreeOn(lanczos.ido))
             return fail(-1, "ArpackSolver::solve - ido values not the same .. ido, processID: ",
                         lanczos.ido, " ", processes.getProcessID(), "\n");

@@ -21,6 +21,7 @@ private:
     class ShiftedBand;
 
     int findModes(int numModes, bool generalized, bool findSmallest) override;
+    void startRequest() override;
     double reportMissingMode(int mode, Query query) const override;
 
     /// Runs the iteration to its end, or, with `giveUpOnStall`, until it is seen to stall.
