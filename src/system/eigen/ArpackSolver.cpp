@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <arpack/arpack.hpp>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -207,12 +208,14 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
     return lowest;
 }
 
+/// A seed of LAPACK's uniform random numbers, as ARPACK starts its own.
+using Seed = std::array<int, 4>;
+constexpr Seed firstSeed{1, 3, 5, 7};
 /// The seed of ARPACK's own random vectors as its draws so far in this process have left it.
-int arpackSeed[4] = {1, 3, 5, 7};
+Seed arpackSeed = firstSeed;
 /// The seed of the vectors that replace those draws, which each request for modes starts where
 /// ARPACK starts its own, and which the systems that the request solves in turn draw on from.
-constexpr int firstSeed[4] = {1, 3, 5, 7};
-int requestSeed[4] = {1, 3, 5, 7};
+Seed requestSeed = firstSeed;
 
 } // namespace
 
@@ -286,19 +289,20 @@ struct ArpackSolver::Lanczos {
         }
         if (ido != StartOperator && ido != MassProduct)
             return;
-        int next[4] = {arpackSeed[0], arpackSeed[1], arpackSeed[2], arpackSeed[3]}, one = 1;
+        Seed next = arpackSeed;
+        int one = 1;
         double first = 0.0;
-        dlarnv_(&uniformOfMinusOneToOne, next, &one, &first);
+        dlarnv_(&uniformOfMinusOneToOne, next.data(), &one, &first);
         if (first != resid(0))
             return;
         Vector draw(n);
-        std::copy(arpackSeed, arpackSeed + 4, next);
-        dlarnv_(&uniformOfMinusOneToOne, next, &n, draw.data());
+        next = arpackSeed;
+        dlarnv_(&uniformOfMinusOneToOne, next.data(), &n, draw.data());
         for (int i = 0; i < n; ++i)
             if (draw(i) != resid(i))
                 return;
-        std::copy(next, next + 4, arpackSeed);
-        dlarnv_(&uniformOfMinusOneToOne, requestSeed, &n, resid.data());
+        arpackSeed = next;
+        dlarnv_(&uniformOfMinusOneToOne, requestSeed.data(), &n, resid.data());
         operand(0) = resid;
     }
 
@@ -377,7 +381,7 @@ struct ArpackSolver::Lanczos {
 };
 
 void ArpackSolver::startRequest() {
-    std::copy(firstSeed, firstSeed + 4, requestSeed);
+    requestSeed = firstSeed;
 }
 
 int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
