@@ -2448,13 +2448,9 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     // end leaves them. Both are taken out of the factor and counted so. Beside a bar of 1e150 to
     // a chain's free end without mass, every count above its highest mode of 2e100 was refused.
     // Two such equations on one bar leave a direction of neither stiffness nor mass: no count.
-    std::vector<bool> dropped(n, false), heldDropped(held.size(), false);
-    int pairs = 0;
-    if (generalized && !kept && numBars > 0) {
-        std::vector<bool> stiffened(n, false);
-        std::vector<int> touching(n, 0), touchedBy(n, -1);
-        for (int k = 0; k < n; ++k)
-            stiffened[k] = ofMultiplier[k];
+    // Each entry of the elements' tangents between two equations but those of the bars held
+    // apart, by its equations.
+    const auto forEachTangentEntry = [&](const auto& visit) {
         std::size_t element = 0;
         for (FE_Element& fe : theModel.getFEs()) {
             const Matrix& tangent = tangents[element];
@@ -2464,9 +2460,18 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                 for (int i = 0; i < count; ++i)
                     for (int k = 0; k < count; ++k)
                         if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0)
-                            stiffened[id(i)] = stiffened[id(k)] = true;
+                            visit(id(i), id(k), tangent(i, k));
             ++element;
         }
+    };
+    std::vector<bool> dropped(n, false), heldDropped(held.size(), false);
+    int pairs = 0;
+    if (generalized && !kept && numBars > 0) {
+        std::vector<bool> stiffened(n, false);
+        std::vector<int> touching(n, 0), touchedBy(n, -1);
+        for (int k = 0; k < n; ++k)
+            stiffened[k] = ofMultiplier[k];
+        forEachTangentEntry([&](int i, int k, double) { stiffened[i] = stiffened[k] = true; });
         forEachMass(false, [&](const Matrix& mass, const ID& id) {
             const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
             for (int i = 0; i < count; ++i)
@@ -2524,19 +2529,10 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     std::vector<std::size_t> start;
     std::vector<Quad> entries;
     const auto visitAll = [&](const auto& visit) {
-        std::size_t element = 0;
-        for (FE_Element& fe : theModel.getFEs()) {
-            const Matrix& tangent = tangents[element];
-            const ID& id = fe.getID();
-            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-            if (!heldApart[element])
-                for (int i = 0; i < count; ++i)
-                    for (int k = 0; k < count; ++k)
-                        if (isEquation(id(i)) && isEquation(id(k)) && tangent(i, k) != 0.0 &&
-                            place[id(i)] >= 0 && place[id(k)] >= 0)
-                            visit(place[id(i)], place[id(k)], Quad(tangent(i, k)));
-            ++element;
-        }
+        forEachTangentEntry([&](int i, int k, double entry) {
+            if (place[i] >= 0 && place[k] >= 0)
+                visit(place[i], place[k], Quad(entry));
+        });
         if (!generalized)
             for (int k = 0; k < n; ++k)
                 if (!ofMultiplier[k])
