@@ -8100,28 +8100,6 @@ scenario "the highest modes beside a stiff bar that round-off left K of the elem
     }
 }
 
-# A chain of `masses` at x 0, 1, ..., each an empty string for a node without mass, joined in
-# order by trusses of area 1 and the stiffnesses of `bars`.
-proc chainOfBars {masses bars} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    set node 0
-    foreach mass $masses {
-        incr node
-        if {$mass eq ""} {
-            node $node [expr {$node - 1}]
-        } else {
-            node $node [expr {$node - 1}] -mass $mass
-        }
-    }
-    set tag 0
-    foreach stiffness $bars {
-        incr tag
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $tag [expr {$tag + 1}] 1 $tag
-    }
-}
-
 scenario "the highest modes beside a stiff stub whose end has no mass" {
     # An end without mass that only the stiff bar stiffens has a pivot of 0 wherever the count
     # of K - σ·M places the bar's row, which holds it apart of the sums so that they keep the
@@ -8130,19 +8108,16 @@ scenario "the highest modes beside a stiff stub whose end has no mass" {
     # the eigenvalues above σ"). With the bar's row the end is a pair of one eigenvalue above 0
     # and one below, which leaves the DOFs beside it as without the bar.
     foreach {masses bars ties handler system solver expected} {
-        {{} 1.0 1.0 {} 1.0 1.0} {1e150 1 1e14 1000 100} {{5 6}} {Penalty 1e100 1e100}
+        {0.0 1.0 1.0 0.0 1.0 1.0} {1e150 1 1e14 1000 100} {5 6} {Penalty 1e100 1e100}
         BandGeneral {-genBandArpack -findLargest 1} {2e100}
-        {{} {} 1.0 0.5 {} 1.0} {1e12 1 0.01 0.0 1e100} {} Transformation
+        {0.0 0.0 1.0 0.5 0.0 1.0} {1e12 1 0.01 0.0 1e100} {} Transformation
         FullGeneral {-findLargest 2} {0.0197980210056 1.01020197899}
-        {{} 0.5 {} 1.0 {} 1.0} {1e300 100 0.0 100 100} {} Plain
+        {0.0 0.5 0.0 1.0 0.0 1.0} {1e300 100 0.0 100 100} {} Plain
         ProfileSPD {-fullGenLapack -findLargest 1} {100}
     } {
-        chainOfBars $masses $bars
+        freeChain $bars $masses $ties
         if {$handler eq "Transformation"} {
             fix 1 1
-        }
-        foreach pair $ties {
-            equalDOF {*}$pair 1
         }
         constraints {*}$handler
         numberer RCM
