@@ -2501,6 +2501,37 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             ++pairs;
         }
     }
+    // A multiplier that holds one equation alone, as a support's, with no diagonal of its own,
+    // is with that equation a block [a c; c 0] whose Schur complement leaves every other row as
+    // it was, with the equation taken out, and it has one eigenvalue above 0 and one below: both
+    // are taken out of the factor and counted so, in any arithmetic. Beside a bar of 2e300 on a
+    // support held by a multiplier, the supported end, without mass, left a pivot of 0 before
+    // the bar's row and the multiplier's, and the count above the highest two modes of a chain,
+    // 200.02 and 4000.01, was refused.
+    if (!kept && numBars > 0 && multipliers.Size() > 0) {
+        std::vector<int> heldBy(n, -1), coupled(n, -1);
+        std::vector<bool> alone(n, false);
+        for (const int k : multipliers)
+            alone[k] = true;
+        forEachTangentEntry([&](int m, int k, double) {
+            if (!ofMultiplier[m])
+                return;
+            if (ofMultiplier[k] || (coupled[m] >= 0 && coupled[m] != k))
+                alone[m] = false;
+            else
+                coupled[m] = k;
+        });
+        for (std::size_t row = 0; row < held.size(); ++row) {
+            const int m = held[row].multiplier;
+            if (m < 0 || !alone[m] || coupled[m] < 0 || dropped[coupled[m]] ||
+                heldBy[coupled[m]] >= 0)
+                continue;
+            heldBy[coupled[m]] = m;
+            dropped[coupled[m]] = true;
+            heldDropped[row] = true;
+            ++pairs;
+        }
+    }
     const int size = n + numBars - 2 * pairs;
     std::vector<int> place(n, -1);
     std::vector<int> heldPlace(held.size(), -1);

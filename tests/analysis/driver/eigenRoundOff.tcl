@@ -4184,6 +4184,29 @@ scenario "the highest modes beside a bar of 1e30 or 1e100 are counted with the b
         system $system
         modesAgree [eigen -fullGenLapack -findLargest 4] $expected 1e-6 1e-9
     }
+    # A bar of 2e300 on a support that a multiplier holds, its other end without mass: the
+    # supported end, which only the bar stiffens, left a pivot of 0 before the rows held apart,
+    # and the count above the highest two, 200.020000947 and 4000.01000008, was refused.
+    foreach {system solver} {BandSPD -fullGenLapack FullGeneral -fullGenLapack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach {tag x} {1 0 2 1 4 3} {
+            node $tag $x
+        }
+        foreach {tag x} {3 2 5 4 6 5} {
+            node $tag $x -mass 1.0
+        }
+        foreach {tag E} {1 1e300 2 100 3 2.5 4 0.01 5 1000} {
+            uniaxialMaterial Elastic $tag $E
+            element truss $tag $tag [expr {$tag + 1}] 2.0 $tag
+        }
+        fix 1 1
+        equalDOF 3 4 1
+        constraints Lagrange
+        numberer AMD
+        system $system
+        modesAgree [eigen $solver -findLargest 2] {200.020000947 4000.01000008} 1e-6 1e-9
+    }
     # Beside a bar of 1e100 whose ends a tie joins across a bar of 100, no eigenvalue lies above
     # 1.83671e+60 but 1.25e100, as the solver found, yet the first is none: the modes are 1e22
     # and 1.25e100, and each mode found is counted too.
