@@ -2295,8 +2295,15 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
         const StiffnessFactor below = countBelow(shift);
         if (below.empty() || below.tooLarge)
             return std::nullopt;
-        return multipliers.Size() == 0 ? std::optional<int>(below.negativePivots)
-                                       : constrainedCount(below);
+        if (multipliers.Size() == 0)
+            return below.negativePivots;
+        // Where the constraints' penalty in the sums leaves QᵀF⁻¹Q singular within its digits,
+        // the multipliers' own rows beside K - σ·M count them: above the mode of a bar of 1e30
+        // on a support, 5e29, the count within two ties was refused, and so the chain's highest
+        // two, 6.95194101601 and 5e29.
+        if (const std::optional<int> counted = constrainedCount(below))
+            return counted;
+        return countBelowBesideStiffBars(shift, true);
     };
     std::vector<std::pair<double, int>> found;
     for (int j = 0; j < eigenvalues.Size(); ++j)

@@ -4207,6 +4207,25 @@ scenario "the highest modes beside a bar of 1e30 or 1e100 are counted with the b
         system $system
         modesAgree [eigen $solver -findLargest 2] {200.020000947 4000.01000008} 1e-6 1e-9
     }
+    # A bar of 1e30 on a support that a multiplier holds, two ties beside it: above the bar's
+    # mode, 5e29, the count within the constraints lost its digits, and the highest two,
+    # 6.95194101601 and 5e29, were refused.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5 6} {
+        node $tag [expr {$tag - 1}] -mass 1.0
+    }
+    foreach {tag from E} {1 1 1e30 2 3 10 3 5 2.5} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $from [expr {$from + 1}] 1 $tag
+    }
+    fix 1 1
+    equalDOF 2 3 1
+    equalDOF 4 5 1
+    constraints Lagrange
+    numberer RCM
+    system FullGeneral
+    modesAgree [eigen -fullGenLapack -findLargest 2] {6.95194101601 5e29} 1e-6 1e-9
     # Beside a bar of 1e100 whose ends a tie joins across a bar of 100, no eigenvalue lies above
     # 1.83671e+60 but 1.25e100, as the solver found, yet the first is none: the modes are 1e22
     # and 1.25e100, and each mode found is counted too.
