@@ -251,11 +251,13 @@ proc modes {} {
     # 9.6e6 instructions, proved no mode missed where the count above both and the modes' own
     # enclosures, each 2e-6 of itself wide or less, tell it already; the count in double
     # precision above them assembled K for 6.7e6 to find that its largest diagonal leaves too much
-    # round-off, which the elements' diagonals tell: 2.63 and 64.9 %.
+    # round-off, which the elements' diagonals tell: 2.63 and 64.9 %. The search for motions
+    # that strain nothing kept its 222 candidates over all 2022 equations, and scaled and summed
+    # them over all, where their own parts' hold all that they move: 2.57 and 64.0 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.7
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.65
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.66
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.65
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28

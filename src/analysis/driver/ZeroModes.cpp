@@ -914,7 +914,24 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     for (int b = 0; b < bodies; ++b)
         for (int d = 0; d < 3; ++d)
             centres[b * 3 + d] /= std::max(counts[b], 1);
-    Matrix candidates(n, bodies * motions);
+    // A part's candidates move its own equations alone, and each is kept over those alone, in
+    // their order, whose sums the zeros of the others leave the same: of 12 floors tied by
+    // penalties and their columns, 2022 equations in 37 parts, the search took 1.48e7
+    // instructions where its 222 candidates were kept, scaled and summed over every equation,
+    // and 8.8e6 over their own parts'.
+    std::vector<std::vector<int>> rowsOfPart(parts);
+    std::vector<int> rowInPart(n);
+    for (int i = 0; i < n; ++i) {
+        rowInPart[i] = static_cast<int>(rowsOfPart[partOf[i]].size());
+        rowsOfPart[partOf[i]].push_back(i);
+    }
+    const int numCandidates = bodies * motions;
+    std::vector<std::size_t> startOf(static_cast<std::size_t>(numCandidates) + 1, 0);
+    for (int j = 0; j < numCandidates; ++j)
+        startOf[j + 1] = startOf[j] + rowsOfPart[partOfBody[j / motions]].size();
+    std::vector<double> kept(startOf[numCandidates], 0.0);
+    // The entry of candidate j at equation i of its own part.
+    const auto candidate = [&](int i, int j) -> double& { return kept[startOf[j] + rowInPart[i]]; };
     // The largest coordinate of each body, whose round-off its centre keeps.
     std::vector<double> reach(bodies, 0.0);
     for (int i = 0; i < n; ++i)
@@ -926,7 +943,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
                 reach[body[i]] = std::max(reach[body[i]], std::abs(x(d)));
             }
             for (int motion = 0; motion < motions; ++motion)
-                candidates(i, body[i] * motions + motion) = rigidMotionAt(
+                candidate(i, body[i] * motions + motion) = rigidMotionAt(
                     motion, at, &centres[body[i] * 3], ndm, nodeOf[i]->getNumberDOF(), dofOf[i]);
         }
     // An equation that no element stiffens, as a DOF across a bar that has only axial
@@ -949,8 +966,9 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
             for (int i = 0; i < n; ++i)
                 if (!stiffened[i] && mass(i) > 0.0) {
                     loose.push_back(i);
-                    for (int j = 0; j < candidates.noCols(); ++j)
-                        candidates(i, j) = 0.0;
+                    for (int j = 0; j < numCandidates; ++j)
+                        if (partOfBody[j / motions] == partOf[i])
+                            candidate(i, j) = 0.0;
                 }
         }
     }
@@ -960,10 +978,19 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
             alone(loose[c], static_cast<int>(c)) = 1.0;
         return alone;
     };
+    const auto partDot = [&](int a, int b) {
+        const double* x = kept.data() + startOf[a];
+        const double* y = kept.data() + startOf[b];
+        double sum = 0.0;
+        for (std::size_t k = 0; k < startOf[a + 1] - startOf[a]; ++k)
+            sum += x[k] * y[k];
+        return sum;
+    };
     // Of unit length, those that move anything, part by part.
     std::vector<std::vector<int>> ofPart(parts);
-    for (int j = 0; j < candidates.noCols(); ++j) {
-        const double length = std::sqrt(static_cast<double>(dotOf(candidates, j, candidates, j)));
+    for (int j = 0; j < numCandidates; ++j) {
+        const int p = partOfBody[j / motions];
+        const double length = std::sqrt(partDot(j, j));
         // A rotation of a body whose nodes lie at one point moves them by the round-off of its
         // centre alone, and scaled to a unit length it would be a motion of no body.
         const int b = j / motions;
@@ -972,9 +999,9 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
                                             reach[b] * std::sqrt(static_cast<double>(counts[b]));
         if (!(length > 0.0) || roundOff)
             continue;
-        for (int i = 0; i < n; ++i)
-            candidates(i, j) /= length;
-        ofPart[partOfBody[j / motions]].push_back(j);
+        for (std::size_t k = startOf[j]; k < startOf[j + 1]; ++k)
+            kept[k] /= length;
+        ofPart[p].push_back(j);
     }
     // A part's motions move no DOF of another, and strain no element of another, each of whose
     // equations the elements join into one part: the pencil below is of a block for each part,
@@ -993,7 +1020,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
         sizes.emplace_back(m);
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < m; ++j)
-                sizes[p](i, j) = dotOf(candidates, own[i], candidates, own[j]);
+                sizes[p](i, j) = partDot(own[i], own[j]);
     }
     // Each element's entries on equations, over its largest entry, and the motions at them, once:
     // the terms that it adds are those of all its entries in their order, the zero ones left out.
@@ -1096,7 +1123,7 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
                 entries[static_cast<std::size_t>(a) * held + b] =
                     scale > 0.0L ? tangent(local[a], local[b]) / scale : 0.0L;
             for (int j = 0; j < m; ++j)
-                motion[static_cast<std::size_t>(j) * held + a] = candidates(equation[a], own[j]);
+                motion[static_cast<std::size_t>(j) * held + a] = candidate(equation[a], own[j]);
         }
         force.assign(static_cast<std::size_t>(held) * m, 0.0L);
         for (int a = 0; a < held; ++a)
@@ -1171,7 +1198,8 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
             continue;
         Matrix basis(n, m);
         for (int j = 0; j < m; ++j)
-            std::copy_n(candidates.column(own[j]), n, basis.column(j));
+            for (const int i : rowsOfPart[p])
+                basis(i, j) = candidate(i, own[j]);
         Matrix nullMotions = combine(basis, coefficients, partNull);
         // Of nodes apart, the pencil's rows are already each its own, and what it finds strains
         // no element's energy either, or the part gives none.
