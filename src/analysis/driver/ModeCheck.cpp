@@ -3992,6 +3992,35 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
             !repeats && ((support.size() == 1 && of(0, 0) > 0.0) ||
                          (support.size() == 2 && of(0, 0) > 0.0 && of(1, 1) == of(0, 0) &&
                           of(0, 1) == -of(0, 0) && of(1, 0) == -of(0, 0)));
+        // A bar across the axes at 45 degrees, whose entries are all ±k as k·w·wᵀ with w of ±1,
+        // rounds k alone as a bar along an axis does: its K·φ is k·w·(wᵀ·φ), the sum wᵀ·φ kept
+        // whole in parts, so where its ends move alike along it no term of k·φ is summed.
+        bool diagonal = !repeats && !scaled && support.size() > 2 && of(0, 0) > 0.0;
+        for (std::size_t a = 0; diagonal && a < support.size(); ++a)
+            for (std::size_t b = 0; diagonal && b < support.size(); ++b) {
+                const bool alike =
+                    (of(0, static_cast<int>(a)) > 0.0) == (of(0, static_cast<int>(b)) > 0.0);
+                diagonal =
+                    of(static_cast<int>(a), static_cast<int>(b)) == (alike ? of(0, 0) : -of(0, 0));
+            }
+        if (diagonal) {
+            const double k = of(0, 0);
+            finite = finite && std::isfinite(k);
+            for (const int j : taken) {
+                std::vector<double> along;
+                for (std::size_t a = 0; a < support.size(); ++a) {
+                    const double u = shapes(rowOf(id(support[a])), j);
+                    ExactRowSums::add(along, of(0, static_cast<int>(a)) > 0.0 ? u : -u);
+                }
+                for (std::size_t a = 0; a < support.size(); ++a) {
+                    const double force = of(0, static_cast<int>(a)) > 0.0 ? k : -k;
+                    for (const double part : along)
+                        sums.addProduct(static_cast<std::size_t>(j) * n + rowOf(id(support[a])),
+                                        force, part);
+                }
+            }
+            return;
+        }
         // Of a spring between two DOFs, k·(u_a - u_b), the difference split exactly into two
         // doubles: where the two ends move alike no term of k·u is summed.
         if (scaled && support.size() == 2) {

@@ -591,9 +591,10 @@ private:
         /// A bound of |sum - inertia| in exact arithmetic: its rounded value, the round-off left
         /// in the sum, and that of `inertia`, a product of three doubles in extended precision.
         long double residualBound(std::size_t at, long double inertia) const;
+        /// Adds `term` to the parts of `row`, which keep every bit of their sum.
+        static void add(std::vector<double>& row, double term);
 
     private:
-        static void add(std::vector<double>& row, double term);
         std::vector<std::vector<double>> parts;
         std::vector<long double> roundOff;
     };

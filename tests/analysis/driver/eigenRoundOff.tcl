@@ -8337,3 +8337,38 @@ scenario "the highest modes beside a node without mass on a stiff bar are the me
         }
     }
 }
+
+scenario "the highest modes beside a stiff bar at 45 degrees count no round-off of its terms" {
+    # A bar of 2e48 across a panel of a plane truss at 45 degrees, whose entries are all ±k, beside
+    # a support's penalty of 1e20: some ε of the terms of its K·φ at its rows refused the highest
+    # four, where its one stiffness, rounded whole, scales its share of K as a bar along an axis.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y m1 m2} {
+        1 0 0 3.5e2 3.5e2  2 1 0 3.5e4 3.5e4  3 2 0 7.25e3 7.25e3  4 3 0 5e-4 0
+        5 0 1 7.25e-8 7.25e-8  6 1 1 7.25e3 7.25e3  7 2 1 3.5e6 3.5e6  8 3 1 1.5e2 1.5e2
+    } {
+        node $node $x $y
+        mass $node $m1 $m2
+    }
+    set tag 0
+    foreach {a b stiffness} {
+        1 2 3.5e35  1 5 0.0  1 6 7.25e2  2 3 1.5e1  2 6 2e6  2 7 2e8  3 4 1.5e1  3 6 2e48
+        3 7 1.5e2  4 7 1.5e5  4 8 1e3  5 6 7.25e-2  6 7 3.5e11  7 8 5e-3
+    } {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+    fix 4 0 1
+    equalDOF 1 5 2
+    constraints Penalty 1e20 1e20
+    numberer RCM
+    system SparseSYM
+    set values [eigen -findLargest 4]
+    equal [llength $values] 4
+    foreach value $values model {2.85714285655e17 1.37931034511e27 1.01e33 3.90127879275e44} {
+        holds {abs($value - $model) <= 1e-6 * $model}
+    }
+}
