@@ -356,4 +356,18 @@ Matrix ConstraintForces::forces(int numEquations) const {
     return all;
 }
 
+Matrix ConstraintForces::columns(int numEquations) const {
+    int total = 0;
+    for (const Part& part : parts)
+        total += part.forces.noCols();
+    Matrix all(numEquations, total);
+    int column = 0;
+    for (const Part& part : parts)
+        for (int c = 0; c < part.forces.noCols(); ++c, ++column)
+            for (std::size_t k = 0; k < part.equations.size(); ++k)
+                if (part.equations[k] >= 0 && part.equations[k] < numEquations)
+                    all(part.equations[k], column) = part.forces(static_cast<int>(k), c);
+    return all;
+}
+
 } // namespace velmora

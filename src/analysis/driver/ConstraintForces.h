@@ -42,6 +42,9 @@ public:
     int count() const;
     /// Each force of the basis over the `numEquations` equations, a column each.
     Matrix forces(int numEquations) const;
+    /// The columns of Cᵀ as the multipliers' elements give them, a column a multiplier, over the
+    /// `numEquations` equations.
+    Matrix columns(int numEquations) const;
 
 private:
     void remove(Vector& force, Vector* other) const;

@@ -4213,6 +4213,286 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
     return into;
 }
 
+// Beside multipliers whose rows are each u_a - u_b, an equalDOF tie, or u_a, a support, the model
+// that constraints Transformation keeps is the one of the tied sets of DOFs, each moving as one,
+// the held ones left out: Zᵀ·K·Z, Zᵀ·M·Z, where Zᵀ sums the rows of a set and takes out the
+// multipliers' forces exactly. A shape φ stands there as y, each set's value that of its first
+// DOF, and the residual of y, Zᵀ·(K·Z·y - λ·M·Z·y), is summed from the elements' tangents as
+// `residualBoundsOfElements` sums it; it bounds λ's distance to an eigenvalue of the tied model,
+// which are the model's, by its length alone where φ breaks a constraint, its quotient then not
+// being y's. Of a chain on a support beside a bar of 1e200 whose end has no mass, a tie beside it,
+// the highest mode was refused as unbalanced, where the tied model's residual bounds it to 1e-16.
+bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
+    constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
+    constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (constraintForces.empty() ||
+        exactProducts.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(numModes))
+        return false;
+    const Vector& massDiagonal = heldDiagonalOfMass();
+    if (massDiagonal.Size() != n)
+        return false;
+    std::vector<bool> isMultiplier(static_cast<std::size_t>(n), false);
+    for (int k = 0; k < multipliers.Size(); ++k)
+        if (multipliers(k) >= 0 && multipliers(k) < n)
+            isMultiplier[static_cast<std::size_t>(multipliers(k))] = true;
+    std::vector<int> first(static_cast<std::size_t>(n));
+    std::iota(first.begin(), first.end(), 0);
+    const auto root = [&first](int k) {
+        while (first[static_cast<std::size_t>(k)] != k)
+            k = first[static_cast<std::size_t>(k)] =
+                first[static_cast<std::size_t>(first[static_cast<std::size_t>(k)])];
+        return k;
+    };
+    std::vector<bool> held(static_cast<std::size_t>(n), false);
+    const Matrix columns = constraintForces.columns(n);
+    for (int c = 0; c < columns.noCols(); ++c) {
+        int at[2] = {-1, -1}, count = 0;
+        for (int k = 0; k < n; ++k)
+            if (columns(k, c) != 0.0) {
+                if (count == 2 || isMultiplier[static_cast<std::size_t>(k)] ||
+                    !std::isfinite(columns(k, c)))
+                    return false;
+                at[count++] = k;
+            }
+        if (count == 1)
+            held[static_cast<std::size_t>(at[0])] = true;
+        else if (count == 2 && columns(at[0], c) == -columns(at[1], c))
+            first[static_cast<std::size_t>(root(at[1]))] = root(at[0]);
+        else
+            return false;
+    }
+    std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
+    std::vector<double> setMass(static_cast<std::size_t>(n), 0.0);
+    std::vector<int> firstOf(static_cast<std::size_t>(n), -1);
+    for (int k = 0; k < n; ++k) {
+        if (isMultiplier[static_cast<std::size_t>(k)])
+            continue;
+        const double mass = massDiagonal(k);
+        if (!(mass >= 0.0) || !std::isfinite(mass))
+            return false;
+        const auto r = static_cast<std::size_t>(root(k));
+        setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
+        setMass[r] += mass;
+        if (firstOf[r] < 0)
+            firstOf[r] = k;
+    }
+    // Each free set numbered, as the tied model's equations.
+    std::vector<int> setOf(static_cast<std::size_t>(n), -1);
+    std::vector<double> weights;
+    bool withoutMass = false;
+    for (int k = 0; k < n; ++k)
+        if (!isMultiplier[static_cast<std::size_t>(k)] && root(k) == k && !setHeld[k]) {
+            setOf[static_cast<std::size_t>(k)] = static_cast<int>(weights.size());
+            weights.push_back(setMass[static_cast<std::size_t>(k)]);
+            withoutMass = withoutMass || !(weights.back() > 0.0);
+        }
+    const auto setAt = [&](int equation) {
+        if (equation < 0 || equation >= n || isMultiplier[static_cast<std::size_t>(equation)])
+            return -1;
+        return setOf[static_cast<std::size_t>(root(equation))];
+    };
+    const int sets = static_cast<int>(weights.size());
+    // The elements' tangents over the tied model's equations; none where an element joins two
+    // DOFs of one set, whose terms would sum there.
+    bool joinsSet = false;
+    const auto forEach = [&](const std::function<void(const ID&, const Matrix&, int)>& visit) {
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            ID tied(count);
+            for (int a = 0; a < count; ++a) {
+                tied(a) = setAt(id(a));
+                for (int c = 0; c < a; ++c)
+                    joinsSet = joinsSet || (tied(a) >= 0 && tied(c) == tied(a));
+            }
+            visit(tied, tangent, count);
+        });
+    };
+    std::vector<double> scaling(static_cast<std::size_t>(sets), 0.0);
+    if (withoutMass) {
+        forEach([&](const ID& tied, const Matrix& tangent, int count) {
+            for (int a = 0; a < count; ++a)
+                if (tied(a) >= 0 && tied(a) < sets)
+                    scaling[static_cast<std::size_t>(tied(a))] += tangent(a, a);
+        });
+        if (joinsSet)
+            return false;
+    }
+    // Whether a mode's shape breaks a constraint: its quotient is then not y's.
+    std::vector<int> taken;
+    for (int j = 0; j < numModes; ++j)
+        if (doubtfulModes[j])
+            taken.push_back(j);
+    std::vector<bool> broken(taken.size(), false);
+    for (std::size_t t = 0; t < taken.size(); ++t)
+        for (int k = 0; k < n && !broken[t]; ++k) {
+            if (isMultiplier[static_cast<std::size_t>(k)])
+                continue;
+            const auto r = static_cast<std::size_t>(root(k));
+            broken[t] = setHeld[r] ? shapes(k, taken[t]) != 0.0
+                                   : shapes(k, taken[t]) != shapes(firstOf[r], taken[t]);
+        }
+    // The tied model's K·y of the elements, y each set's value at its first DOF, summed exactly:
+    // a spring or bar along an axis whose two ends are of one set adds nothing, and one that
+    // rounds its stiffness k alone, k at a DOF or k and -k between two, scales its share of K.
+    const std::vector<int> representative = [&] {
+        std::vector<int> of(static_cast<std::size_t>(sets), -1);
+        for (int k = 0; k < n; ++k)
+            if (const int set = setAt(k); set >= 0 && of[static_cast<std::size_t>(set)] < 0)
+                of[static_cast<std::size_t>(set)] = firstOf[static_cast<std::size_t>(root(k))];
+        return of;
+    }();
+    const std::size_t size = taken.size() * static_cast<std::size_t>(sets);
+    ExactRowSums sums(size);
+    std::vector<long double> forming(size, 0.0L);
+    bool finite = true;
+    forEach([&](const ID& tied, const Matrix& tangent, int count) {
+        std::vector<int> support;
+        for (int a = 0; a < count; ++a) {
+            if (tied(a) < 0)
+                continue;
+            bool any = false;
+            for (int c = 0; c < count && !any; ++c)
+                any = tied(c) >= 0 && (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
+            if (any)
+                support.push_back(a);
+        }
+        const auto of = [&](std::size_t a, std::size_t c) {
+            return tangent(support[a], support[c]);
+        };
+        const bool scaled = (support.size() == 1 && of(0, 0) > 0.0) ||
+                            (support.size() == 2 && of(0, 0) > 0.0 && of(1, 1) == of(0, 0) &&
+                             of(0, 1) == -of(0, 0) && of(1, 0) == -of(0, 0));
+        if (scaled && support.size() == 2) {
+            const int setA = tied(support[0]), setB = tied(support[1]);
+            if (setA == setB)
+                return;
+            const double k = of(0, 0);
+            finite = finite && std::isfinite(k);
+            for (std::size_t t = 0; t < taken.size(); ++t) {
+                const double ua = shapes(representative[static_cast<std::size_t>(setA)], taken[t]),
+                             ub = shapes(representative[static_cast<std::size_t>(setB)], taken[t]);
+                const double difference = ua - ub, part = difference - ua;
+                const double rest = (ua - (difference - part)) + (-ub - part);
+                for (const double d : {difference, rest})
+                    if (d != 0.0) {
+                        sums.addProduct(t * sets + static_cast<std::size_t>(setA), k, d);
+                        sums.addProduct(t * sets + static_cast<std::size_t>(setB), -k, d);
+                    }
+            }
+            return;
+        }
+        for (const int a : support)
+            for (const int c : support) {
+                const double entry = tangent(a, c);
+                if (entry == 0.0)
+                    continue;
+                finite = finite && std::isfinite(entry);
+                for (std::size_t t = 0; t < taken.size(); ++t) {
+                    const std::size_t at = t * sets + static_cast<std::size_t>(tied(a));
+                    const double shape =
+                        shapes(representative[static_cast<std::size_t>(tied(c))], taken[t]);
+                    sums.addProduct(at, entry, shape);
+                    if (!scaled)
+                        forming[at] += formingUnits * eps * std::abs(entry * shape);
+                }
+            }
+    });
+    if (!finite)
+        return false;
+    struct Condensed {
+        long double weighed;
+        double modalMass, massWeighed, allowed, turnLimit, value;
+    };
+    std::vector<Condensed> condensed;
+    std::vector<long double> residuals;
+    double closest = 0.0;
+    for (std::size_t t = 0; t < taken.size(); ++t) {
+        const int j = taken[t];
+        const double value = eigenvalues(j);
+        if (!std::isfinite(value) || !(value > 0.0))
+            return false;
+        // The rounding of each scaled stiffness k moves the eigenvalue by that share of itself.
+        const double allowedHere = nearShare * allowedDistance(value) - formingUnits * eps * value;
+        long double weighed = 0.0L, modalMass = 0.0L;
+        const std::size_t start = residuals.size();
+        if (withoutMass)
+            residuals.resize(start + static_cast<std::size_t>(sets), 0.0L);
+        for (int set = 0; set < sets; ++set) {
+            const auto at = static_cast<std::size_t>(set);
+            const long double y = shapes(representative[at], j);
+            const long double inertia = static_cast<long double>(value) * weights[at] * y;
+            const long double r =
+                sums.residualBound(t * sets + at, inertia) + forming[t * sets + at];
+            if (weights[at] > 0.0) {
+                weighed += r * r / weights[at];
+                modalMass += weights[at] * y * y;
+            } else {
+                residuals[start + at] = r;
+            }
+        }
+        if (!(modalMass > 0.0L) || !std::isfinite(static_cast<double>(weighed)))
+            return false;
+        const double eta = static_cast<double>(weighed / modalMass);
+        const bool belowUnfound =
+            std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                return std::isfinite(other) && other < value - clusterWidth * value;
+            });
+        const double gap = belowUnfound                   ? 0.0
+                           : !provenShare && countsGap(j) ? clusterWidth * value
+                                                          : provenGap(j);
+        if (withoutMass) {
+            condensed.push_back(
+                {0.0L, static_cast<double>(modalMass), eta * static_cast<double>(modalMass),
+                 std::min(allowedHere, 0.5 * value),
+                 gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
+                 value});
+            continue;
+        }
+        const double distance =
+            gap > 0.0 && !broken[t] ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
+        const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
+        if (!(turn <= shapeDigits && 2.0 * distance < value) || !(distance <= allowedHere))
+            return false;
+        closest = std::max(closest, distance / allowedDistance(value));
+    }
+    if (!condensed.empty()) {
+        // The sets without mass condensed as `boundedByMass` condenses the rows without mass.
+        const MasslessRows massless(std::span<const double>(weights.data(), weights.size()),
+                                    std::span<const double>(scaling.data(), scaling.size()),
+                                    forEach);
+        const double stiffness = massless.weighedStiffness();
+        if (!std::isfinite(stiffness) || joinsSet)
+            return false;
+        double share = 0.0;
+        for (std::size_t c = 0; c < condensed.size(); ++c) {
+            Condensed& mode = condensed[c];
+            mode.weighed = massless.weighedByDiagonal(
+                std::span<const long double>(residuals.data() + c * static_cast<std::size_t>(sets),
+                                             static_cast<std::size_t>(sets)));
+            const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
+                                                         mode.allowed, mode.turnLimit, stiffness);
+            if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
+                return false;
+            if (mode.weighed == 0.0L)
+                continue;
+            if (!(largest > 0.0))
+                return false;
+            share = std::max(share, static_cast<double>(mode.weighed / largest));
+        }
+        if (share > 0.0 && !massless.holdsFloor(share, forEach))
+            return false;
+        for (const Condensed& mode : condensed) {
+            const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
+            const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
+                                    std::sqrt(stiffness * q / mode.modalMass);
+            closest = std::max(closest, distance / allowedDistance(mode.value));
+        }
+    }
+    closestShare = closest;
+    return true;
+}
+
 bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
                               const std::vector<long double>* rowBounds) {
     // As the factor's bounds: the shape's digits, and the width of a cluster beyond which an
@@ -4220,11 +4500,13 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     const int n = shapes.noRows(), numModes = shapes.noCols();
-    if ((byElements && lowest) || multipliers.Size() > 0 || !constraintForces.empty() ||
+    if ((byElements && lowest) ||
         (generalized && !theSystem.holdsDiagonalMass() && (lowest || !massIsDiagonal())))
         return false;
     if (!lowest && absoluteProducts.noCols() <= numModes)
         return false;
+    if (multipliers.Size() > 0 || !constraintForces.empty())
+        return !rowBounds && !lowest && boundedWhereTied(doubtfulModes);
     const Vector& massDiagonal = heldDiagonalOfMass();
     // Of the highest modes, rows without mass are condensed, as `settledByResidual` condenses
     // them: the residual there, weighed by K_zz⁻¹, which the discs of K_zz or each element's

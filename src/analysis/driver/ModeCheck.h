@@ -295,6 +295,9 @@ private:
     bool boundedByMass(const std::vector<bool>& doubtfulModes);
     /// As `boundedByMass`, each row's residual of a highest mode taken from `rowBounds` where
     /// given, as `residualBoundsOfElements` forms them.
+    /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
+    /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
+    bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
     bool boundedByMass(const std::vector<bool>& doubtfulModes,
                        const std::vector<long double>* rowBounds);
     /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'

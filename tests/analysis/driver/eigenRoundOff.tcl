@@ -8372,3 +8372,48 @@ scenario "the highest modes beside a stiff bar at 45 degrees count no round-off 
         holds {abs($value - $model) <= 1e-6 * $model}
     }
 }
+
+# Beside multipliers that only tie two DOFs equal or hold one, the highest modes are bounded by
+# their residual in the tied model, where the multipliers' forces cancel. A chain whose end on a
+# bar of 1e200 has no mass, a tie to its support beside it, and a chain whose bars of 1.5e88 and
+# 1.5e46 stand on a support held by a multiplier: every solver's highest mode was refused.
+scenario "the highest modes beside ties and supports of multipliers are bounded in the tied model" {
+    foreach {build expected} {
+        {
+            foreach {tag mass} {1 1.0 2 1e-3 3 1e3 4 3.0 5 {} 6 1e3} {
+                node $tag [expr {$tag - 1}] {*}[expr {$mass eq {} ? {} : [list -mass $mass]}]
+            }
+            foreach {tag from E} {1 2 10 2 3 1e17 3 4 0.01 4 5 1e200} {
+                uniaxialMaterial Elastic $tag $E
+                element truss [expr {$tag + 1}] $from [expr {$from + 1}] 1 $tag
+            }
+            fix 1 1
+            equalDOF 1 2 1
+        } 3.34333333333e+16
+        {
+            foreach tag {1 2 3 4} {
+                node $tag [expr {$tag - 1}]
+            }
+            foreach {tag mass} {1 2e-2 3 2e8 4 2e-1} {
+                mass $tag $mass
+            }
+            foreach {tag E} {1 1.5e4 2 1.5e88 3 1.5e46} {
+                uniaxialMaterial Elastic $tag $E
+                element truss $tag $tag [expr {$tag + 1}] 0.5 $tag
+            }
+            fix 1 1
+        } 3.75000000375e+46
+    } {
+        foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
+            foreach solver {-genBandArpack -fullGenLapack {}} {
+                wipe
+                model basic -ndm 1 -ndf 1
+                eval $build
+                constraints Lagrange
+                numberer RCM
+                system $system
+                modesAgree [eigen {*}$solver -findLargest 1] [list $expected] 1e-6 1e-9
+            }
+        }
+    }
+}
