@@ -4400,11 +4400,7 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
     });
     if (!finite)
         return false;
-    struct Condensed {
-        long double weighed;
-        double modalMass, massWeighed, allowed, turnLimit, value;
-    };
-    std::vector<Condensed> condensed;
+    std::vector<CondensedMode> condensed;
     std::vector<long double> residuals;
     double closest = 0.0;
     for (std::size_t t = 0; t < taken.size(); ++t) {
@@ -4461,35 +4457,45 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
         const MasslessRows massless(std::span<const double>(weights.data(), weights.size()),
                                     std::span<const double>(scaling.data(), scaling.size()),
                                     forEach);
-        const double stiffness = massless.weighedStiffness();
-        if (!std::isfinite(stiffness) || joinsSet)
+        if (joinsSet || !condensedWithin(condensed, residuals, static_cast<std::size_t>(sets),
+                                         massless, forEach, closest))
             return false;
-        double share = 0.0;
-        for (std::size_t c = 0; c < condensed.size(); ++c) {
-            Condensed& mode = condensed[c];
-            mode.weighed = massless.weighedByDiagonal(
-                std::span<const long double>(residuals.data() + c * static_cast<std::size_t>(sets),
-                                             static_cast<std::size_t>(sets)));
-            const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
-                                                         mode.allowed, mode.turnLimit, stiffness);
-            if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
-                return false;
-            if (mode.weighed == 0.0L)
-                continue;
-            if (!(largest > 0.0))
-                return false;
-            share = std::max(share, static_cast<double>(mode.weighed / largest));
-        }
-        if (share > 0.0 && !massless.holdsFloor(share, forEach))
-            return false;
-        for (const Condensed& mode : condensed) {
-            const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
-            const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
-                                    std::sqrt(stiffness * q / mode.modalMass);
-            closest = std::max(closest, distance / allowedDistance(mode.value));
-        }
     }
     closestShare = closest;
+    return true;
+}
+
+bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,
+                                const std::vector<long double>& residuals, std::size_t rows,
+                                const MasslessRows& massless,
+                                const MasslessRows::EachStiffness& forEach, double& closest) {
+    const double stiffness = massless.weighedStiffness();
+    if (!std::isfinite(stiffness))
+        return false;
+    double share = 0.0;
+    for (std::size_t c = 0; c < condensed.size(); ++c) {
+        CondensedMode& mode = condensed[c];
+        mode.weighed = massless.weighedByDiagonal(
+            std::span<const long double>(residuals.data() + c * rows, rows));
+        const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed,
+                                                     mode.turnLimit, stiffness);
+        if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
+            return false;
+        if (mode.weighed == 0.0L)
+            continue;
+        if (!(largest > 0.0))
+            return false;
+        share = std::max(share, static_cast<double>(mode.weighed / largest));
+    }
+    if (share > 0.0 && !massless.holdsFloor(share, forEach))
+        return false;
+    for (const CondensedMode& mode : condensed) {
+        // q within its share of the floor, and the distance as `largestCondensedShift` sums it.
+        const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
+        const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
+                                std::sqrt(stiffness * q / mode.modalMass);
+        closest = std::max(closest, distance / allowedDistance(mode.value));
+    }
     return true;
 }
 
@@ -4526,11 +4532,7 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             withoutMass = true;
         }
     }
-    struct Condensed {
-        long double weighed;
-        double modalMass, massWeighed, allowed, turnLimit, value;
-    };
-    std::vector<Condensed> condensed;
+    std::vector<CondensedMode> condensed;
     std::vector<long double> residuals;
     double closest = 0.0;
     for (int j = 0; j < numModes; ++j) {
@@ -4595,7 +4597,7 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
     // residual's length alone bounds each mode.
     if (!condensed.empty() &&
         std::all_of(residuals.begin(), residuals.end(), [](long double r) { return r == 0.0L; })) {
-        for (const Condensed& mode : condensed) {
+        for (const CondensedMode& mode : condensed) {
             const double distance = std::sqrt(mode.massWeighed / mode.modalMass);
             if (!(distance <= std::min(mode.allowed, mode.turnLimit)))
                 return false;
@@ -4613,33 +4615,9 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
             std::span<const double>(stiffnessDiagonal.data(), static_cast<std::size_t>(n)),
             forEach);
-        const double stiffness = massless.weighedStiffness();
-        if (!std::isfinite(stiffness))
+        if (!condensedWithin(condensed, residuals, static_cast<std::size_t>(n), massless, forEach,
+                             closest))
             return false;
-        double share = 0.0;
-        for (std::size_t c = 0; c < condensed.size(); ++c) {
-            Condensed& mode = condensed[c];
-            mode.weighed = massless.weighedByDiagonal(std::span<const long double>(
-                residuals.data() + c * n, static_cast<std::size_t>(n)));
-            const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
-                                                         mode.allowed, mode.turnLimit, stiffness);
-            if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
-                return false;
-            if (mode.weighed == 0.0L)
-                continue;
-            if (!(largest > 0.0))
-                return false;
-            share = std::max(share, static_cast<double>(mode.weighed / largest));
-        }
-        if (share > 0.0 && !massless.holdsFloor(share, forEach))
-            return false;
-        for (const Condensed& mode : condensed) {
-            // q within its share of the floor, and the distance as `largestCondensedShift` sums it.
-            const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
-            const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
-                                    std::sqrt(stiffness * q / mode.modalMass);
-            closest = std::max(closest, distance / allowedDistance(mode.value));
-        }
     }
     closestShare = closest;
     return true;

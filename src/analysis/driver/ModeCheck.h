@@ -2,6 +2,7 @@
 
 #include "analysis/driver/ConstraintForces.h"
 #include "analysis/driver/EquationParts.h"
+#include "analysis/driver/MasslessRows.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -298,6 +299,21 @@ private:
     /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
     /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
     bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
+    /// Of a highest mode bounded with its rows without mass condensed: its residual there
+    /// weighed, its modal mass, its mass-weighed residual on the rows with mass, the distance
+    /// allowed it, the limit of its turn and its eigenvalue.
+    struct CondensedMode {
+        long double weighed;
+        double modalMass, massWeighed, allowed, turnLimit, value;
+    };
+    /// Whether each of `condensed`, its residual's rows without mass the `rows` of `residuals`
+    /// from its place times `rows`, lies within what `largestCondensedShift` allows it beside the
+    /// others, K_zz holding the floor that their shares need; the largest share of its allowed
+    /// distance in `closest`.
+    bool condensedWithin(std::vector<CondensedMode>& condensed,
+                         const std::vector<long double>& residuals, std::size_t rows,
+                         const MasslessRows& massless, const MasslessRows::EachStiffness& forEach,
+                         double& closest);
     bool boundedByMass(const std::vector<bool>& doubtfulModes,
                        const std::vector<long double>* rowBounds);
     /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'
