@@ -136,3 +136,16 @@ proc writeFile {name text} {
     puts -nonewline $file $text
     close $file
 }
+
+# Each value against the expected one: 0 to within `zero`, else to `tolerance` of itself, the
+# seven digits that eigen gives.
+proc modesAgree {values expected {tolerance 1e-6} {zero 1e-12}} {
+    holds {[llength $values] == [llength $expected]}
+    foreach value $values want $expected {
+        if {$want == 0.0} {
+            holds {abs($value) < $zero}
+        } else {
+            near $value $want $tolerance
+        }
+    }
+}

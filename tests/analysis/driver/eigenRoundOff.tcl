@@ -3307,19 +3307,6 @@ proc hungChainModes {n soft stiff mass spread penalty} {
     return [lsort -real $modes]
 }
 
-# Each value against the expected one: 0 to within `zero`, else to `tolerance` of itself, the
-# seven digits that eigen gives.
-proc modesAgree {values expected {tolerance 1e-6} {zero 1e-12}} {
-    holds {[llength $values] == [llength $expected]}
-    foreach value $values want $expected {
-        if {$want == 0.0} {
-            holds {abs($value) < $zero}
-        } else {
-            near $value $want $tolerance
-        }
-    }
-}
-
 scenario "a free chain's rigid-body mode beside a tie's penalty is 0" {
     # Bars of 100 and one of 1e14, nodes 2 and 4 tied: the rigid translation strains neither bars
     # nor tie, and the solver's round-off, some eps times the bar of 1e14, gave it -2.1e-3 with a
@@ -8047,27 +8034,34 @@ scenario "a tie to a support carries its node's force where that motion takes no
     }
 }
 
+# Nodes 1 to `count` 1 apart, of `masses` {node mass ...}, joined by trusses of `area` and the
+# stiffnesses of `bars` {node node stiffness ...}, fixed at `fixed`.
+proc barsBetweenNodes {count masses bars area fixed} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= $count} {incr node} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {node m} $masses {
+        mass $node $m
+    }
+    set tag 0
+    foreach {a b stiffness} $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b $area $tag
+    }
+    foreach node $fixed {
+        fix $node 1
+    }
+}
+
 # A chain on supports at both ends whose nodes 2 and 3 a bar of 7.5e37 joins, node 2 of a mass of
 # 1e-8 and a bar of 7.5e3 to the support, node 3 of 2e3, node 4 of 35 between bars of 2.5e-3,
 # 1e-5 and 1.75e6. Its highest mode is the stiff bar's own, 7.5e45.
 proc chainOfLightNodeOnStiffBar {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5} {
-        node $node [expr {$node - 1}]
-    }
-    mass 1 7.25e8
-    mass 2 1e-8
-    mass 3 2e3
-    mass 4 3.5e1
-    fix 1 1
-    fix 5 1
-    set tag 0
-    foreach {a b stiffness} {1 2 1.5e4  2 3 1.5e38  2 4 5e-3  3 4 2e-5  4 5 3.5e6} {
-        incr tag
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $a $b 0.5 $tag
-    }
+    barsBetweenNodes 5 {1 7.25e8 2 1e-8 3 2e3 4 3.5e1} \
+        {1 2 1.5e4  2 3 1.5e38  2 4 5e-3  3 4 2e-5  4 5 3.5e6} 0.5 {1 5}
 }
 
 scenario "the highest modes beside a stiff bar that round-off left K of the elements short of" {
@@ -8092,22 +8086,8 @@ scenario "the highest modes beside a stiff bar that round-off left K of the elem
         Transformation SparseSYM -genBandArpack
         {Penalty 1e12 1e12} BandGeneral -genBandArpack
     } {
-        wipe
-        model basic -ndm 1 -ndf 1
-        foreach node {1 2 3 4 5} {
-            node $node [expr {$node - 1}]
-        }
-        mass 1 1.5e3
-        mass 3 2e-2
-        mass 4 3.5e-11
-        mass 5 7.25e-3
-        set tag 0
-        foreach {a b stiffness} {1 2 1e3  2 3 1.5e1  3 4 7.25e87  3 5 7.25e95  4 5 2e2} {
-            incr tag
-            uniaxialMaterial Elastic $tag $stiffness
-            element truss $tag $a $b 0.5 $tag
-        }
-        fix 1 1
+        barsBetweenNodes 5 {1 1.5e3 3 2e-2 4 3.5e-11 5 7.25e-3} \
+            {1 2 1e3  2 3 1.5e1  3 4 7.25e87  3 5 7.25e95  4 5 2e2} 0.5 {1}
         constraints {*}$handler
         numberer Plain
         system $system
@@ -8118,23 +8098,8 @@ scenario "the highest modes beside a stiff bar that round-off left K of the elem
     # of 1e62 that its K·φ sums at those rows refused the penalty's mode, where the bar's own
     # stiffness, rounded whole, scales its share of K alone and its terms cancel exactly.
     foreach {system solver} {UmfPack -genBandArpack BandSPD {} SparseGEN -fullGenLapack} {
-        wipe
-        model basic -ndm 1 -ndf 1
-        foreach node {1 2 3 4 5 6} {
-            node $node [expr {$node - 1}]
-        }
-        mass 1 1e-2
-        mass 3 1.5e1
-        mass 5 1e7
-        mass 6 5e2
-        set tag 0
-        foreach {a b stiffness} {1 2 2e-2  2 3 1e-3  3 4 2e-4  4 5 1e97  5 6 1.5e-4} {
-            incr tag
-            uniaxialMaterial Elastic $tag $stiffness
-            element truss $tag $a $b 1 $tag
-        }
-        fix 1 1
-        fix 6 1
+        barsBetweenNodes 6 {1 1e-2 3 1.5e1 5 1e7 6 5e2} \
+            {1 2 2e-2  2 3 1e-3  3 4 2e-4  4 5 1e97  5 6 1.5e-4} 1 {1 6}
         constraints Penalty 1e8 1e12
         numberer RCM
         system $system
@@ -8281,15 +8246,7 @@ scenario "columns pinned at their feet below a diaphragm swing as modes of 0 und
         constraints {*}$handler
         numberer RCM
         system $system
-        set values [eigen {*}$call]
-        equal [llength $values] [llength $expected]
-        foreach value $values model $expected {
-            if {$model == 0} {
-                holds {abs($value) <= 1e-12}
-            } else {
-                holds {abs($value - $model) <= 1e-6 * $model}
-            }
-        }
+        modesAgree [eigen {*}$call] $expected
     }
 }
 
@@ -8330,11 +8287,7 @@ scenario "the highest modes beside a node without mass on a stiff bar are the me
         constraints {*}$handler
         numberer AMD
         system $system
-        set values [eigen {*}$call]
-        equal [llength $values] [llength $expected]
-        foreach value $values model $expected {
-            holds {abs($value - $model) <= 1e-6 * $model}
-        }
+        modesAgree [eigen {*}$call] $expected
     }
 }
 

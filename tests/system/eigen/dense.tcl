@@ -523,11 +523,7 @@ scenario "the banded standard solver gives the penalties' own highest modes far 
         {100 1e12 100 1e30 1e8} 1e38 1e89 {4 5} {1e38 2e89}
     } {
         chainUnderPenalties $stiffnesses $support $tie $tied
-        set found [eigen -symmBandLapack -standard -findLargest 2]
-        holds {[llength $found] == 2}
-        foreach value $found expectedValue $expected {
-            near $value $expectedValue 1e-6
-        }
+        modesAgree [eigen -symmBandLapack -standard -findLargest 2] $expected
     }
 }
 
@@ -1953,11 +1949,7 @@ scenario "a plate on springs beside a free brick 1e12 times as stiff gives its l
             foreach numModes {1 3} {
                 plateOnSpringsBesideBrick
                 system $system
-                set values [eigen {*}$solver $numModes]
-                holds {[llength $values] == $numModes}
-                foreach value $values expected [lrange $lowest 0 $numModes-1] {
-                    near $value $expected 1e-6
-                }
+                modesAgree [eigen {*}$solver $numModes] [lrange $lowest 0 $numModes-1]
             }
         }
     }
@@ -2424,11 +2416,7 @@ scenario "modes far apart asked for with many above them are each balanced" {
         mass 6 1e-12 1e-12 1e-3
         constraints $handler
         foreach asked {7 8} {
-            set values [eigen -fullGenLapack $asked]
-            holds {[llength $values] == $asked}
-            foreach value $values mode [lrange $expected 0 $asked-1] {
-                near $value $mode 1e-6
-            }
+            modesAgree [eigen -fullGenLapack $asked] [lrange $expected 0 $asked-1]
         }
     }
 }
@@ -2540,11 +2528,7 @@ scenario "a heavy floor hung on a rigid link from a corner without inertia keeps
         }
         constraints Transformation
         system FullGeneral
-        set values [eigen {*}$options]
-        holds {[llength $values] == 7}
-        foreach value $values mode $expected {
-            near $value $mode 1e-6
-        }
+        modesAgree [eigen {*}$options] $expected
     }
 }
 
