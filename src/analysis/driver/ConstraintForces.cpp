@@ -346,27 +346,26 @@ int ConstraintForces::count() const {
 }
 
 Matrix ConstraintForces::forces(int numEquations) const {
-    Matrix all(numEquations, count());
-    int column = 0;
-    for (const Part& part : parts)
-        for (int c = 0; c < part.basis.noCols(); ++c, ++column)
-            for (std::size_t k = 0; k < part.equations.size(); ++k)
-                if (part.equations[k] >= 0 && part.equations[k] < numEquations)
-                    all(part.equations[k], column) = part.basis(static_cast<int>(k), c);
-    return all;
+    return gathered(&Part::basis, numEquations);
 }
 
 Matrix ConstraintForces::columns(int numEquations) const {
+    return gathered(&Part::forces, numEquations);
+}
+
+Matrix ConstraintForces::gathered(Matrix Part::*block, int numEquations) const {
     int total = 0;
     for (const Part& part : parts)
-        total += part.forces.noCols();
+        total += (part.*block).noCols();
     Matrix all(numEquations, total);
     int column = 0;
-    for (const Part& part : parts)
-        for (int c = 0; c < part.forces.noCols(); ++c, ++column)
+    for (const Part& part : parts) {
+        const Matrix& of = part.*block;
+        for (int c = 0; c < of.noCols(); ++c, ++column)
             for (std::size_t k = 0; k < part.equations.size(); ++k)
                 if (part.equations[k] >= 0 && part.equations[k] < numEquations)
-                    all(part.equations[k], column) = part.forces(static_cast<int>(k), c);
+                    all(part.equations[k], column) = of(static_cast<int>(k), c);
+    }
     return all;
 }
 

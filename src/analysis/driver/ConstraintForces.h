@@ -54,6 +54,8 @@ private:
         Matrix forces; ///< the columns of Cᵀ as the multipliers' elements give them
     };
     std::vector<Part> parts;
+    /// The columns of `block` of every part, side by side, each at its equations.
+    Matrix gathered(Matrix Part::*block, int numEquations) const;
 };
 
 } // namespace velmora
