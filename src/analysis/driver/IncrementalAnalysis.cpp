@@ -463,20 +463,33 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             result =
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
             // Where it has another route to the highest modes that it gave refused, as the
-            // condensation of DOFs without mass whose stiffness round-off left singular, it takes
-            // them by that route once more.
+            // condensation of DOFs without mass whose stiffness round-off left singular, or the
+            // graded solution, it takes them by that route once more.
+            int missedGraded = 0;
             if (result < 0 && !findSmallest && dense->solveRefusedHighestAnew()) {
                 HeldMessages again;
+                const int missedFirst = std::exchange(missedAboveFound, 0);
                 if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
                                    shapes) == 0)
                     result = 0;
+                missedGraded = std::exchange(missedAboveFound, missedFirst);
                 dense->restoreShift();
             }
             if (result < 0 && rigidBodyModes())
                 result = 0;
+            // As many more as the first route's count missed, and else as many as the graded
+            // one's: beside a bar of 1e150 the count of the dense solution of a chain's highest
+            // two missed two modes above them, the graded solution's one, and the highest three
+            // passed where four and six were refused.
             if (result < 0 && !findSmallest &&
                 findHighestOfWider(numModes, generalized, eigenvalues, shapes))
                 result = 0;
+            if (result < 0 && !findSmallest && missedGraded > 0 &&
+                missedGraded != missedAboveFound) {
+                missedAboveFound = missedGraded;
+                if (findHighestOfWider(numModes, generalized, eigenvalues, shapes))
+                    result = 0;
+            }
             if (result < 0) {
                 held.release();
                 result = modesRefused;

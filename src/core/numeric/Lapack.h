@@ -74,5 +74,10 @@ void dsbevx_(const char* jobz, const char* range, const char* uplo, const int* n
              const double* vu, const int* il, const int* iu, const double* abstol, int* m,
              double* w, double* z, const int* ldz, double* work, int* iwork, int* ifail, int* info,
              std::size_t = 1, std::size_t = 1, std::size_t = 1);
+void dsyevx_(const char* jobz, const char* range, const char* uplo, const int* n, double* a,
+             const int* lda, const double* vl, const double* vu, const int* il, const int* iu,
+             const double* abstol, int* m, double* w, double* z, const int* ldz, double* work,
+             const int* lwork, int* iwork, int* ifail, int* info, std::size_t = 1, std::size_t = 1,
+             std::size_t = 1);
 void dlarnv_(const int* idist, int* iseed, const int* n, double* x);
 }

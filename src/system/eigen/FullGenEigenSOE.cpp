@@ -72,6 +72,7 @@ enum class Outcome { Solved, NoMass, General };
 struct Condensation {
     bool byHeldMotions = false;
     bool singular = false;
+    bool graded = false; ///< whether the definite problem is solved by `solveGraded`
 };
 
 /// The rows and columns of `from` at `rows` and `columns`.
@@ -174,6 +175,59 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
         parts[part].push_back(i);
     }
     return parts;
+}
+
+/// The modes of K·y = λ·D·y, D diagonal and positive, as those of D^(-1/2)·K·D^(-1/2), its
+/// coordinates ordered by its diagonal, the largest last, by bisection of the tridiagonal form
+/// reduced from the last column to the relative accuracy that its entries give (dsyevx): the
+/// vectors y in place of K, yᵀ·D·y = 1, the eigenvalues ascending in `values`. The
+/// divide-and-conquer solution has every eigenvalue to some ε times the largest: beside a
+/// support's penalty of 1e50 on a chain of bars of 100, the third highest came out 6.25022e+18,
+/// where the graded order keeps it, 324.6980, to its digits. False where D is not positive, the
+/// scaled K overflows or LAPACK fails.
+bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values) {
+    const int n = stiffness.noRows();
+    if (n == 0)
+        return true;
+    std::vector<double> scale(n);
+    for (int j = 0; j < n; ++j) {
+        if (!(mass(j, j) > 0.0))
+            return false;
+        scale[j] = 1.0 / std::sqrt(mass(j, j));
+    }
+    const auto scaled = [&](int i, int j) { return stiffness(i, j) * scale[i] * scale[j]; };
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return scaled(a, a) < scaled(b, b); });
+    // A stiffness near the largest double over a mass far below 1 overflows.
+    Matrix graded(n, n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i <= j; ++i) {
+            graded(i, j) = graded(j, i) = scaled(order[i], order[j]);
+            if (!std::isfinite(graded(i, j)))
+                return false;
+        }
+    const double unusedBound = 0.0, relative = 2.0 * std::numeric_limits<double>::min();
+    const int first = 1;
+    int numFound = 0, info = 0, lwork = -1;
+    double optimal = 0.0;
+    Matrix z(n, n);
+    std::vector<int> iwork(5 * static_cast<std::size_t>(n)), ifail(n);
+    dsyevx_("V", "A", "U", &n, graded.data(), &n, &unusedBound, &unusedBound, &first, &n, &relative,
+            &numFound, values.data(), z.data(), &n, &optimal, &lwork, iwork.data(), ifail.data(),
+            &info);
+    lwork = std::max(static_cast<int>(optimal), 8 * n);
+    Vector work(lwork);
+    dsyevx_("V", "A", "U", &n, graded.data(), &n, &unusedBound, &unusedBound, &first, &n, &relative,
+            &numFound, values.data(), z.data(), &n, work.data(), &lwork, iwork.data(), ifail.data(),
+            &info);
+    if (info != 0 || numFound != n)
+        return false;
+    for (int j = 0; j < n; ++j)
+        for (int p = 0; p < n; ++p)
+            stiffness(order[p], j) = z(p, j) * scale[order[p]];
+    return true;
 }
 
 /// The modes of K·x = λ·M·x, K symmetric and M symmetric positive semi-definite: the
@@ -339,7 +393,10 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors,
     // The eigenvectors of the tridiagonal form by divide and conquer, which costs a fraction of
     // the QR iteration's rotations.
     Vector found(numWithMass);
-    {
+    if (condensation.graded) {
+        if (!solveGraded(condensed, massOfCoordinates, found))
+            return Outcome::General;
+    } else {
         const int itype = 1;
         int lwork = -1, liwork = -1, info = 0, optimalIwork = 0;
         double optimal = 0.0;
@@ -1475,7 +1532,9 @@ private:
         if (!generalized)
             return failToSolve(-1, "only solves generalized problem");
         const int n = theSOE->A.size();
-        theSOE->refinedFromBelow = false;
+        // The graded solution refines nothing, and leaves the refinement of the last as it was.
+        if (!theSOE->graded)
+            theSOE->refinedFromBelow = false;
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
 
@@ -1507,7 +1566,9 @@ private:
             return failToSolve(-1, numModes, " modes were requested, but the model has only ",
                                numFinite);
         const int first = findSmallest ? 0 : std::max(numFinite - numModes, 0);
-        if (symmetric)
+        // The refinement's Ritz values have the round-off of the largest that the graded solution
+        // keeps the modes below.
+        if (symmetric && !theSOE->graded)
             refineFinite(values, vectors, sortingID, numFinite, first, numModes, findSmallest);
         eigenvalues.resize(numModes);
         eigenvectors.resize(n, numModes);
@@ -1577,7 +1638,7 @@ private:
         const bool bordered = theSOE->multipliers.Size() > 0;
         theSOE->condensedSingular = false;
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
-            Condensation condensation{theSOE->byHeldMotions};
+            Condensation condensation{theSOE->byHeldMotions, false, theSOE->graded};
             const Outcome outcome = bordered ? solveConstrained(values, vectors, condensation)
                                              : solveInParts(copyOf(theSOE->A), copyOf(theSOE->M),
                                                             values, vectors, condensation);
@@ -1681,9 +1742,10 @@ FullGenEigenSOE::FullGenEigenSOE()
     : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
 
 bool FullGenEigenSOE::solveRefusedHighestAnew() {
-    if (byHeldMotions || !condensedSingular)
+    if (graded)
         return false;
-    byHeldMotions = true;
+    byHeldMotions = condensedSingular;
+    graded = true;
     return true;
 }
 

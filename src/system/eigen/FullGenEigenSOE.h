@@ -33,7 +33,7 @@ public:
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
     bool refineRefusedModesAlone() override;
     bool solveRefusedHighestAnew() override;
-    void restoreShift() override { ownShifts = byHeldMotions = false; }
+    void restoreShift() override { ownShifts = byHeldMotions = graded = false; }
 
 private:
     friend class FullGenEigenSolver;
@@ -47,6 +47,9 @@ private:
     /// stiffness holds.
     bool condensedSingular = false;
     bool byHeldMotions = false;
+    /// Whether the next solution of the definite problem keeps the digits of the modes far below
+    /// the highest, as the highest modes refused are solved again.
+    bool graded = false;
 };
 
 } // namespace velmora

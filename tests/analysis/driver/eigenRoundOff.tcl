@@ -8370,3 +8370,26 @@ scenario "the highest modes beside ties and supports of multipliers are bounded 
         }
     }
 }
+
+scenario "the highest modes far below the largest beside penalties are solved graded" {
+    # The dense solution has each eigenvalue to some ε times the largest: beside a support's
+    # penalty of 1e50 a chain's third highest, 324.698, came out 6.25022e+18 and was refused;
+    # beside a bar of 1e50 the iteration gave 2.14973e+34 for a second highest of 2e6, and the
+    # dense solution was refused as well. Solved again with the coordinates ordered by their
+    # stiffness over mass, the bisection keeps the digits that the graded matrix gives them.
+    foreach {bars fixed ties penalty system solver expected} {
+        {100 100 100 0.0} 1 {5 6} 1e50 SparseSYM -fullGenLapack {324.697960372 1.0e50 2.0e50}
+        {0.0 1e9 1000 1e50 10} 1 {1 2} 1e6 FullGeneral -fullGenLapack
+            {2280490.11988 2000500875.06 2.0e50}
+        {10 1e50 100 0.01 1e6} 0 {} 1e8 SparseGEN -genBandArpack {2000000.005 2.0e50}
+    } {
+        freeChain $bars {1.0 1.0 1.0 1.0 1.0 1.0} $ties
+        if {$fixed} {
+            fix 1 1
+        }
+        constraints Penalty $penalty $penalty
+        numberer RCM
+        system $system
+        modesAgree [eigen $solver -findLargest [llength $expected]] $expected
+    }
+}
