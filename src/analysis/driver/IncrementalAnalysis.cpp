@@ -436,6 +436,16 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             HeldMessages again;
             foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                           theEigenSOE->givesUnitModalMass()) == 0;
+            // So by each further route to the highest modes, the count of modes missed above
+            // staying that of the routes before: the band's graded matrix by the QR algorithm
+            // and by bisection puts the motion that a stiff bar's round-off left each on its side.
+            const int missedBefore = missedAboveFound;
+            while (!foundBelow && !findSmallest && theEigenSOE->solveRefusedHighestAnew()) {
+                foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
+                                              shapes, theEigenSOE->givesUnitModalMass()) == 0;
+                if (!foundBelow)
+                    missedAboveFound = missedBefore;
+            }
             theEigenSOE->restoreShift();
         }
         if (!foundBelow)

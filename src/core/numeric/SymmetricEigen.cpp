@@ -3,6 +3,10 @@
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +21,31 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors) {
     Vector work(lwork);
     dsyev_(job, "U", &size, matrix.data(), &size, values.data(), work.data(), &lwork, &info);
     return info == 0;
+}
+
+bool symmetricEigenGraded(Matrix& matrix, Vector& values) {
+    const int size = matrix.noRows();
+    values.resize(size);
+    if (size == 0)
+        return true;
+    const double unusedBound = 0.0, relative = 2.0 * std::numeric_limits<double>::min();
+    const int first = 1;
+    int numFound = 0, info = 0, lwork = -1;
+    double optimal = 0.0;
+    Matrix vectors(size, size);
+    std::vector<int> iwork(5 * static_cast<std::size_t>(size)), ifail(size);
+    dsyevx_("V", "A", "U", &size, matrix.data(), &size, &unusedBound, &unusedBound, &first, &size,
+            &relative, &numFound, values.data(), vectors.data(), &size, &optimal, &lwork,
+            iwork.data(), ifail.data(), &info);
+    lwork = std::max(8 * size, static_cast<int>(optimal));
+    Vector work(lwork);
+    dsyevx_("V", "A", "U", &size, matrix.data(), &size, &unusedBound, &unusedBound, &first, &size,
+            &relative, &numFound, values.data(), vectors.data(), &size, work.data(), &lwork,
+            iwork.data(), ifail.data(), &info);
+    if (info != 0 || numFound != size)
+        return false;
+    matrix = std::move(vectors);
+    return true;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/graph/JoinedSets.h"
 #include "core/numeric/Lapack.h"
 #include "core/numeric/LineSums.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "system/eigen/LapackEigenSolver.h"
 
 #include <algorithm>
@@ -178,9 +179,8 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
 }
 
 /// The modes of K·y = λ·D·y, D diagonal and positive, as those of D^(-1/2)·K·D^(-1/2), its
-/// coordinates ordered by its diagonal, the largest last, by bisection of the tridiagonal form
-/// reduced from the last column to the relative accuracy that its entries give (dsyevx): the
-/// vectors y in place of K, yᵀ·D·y = 1, the eigenvalues ascending in `values`. The
+/// coordinates ordered by its diagonal, the largest last, by `symmetricEigenGraded`: the vectors
+/// y in place of K, yᵀ·D·y = 1, the eigenvalues ascending in `values`. The
 /// divide-and-conquer solution has every eigenvalue to some ε times the largest: beside a
 /// support's penalty of 1e50 on a chain of bars of 100, the third highest came out 6.25022e+18,
 /// where the graded order keeps it, 324.6980, to its digits. False where D is not positive, the
@@ -208,25 +208,11 @@ bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values) {
             if (!std::isfinite(graded(i, j)))
                 return false;
         }
-    const double unusedBound = 0.0, relative = 2.0 * std::numeric_limits<double>::min();
-    const int first = 1;
-    int numFound = 0, info = 0, lwork = -1;
-    double optimal = 0.0;
-    Matrix z(n, n);
-    std::vector<int> iwork(5 * static_cast<std::size_t>(n)), ifail(n);
-    dsyevx_("V", "A", "U", &n, graded.data(), &n, &unusedBound, &unusedBound, &first, &n, &relative,
-            &numFound, values.data(), z.data(), &n, &optimal, &lwork, iwork.data(), ifail.data(),
-            &info);
-    lwork = std::max(static_cast<int>(optimal), 8 * n);
-    Vector work(lwork);
-    dsyevx_("V", "A", "U", &n, graded.data(), &n, &unusedBound, &unusedBound, &first, &n, &relative,
-            &numFound, values.data(), z.data(), &n, work.data(), &lwork, iwork.data(), ifail.data(),
-            &info);
-    if (info != 0 || numFound != n)
+    if (!symmetricEigenGraded(graded, values))
         return false;
     for (int j = 0; j < n; ++j)
         for (int p = 0; p < n; ++p)
-            stiffness(order[p], j) = z(p, j) * scale[order[p]];
+            stiffness(order[p], j) = graded(p, j) * scale[order[p]];
     return true;
 }
 

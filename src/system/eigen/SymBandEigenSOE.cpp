@@ -60,13 +60,18 @@ private:
         return result;
     }
 
-    /// The highest modes by the QR algorithm on A as a dense matrix, its equations ordered by
-    /// their diagonals, the largest last, checked by the count; as the count's refusal where A is
-    /// beyond `largestGradedSize` equations. The reduction of the upper triangle to a tridiagonal
+    /// The highest modes of A as a dense matrix, its equations ordered by their diagonals, the
+    /// largest last, checked by the count; as the count's refusal where A is beyond
+    /// `largestGradedSize` equations. The reduction of the upper triangle to a tridiagonal
     /// matrix, from the last column, keeps the digits of the modes far below ‖A‖ where A is
     /// graded so: beside a bar of 1e30 the band's QR and the factor's iteration both lost 2000050
     /// and 2e9 of the highest ten of a lattice, whose soft modes lie near 300, where the graded
     /// order gives them to 3e-10 of themselves, and the order of the largest first 1.5e8 for 2e9.
+    /// The QR algorithm on that tridiagonal matrix has them to some ε·‖A‖ still, and bisection,
+    /// where `bisected`, to their own digits: beside penalties of 1e50 on a chain's support and
+    /// tie the QR algorithm gave the third highest, a bar's own 2e17, as 2.07692e+34. Either puts
+    /// the motion of a stiff bar's nodes as one, whose stiffness the bar's round-off ate, at some
+    /// ε times the bar's, above or below the modes asked for as it falls, and each is judged.
     int solveGraded(const std::vector<double>& original, int numModes) {
         const int n = theSOE->A.size(), kd = theSOE->numSuperD;
         const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
@@ -85,8 +90,10 @@ private:
             for (int i = std::max(0, j - kd); i <= j; ++i)
                 dense(place[i], place[j]) = dense(place[j], place[i]) = entry(i, j);
         Vector values(n);
-        if (!symmetricEigen(dense, values))
-            return failToSolve(-1, "LAPACK dsyev failed");
+        if (theSOE->bisected ? !symmetricEigenGraded(dense, values)
+                             : !symmetricEigen(dense, values))
+            return failToSolve(-1,
+                               theSOE->bisected ? "LAPACK dsyevx failed" : "LAPACK dsyev failed");
         eigenvalues.resize(numModes);
         eigenvectors.resize(n, numModes);
         for (int mode = 0; mode < numModes; ++mode) {
@@ -623,8 +630,9 @@ SymBandEigenSOE::SymBandEigenSOE()
     : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
 
 bool SymBandEigenSOE::solveRefusedHighestAnew() {
-    if (graded)
+    if (bisected)
         return false;
+    bisected = graded;
     graded = true;
     return true;
 }

@@ -23,7 +23,7 @@ public:
     int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
     bool lowerShiftOfRefusedModes() override;
     bool solveRefusedHighestAnew() override;
-    void restoreShift() override { belowRoundOff = graded = false; }
+    void restoreShift() override { belowRoundOff = graded = bisected = false; }
 
 private:
     friend class SymBandEigenSolver;
@@ -34,8 +34,8 @@ private:
     /// round-off, and whether the next takes it below 0 instead.
     bool singularAtZero = false, belowRoundOff = false;
     /// Whether the next solution takes the highest modes of the dense matrix ordered by its
-    /// diagonals first.
-    bool graded = false;
+    /// diagonals first, and whether it finds them by bisection rather than the QR algorithm.
+    bool graded = false, bisected = false;
 };
 
 } // namespace velmora

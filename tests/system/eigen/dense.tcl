@@ -527,6 +527,27 @@ scenario "the banded standard solver gives the penalties' own highest modes far 
     }
 }
 
+scenario "the banded standard solver's graded solution keeps the highest modes far below the largest" {
+    # The QR algorithm on the graded dense matrix has each eigenvalue to some ε times the largest:
+    # beside penalties of 1e50 it gave a bar's own 2e17 as 2.07692e+34, and beside a bar of 1e200
+    # it gave the motion of the bar's two nodes as one, whose stiffness the bar's round-off ate,
+    # as 2.2e+184, above the highest two asked for; both were refused. Bisection keeps the first
+    # to its digits and the second below the modes asked for, which the check proves.
+    foreach {stiffnesses ties penalty system expected} {
+        {100 0.0 0.01 10 1e17} {2 3} 1e50 SparseSYM {2e17 1e50 2e50}
+        {1000 1e100 0.0 0.0 1e200} {3 4 4 5} 1e12 SparseGeneral {2e100 2e200}
+    } {
+        unitBarChain $stiffnesses
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints Penalty $penalty $penalty
+        numberer RCM
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest [llength $expected]] $expected
+    }
+}
+
 # A portal of three columns 3 high and two bays of 5, the first column pinned at its foot, whose
 # top leans on a spring of -65000 to a support: K is not definite, its lowest mode below 0.
 proc leaningPortal {} {
