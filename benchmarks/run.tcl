@@ -253,11 +253,13 @@ proc modes {} {
     # precision above them assembled K for 6.7e6 to find that its largest diagonal leaves too much
     # round-off, which the elements' diagonals tell: 2.63 and 64.9 %. The search for motions
     # that strain nothing kept its 222 candidates over all 2022 equations, and scaled and summed
-    # them over all, where their own parts' hold all that they move: 2.57 and 64.0 %.
+    # them over all, where their own parts' hold all that they move: 2.57 and 64.0 %. The
+    # correction after the first step of inverse iteration solved by K the residuals that the
+    # judgement just before had solved, of the same shapes: it takes those, 2.51 and 63.0 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.65
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.55
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.65
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.635
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28

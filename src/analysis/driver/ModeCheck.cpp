@@ -5047,6 +5047,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     boundAsZero.clear();
     zeroWithinBound.assign(shapes.noCols(), false);
     enclosures.assign(shapes.noCols(), std::nullopt);
+    judgedSolutions.assign(shapes.noCols(), std::nullopt);
     // A mode refused before its residual is measured has none to name.
     share = std::numeric_limits<double>::quiet_NaN();
     equation = -1;
@@ -5456,7 +5457,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // modes, 1.01e-06 and 0.01, stood for the factor's two such motions, and the first, a
         // heavy node's own, came out 1.010000e-06 for 1.009898e-06 with success, the motion of
         // 1e-4 that its shape lacked of the tied part beside it taken out of its residual.
-        if (factor.holdsMotions() && !(zeroModes && shareBeyond(*zeroModes, j) < 0.5))
+        const bool deflated =
+            factor.holdsMotions() && !(zeroModes && shareBeyond(*zeroModes, j) < 0.5);
+        if (deflated)
             deflation.deflate(residual);
         // The solution by K, which the shape's turn weighs again where it is judged.
         std::vector<Quad> along;
@@ -5464,6 +5467,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             inverseEnergy(residual, &along, factor.heldMotions ? &factor : nullptr);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
+        // The residual whole, solved by the factor of K itself, is the correction's own.
+        if (!constrained && !deflated && !factor.heldMotions && factor.shift == 0.0 && factorOfK &&
+            &factor == &*factorOfK && along.size() == static_cast<std::size_t>(n)) {
+            JudgedSolution& judgedSolution = judgedSolutions[j].emplace();
+            judgedSolution.value = value;
+            judgedSolution.shape.assign(shapes.column(j), shapes.column(j) + n);
+            judgedSolution.solution = along;
+        }
         // Of K itself, positive, and the residual r = K·φ - ρ·M·φ whole, K⁻¹·M is symmetric in
         // the inner product of K, and holds an eigenvalue 1/λ within ‖K⁻¹·r‖/(ρ·‖φ‖) of 1/ρ in
         // its norm (Weinstein): λ lies within ρ/(1 + a) and ρ/(1 - a), a² = rᵀK⁻¹r/φᵀK·φ, a taken
@@ -8188,7 +8199,24 @@ bool ModeCheck::refineByCorrection() {
         // Along K's rigid-body motions (K - σ·M)⁻¹ would magnify the residual by 1/|σ|.
         if (factor->shift != 0.0)
             rigidMotions().deflate(residual);
-        std::vector<Quad> z = solveConstrained(residual);
+        // Of the shape as judged, K⁻¹ of its residual is the judgement's, of a shape of another
+        // modal mass and of its eigenvalue of double precision for this quotient: the difference,
+        // some ε of the eigenvalue along K⁻¹·M·φ, lies along the shape, which the correction is
+        // taken M-orthogonal to. Twelve rigid floors under penalties of 1e12 solved each
+        // residual twice, the judgement's and the correction's.
+        const auto judgedAs = [&]() -> const std::vector<Quad>* {
+            if (factor->shift != 0.0 || !constraintForces.empty() ||
+                static_cast<std::size_t>(j) >= judgedSolutions.size() || !judgedSolutions[j])
+                return nullptr;
+            const JudgedSolution& judgedSolution = *judgedSolutions[j];
+            if (judgedSolution.value != eigenvalues(j) ||
+                !std::equal(judgedSolution.shape.begin(), judgedSolution.shape.end(),
+                            shapes.column(j), shapes.column(j) + n))
+                return nullptr;
+            return &judgedSolution.solution;
+        };
+        const std::vector<Quad>* judgedSolution = judgedAs();
+        std::vector<Quad> z = judgedSolution ? *judgedSolution : solveConstrained(residual);
         if (z.empty())
             return false;
         Quad largest = 0;

@@ -999,6 +999,14 @@ private:
     std::optional<std::pair<double, int>> gapCount;
     /// Of each mode, see `Enclosure`.
     std::vector<std::optional<Enclosure>> enclosures;
+    /// Of a mode as last judged where K⁻¹ alone weighed its residual, K⁻¹·r of that residual:
+    /// the correction of the same shape and eigenvalue takes it. See `refineByCorrection`.
+    struct JudgedSolution {
+        double value = 0.0;
+        std::vector<double> shape;
+        std::vector<Quad> solution;
+    };
+    std::vector<std::optional<JudgedSolution>> judgedSolutions;
     /// The penalties that hold the multipliers' constraints in a count above 0 add twice the
     /// largest diagonal at least to each DOF that they hold: see `countBelow`.
     bool penaltiesOutweigh = false;
