@@ -256,10 +256,15 @@ proc modes {} {
     # them over all, where their own parts' hold all that they move: 2.57 and 64.0 %. The
     # correction after the first step of inverse iteration solved by K the residuals that the
     # judgement just before had solved, of the same shapes: it takes those, 2.51 and 63.0 %.
+    # The search for motions that strain nothing summed the elements' strains in their order,
+    # trying a proof at a part's 256th element, then its 512th: the supports that penalties hold
+    # at the columns' feet came after the 300 columns, and it proved the building strained at its
+    # 512th element, 8.8e6 instructions, where the elements of one equation, summed first, prove
+    # it at the eighth, 3.9e6: 2.47 and 62.2 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.55
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.5
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.635
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.627
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
@@ -268,9 +273,10 @@ proc modes {} {
     # the ties apart, and 10.19 where the factors and the counts gather the entries once; 10.0
     # where that search, which finds the bodies of the first, is not run; 7.27 where the count just
     # below the second mode, which the count above both and the modes' enclosures tell, is not,
-    # and 7.18 where the elements' diagonals tell what the count in double precision would.
+    # and 7.18 where the elements' diagonals tell what the count in double precision would;
+    # 7.03 where the search for motions that strain nothing sums the supports first.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.4
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.1
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -331,9 +337,10 @@ proc modes {} {
     # of a beam's and of a penalty's element, are not summed into K; 8.47e7 where the count just
     # below the mode, which the count above it and its enclosure tell, is not taken, and 8.27e7
     # where the elements' diagonals tell that the count in double precision leaves too much
-    # round-off, and K is not assembled for it.
+    # round-off, and K is not assembled for it; 8.18e7 where the search for motions that strain
+    # nothing sums the supports, which come last, first.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.6e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.25e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double

@@ -1075,37 +1075,25 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
     // frame on springs, strain none of its rigid-body motions until the springs come, and the
     // pencils that could not pass took a fifth of the search of a portal of 12 equations.
     constexpr long double diagonalShare = 1e-3L;
-    const auto proveStrained = [&](int p) {
+    const auto proveStrained = [&](int p, const Symmetric& strain) {
         for (int i = 0; i < widened[p].size; ++i)
-            if (!(strains[p](i, i) >= diagonalShare * strainedLevel * widened[p](i, i)))
+            if (!(strain.entries[static_cast<std::size_t>(i) * strain.size + i] >=
+                  diagonalShare * strainedLevel * widened[p](i, i)))
                 return;
         Symmetric coefficients(widened[p].size);
-        const std::vector<long double> values = eigenvaluesOf(strains[p], widened[p], coefficients);
+        const std::vector<long double> values = eigenvaluesOf(strain, widened[p], coefficients);
         if (values.empty() || !(values[0] >= strainedLevel))
             return;
         strained[p] = true;
         --unproven;
     };
-    index = 0;
-    for (FE_Element& element : theModel.getFEs()) {
-        const Matrix& tangent = tangents[index++];
-        const ID& id = element.getID();
-        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-        const long double largest = largestOf(tangent, count);
-        if (!(largest > 0.0L))
-            continue;
-        equations.of(id, count, n);
+    // Of an element on the equations of one part, adds its strain of the part's candidates to
+    // `strain`, and their sizes at its equations to `size` where given.
+    const auto addStrain = [&](const Matrix& tangent, long double largest, int part,
+                               Symmetric& strain, Symmetric* size) {
         const int held = static_cast<int>(local.size());
-        if (held == 0)
-            continue;
-        const int part = partOf[equation[0]];
-        for (int a = 1; a < held; ++a)
-            if (partOf[equation[a]] != part)
-                return Matrix();
         const std::vector<int>& own = ofPart[part];
         const int m = static_cast<int>(own.size());
-        Symmetric& strain = strains[part];
-        Symmetric& size = sizes[part];
         entries.resize(static_cast<std::size_t>(held) * held);
         motion.resize(static_cast<std::size_t>(held) * m);
         // Of nodes apart, each row over its own largest entry, as `unstrainedByRows`: over the
@@ -1141,21 +1129,80 @@ Matrix ModeCheck::searchUnstrainedMotions(bool tiesApart, bool& tied,
             for (int j = 0; j <= i; ++j) {
                 const long double* forceJ = force.data() + static_cast<std::size_t>(j) * held;
                 const long double* motionJ = motion.data() + static_cast<std::size_t>(j) * held;
-                long double strainSum = strain(i, j), sizeSum = size(i, j);
-                for (int a = 0; a < held; ++a) {
+                long double strainSum = strain(i, j);
+                for (int a = 0; a < held; ++a)
                     strainSum += forceI[a] * forceJ[a];
-                    sizeSum += motionI[a] * motionJ[a];
-                }
                 strain(i, j) = strain(j, i) = strainSum;
-                size(i, j) = size(j, i) = sizeSum;
+                if (size) {
+                    long double sizeSum = (*size)(i, j);
+                    for (int a = 0; a < held; ++a)
+                        sizeSum += motionI[a] * motionJ[a];
+                    (*size)(i, j) = (*size)(j, i) = sizeSum;
+                }
             }
         }
-        // Tried at the first element of a part, its second, fourth and so on. Not of a part of
-        // bodies that elements at one point or bars join: the limit of its null motions is of its
-        // largest strain, which the elements so far do not bound.
-        if (const int numSummed = ++summed[part];
-            !strained[part] && !ofBodies[part] && (numSummed & (numSummed - 1)) == 0) {
-            proveStrained(part);
+    };
+    // Tried at the first element of a part, its second, fourth and so on. Not of a part of bodies
+    // that elements at one point or bars join: the limit of its null motions is of its largest
+    // strain, which the elements so far do not bound.
+    const auto triedAt = [&](int part, int numSummed) {
+        return !strained[part] && !ofBodies[part] && (numSummed & (numSummed - 1)) == 0;
+    };
+    // The elements of one equation first, as the supports that penalties hold, on strains of
+    // their own: the strain of any of the elements bounds that of them all from below as well.
+    // Of 12 floors tied by penalties, the 150 supports at their columns' feet came after the 300
+    // columns, and the building's motions were proved strained at its 512th element, where its
+    // eighth support proves them.
+    {
+        std::vector<std::optional<Symmetric>> supportStrains(parts);
+        std::vector<int> supportsSummed(parts, 0);
+        index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index++];
+            const ID& id = element.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            int held = 0;
+            for (int a = 0; a < count && held < 2; ++a)
+                held += id(a) >= 0 && id(a) < n ? 1 : 0;
+            if (held != 1)
+                continue;
+            const long double largest = largestOf(tangent, count);
+            if (!(largest > 0.0L))
+                continue;
+            equations.of(id, count, n);
+            if (strained[partOf[equation[0]]])
+                continue;
+            const int part = partOf[equation[0]];
+            std::optional<Symmetric>& strain = supportStrains[part];
+            if (!strain)
+                strain.emplace(static_cast<int>(ofPart[part].size()));
+            addStrain(tangent, largest, part, *strain, nullptr);
+            if (triedAt(part, ++supportsSummed[part])) {
+                proveStrained(part, *strain);
+                if (unproven == 0)
+                    return looseAlone();
+            }
+        }
+    }
+    index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        const long double largest = largestOf(tangent, count);
+        if (!(largest > 0.0L))
+            continue;
+        equations.of(id, count, n);
+        const int held = static_cast<int>(local.size());
+        if (held == 0)
+            continue;
+        const int part = partOf[equation[0]];
+        for (int a = 1; a < held; ++a)
+            if (partOf[equation[a]] != part)
+                return Matrix();
+        addStrain(tangent, largest, part, strains[part], &sizes[part]);
+        if (triedAt(part, ++summed[part])) {
+            proveStrained(part, strains[part]);
             if (unproven == 0)
                 return looseAlone();
         }
