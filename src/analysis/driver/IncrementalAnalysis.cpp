@@ -455,6 +455,20 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         const auto rigidBodyModes = [&] {
             return findRigidBodyModes(numModes, generalized, findSmallest, eigenvalues, shapes);
         };
+        // Where every other way to the lowest modes was refused, a system with another route to
+        // them takes them by it, last, as the routes before read the modes that the first solution
+        // left: beside a support's penalty of 1e100 on a panel of bars, the band's iteration left
+        // two motions that strain nothing unbalanced at the support, and its graded dense matrix
+        // gives them 0 0 129.2074 524.3183 12080.61, right.
+        const auto lowestAnew = [&] {
+            if (!findSmallest || !theEigenSOE->solveRefusedLowestAnew())
+                return false;
+            HeldMessages again;
+            const bool found = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
+                                                shapes, theEigenSOE->givesUnitModalMass()) == 0;
+            theEigenSOE->restoreShift();
+            return found;
+        };
         if (foundBelow) {
             result = 0;
         } else if (result == modelRefused && rigidBodyModes()) {
@@ -510,7 +524,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             }
         } else if ((result == modelRefused || !rigidBodyModes()) &&
                    (findSmallest ||
-                    !findHighestOfWider(numModes, generalized, eigenvalues, shapes))) {
+                    !findHighestOfWider(numModes, generalized, eigenvalues, shapes)) &&
+                   !lowestAnew()) {
             held.release();
             return modesRefused;
         }

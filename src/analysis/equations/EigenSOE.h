@@ -86,9 +86,13 @@ public:
     /// solution by another route, and says so; false, changing nothing, where the system has
     /// none or took it already.
     virtual bool solveRefusedHighestAnew() { return false; }
+    /// Where the lowest modes that the last solution found were refused, or the model by them,
+    /// takes them in the next solution by another route, and says so; false, changing nothing,
+    /// where the system has none or took it already.
+    virtual bool solveRefusedLowestAnew() { return false; }
     /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved, the
     /// block that `refineRefusedModesAlone` left out, and the route that `solveRefusedHighestAnew`
-    /// took.
+    /// or `solveRefusedLowestAnew` took.
     virtual void restoreShift() {}
     /// The shift σ of A - σ·M about which the last solution sought the modes nearest it; 0 for a
     /// system that takes none.

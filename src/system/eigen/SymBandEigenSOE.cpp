@@ -38,10 +38,13 @@ private:
         // and 1e30 for 10000100 and 1e30.
         // Where the check refused the highest modes that the count could not prove, as beside a
         // tie's penalty of 1e89 that left the count no digits, the graded dense matrix gives them:
-        // of a chain beside a support's penalty of 1e38 dsbevx gave 1e8 for it.
-        if (theSOE->graded && !findSmallest) {
+        // of a chain beside a support's penalty of 1e38 dsbevx gave 1e8 for it. So it gives the
+        // lowest modes where the check refused them or the model by them: beside a support's
+        // penalty of 1e100 the factor's iteration left a panel's two motions that strain nothing
+        // unbalanced at the support.
+        if (theSOE->graded) {
             HeldMessages graded;
-            if (solveGraded(original, numModes) == 0)
+            if (solveGraded(original, numModes, findSmallest) == 0)
                 return 0;
         }
         HeldMessages refusal;
@@ -53,26 +56,27 @@ private:
         {
             HeldMessages retry;
             if (solveModes(original, numModes, findSmallest, true) == 0 ||
-                (!findSmallest && solveGraded(original, numModes) == 0))
+                (!findSmallest && solveGraded(original, numModes, false) == 0))
                 return 0;
         }
         refusal.release();
         return result;
     }
 
-    /// The highest modes of A as a dense matrix, its equations ordered by their diagonals, the
-    /// largest last, checked by the count; as the count's refusal where A is beyond
-    /// `largestGradedSize` equations. The reduction of the upper triangle to a tridiagonal
-    /// matrix, from the last column, keeps the digits of the modes far below ‖A‖ where A is
-    /// graded so: beside a bar of 1e30 the band's QR and the factor's iteration both lost 2000050
-    /// and 2e9 of the highest ten of a lattice, whose soft modes lie near 300, where the graded
-    /// order gives them to 3e-10 of themselves, and the order of the largest first 1.5e8 for 2e9.
-    /// The QR algorithm on that tridiagonal matrix has them to some ε·‖A‖ still, and bisection,
-    /// where `bisected`, to their own digits: beside penalties of 1e50 on a chain's support and
-    /// tie the QR algorithm gave the third highest, a bar's own 2e17, as 2.07692e+34. Either puts
-    /// the motion of a stiff bar's nodes as one, whose stiffness the bar's round-off ate, at some
-    /// ε times the bar's, above or below the modes asked for as it falls, and each is judged.
-    int solveGraded(const std::vector<double>& original, int numModes) {
+    /// The highest modes, or the lowest where `lowest`, of A as a dense matrix, its equations
+    /// ordered by their diagonals, the largest last, checked by the count; as the count's refusal
+    /// where A is beyond `largestGradedSize` equations. The reduction of the upper triangle to a
+    /// tridiagonal matrix, from the last column, keeps the digits of the modes far below ‖A‖ where
+    /// A is graded so: beside a bar of 1e30 the band's QR and the factor's iteration both lost
+    /// 2000050 and 2e9 of the highest ten of a lattice, whose soft modes lie near 300, where the
+    /// graded order gives them to 3e-10 of themselves, and the order of the largest first 1.5e8
+    /// for 2e9. The QR algorithm on that tridiagonal matrix has them to some ε·‖A‖ still, and
+    /// bisection, where `bisected`, to their own digits: beside penalties of 1e50 on a chain's
+    /// support and tie the QR algorithm gave the third highest, a bar's own 2e17, as 2.07692e+34.
+    /// Either puts the motion of a stiff bar's nodes as one, whose stiffness the bar's round-off
+    /// ate, at some ε times the bar's, above or below the modes asked for as it falls, and each is
+    /// judged.
+    int solveGraded(const std::vector<double>& original, int numModes, bool lowest) {
         const int n = theSOE->A.size(), kd = theSOE->numSuperD;
         const std::size_t ldab = static_cast<std::size_t>(kd) + 1;
         if (n > largestGradedSize)
@@ -96,12 +100,13 @@ private:
                                theSOE->bisected ? "LAPACK dsyevx failed" : "LAPACK dsyev failed");
         eigenvalues.resize(numModes);
         eigenvectors.resize(n, numModes);
+        const int first = lowest ? 0 : n - numModes;
         for (int mode = 0; mode < numModes; ++mode) {
-            eigenvalues(mode) = values(n - numModes + mode);
+            eigenvalues(mode) = values(first + mode);
             for (int p = 0; p < n; ++p)
-                eigenvectors(order[p], mode) = dense(p, n - numModes + mode);
+                eigenvectors(order[p], mode) = dense(p, first + mode);
         }
-        return certifyHighest(original, numModes);
+        return lowest ? certifyLowest(original, numModes) : certifyHighest(original, numModes);
     }
 
     /// The modes asked for, by the iteration or by dsbevx, the lowest of the whole spectrum where
@@ -633,6 +638,13 @@ bool SymBandEigenSOE::solveRefusedHighestAnew() {
     if (bisected)
         return false;
     bisected = graded;
+    graded = true;
+    return true;
+}
+
+bool SymBandEigenSOE::solveRefusedLowestAnew() {
+    if (graded)
+        return false;
     graded = true;
     return true;
 }

@@ -23,6 +23,7 @@ public:
     int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
     bool lowerShiftOfRefusedModes() override;
     bool solveRefusedHighestAnew() override;
+    bool solveRefusedLowestAnew() override;
     void restoreShift() override { belowRoundOff = graded = bisected = false; }
 
 private:

@@ -167,3 +167,37 @@ scenario "the highest standard modes that bisection misses beside penalties come
         }
     }
 }
+
+# A square panel of bars on a support at node 1: bars of 100 from node 1 up to node 3, 5000 across
+# from node 2 to 3, 15000 from 2 up to 4 and 150 from 3 to 4. Without the support the three upper
+# bars are a rigid triangle, which the bar to node 1 leaves two motions that strain nothing.
+proc panelOnOneBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    node 3 0 1
+    node 4 1 1
+    foreach {tag i j E} {1 1 3 1e2 2 2 3 5e3 3 2 4 1.5e4 4 3 4 1.5e2} {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 2 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "the lowest standard modes that the band loses beside a support's penalty come from the graded matrix" {
+    # Numbered by RCM, the factor's iteration beside penalties of 1e50 and 1e100 left the two
+    # motions unbalanced at the support and the model was refused; the graded dense matrix,
+    # taken once the lowest modes or the model were refused, keeps the digits of the modes below
+    # the penalty.
+    foreach penalty {1e50 1e100} {
+        foreach {numberer system} {RCM UmfPack RCM ProfileSPD AMD SparseSPD} {
+            panelOnOneBar
+            constraints Penalty $penalty $penalty
+            numberer $numberer
+            system $system
+            modesAgree [eigen -symmBandLapack -standard 5] {0 0 129.2073582 524.3183095 12080.61431} \
+                1e-6 1e-4
+        }
+    }
+}
