@@ -4056,16 +4056,39 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     });
     if (!finite)
         return {};
-    std::vector<long double> bounds(size, 0.0L);
+    std::vector<long double> bounds(size, 0.0L), signedResiduals(size, 0.0L);
     for (const int j : taken)
         for (int k = 0; k < n; ++k) {
             const std::size_t at = static_cast<std::size_t>(j) * n + k;
             const long double inertia =
                 static_cast<long double>(eigenvalues(j)) * massDiagonal(k) * shapes(k, j);
             bounds[at] = sums.residualBound(at, inertia) + forming[at];
+            signedResiduals[at] = sums.sum(at) - inertia;
             if (!std::isfinite(static_cast<double>(bounds[at])))
                 return {};
         }
+    // Of each mode, a bound of the residual's part along its shape over the rows with mass,
+    // φᵀ·r, from the residual as summed and its bound: over the modal mass it is the distance
+    // of the eigenvalue as given from the shape's quotient, where the rows without mass keep no
+    // residual. A row's bound, grown by the condensation of the rows without mass beside it,
+    // holds what that adds to its residual.
+    const auto keptAlong = [&](std::vector<long double>& kept) -> std::vector<long double>& {
+        alongShapes.assign(numModes, std::numeric_limits<long double>::infinity());
+        for (const int j : taken) {
+            long double along = 0.0L, roundOff = 0.0L;
+            for (int k = 0; k < n; ++k) {
+                const std::size_t at = static_cast<std::size_t>(j) * n + k;
+                if (!(massDiagonal(k) > 0.0))
+                    continue;
+                const long double shape = shapes(k, j), r = signedResiduals[at];
+                along += shape * r;
+                roundOff += std::abs(shape) *
+                            (std::max(kept[at] - std::abs(r), 0.0L) + 4.0L * units * std::abs(r));
+            }
+            alongShapes[static_cast<std::size_t>(j)] = std::abs(along) + roundOff;
+        }
+        return kept;
+    };
     // Rows without mass, where no element joins two of them, are condensed one by one: the
     // shape's part there less y = r_z / K_zz leaves them no residual, and the rows with mass
     // K_mz·y more of it, each term taken at its size (see `MasslessRows`).
@@ -4074,7 +4097,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     for (int k = 0; k < n; ++k)
         anyWithoutMass = anyWithoutMass || massDiagonal(k) == 0.0;
     if (!anyWithoutMass || !into.empty())
-        return bounds;
+        return keptAlong(bounds);
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
         for (int a = 0; a < count; ++a) {
@@ -4089,7 +4112,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
         }
     });
     if (joined)
-        return bounds;
+        return keptAlong(bounds);
     std::vector<long double> moved(size, 0.0L);
     for (const int j : taken)
         for (int k = 0; k < n; ++k) {
@@ -4097,7 +4120,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
             if (massDiagonal(k) != 0.0 || bounds[at] == 0.0L)
                 continue;
             if (!(diagonal[k] > 0.0L))
-                return bounds;
+                return keptAlong(bounds);
             moved[at] = bounds[at] / (diagonal[k] * (1.0L - static_cast<long double>(n) * units));
         }
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
@@ -4119,7 +4142,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
         for (int k = 0; k < n; ++k)
             if (massDiagonal(k) == 0.0)
                 bounds[static_cast<std::size_t>(j) * n + k] = 0.0L;
-    return bounds;
+    return keptAlong(bounds);
 }
 
 // Of the highest modes, a DOF without mass held to one other that has mass by a spring or bar of
@@ -4499,6 +4522,48 @@ bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,
     return true;
 }
 
+// Of the highest modes, the lowest found may have an eigenvalue not found just below it, and so
+// its residual's length alone bounds it. Where the elements' K - σ·M, σ below it, counts no more
+// eigenvalues above σ than were found there, none lies between σ and the mode, and by Kato and
+// Temple the residual bounds it by η/(λ - σ), η its square over the modal mass, as the gap to a
+// mode found beside it bounds the others. That bound is of the shape's quotient, which lies from
+// the eigenvalue as given by the residual's part along the shape, φᵀ·r over the modal mass, and
+// which is added to it: taken from the eigenvalue as given, a chain's highest mode of 5e28 beside
+// a bar of 7e55 passed as 5.000017e+28. The count is that of the sums, or with the stiff bars
+// held apart of them where the sums lose their digits: beside a bar of 1.75e86 on a node without
+// mass, the highest mode of a chain, a support's penalty of 1e6 under a mass of 20, 50181.25, came
+// out of the iteration with a residual of 1.1e-7 of itself, beyond the digits given by its length
+// alone, and every solver was refused. 0 where no count proves a gap.
+double ModeCheck::countedGapBelow(int mode) {
+    constexpr double shares[] = {0.1, 0.01, 1e-3};
+    const double value = eigenvalues(mode);
+    if (lowest || multipliers.Size() > 0 || !(value > 0.0) || !std::isfinite(value))
+        return 0.0;
+    if (gapBelowCounted && gapBelowCounted->first == value)
+        return gapBelowCounted->second;
+    double gap = 0.0;
+    const int finite = finiteEigenvalues();
+    for (const double share :
+         finite >= 0 ? std::span<const double>(shares) : std::span<const double>()) {
+        const double shift = value * (1.0 - share);
+        int foundAbove = 0;
+        for (const double other : eigenvalues)
+            if (std::isfinite(other) && other != infiniteEigenvalue && other > shift)
+                ++foundAbove;
+        std::optional<int> counted;
+        if (const StiffnessFactor below = countBelow(shift); !below.empty() && !below.tooLarge)
+            counted = below.negativePivots;
+        else
+            counted = countBelowBesideStiffBars(shift);
+        if (counted && finite - *counted == foundAbove) {
+            gap = std::min(value - shift, gapOf(mode));
+            break;
+        }
+    }
+    gapBelowCounted.emplace(value, gap);
+    return gap;
+}
+
 bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
                               const std::vector<long double>* rowBounds) {
     // As the factor's bounds: the shape's digits, and the width of a cluster beyond which an
@@ -4542,13 +4607,18 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
         const double modalMass = dot(shapes, j, massProducts, j);
         if (!std::isfinite(value) || !(value > 0.0) || !(modalMass > 0.0))
             return false;
-        long double weighed = 0.0L;
+        long double weighed = 0.0L, along = 0.0L, alongRoundOff = 0.0L;
         const std::size_t first = residuals.size();
         if (withoutMass)
             residuals.resize(first + n, 0.0L);
         for (int k = 0; k < n; ++k) {
             long double r = exactProducts[static_cast<std::size_t>(j) * n + k] -
                             static_cast<long double>(value) * massProducts(k, j);
+            along += static_cast<long double>(shapes(k, j)) * r;
+            alongRoundOff +=
+                std::abs(static_cast<long double>(shapes(k, j))) *
+                (formingUnits * eps * absoluteProducts(k, j) +
+                 4.0L * eps * std::abs(static_cast<long double>(value) * massProducts(k, j)));
             if (rowBounds)
                 r = (*rowBounds)[static_cast<std::size_t>(j) * n + k];
             else if (!lowest)
@@ -4585,10 +4655,21 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             condensed.push_back(
                 {0.0L, modalMass, static_cast<double>(weighed), allowed,
                  gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
-                 value});
+                 value, belowUnfound && rowBounds ? j : -1});
             continue;
         }
-        const auto [distance, passes] = within(gap);
+        auto [distance, passes] = within(gap);
+        // The square of the residual over the gap bounds the distance from the quotient of the
+        // shape, which lies from the eigenvalue as given by the residual's share along the shape.
+        if ((!passes || !(distance <= allowedHere)) && belowUnfound && !rowBounds)
+            if (const double counted = countedGapBelow(j); counted > 0.0) {
+                const double offQuotient =
+                    static_cast<double>((std::abs(along) + alongRoundOff) / modalMass);
+                if (counted > offQuotient) {
+                    std::tie(distance, passes) = within(counted - offQuotient);
+                    distance += offQuotient;
+                }
+            }
         if (!passes || !(distance <= allowedHere))
             return false;
         closest = std::max(closest, distance / allowedDistance(value));
@@ -4598,8 +4679,21 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
     if (!condensed.empty() &&
         std::all_of(residuals.begin(), residuals.end(), [](long double r) { return r == 0.0L; })) {
         for (const CondensedMode& mode : condensed) {
-            const double distance = std::sqrt(mode.massWeighed / mode.modalMass);
-            if (!(distance <= std::min(mode.allowed, mode.turnLimit)))
+            const double eta = mode.massWeighed / mode.modalMass;
+            double distance = std::sqrt(eta);
+            // As where no row lacks mass, the square of the residual over the gap counted below
+            // the lowest found bounds it from the shape's quotient.
+            if (!(distance <= std::min(mode.allowed, mode.turnLimit)) && mode.unfoundBelow >= 0 &&
+                alongShapes.size() == static_cast<std::size_t>(numModes))
+                if (const double counted = countedGapBelow(mode.unfoundBelow); counted > 0.0) {
+                    const double offQuotient = static_cast<double>(
+                        alongShapes[static_cast<std::size_t>(mode.unfoundBelow)] / mode.modalMass);
+                    const double apart = counted - offQuotient - mergedShare * mode.value;
+                    if (apart > 0.0 && eta <= shapeDigits * apart * apart)
+                        distance = std::min(distance, eta / apart + offQuotient);
+                }
+            if (!(2.0 * distance < mode.value) ||
+                !(distance <= std::min(mode.allowed, mode.turnLimit)))
                 return false;
             closest = std::max(closest, distance / allowedDistance(mode.value));
         }

@@ -305,6 +305,9 @@ private:
     struct CondensedMode {
         long double weighed;
         double modalMass, massWeighed, allowed, turnLimit, value;
+        /// The mode itself where an eigenvalue not found may lie below it, as `countedGapBelow`
+        /// takes it; -1 otherwise.
+        int unfoundBelow = -1;
     };
     /// Whether each of `condensed`, its residual's rows without mass the `rows` of `residuals`
     /// from its place times `rows`, lies within what `largestCondensedShift` allows it beside the
@@ -458,6 +461,9 @@ private:
     double provenGap(int mode);
     /// Whether `provenGap` counts for `mode`.
     bool countsGap(int mode) const;
+    /// Of the highest modes, the gap below the lowest found, `mode`, that a count of the
+    /// eigenvalues above a shift below it proves: none not found lies there. 0 where none does.
+    double countedGapBelow(int mode);
     /// Of a mode as last judged where K⁻¹ weighed its residual, an interval that holds an
     /// eigenvalue of the model: see `judgeUncertainty`. Its eigenvalue and shape as judged tell
     /// whether it is still the mode's.
@@ -992,6 +998,11 @@ private:
     double closestShare = 0.0;                 ///< see `uncertainMode`
     double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
     bool withinDigits = false;                 ///< see `uncertainMode`
+    /// Of `countedGapBelow`, the eigenvalue last counted below and the gap proved there.
+    std::optional<std::pair<double, double>> gapBelowCounted;
+    /// Of `residualBoundsOfElements`, a bound of |φᵀ·r| over the rows with mass of each mode
+    /// that it took, infinite of the others.
+    std::vector<long double> alongShapes;
     /// A count of `stiffnessFactor` takes the sparse factor where it has fewer products than the
     /// profile's: see `countBelow`.
     bool sparseWhereFewer = false;

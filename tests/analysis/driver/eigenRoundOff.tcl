@@ -8393,3 +8393,26 @@ scenario "the highest modes far below the largest beside penalties are solved gr
         modesAgree [eigen $solver -findLargest [llength $expected]] $expected
     }
 }
+
+scenario "the lowest of the highest modes beside a stiff bar is bounded by the gap counted below it" {
+    # The iteration left the lowest of the highest modes a residual some 1e-7 of itself, beyond
+    # the digits given by its length alone, and an eigenvalue not found might have lain just
+    # below it: every solver was refused ("round-off has eaten the stiffness"). The count of the
+    # elements' K - σ·M with the stiff bar held apart proves none there, and the residual's
+    # square over that gap bounds the mode from its quotient.
+    foreach {count masses bars fixed handler numberer system call expected} {
+        5 {1 20 2 5e9 3 10 5 3.5e12} {1 2 3625 2 3 7.5e-3 2 4 1.75e86 3 4 3625 4 5 1750} {1}
+            {Penalty 1e6 1e6} AMD FullGeneral {-genBandArpack -findLargest 1} {50181.25}
+        3 {1 3.5e4 3 7.25e4} {1 2 7e5 2 3 3e51} {1 3} {Penalty 1e10 1e10} RCM UmfPack
+            {-findLargest 1} {285734.287021}
+        7 {2 0.1 3 35 4 0.5 5 5e4 7 15}
+            {1 2 7.5e4 2 3 1e15 3 4 7.5e4 4 5 3.625e5 5 6 5e59 6 7 2.5e7} {1 7}
+            {Penalty 1e12 1e6} AMD SparseSYM {-findLargest 2} {66668333333.3 1.00285714293e+16}
+    } {
+        barsBetweenNodes $count $masses $bars 1 $fixed
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
