@@ -514,6 +514,13 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                 if (findHighestOfWider(numModes, generalized, eigenvalues, shapes))
                     result = 0;
             }
+            // The wider solutions graded too, as the call's own were: of a chain whose masses sit
+            // at two nodes, beside a bar of 1e30 that ate the bar of 100 at one of them, the
+            // highest mode, 143.4259, was refused by every solution of it alone and of the wider
+            // ones as before, where the graded solution of both modes passes.
+            if (result < 0 && !findSmallest &&
+                findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))
+                result = 0;
             if (result < 0) {
                 held.release();
                 result = modesRefused;
@@ -524,7 +531,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             }
         } else if ((result == modelRefused || !rigidBodyModes()) &&
                    (findSmallest ||
-                    !findHighestOfWider(numModes, generalized, eigenvalues, shapes)) &&
+                    (!findHighestOfWider(numModes, generalized, eigenvalues, shapes) &&
+                     !findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))) &&
                    !lowestAnew()) {
             held.release();
             return modesRefused;
@@ -904,7 +912,7 @@ void IncrementalAnalysis::noteMissedAbove(const ModeCheck& refused, bool findSma
 // below a portal's seventh highest, 5.944037e-11, where there are two, and every solution of the
 // highest seven was refused; its eight modes, every one with mass, need no count.
 bool IncrementalAnalysis::findHighestOfWider(int numModes, bool generalized, Vector& eigenvalues,
-                                             Matrix& shapes) {
+                                             Matrix& shapes, bool graded) {
     // Where as many more are refused too, twice as many: beside a column of 2e17 the dense
     // solution of a frame's highest seven refused its third, 3.01445e-09, where its eight passed.
     constexpr int attempts = 2;
@@ -921,13 +929,24 @@ bool IncrementalAnalysis::findHighestOfWider(int numModes, bool generalized, Vec
         if (more <= wider)
             break;
         wider = more;
-        result = findCheckedModes(wider, generalized, false, values, found, unitModalMass, 0);
+        // Graded, the system takes its own route anew where it has one; the solution as before
+        // was refused already.
+        result = -1;
+        if (!graded) {
+            result = findCheckedModes(wider, generalized, false, values, found, unitModalMass, 0);
+        } else if (theEigenSOE->solveRefusedHighestAnew()) {
+            result = findCheckedModes(wider, generalized, false, values, found, unitModalMass, 0);
+            theEigenSOE->restoreShift();
+        }
         // The dense system, as for the call's own modes: an iteration takes no more modes than
         // the equations with mass less one.
         if (result == 0 || !generalized)
             continue;
-        if (std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseSystem(numModes))
+        if (std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseSystem(numModes)) {
+            if (graded)
+                dense->solveRefusedHighestAnew();
             result = findDenseModes(*dense, wider, generalized, false, values, found);
+        }
     }
     if (result != 0 || values.Size() < numModes)
         return false;

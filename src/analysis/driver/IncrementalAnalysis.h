@@ -145,8 +145,9 @@ private:
                        Vector& eigenvalues, Matrix& shapes);
     /// Where every solution of the highest `numModes` modes was refused and a check counted some
     /// missed above the lowest found: the highest of as many more, by the system or else by a
-    /// dense one, where those pass; false otherwise.
-    bool findHighestOfWider(int numModes, bool generalized, Vector& eigenvalues, Matrix& shapes);
+    /// dense one, each by its route anew where `graded`, where those pass; false otherwise.
+    bool findHighestOfWider(int numModes, bool generalized, Vector& eigenvalues, Matrix& shapes,
+                            bool graded = false);
     /// Notes what the check that refused the highest modes counted missed above them.
     void noteMissedAbove(const ModeCheck& refused, bool findSmallest);
     /// Where every solution of the lowest modes was refused: the model's rigid-body motions, of

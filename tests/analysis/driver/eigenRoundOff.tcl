@@ -8416,3 +8416,20 @@ scenario "the lowest of the highest modes beside a stiff bar is bounded by the g
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "the highest modes that only the graded solution of more modes keeps pass" {
+    # The masses at nodes 3 and 6 alone, a bar of 1e30 beside the bar of 100 at node 3 ate it:
+    # the highest mode, 143.4259, was refused by every solution of it alone, the graded one too,
+    # and by the wider ones as first solved, where the graded solution of both modes passes.
+    foreach {handler system solver} {
+        {Penalty 1e10 1e14} SparseSPD {}
+        {Penalty 1e10 1e14} FullGeneral {}
+        Plain BandSPD -fullGenLapack
+    } {
+        chainOfBars {100 1e30 100 100 100} 1 {0 1.0 0 0 1.0}
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 1] {143.425853675}
+    }
+}
