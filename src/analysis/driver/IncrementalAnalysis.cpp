@@ -459,13 +459,17 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         // them takes them by it, last, as the routes before read the modes that the first solution
         // left: beside a support's penalty of 1e100 on a panel of bars, the band's iteration left
         // two motions that strain nothing unbalanced at the support, and its graded dense matrix
-        // gives them 0 0 129.2074 524.3183 12080.61, right.
+        // gives them 0 0 129.2074 524.3183 12080.61, right. Where its modes are refused too, the
+        // motions that strain nothing are taken beside its shapes: of a chain whose free part a
+        // tie's penalty of 1e50 holds together it gave that part's motion and a second 0, where
+        // the Ritz pair beside the motion, 100, is proved.
         const auto lowestAnew = [&] {
             if (!findSmallest || !theEigenSOE->solveRefusedLowestAnew())
                 return false;
             HeldMessages again;
             const bool found = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
-                                                shapes, theEigenSOE->givesUnitModalMass()) == 0;
+                                                shapes, theEigenSOE->givesUnitModalMass()) == 0 ||
+                               rigidBodyModes();
             theEigenSOE->restoreShift();
             return found;
         };

@@ -34,7 +34,7 @@ private:
     /// Whether the last solution refined the lowest modes by a factor at 0 of A singular to its
     /// round-off, and whether the next takes it below 0 instead.
     bool singularAtZero = false, belowRoundOff = false;
-    /// Whether the next solution takes the highest modes of the dense matrix ordered by its
+    /// Whether the next solution takes the modes of the dense matrix ordered by its
     /// diagonals first, and whether it finds them by bisection rather than the QR algorithm.
     bool graded = false, bisected = false;
 };

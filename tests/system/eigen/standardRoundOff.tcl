@@ -201,3 +201,36 @@ scenario "the lowest standard modes that the band loses beside a support's penal
         }
     }
 }
+
+# A chain of unit masses on a support at node 1, bars of 100 from 1 to 2, 3 to 4 and 5 to 6, none
+# from 2 to 3 or 4 to 5, and nodes 4 and 5 tied by equalDOF: nodes 3 to 6 move as one on no
+# stiffness, and node 2 alone on its bar, at 100.
+proc chainTiedOnNoBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}] -mass 1.0
+    }
+    foreach {tag i j EA} {1 1 2 100 2 2 3 0.0 3 3 4 100 4 4 5 0.0 5 5 6 100} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 1 1
+    equalDOF 4 5 1
+}
+
+scenario "the motions that strain nothing beside a tie's penalty are taken beside the graded shapes" {
+    # Under penalties of 1e50 and 1e100 numbered by AMD or RCM, the band's shapes left the tie's
+    # round-off in the motion of the free part and the model was refused; the graded matrix gave
+    # that motion and a second 0, and beside its shapes the motion that strains nothing and the
+    # Ritz pair of 100 are proved.
+    foreach penalty {1e50 1e100} {
+        foreach {numberer system} {AMD SparseGEN RCM UmfPack AMD SparseSYM RCM ProfileSPD} {
+            chainTiedOnNoBar
+            constraints Penalty $penalty $penalty
+            numberer $numberer
+            system $system
+            modesAgree [eigen -symmBandLapack -standard 2] {0 100} 1e-6 1e-4
+        }
+    }
+}
