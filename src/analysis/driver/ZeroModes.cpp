@@ -1652,6 +1652,9 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
 // the counts' and the residuals', whatever gave the shapes.
 bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     constexpr double margins[] = {1e-8, 1e-7, 1e-6}, digitsGiven = 1e-7, zeroShare = 1e-10;
+    // The widest gap about a mode, of its eigenvalue, that the counts are asked to prove empty of
+    // others, and how far beyond the gap that its residual needs the one taken lies.
+    constexpr double widestGap = 0.5, gapUnits = 2.0;
     constexpr int refinements = 12;
     const int n = theModel.getNumEqn();
     if (!lowest || numModes <= 0 || numModes > n || !massIsDiagonal())
@@ -1938,12 +1941,21 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
         return below.negativePivots;
     };
     for (const double margin : margins) {
-        // Within the margin that the counts hold each mode apart by, the residual bounds the shape
-        // too: its angle to the mode's is within the residual over that gap.
+        // Within the gap that the counts hold each mode apart by, the residual bounds the shape
+        // too: its angle to the mode's is within the residual over that gap. The margin brackets
+        // the eigenvalue; the gap may be wider, where the counts at its ends find no other mode
+        // in it: a shape in double keeps some ε of the stiffest element's K·φ in its residual,
+        // and beside a bar of 1.45e10 a truss's mode of 1495.49965 left 2.2e-7, which no margin
+        // of 1e-6 takes, where the modes beside it lie some 1e20 off.
         bool balanced = true;
-        for (int j = r; j < numModes; ++j)
+        double needed = 0.0;
+        for (int j = r; j < numModes; ++j) {
             balanced = balanced && residual[j] <= digitsGiven * margin * eigenvalues(j);
-        if (!balanced)
+            const double share = static_cast<double>(residual[j] / (digitsGiven * eigenvalues(j)));
+            needed = share >= 0.0 ? std::max(needed, share) : infiniteEigenvalue;
+        }
+        const double gap = balanced ? margin : gapUnits * needed;
+        if (!(gap <= widestGap))
             continue;
         bool counted = true;
         for (int first = r; first < numModes && counted;) {
@@ -1966,6 +1978,16 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
             if (*below != first || *within < last + 1 ||
                 (*within > last + 1 && last + 1 < numModes))
                 return false;
+            // A gap wider than the margin holds none but the cluster's own, at both ends.
+            if (gap > margin) {
+                const std::optional<int> belowGap = countAt(eigenvalues(first) * (1.0 - gap));
+                const std::optional<int> withinGap =
+                    belowGap ? countAt(eigenvalues(last) * (1.0 + gap)) : std::nullopt;
+                if (!withinGap || *belowGap != first || *withinGap != last + 1) {
+                    counted = false;
+                    break;
+                }
+            }
             first = last + 1;
         }
         if (!counted)

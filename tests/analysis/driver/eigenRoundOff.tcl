@@ -8433,3 +8433,29 @@ scenario "the highest modes that only the graded solution of more modes keeps pa
         modesAgree [eigen {*}$solver -findLargest 1] {143.425853675}
     }
 }
+
+scenario "the modes beside a free part's motion keep the gap that the counts prove about them" {
+    # A free part beside a stiff bar: the solver's shape of 0 moved the stiff bar's two nodes
+    # alone and strained the soft bar beside them, and the modes beside the part's translation,
+    # refined by the elements' K, kept a residual of some ε of the stiffest bar's K·φ, 2.2e-7 of
+    # 1495.49965 beside a bar of 1.45e10, beyond the margin of 1e-6 that the counts held them
+    # apart by. Every call was refused ("round-off has eaten the stiffness"), though the modes
+    # beside lie orders away, which the counts of K - σ·M prove.
+    foreach {count bars area fixed ties handler numberer system call expected} {
+        8 {1 2 7.25e9 2 3 1.5e3 3 4 7.25e9 4 5 0.0 5 6 2e3 6 7 3.5e71 7 8 1e7} 2.0 {1} {}
+            {Penalty 1e6 1e6} RCM SparseSYM {-symmBandLapack -standard 2} {0 1495.49965397}
+        6 {1 2 2.5 3 4 0.0 4 5 1e14 5 6 1e150} 2.0 {1} {2 3} {Penalty 1e6 1e6} AMD SparseGeneral
+            {-symmBandLapack -standard 2} {0 2.49998437506}
+        6 {1 2 1e30 2 3 1e100 3 4 0.0 4 5 100} 1.0 {} {5 6} {Penalty 1e8 1e8} AMD BandGeneral
+            {-symmBandLapack -standard 3} {0 0 149.9999625}
+    } {
+        barsBetweenNodes $count {} $bars $area $fixed
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
