@@ -4154,19 +4154,37 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
 // the shape moved 1e-53 apart, that term left 1.7e-3 in the residual of a mode of 25.0025 and a
 // mass of 1e3. Empty where no DOF is merged; `mergedShare` keeps the largest s/k.
 std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
-    constexpr double mergedLimit = 1e-13, mergedApart = 1e-10;
     const int n = shapes.noRows();
     mergedShare = 0.0;
     if (lowest || massDiagonal.Size() != n)
         return {};
+    return mergedAcrossStiffBars(
+        std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
+        [&](const auto& visit) {
+            forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+                visit(element.getID(), tangent, count);
+            });
+        },
+        [&](int row, int mode) { return shapes(row, mode); }, false, mergedShare);
+}
+
+// Over the rows of `weights`, the equations that `forEach` gives each element, as in the model so
+// in the tied one, whose sets of tied DOFs are its rows.
+std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weights,
+                                                  const MasslessRows::EachStiffness& forEach,
+                                                  const std::function<double(int, int)>& shapeAt,
+                                                  bool partly, double& share) const {
+    constexpr double mergedLimit = 1e-13, mergedApart = 1e-10;
+    const int n = static_cast<int>(weights.size());
+    share = 0.0;
     struct Row {
         double stiffest = 0.0, others = 0.0;
         int partner = -1;
         bool merges = true;
     };
     std::vector<Row> rows(static_cast<std::size_t>(n));
-    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
-        const ID& id = element.getID();
+    const auto massAt = [&weights](int row) { return weights[static_cast<std::size_t>(row)]; };
+    forEach([&](const ID& id, const Matrix& tangent, int count) {
         std::vector<int> support;
         for (int a = 0; a < count; ++a)
             for (int b = 0; b < count; ++b)
@@ -4182,7 +4200,7 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
                          tangent(support[1], support[0]) == -tangent(support[0], support[0]);
         const bool spring = support.size() == 1 && tangent(support[0], support[0]) > 0.0;
         for (const int a : support) {
-            if (!inModel(a) || massDiagonal(id(a)) != 0.0)
+            if (!inModel(a) || massAt(id(a)) != 0.0)
                 continue;
             Row& row = rows[static_cast<std::size_t>(id(a))];
             const double k = tangent(a, a);
@@ -4201,20 +4219,25 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
         }
     });
     std::vector<int> into(static_cast<std::size_t>(n));
-    double share = 0.0;
+    double largestShare = 0.0, sharesSummed = 0.0;
     bool any = false;
     for (int k = 0; k < n; ++k) {
         const Row& row = rows[static_cast<std::size_t>(k)];
         into[static_cast<std::size_t>(k)] = k;
-        if (massDiagonal(k) != 0.0)
+        if (massAt(k) != 0.0)
             continue;
         // A row without mass left out would be condensed with the stiffness of the model, not
-        // of the merged one: none is merged then.
-        if (!row.merges || row.partner < 0 || !(massDiagonal(row.partner) > 0.0) ||
-            !(row.others <= mergedLimit * row.stiffest))
+        // of the merged one: none is merged then, unless `partly`, where the caller condenses
+        // those left with the merged model's stiffness.
+        if (!row.merges || row.partner < 0 || !(massAt(row.partner) > 0.0) ||
+            !(row.others <= mergedLimit * row.stiffest)) {
+            if (partly)
+                continue;
             return {};
+        }
         into[static_cast<std::size_t>(k)] = row.partner;
-        share = std::max(share, row.others / row.stiffest);
+        largestShare = std::max(largestShare, row.others / row.stiffest);
+        sharesSummed += row.others / row.stiffest;
         any = true;
     }
     if (!any)
@@ -4226,13 +4249,13 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
     for (int j = 0; j < numModes; ++j) {
         double largest = 0.0;
         for (int k = 0; k < n; ++k)
-            largest = std::max(largest, std::abs(shapes(k, j)));
+            largest = std::max(largest, std::abs(shapeAt(k, j)));
         for (int k = 0; k < n; ++k)
-            if (!(std::abs(shapes(k, j) - shapes(into[static_cast<std::size_t>(k)], j)) <=
+            if (!(std::abs(shapeAt(k, j) - shapeAt(into[static_cast<std::size_t>(k)], j)) <=
                   mergedApart * largest))
                 return {};
     }
-    mergedShare = 2.0 * share;
+    share = std::max(2.0 * largestShare, sharesSummed);
     return into;
 }
 
@@ -4310,27 +4333,91 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
             weights.push_back(setMass[static_cast<std::size_t>(k)]);
             withoutMass = withoutMass || !(weights.back() > 0.0);
         }
+    // Of each set, its set in the model merged across stiff bars; empty where none is merged.
+    std::vector<int> mergedInto;
     const auto setAt = [&](int equation) {
         if (equation < 0 || equation >= n || isMultiplier[static_cast<std::size_t>(equation)])
             return -1;
-        return setOf[static_cast<std::size_t>(root(equation))];
+        const int set = setOf[static_cast<std::size_t>(root(equation))];
+        return set < 0 || mergedInto.empty() ? set : mergedInto[static_cast<std::size_t>(set)];
     };
-    const int sets = static_cast<int>(weights.size());
+    int sets = static_cast<int>(weights.size());
     // The elements' tangents over the tied model's equations; none where an element joins two
-    // DOFs of one set, whose terms would sum there.
+    // DOFs of one set, whose terms would sum there, but a spring or bar along an axis between
+    // them, k and -k, which adds nothing there, and an element with no term between the tied
+    // model's equations, as a multiplier's: they are left out.
     bool joinsSet = false;
     const auto forEach = [&](const std::function<void(const ID&, const Matrix&, int)>& visit) {
         forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
             const ID& id = element.getID();
             ID tied(count);
-            for (int a = 0; a < count; ++a) {
+            for (int a = 0; a < count; ++a)
                 tied(a) = setAt(id(a));
-                for (int c = 0; c < a; ++c)
-                    joinsSet = joinsSet || (tied(a) >= 0 && tied(c) == tied(a));
+            std::vector<int> support;
+            for (int a = 0; a < count; ++a) {
+                bool any = false;
+                for (int c = 0; c < count && !any; ++c)
+                    any = tied(a) >= 0 && tied(c) >= 0 &&
+                          (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
+                if (any)
+                    support.push_back(a);
             }
+            if (support.empty())
+                return;
+            if (support.size() == 2 && tied(support[0]) == tied(support[1])) {
+                const double k = tangent(support[0], support[0]);
+                if (k > 0.0 && std::isfinite(k) && tangent(support[1], support[1]) == k &&
+                    tangent(support[0], support[1]) == -k && tangent(support[1], support[0]) == -k)
+                    return;
+            }
+            for (std::size_t a = 0; a < support.size(); ++a)
+                for (std::size_t c = 0; c < a; ++c)
+                    joinsSet = joinsSet || tied(support[c]) == tied(support[a]);
             visit(tied, tangent, count);
         });
     };
+    // Each set's value that of its first DOF.
+    std::vector<int> representative = [&] {
+        std::vector<int> of(static_cast<std::size_t>(sets), -1);
+        for (int k = 0; k < n; ++k)
+            if (const int set = setAt(k); set >= 0 && of[static_cast<std::size_t>(set)] < 0)
+                of[static_cast<std::size_t>(set)] = firstOf[static_cast<std::size_t>(root(k))];
+        return of;
+    }();
+    // Sets without mass that a stiff bar holds to one with mass merged into it, as
+    // `mergedAcrossStiffBars` merges rows: the bar joins nothing in the merged model, whose
+    // eigenvalues lie within `share` of themselves of the tied model's. Beside a bar of 2e88
+    // whose end without mass the shape moved 1e-90 apart from the other, its term left the
+    // residual of the highest mode, 8.008e7, some 1e-2 where it is 1e-8.
+    double share = 0.0;
+    if (withoutMass) {
+        const std::vector<int> into = mergedAcrossStiffBars(
+            std::span<const double>(weights.data(), weights.size()), forEach,
+            [&](int set, int mode) {
+                return shapes(representative[static_cast<std::size_t>(set)], mode);
+            },
+            true, share);
+        if (!into.empty()) {
+            std::vector<int> numbered(static_cast<std::size_t>(sets), -1);
+            std::vector<double> keptWeights;
+            std::vector<int> keptRepresentative;
+            for (int set = 0; set < sets; ++set)
+                if (into[static_cast<std::size_t>(set)] == set) {
+                    numbered[static_cast<std::size_t>(set)] = static_cast<int>(keptWeights.size());
+                    keptWeights.push_back(weights[static_cast<std::size_t>(set)]);
+                    keptRepresentative.push_back(representative[static_cast<std::size_t>(set)]);
+                }
+            mergedInto.resize(static_cast<std::size_t>(sets));
+            for (int set = 0; set < sets; ++set)
+                mergedInto[static_cast<std::size_t>(set)] =
+                    numbered[static_cast<std::size_t>(into[static_cast<std::size_t>(set)])];
+            weights = std::move(keptWeights);
+            representative = std::move(keptRepresentative);
+            sets = static_cast<int>(weights.size());
+            withoutMass = std::any_of(weights.begin(), weights.end(),
+                                      [](double weight) { return !(weight > 0.0); });
+        }
+    }
     std::vector<double> scaling(static_cast<std::size_t>(sets), 0.0);
     if (withoutMass) {
         forEach([&](const ID& tied, const Matrix& tangent, int count) {
@@ -4351,20 +4438,15 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
         for (int k = 0; k < n && !broken[t]; ++k) {
             if (isMultiplier[static_cast<std::size_t>(k)])
                 continue;
-            const auto r = static_cast<std::size_t>(root(k));
-            broken[t] = setHeld[r] ? shapes(k, taken[t]) != 0.0
-                                   : shapes(k, taken[t]) != shapes(firstOf[r], taken[t]);
+            const int set = setAt(k);
+            broken[t] = set < 0
+                            ? shapes(k, taken[t]) != 0.0
+                            : shapes(k, taken[t]) !=
+                                  shapes(representative[static_cast<std::size_t>(set)], taken[t]);
         }
     // The tied model's K·y of the elements, y each set's value at its first DOF, summed exactly:
     // a spring or bar along an axis whose two ends are of one set adds nothing, and one that
     // rounds its stiffness k alone, k at a DOF or k and -k between two, scales its share of K.
-    const std::vector<int> representative = [&] {
-        std::vector<int> of(static_cast<std::size_t>(sets), -1);
-        for (int k = 0; k < n; ++k)
-            if (const int set = setAt(k); set >= 0 && of[static_cast<std::size_t>(set)] < 0)
-                of[static_cast<std::size_t>(set)] = firstOf[static_cast<std::size_t>(root(k))];
-        return of;
-    }();
     const std::size_t size = taken.size() * static_cast<std::size_t>(sets);
     ExactRowSums sums(size);
     std::vector<long double> forming(size, 0.0L);
@@ -4431,8 +4513,10 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
         const double value = eigenvalues(j);
         if (!std::isfinite(value) || !(value > 0.0))
             return false;
-        // The rounding of each scaled stiffness k moves the eigenvalue by that share of itself.
-        const double allowedHere = nearShare * allowedDistance(value) - formingUnits * eps * value;
+        // The rounding of each scaled stiffness k moves the eigenvalue by that share of itself,
+        // and the merging by `share` of it.
+        const double allowedHere =
+            nearShare * allowedDistance(value) - (formingUnits * eps + share) * value;
         long double weighed = 0.0L, modalMass = 0.0L;
         const std::size_t start = residuals.size();
         if (withoutMass)

@@ -325,6 +325,13 @@ private:
     /// Of the highest modes, where each row without mass that a stiff bar holds to a row with
     /// mass goes in the merged model; empty where none. See its definition.
     std::vector<int> mergedAcrossStiffBars(const Vector& massDiagonal);
+    /// As `mergedAcrossStiffBars` over rows of `weights` whose elements `forEach` gives, the shape
+    /// of row and mode by `shapeAt`; where `partly`, the rows that do not merge left as they are.
+    /// The bound of the eigenvalues' share of their shift in `share`.
+    std::vector<int> mergedAcrossStiffBars(std::span<const double> weights,
+                                           const MasslessRows::EachStiffness& forEach,
+                                           const std::function<double(int, int)>& shapeAt,
+                                           bool partly, double& share) const;
     /// Of the lowest modes refined by the elements' K·φ, without multipliers or ties held: whether
     /// every mode whose digits a solution some ε·‖K‖ off may have moved has a residual of that
     /// K·φ that leaves it within the digits given, its shape within those of its eigenvector, by

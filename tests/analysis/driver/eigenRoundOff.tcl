@@ -8459,3 +8459,71 @@ scenario "the modes beside a free part's motion keep the gap that the counts pro
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+# A line of nodes 1, 2, ... of the `masses` given, 0 for none, fixed at node 1 where `fixed`, its
+# `bars` each {from to E} of unit area, its `ties` pairs of nodes tied by equalDOF.
+proc tiedLine {masses bars ties {fixed 1}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set node 0
+    foreach mass $masses {
+        node [incr node] [expr {$node - 1.0}] {*}[expr {$mass == 0 ? {} : [list -mass $mass]}]
+    }
+    set tag 0
+    foreach {from to E} [concat {*}$bars] {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $from $to 1.0 $tag
+    }
+    if {$fixed} {
+        fix 1 1
+    }
+    foreach {retained constrained} [concat {*}$ties] {
+        equalDOF $retained $constrained 1
+    }
+}
+
+# Beside multipliers, a DOF without mass that a stiff bar alone holds to one with mass moves with
+# it in the tied model as it does without them, and an element with no term between the tied
+# model's DOFs, as a tie's multiplier, joins none of them. A chain whose node 4 without mass
+# hangs on a bar of 2.5e36 under a mass of 3.5e5, one whose node 3 hangs on a bar of 1e200, and
+# a truss whose corner without mass along x sits on a bar of 2e48, two ties beside it: every
+# solver's highest modes were refused.
+scenario "a DOF without mass on a stiff bar is merged across it in the tied model" {
+    foreach {build expected} {
+        {
+            tiedLine {2e-3 3.5e-11 1e-4 0 3.5e5 1.5e-2} {{1 2 250} {1 3 36.25} {2 3 500}
+                {3 4 750} {4 5 2.5e36} {5 6 7.5}} {}
+        } {9347915.21427 2.14285747619e+13}
+        {
+            tiedLine {3.0 1e3 0 1.0 1e-3 1.0} {{1 2 100} {2 3 1e200} {3 4 10} {4 5 100}
+                {5 6 0.0}} {}
+        } 100100.009991
+        {
+            wipe
+            model basic -ndm 2 -ndf 2
+            foreach {tag x y mass} {1 0 0 {7.25e-6 7.25e-6}  2 1 0 {3.5e3 3.5e5}  3 2 0 {5e5 5e5}
+                4 3 0 {7.25e1 7.25e1}  5 0 1 {7.25e-10 7.25e-10}  6 1 1 {2e1 2e1}
+                7 2 1 {7.25e2 7.25e2}  8 3 1 {0 3.5e-12}} {
+                node $tag $x $y -mass {*}$mass
+            }
+            foreach {tag i j E} {1 1 2 3.5e1  2 1 5 5e1  3 1 6 1.5e11  4 2 3 3.5e3  5 2 6 1.5e2
+                6 2 7 3.5e1  7 3 4 1.5e2  8 3 7 2e1  9 3 8 2e2  10 4 8 7.25e1  11 5 6 7.25e-1
+                12 6 7 3.5e2  13 7 8 2e48} {
+                uniaxialMaterial Elastic $tag $E
+                element truss $tag $i $j 1.0 $tag
+            }
+            equalDOF 3 4 1
+            equalDOF 5 2 1
+        } {4.09173366053e+13 1.4629800782e+16}
+    } {
+        foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
+            foreach solver {-genBandArpack -fullGenLapack {}} {
+                eval $build
+                constraints Lagrange
+                numberer Plain
+                system $system
+                modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
+            }
+        }
+    }
+}
