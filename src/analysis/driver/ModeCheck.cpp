@@ -4444,132 +4444,204 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
                             : shapes(k, taken[t]) !=
                                   shapes(representative[static_cast<std::size_t>(set)], taken[t]);
         }
-    // The tied model's K·y of the elements, y each set's value at its first DOF, summed exactly:
-    // a spring or bar along an axis whose two ends are of one set adds nothing, and one that
-    // rounds its stiffness k alone, k at a DOF or k and -k between two, scales its share of K.
+    // Each mode's y, each set's value at its first DOF.
     const std::size_t size = taken.size() * static_cast<std::size_t>(sets);
-    ExactRowSums sums(size);
-    std::vector<long double> forming(size, 0.0L);
-    bool finite = true;
-    forEach([&](const ID& tied, const Matrix& tangent, int count) {
-        std::vector<int> support;
-        for (int a = 0; a < count; ++a) {
-            if (tied(a) < 0)
-                continue;
-            bool any = false;
-            for (int c = 0; c < count && !any; ++c)
-                any = tied(c) >= 0 && (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
-            if (any)
-                support.push_back(a);
-        }
-        const auto of = [&](std::size_t a, std::size_t c) {
-            return tangent(support[a], support[c]);
-        };
-        const bool scaled = (support.size() == 1 && of(0, 0) > 0.0) ||
-                            (support.size() == 2 && of(0, 0) > 0.0 && of(1, 1) == of(0, 0) &&
-                             of(0, 1) == -of(0, 0) && of(1, 0) == -of(0, 0));
-        if (scaled && support.size() == 2) {
-            const int setA = tied(support[0]), setB = tied(support[1]);
-            if (setA == setB)
-                return;
-            const double k = of(0, 0);
-            finite = finite && std::isfinite(k);
-            for (std::size_t t = 0; t < taken.size(); ++t) {
-                const double ua = shapes(representative[static_cast<std::size_t>(setA)], taken[t]),
-                             ub = shapes(representative[static_cast<std::size_t>(setB)], taken[t]);
-                const double difference = ua - ub, part = difference - ua;
-                const double rest = (ua - (difference - part)) + (-ub - part);
-                for (const double d : {difference, rest})
-                    if (d != 0.0) {
-                        sums.addProduct(t * sets + static_cast<std::size_t>(setA), k, d);
-                        sums.addProduct(t * sets + static_cast<std::size_t>(setB), -k, d);
-                    }
-            }
-            return;
-        }
-        for (const int a : support)
-            for (const int c : support) {
-                const double entry = tangent(a, c);
-                if (entry == 0.0)
+    std::vector<double> values(size);
+    for (std::size_t t = 0; t < taken.size(); ++t)
+        for (int set = 0; set < sets; ++set)
+            values[t * sets + static_cast<std::size_t>(set)] =
+                shapes(representative[static_cast<std::size_t>(set)], taken[t]);
+    // Whether each mode lies within the digits given of the tied model's eigenvalue by the
+    // residual of y, its quotient not y's where `off`, y within `turnDigits` of the eigenvector.
+    const auto boundedBy = [&](const std::vector<double>& y, const std::vector<bool>& off,
+                               double turnDigits) {
+        // The tied model's K·y of the elements, y each set's value at its first DOF, summed
+        // exactly: a spring or bar along an axis whose two ends are of one set adds nothing, and
+        // one that rounds its stiffness k alone, k at a DOF or k and -k between two, scales its
+        // share of K.
+        ExactRowSums sums(size);
+        std::vector<long double> forming(size, 0.0L);
+        bool finite = true;
+        forEach([&](const ID& tied, const Matrix& tangent, int count) {
+            std::vector<int> support;
+            for (int a = 0; a < count; ++a) {
+                if (tied(a) < 0)
                     continue;
-                finite = finite && std::isfinite(entry);
+                bool any = false;
+                for (int c = 0; c < count && !any; ++c)
+                    any = tied(c) >= 0 && (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
+                if (any)
+                    support.push_back(a);
+            }
+            const auto of = [&](std::size_t a, std::size_t c) {
+                return tangent(support[a], support[c]);
+            };
+            const bool scaled = (support.size() == 1 && of(0, 0) > 0.0) ||
+                                (support.size() == 2 && of(0, 0) > 0.0 && of(1, 1) == of(0, 0) &&
+                                 of(0, 1) == -of(0, 0) && of(1, 0) == -of(0, 0));
+            if (scaled && support.size() == 2) {
+                const int setA = tied(support[0]), setB = tied(support[1]);
+                if (setA == setB)
+                    return;
+                const double k = of(0, 0);
+                finite = finite && std::isfinite(k);
                 for (std::size_t t = 0; t < taken.size(); ++t) {
-                    const std::size_t at = t * sets + static_cast<std::size_t>(tied(a));
-                    const double shape =
-                        shapes(representative[static_cast<std::size_t>(tied(c))], taken[t]);
-                    sums.addProduct(at, entry, shape);
-                    if (!scaled)
-                        forming[at] += formingUnits * eps * std::abs(entry * shape);
+                    const double ua = y[t * sets + static_cast<std::size_t>(setA)],
+                                 ub = y[t * sets + static_cast<std::size_t>(setB)];
+                    const double difference = ua - ub, part = difference - ua;
+                    const double rest = (ua - (difference - part)) + (-ub - part);
+                    for (const double d : {difference, rest})
+                        if (d != 0.0) {
+                            sums.addProduct(t * sets + static_cast<std::size_t>(setA), k, d);
+                            sums.addProduct(t * sets + static_cast<std::size_t>(setB), -k, d);
+                        }
+                }
+                return;
+            }
+            for (const int a : support)
+                for (const int c : support) {
+                    const double entry = tangent(a, c);
+                    if (entry == 0.0)
+                        continue;
+                    finite = finite && std::isfinite(entry);
+                    for (std::size_t t = 0; t < taken.size(); ++t) {
+                        const std::size_t at = t * sets + static_cast<std::size_t>(tied(a));
+                        const double shape = y[t * sets + static_cast<std::size_t>(tied(c))];
+                        sums.addProduct(at, entry, shape);
+                        if (!scaled)
+                            forming[at] += formingUnits * eps * std::abs(entry * shape);
+                    }
+                }
+        });
+        if (!finite)
+            return false;
+        std::vector<CondensedMode> condensed;
+        std::vector<long double> residuals;
+        double closest = 0.0;
+        for (std::size_t t = 0; t < taken.size(); ++t) {
+            const int j = taken[t];
+            const double value = eigenvalues(j);
+            if (!std::isfinite(value) || !(value > 0.0))
+                return false;
+            // The rounding of each scaled stiffness k moves the eigenvalue by that share of itself,
+            // and the merging by `share` of it.
+            const double allowedHere =
+                nearShare * allowedDistance(value) - (formingUnits * eps + share) * value;
+            long double weighed = 0.0L, modalMass = 0.0L;
+            const std::size_t start = residuals.size();
+            if (withoutMass)
+                residuals.resize(start + static_cast<std::size_t>(sets), 0.0L);
+            for (int set = 0; set < sets; ++set) {
+                const auto at = static_cast<std::size_t>(set);
+                const long double shape = y[t * sets + at];
+                const long double inertia = static_cast<long double>(value) * weights[at] * shape;
+                const long double r =
+                    sums.residualBound(t * sets + at, inertia) + forming[t * sets + at];
+                if (weights[at] > 0.0) {
+                    weighed += r * r / weights[at];
+                    modalMass += weights[at] * shape * shape;
+                } else {
+                    residuals[start + at] = r;
                 }
             }
+            if (!(modalMass > 0.0L) || !std::isfinite(static_cast<double>(weighed)))
+                return false;
+            const double eta = static_cast<double>(weighed / modalMass);
+            const bool belowUnfound =
+                std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
+                    return std::isfinite(other) && other < value - clusterWidth * value;
+                });
+            const double gap = belowUnfound                   ? 0.0
+                               : !provenShare && countsGap(j) ? clusterWidth * value
+                                                              : provenGap(j);
+            if (withoutMass) {
+                condensed.push_back({0.0L, static_cast<double>(modalMass),
+                                     eta * static_cast<double>(modalMass),
+                                     std::min(allowedHere, 0.5 * value),
+                                     gap > 0.0 ? std::sqrt(turnDigits) * gap
+                                               : std::numeric_limits<double>::infinity(),
+                                     value});
+                continue;
+            }
+            const double distance =
+                gap > 0.0 && !off[t] ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
+            const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
+            if (!(turn <= turnDigits && 2.0 * distance < value) || !(distance <= allowedHere))
+                return false;
+            closest = std::max(closest, distance / allowedDistance(value));
+        }
+        if (!condensed.empty()) {
+            // The sets without mass condensed as `boundedByMass` condenses the rows without mass.
+            const MasslessRows massless(std::span<const double>(weights.data(), weights.size()),
+                                        std::span<const double>(scaling.data(), scaling.size()),
+                                        forEach);
+            if (joinsSet || !condensedWithin(condensed, residuals, static_cast<std::size_t>(sets),
+                                             massless, forEach, closest))
+                return false;
+        }
+        closestShare = closest;
+        return true;
+    };
+    if (boundedBy(values, broken, shapeDigits))
+        return true;
+    // Where the solver's shape is off in the rows that the mode does not drive, each row whose
+    // K_ss - λ·m_s outweighs twice the rest of its row follows the others: a few sweeps of
+    // Gauss-Seidel over those rows give a y whose residual bounds λ as well as any, its
+    // quotient no longer λ. It stands only within half the shape's digits of the solver's shape,
+    // and its own turn within the other half. Beside a bar of 5e56 whose end without mass was
+    // merged into a mass of 7.25e9, the shape there, 1e-10 of the mode's, was off by as much, and
+    // left a mode of 6.27126e9 a residual of 5.2e4 where 577 is allowed; so moved it is 1e-6.
+    constexpr int sweeps = 4;
+    std::vector<std::vector<std::pair<int, double>>> rowsOfK(static_cast<std::size_t>(sets));
+    forEach([&](const ID& tied, const Matrix& tangent, int count) {
+        for (int a = 0; a < count; ++a)
+            for (int c = 0; c < count; ++c)
+                if (tied(a) >= 0 && tied(c) >= 0 && tangent(a, c) != 0.0)
+                    rowsOfK[static_cast<std::size_t>(tied(a))].push_back({tied(c), tangent(a, c)});
     });
-    if (!finite)
-        return false;
-    std::vector<CondensedMode> condensed;
-    std::vector<long double> residuals;
-    double closest = 0.0;
+    std::vector<long double> diagonal(static_cast<std::size_t>(sets), 0.0L),
+        beside(static_cast<std::size_t>(sets), 0.0L);
+    for (int set = 0; set < sets; ++set)
+        for (const auto& [column, entry] : rowsOfK[static_cast<std::size_t>(set)])
+            (column == set ? diagonal : beside)[static_cast<std::size_t>(set)] +=
+                column == set ? entry : std::abs(entry);
+    std::vector<double> polished = values;
+    bool moved = false;
     for (std::size_t t = 0; t < taken.size(); ++t) {
-        const int j = taken[t];
-        const double value = eigenvalues(j);
-        if (!std::isfinite(value) || !(value > 0.0))
-            return false;
-        // The rounding of each scaled stiffness k moves the eigenvalue by that share of itself,
-        // and the merging by `share` of it.
-        const double allowedHere =
-            nearShare * allowedDistance(value) - (formingUnits * eps + share) * value;
-        long double weighed = 0.0L, modalMass = 0.0L;
-        const std::size_t start = residuals.size();
-        if (withoutMass)
-            residuals.resize(start + static_cast<std::size_t>(sets), 0.0L);
+        const long double value = eigenvalues(taken[t]);
+        std::vector<bool> follows(static_cast<std::size_t>(sets), false);
         for (int set = 0; set < sets; ++set) {
             const auto at = static_cast<std::size_t>(set);
-            const long double y = shapes(representative[at], j);
-            const long double inertia = static_cast<long double>(value) * weights[at] * y;
-            const long double r =
-                sums.residualBound(t * sets + at, inertia) + forming[t * sets + at];
-            if (weights[at] > 0.0) {
-                weighed += r * r / weights[at];
-                modalMass += weights[at] * y * y;
-            } else {
-                residuals[start + at] = r;
+            const long double pivot = diagonal[at] - value * weights[at];
+            follows[at] = std::isfinite(static_cast<double>(pivot)) &&
+                          std::isfinite(static_cast<double>(beside[at])) &&
+                          std::abs(pivot) > 2.0L * beside[at];
+        }
+        double* y = polished.data() + t * sets;
+        for (int sweep = 0; sweep < sweeps; ++sweep)
+            for (int set = 0; set < sets; ++set) {
+                const auto at = static_cast<std::size_t>(set);
+                if (!follows[at])
+                    continue;
+                long double sum = 0.0L;
+                for (const auto& [column, entry] : rowsOfK[at])
+                    if (column != set)
+                        sum += static_cast<long double>(entry) * y[column];
+                y[set] = static_cast<double>(-sum / (diagonal[at] - value * weights[at]));
             }
+        long double apart = 0.0L, length = 0.0L;
+        for (int set = 0; set < sets; ++set) {
+            const auto at = static_cast<std::size_t>(set);
+            const long double d = static_cast<long double>(y[set]) - values[t * sets + at];
+            apart += weights[at] * d * d;
+            length += weights[at] * static_cast<long double>(values[t * sets + at]) *
+                      values[t * sets + at];
+            moved = moved || y[set] != values[t * sets + at];
         }
-        if (!(modalMass > 0.0L) || !std::isfinite(static_cast<double>(weighed)))
-            return false;
-        const double eta = static_cast<double>(weighed / modalMass);
-        const bool belowUnfound =
-            std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
-                return std::isfinite(other) && other < value - clusterWidth * value;
-            });
-        const double gap = belowUnfound                   ? 0.0
-                           : !provenShare && countsGap(j) ? clusterWidth * value
-                                                          : provenGap(j);
-        if (withoutMass) {
-            condensed.push_back(
-                {0.0L, static_cast<double>(modalMass), eta * static_cast<double>(modalMass),
-                 std::min(allowedHere, 0.5 * value),
-                 gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
-                 value});
-            continue;
-        }
-        const double distance =
-            gap > 0.0 && !broken[t] ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
-        const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
-        if (!(turn <= shapeDigits && 2.0 * distance < value) || !(distance <= allowedHere))
-            return false;
-        closest = std::max(closest, distance / allowedDistance(value));
-    }
-    if (!condensed.empty()) {
-        // The sets without mass condensed as `boundedByMass` condenses the rows without mass.
-        const MasslessRows massless(std::span<const double>(weights.data(), weights.size()),
-                                    std::span<const double>(scaling.data(), scaling.size()),
-                                    forEach);
-        if (joinsSet || !condensedWithin(condensed, residuals, static_cast<std::size_t>(sets),
-                                         massless, forEach, closest))
+        if (!(length > 0.0L) || !(apart <= 0.25L * shapeDigits * length))
             return false;
     }
-    closestShare = closest;
-    return true;
+    return moved && boundedBy(polished, std::vector<bool>(taken.size(), true), 0.25 * shapeDigits);
 }
 
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,

@@ -8527,3 +8527,33 @@ scenario "a DOF without mass on a stiff bar is merged across it in the tied mode
         }
     }
 }
+
+# Where the solver's shape is off in the rows that the mode does not drive, their rows of the tied
+# model, each K_ss - λ·m_s far above the rest of its row, follow the others before the residual is
+# taken. The highest mode of a chain whose node 5 without mass hangs on a bar of 5e56 under a mass
+# of 7.25e9, and those of two chains whose ends, tied by equalDOF, hang on bars of 2e100 and 1e300:
+# the solver's shape at the heavy or stiff end, off by as much as its size, left them refused.
+scenario "the rows that the highest modes do not drive follow the others in the tied model" {
+    foreach {build expected} {
+        {
+            tiedLine {7.25e1 0 5 2 0 7.25e9} {{1 2 7.5e-5} {2 3 1e5} {3 4 2.5e7} {4 5 1.75e7}
+                {4 6 2.5e10} {5 6 5e56}} {}
+        } 6271259975.77
+        {
+            tiedLine {0 1.0 1.0 0 1.0 1.0} {{1 2 20} {2 3 200} {3 4 0.02} {4 5 2e100}} {{5 6}}
+        } {9.76066594944 410.259345049}
+        {
+            tiedLine {0 3.0 1e-3 1e3 3.0 0} {{1 2 1e300} {2 3 10} {4 5 1000}} {{3 4} {5 6}} 0
+        } 334.333362546
+    } {
+        foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
+            foreach solver {-genBandArpack {}} {
+                eval $build
+                constraints Lagrange
+                numberer Plain
+                system $system
+                modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
+            }
+        }
+    }
+}
