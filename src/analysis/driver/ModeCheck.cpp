@@ -4199,12 +4199,22 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weight
                          tangent(support[0], support[1]) == -tangent(support[0], support[0]) &&
                          tangent(support[1], support[0]) == -tangent(support[0], support[0]);
         const bool spring = support.size() == 1 && tangent(support[0], support[0]) > 0.0;
+        // A bar across the axes at 45 degrees, its entries all ±k as k·w·wᵀ with w of ±1, is
+        // as positive as a spring: its diagonal at the row is one of the others.
+        const double first = support.empty() ? 0.0 : tangent(support[0], support[0]);
+        bool across = !bar && !spring && support.size() > 2 && first > 0.0;
+        for (const int a : support)
+            for (const int b : support)
+                across = across && tangent(a, b) == ((tangent(support[0], a) > 0.0) ==
+                                                             (tangent(support[0], b) > 0.0)
+                                                         ? first
+                                                         : -first);
         for (const int a : support) {
             if (!inModel(a) || massAt(id(a)) != 0.0)
                 continue;
             Row& row = rows[static_cast<std::size_t>(id(a))];
             const double k = tangent(a, a);
-            if (!(bar || spring) || !std::isfinite(k)) {
+            if (!(bar || spring || across) || !std::isfinite(k)) {
                 row.merges = false;
                 continue;
             }

@@ -8557,3 +8557,31 @@ scenario "the rows that the highest modes do not drive follow the others in the 
         }
     }
 }
+
+# A bar across the axes at 45 degrees, k·w·wᵀ with w of ±1, at a DOF without mass on a stiff bar
+# shifts the merged model's eigenvalues no more than a spring of its k would: a truss whose
+# corner without mass, joined to the others by a bar of 1.45e52 along x, one across at 45
+# degrees and one down to a support, had its highest mode, 144597.7, refused.
+scenario "a DOF without mass beside a bar across the axes is merged across its stiff bar" {
+    foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
+        foreach solver {-genBandArpack -fullGenLapack {}} {
+            wipe
+            model basic -ndm 2 -ndf 2
+            foreach {tag x y mass} {1 0 0 {7.25e11 0}  2 1 0 {7.25e2 7.25e8}  3 2 0 {1.5e4 7.25e-10}
+                4 0 1 {2e3 2e3}  5 1 1 {2e3 2e3}  6 2 1 {0 0}} {
+                node $tag $x $y -mass {*}$mass
+            }
+            foreach {tag i j E} {1 1 2 2e-1  2 1 4 1.5e-2  3 1 5 2e-3  4 2 3 5e7  5 2 4 0.0
+                6 2 5 7.25e-3  7 2 6 2e-3  8 3 6 1e6  9 4 5 3.5e-2  10 5 6 7.25e51} {
+                uniaxialMaterial Elastic $tag $E
+                element truss $tag $i $j 2.0 $tag
+            }
+            fix 1 1 1
+            fix 3 0 1
+            constraints Lagrange
+            numberer Plain
+            system $system
+            modesAgree [eigen {*}$solver -findLargest 1] 144597.701678 1e-6
+        }
+    }
+}
