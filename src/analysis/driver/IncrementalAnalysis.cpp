@@ -446,6 +446,12 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                 if (!foundBelow)
                     missedAboveFound = missedBefore;
             }
+            if (!foundBelow && !findSmallest && theEigenSOE->keepSolvedHighestAnew()) {
+                foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
+                                              shapes, theEigenSOE->givesUnitModalMass()) == 0;
+                if (!foundBelow)
+                    missedAboveFound = missedBefore;
+            }
             theEigenSOE->restoreShift();
         }
         if (!foundBelow)
@@ -501,6 +507,13 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                                    shapes) == 0)
                     result = 0;
                 missedGraded = std::exchange(missedAboveFound, missedFirst);
+                // And with the modes as solved where their refinement lost a shape, whose counts
+                // stand as the first route's.
+                if (result < 0 && dense->keepSolvedHighestAnew())
+                    if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                       shapes) == 0)
+                        result = 0;
+                missedAboveFound = missedFirst;
                 dense->restoreShift();
             }
             if (result < 0 && rigidBodyModes())

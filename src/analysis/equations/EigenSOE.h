@@ -86,6 +86,10 @@ public:
     /// solution by another route, and says so; false, changing nothing, where the system has
     /// none or took it already.
     virtual bool solveRefusedHighestAnew() { return false; }
+    /// Where the highest modes of every route were refused, keeps in the next solution the modes
+    /// as solved where their refinement kept a value and took another mode's shape, and says so;
+    /// false, changing nothing, where the system refines no such modes or keeps them already.
+    virtual bool keepSolvedHighestAnew() { return false; }
     /// Where the lowest modes that the last solution found were refused, or the model by them,
     /// takes them in the next solution by another route, and says so; false, changing nothing,
     /// where the system has none or took it already.

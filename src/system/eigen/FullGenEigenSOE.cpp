@@ -1365,6 +1365,23 @@ bool lostHighest(const Pencil& pencil, const Vector& givenValues, const Matrix& 
     return false;
 }
 
+/// Whether a refined mode, from `first`, kept its given value to a millionth where its shape came
+/// out another's, its Rayleigh quotient a thousandth below that value, and the given shape's
+/// quotient is the value to a millionth.
+bool lostShapeOfValue(const Pencil& pencil, const Vector& givenValues, const Matrix& givenVectors,
+                      const Vector& values, const Matrix& vectors, int first, int numAsked) {
+    constexpr double share = 1e-6, lostShare = 1e-3;
+    const auto within = [](double a, double b) {
+        return std::abs(a - b) <= share * std::max(std::abs(a), std::abs(b));
+    };
+    for (int j = first; j < first + numAsked; ++j)
+        if (within(values(j), givenValues(j)) &&
+            within(quotientOf(pencil, givenVectors, j), givenValues(j)) &&
+            !(quotientOf(pencil, vectors, j) >= values(j) - lostShare * std::abs(values(j))))
+            return true;
+    return false;
+}
+
 /// The modes as `refineModesOnce` refines them, the block at the lowest taking in shapes beyond
 /// its end by their steps; where it did, they are kept where the modes asked for are balanced and
 /// those refined without them are not, or where each comes out no higher than without them and
@@ -1373,9 +1390,9 @@ bool lostHighest(const Pencil& pencil, const Vector& givenValues, const Matrix& 
 /// the values of their steps, kept too few digits of the modes they were refined to. Where the
 /// lowest given lies below 0 within the round-off of the largest and the modes asked for come out
 /// unbalanced beyond 1e-8, the block that reaches a thousand times that round-off is kept where its
-/// modes come out balanced.
+/// modes come out balanced. Where `retried`, the highest modes refined before were refused.
 bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, Vector& values,
-                 Matrix& vectors, bool fromBelow, bool holdsLowest) {
+                 Matrix& vectors, bool fromBelow, bool holdsLowest, bool retried = false) {
     constexpr double balancedShare = 1e-12, valueShare = 1e-6, givenExcess = 1e-6;
     constexpr double zeroShare =
         1e4 * std::numeric_limits<double>::epsilon() * std::numeric_limits<double>::epsilon();
@@ -1425,8 +1442,17 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
     // shift. Beside a bar of 1e56 whose end carries no mass, the round-off of the factor at the
     // shift mixed the highest mode of a chain, 4000, with its lowest, and the refinement gave
     // 4e-6. A refinement that moves them less, as 10 to 9.99956 of a mode of 10010 beside a bar
-    // of 1e30, is kept: a mode refined alone then reached the model's.
-    if (!low && lostHighest(pencil, givenValues, givenVectors, values, first, numAsked) &&
+    // of 1e30, is kept: a mode refined alone then reached the model's. Where the modes so refined
+    // were refused, the given ones stand too where a refined one kept its value and took another
+    // mode's shape: beside bars of 1e50 and 1e100 on a chain of unit masses, the value 1e50 of the
+    // node on the first came out with the shape of the pair on the second moving as one, whose
+    // quotient is 0, and was refused. Not at first: beside a bar of 1e33 whose round-off ate the
+    // stiffness at its end, a refined shape whose quotient by the assembled K was 2.3e-9 for its
+    // value of 9.347915e+06 is the mode that the check passes.
+    if (!low &&
+        (lostHighest(pencil, givenValues, givenVectors, values, first, numAsked) ||
+         (retried &&
+          lostShapeOfValue(pencil, givenValues, givenVectors, values, vectors, first, numAsked))) &&
         excessOf(givenValues, givenVectors) <= givenExcess) {
         values = givenValues;
         vectors = givenVectors;
@@ -1463,7 +1489,7 @@ bool refineModes(const Pencil& pencil, int numAsked, bool low, double largest, V
 /// below the round-off.
 bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>& isMultiplier,
                        int numAsked, bool low, double largest, Vector& values, Matrix& shapes,
-                       bool fromBelow, bool holdsLowest) {
+                       bool fromBelow, bool holdsLowest, bool retried) {
     std::vector<int> multipliers, unknowns, free;
     for (int j = 0; j < K.noRows(); ++j)
         (isMultiplier[j] ? multipliers : unknowns).push_back(j);
@@ -1482,8 +1508,9 @@ bool refineConstrained(const Matrix& K, const Matrix& M, const std::vector<bool>
     for (int j = 0; j < width; ++j)
         for (int k = 0; k < numFree; ++k)
             coordinates(k, j) = shapes(unknowns[free[k]], j);
-    const bool fromBelowTaken = refineModes(Pencil{stiffness, absolute, mass}, numAsked, low,
-                                            largest, values, coordinates, fromBelow, holdsLowest);
+    const bool fromBelowTaken =
+        refineModes(Pencil{stiffness, absolute, mass}, numAsked, low, largest, values, coordinates,
+                    fromBelow, holdsLowest, retried);
     const Matrix refined = basis * coordinates;
     shapes.Zero();
     for (int j = 0; j < width; ++j)
@@ -1605,13 +1632,14 @@ private:
         if (theSOE->multipliers.Size() > 0) {
             theSOE->refinedFromBelow =
                 refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block,
-                                  shapes, fromBelow, holdsLowest);
+                                  shapes, fromBelow, holdsLowest, theSOE->givenKept);
         } else {
             Matrix absoluteK = K;
             for (double& entry : absoluteK)
                 entry = std::abs(entry);
-            theSOE->refinedFromBelow = refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest,
-                                                   largest, block, shapes, fromBelow, holdsLowest);
+            theSOE->refinedFromBelow =
+                refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest, largest, block, shapes,
+                            fromBelow, holdsLowest, theSOE->givenKept);
         }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
@@ -1732,6 +1760,14 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
         return false;
     byHeldMotions = condensedSingular;
     graded = true;
+    return true;
+}
+
+bool FullGenEigenSOE::keepSolvedHighestAnew() {
+    if (givenKept)
+        return false;
+    graded = false;
+    givenKept = true;
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
     bool refineRefusedModesAlone() override;
     bool solveRefusedHighestAnew() override;
-    void restoreShift() override { ownShifts = byHeldMotions = graded = false; }
+    bool keepSolvedHighestAnew() override;
+    void restoreShift() override { ownShifts = byHeldMotions = graded = givenKept = false; }
 
 private:
     friend class FullGenEigenSolver;
@@ -50,6 +51,9 @@ private:
     /// Whether the next solution of the definite problem keeps the digits of the modes far below
     /// the highest, as the highest modes refused are solved again.
     bool graded = false;
+    /// Whether the next solution keeps the highest modes as solved where their refinement kept a
+    /// value and took another mode's shape.
+    bool givenKept = false;
 };
 
 } // namespace velmora

@@ -2586,6 +2586,32 @@ scenario "a highest mode that the dense solution has is kept where its refinemen
     }
 }
 
+scenario "a highest mode whose refinement gives its value another mode's shape is kept" {
+    # Node 2 on the bar of 1e50 carries the second highest mode, 1e50, and nodes 3 and 4, tied by
+    # the bar of 1e100, the highest, 2e100; the bar of 100 between them is round-off of the tie's
+    # diagonal. The block's refinement kept the value 1e50 and gave it the shape of the tied pair
+    # moving as one, whose quotient is 55 by the elements' K, and every solver's modes were
+    # refused, where the dense solution had both.
+    foreach {system solver} {
+        FullGeneral -fullGenLapack
+        Diagonal {}
+        BandGeneral -genBandArpack
+        ProfileSPD {}
+    } {
+        unitBarChain {1e50 100 1e100 10}
+        foreach node {2 3 4 5} {
+            mass $node 1.0
+        }
+        constraints Plain
+        numberer Plain
+        system $system
+        lassign [eigen {*}$solver -findLargest 2] second highest
+        near $second 1e50 1e-6
+        near $highest 2e100 1e-6
+        near [expr {abs([nodeEigenvector 2 1 1])}] 1.0 1e-9
+    }
+}
+
 scenario "a highest mode that its refinement moves a little is refined on" {
     # Node 3 has no mass and no stiffness but its tie to node 4, whose bar of 10 to node 5, of
     # mass 1e-3, carries the highest mode, 10010, beside a bar of 1e30. The dense solution gave
