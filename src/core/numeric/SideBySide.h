@@ -38,13 +38,22 @@ public:
         const double* from = count > 0 ? x.column(first) : nullptr;
         const auto columnStep = static_cast<std::size_t>(n);
         // A pass of four columns takes its rows in a third of the instructions where the count
-        // of the columns is known to the loop.
-        if (width == 4 && count == 4) {
+        // of the columns is known to the loop; of one to three columns as well, where the loop of
+        // the count given and the pads after it took 40 instructions a row.
+        const auto takeFour = [&]<int Count>() {
             for (int i = 0; i < n; ++i) {
                 double* row = operands.get() + static_cast<std::size_t>(i) * 4;
 #pragma GCC unroll 4
                 for (int j = 0; j < 4; ++j)
-                    row[j] = from[i + j * columnStep];
+                    row[j] = j < Count ? from[i + j * columnStep] : 0.0;
+            }
+        };
+        if (width == 4 && count >= 1 && count <= 4) {
+            switch (count) {
+            case 1: takeFour.template operator()<1>(); break;
+            case 2: takeFour.template operator()<2>(); break;
+            case 3: takeFour.template operator()<3>(); break;
+            default: takeFour.template operator()<4>();
             }
         } else {
             for (int i = 0; i < n; ++i) {
