@@ -6018,17 +6018,21 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // may be the model's: given as 0 there, a chain's 33.33333 beside a bar of 1e100, and
         // one of two modes beside a penalty of 1e50, came out 0 with success; see
         // `boundAsZeroAt`. Where the two agree the value stands: a leaning column's -3 beside
-        // supports held by penalties of 1e100 passes as 0.
+        // supports held by penalties of 1e100 passes as 0. Of the highest modes too, but for a
+        // motion that strains nothing: beside a bar of 1e200, whose round-off leaves 0 within
+        // some 1e184, a chain's lowest of its highest four, 1000100.005, came out of a graded
+        // solution 985247.3 and of the refinement 1000099.2, and passed as 0 with success.
         if (zero) {
             (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
             zeroWithinBound[j] = true;
-            if (lowest && eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&
+            if (eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&
                 !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <= allowed(size))) {
-                if (!weighedAsZero(j) && !isRigidMotion(j)) {
+                if (!isRigidMotion(j) && !(lowest && weighedAsZero(j))) {
                     refuse(j, distance[j] / size);
                     continue;
                 }
-                boundAsZero.push_back(eigenvalues(j));
+                if (lowest)
+                    boundAsZero.push_back(eigenvalues(j));
             }
             continue;
         }

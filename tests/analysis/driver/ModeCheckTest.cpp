@@ -1,0 +1,106 @@
+#include "analysis/driver/ModeCheck.h"
+#include "analysis/driver/DirectIntegrationAnalysis.h"
+#include "analysis/equations/EigenSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/analysis/AnalysisState.h"
+#include "support/ErrorCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+/// Gives the modes it was handed, as a solver of the whole pencil would have left them.
+class GivenModes : public EigenSolver {
+public:
+    GivenModes(Vector values, Matrix shapes) : EigenSolver(0) {
+        given = std::move(values);
+        givenShapes = std::move(shapes);
+    }
+
+protected:
+    int findModes(int, bool, bool) override {
+        eigenvalues = given;
+        eigenvectors = givenShapes;
+        return 0;
+    }
+    double reportMissingMode(int, Query) const override { return 0.0; }
+
+private:
+    Vector given;
+    Matrix givenShapes;
+};
+
+class GivenSystem : public EigenSOE {
+public:
+    GivenSystem(Vector values, Matrix shapes)
+        : EigenSOE(0, std::make_unique<GivenModes>(std::move(values), std::move(shapes))) {}
+    const char* getClassType() const override { return "GivenSystem"; }
+    bool solvesWholePencil() const override { return true; }
+    bool givesUnitModalMass() const override { return false; }
+    int setSize(const Graph&) override { return 0; }
+    void zeroA() override {}
+    void zeroM() override {}
+    int addA(const Matrix&, const ID&, double) override { return 0; }
+    int addM(const Matrix&, const ID&, double) override { return 0; }
+};
+
+// A chain of unit masses held at node 2 by a penalty, bars of 1e6, 100, 1e200 and 2.5 from there:
+// its highest four modes are 1000100.005, 3.8196601125e19, 2.61803398875e20 and 2e200. The first
+// shape, as a graded solution by the QR algorithm gave it, holds 8.8e-4 of the free end's own
+// motion, a mode of 2.4 below it that was not found; refined, its quotient is 1000099.23, 7.7e-7
+// of itself off, which the round-off of the bar of 1e200 leaves within what it makes of 0.
+TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient) {
+    ErrorCapture messages;
+    Interpreter interpreter;
+    ASSERT_EQ(interpreter.evaluate(R"(
+        model basic -ndm 1 -ndf 1
+        for {set node 1} {$node <= 6} {incr node} {
+            node $node [expr {$node - 1}] -mass 1.0
+        }
+        set tag 1
+        foreach {a b stiffness} {2 3 1e6 3 4 100 4 5 1e200 5 6 2.5} {
+            uniaxialMaterial Elastic $tag $stiffness
+            element truss $tag $a $b 1 $tag
+            incr tag
+        }
+        fix 1 1
+        equalDOF 1 2 1
+        constraints Penalty 1e20 1e20
+        numberer AMD
+        system SparseSPD
+        catch {eigen -findLargest 4}
+    )"),
+              0)
+        << interpreter.result();
+    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+    ASSERT_EQ(model.getNumEqn(), 6);
+    const Vector values{985247.28094308043, 3.8196601125011218e+19, 2.6180339887498979e+20,
+                        1.9999999999999999e+200};
+    const std::vector<std::vector<double>> columns{
+        {0.00087677969029359209, 9.9999999999999973e-199, 0, -1, -1.0271126584770277e-14,
+         -2.0334090064319451e-14},
+        {-9.0727151180896147e-18, 2.6576332665903893e-212, -0.0, -2.6576210335580791e-14,
+         0.61803398874989768, 1},
+        {1.7794951054847171e-17, -2.4723344718170749e-213, 0, 2.4723452384057106e-15, 1,
+         -0.61803398874989701},
+        {0, -1, 1, -9.9999999999999991e-199, 0, 0}};
+    Matrix shapes(6, 4);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 6; ++i)
+            shapes(i, j) = columns[j][i];
+    GivenSystem system(values, shapes);
+    ASSERT_EQ(system.solve(4, true, false), 0);
+    ModeCheck check(model, system, true, false);
+    EXPECT_FALSE(check.check(4, "Test")) << "passed " << check.getEigenvalues()(0);
+}
+
+} // namespace
+} // namespace velmora
