@@ -3,6 +3,7 @@
 #include "core/numeric/Lapack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -28,6 +29,20 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values) {
     values.resize(size);
     if (size == 0)
         return true;
+    // dsyevx scales a matrix whose largest entry lies beyond some 8e76 down to that size, and its
+    // tolerance with it, which beyond some 1e93 falls to 0, where bisection takes ε times the
+    // largest instead: beside a bar of 1e300 a chain's highest mode below it, 21.51388, came out
+    // 0. Scaled here by a power of 2, exactly, the matrix is not scaled again, and the tolerance
+    // stays that of the entries.
+    constexpr int largestExponent = 250;
+    double largest = 0.0;
+    for (const double entry : matrix)
+        largest = std::max(largest, std::abs(entry));
+    const int exponent =
+        largest > std::ldexp(1.0, largestExponent) ? std::ilogb(largest) - largestExponent + 1 : 0;
+    if (exponent != 0)
+        for (double& entry : matrix)
+            entry = std::ldexp(entry, -exponent);
     const double unusedBound = 0.0, relative = 2.0 * std::numeric_limits<double>::min();
     const int first = 1;
     int numFound = 0, info = 0, lwork = -1;
@@ -44,6 +59,8 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values) {
             iwork.data(), ifail.data(), &info);
     if (info != 0 || numFound != size)
         return false;
+    for (double& value : values)
+        value = std::ldexp(value, exponent);
     matrix = std::move(vectors);
     return true;
 }

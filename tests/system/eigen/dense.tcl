@@ -2634,3 +2634,25 @@ scenario "a highest mode that its refinement moves a little is refined on" {
     near $second 1.001 1e-6
     near $highest 10010 1e-6
 }
+
+scenario "the graded solution keeps the highest modes beside a bar near the largest double" {
+    # A free pair on a bar of 1e300 beside a free chain of bars of 2.5 and 10, masses of 1: the
+    # chain's highest mode, 21.51388, a root of λ² - 25·λ + 75, came out 1.04574e+257 from the
+    # dense solution and 0 from the graded one, whose bisection LAPACK scales with the matrix, to
+    # a tolerance of 0 beyond some 1e93, ε times the largest; refused under every system.
+    foreach {handler system solver} {
+        Transformation SparseSPD -fullGenLapack
+        Plain FullGeneral -fullGenLapack
+        Transformation BandGeneral {}
+        Transformation UmfPack -genBandArpack
+    } {
+        unitBarChain {0.0 1e300 0.0 2.5 10}
+        foreach node {1 2 3 4 5 6} {
+            mass $node 1.0
+        }
+        constraints $handler
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {21.513878 2e300}
+    }
+}
