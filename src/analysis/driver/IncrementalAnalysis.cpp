@@ -442,7 +442,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             const int missedBefore = missedAboveFound;
             while (!foundBelow && !findSmallest && theEigenSOE->solveRefusedHighestAnew()) {
                 foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
-                                              shapes, theEigenSOE->givesUnitModalMass()) == 0;
+                                              shapes, theEigenSOE->givesUnitModalMass()) == 0 &&
+                             !(theEigenSOE->solvesRoundedGraded() && passedGapUnproven);
                 if (!foundBelow)
                     missedAboveFound = missedBefore;
             }
@@ -498,15 +499,20 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
             // Where it has another route to the highest modes that it gave refused, as the
             // condensation of DOFs without mass whose stiffness round-off left singular, or the
-            // graded solution, it takes them by that route once more.
+            // graded solution, it takes them by that route once more, and by each further one.
             int missedGraded = 0;
             if (result < 0 && !findSmallest && dense->solveRefusedHighestAnew()) {
                 HeldMessages again;
                 const int missedFirst = std::exchange(missedAboveFound, 0);
-                if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
-                                   shapes) == 0)
-                    result = 0;
-                missedGraded = std::exchange(missedAboveFound, missedFirst);
+                do {
+                    if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                       shapes) == 0 &&
+                        !(dense->solvesRoundedGraded() && passedGapUnproven))
+                        result = 0;
+                    if (missedGraded == 0)
+                        missedGraded = std::exchange(missedAboveFound, 0);
+                } while (result < 0 && dense->solveRefusedHighestAnew());
+                missedAboveFound = missedFirst;
                 // And with the modes as solved where their refinement lost a shape, whose counts
                 // stand as the first route's.
                 if (result < 0 && dense->keepSolvedHighestAnew())
@@ -568,6 +574,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                                           Vector& eigenvalues, Matrix& shapes, bool unitModalMass,
                                           int widenings) {
     zeroOnlyBelow = 0.0;
+    passedGapUnproven = false;
     if (!assembleEigenproblem(generalized))
         return -2;
     if (generalized && !checkMassTaken())
@@ -771,6 +778,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             eigenvalues(j) = 0.0;
     }
     zeroOnlyBelow = modes.zeroOnlyBelow();
+    passedGapUnproven = modes.passedGapUnproven();
     sortAscending(eigenvalues, shapes);
     return 0;
 }

@@ -295,6 +295,9 @@ private:
     /// Of the last modes that `findCheckedModes` gave, where one passed as 0 only within the
     /// digits of a mode told apart above it, that mode's eigenvalue; else 0.
     double zeroOnlyBelow = 0.0;
+    /// Whether the last modes that `findCheckedModes` passed were bounded by a gap below the
+    /// highest that no count proved.
+    bool passedGapUnproven = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

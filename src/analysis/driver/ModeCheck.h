@@ -168,6 +168,8 @@ public:
     /// Whether `check` passed the lowest modes where round-off of the assembled K beside a stiff
     /// part could move a mode below the highest found and no count below it could be made.
     bool passedUncounted() const { return uncounted; }
+    /// Whether `check` bounded a highest mode by a gap below it that no count proved.
+    bool passedGapUnproven() const { return belowHighest && !belowHighest->proven; }
     /// Where `check` passed a mode as 0 only within the digits of a mode told apart from 0 above
     /// it, and not as a motion that strains nothing, the lowest such mode's eigenvalue; else 0.
     double zeroOnlyBelow() const { return zeroBelowApart; }

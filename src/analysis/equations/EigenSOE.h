@@ -90,6 +90,10 @@ public:
     /// as solved where their refinement kept a value and took another mode's shape, and says so;
     /// false, changing nothing, where the system refines no such modes or keeps them already.
     virtual bool keepSolvedHighestAnew() { return false; }
+    /// Whether the route that `solveRefusedHighestAnew` took last keeps the digits of the modes
+    /// far below the highest only as the rounded matrix has them, where round-off of a stiffness
+    /// ate a motion whose eigenvalue the route before left at round-off of the largest.
+    virtual bool solvesRoundedGraded() const { return false; }
     /// Where the lowest modes that the last solution found were refused, or the model by them,
     /// takes them in the next solution by another route, and says so; false, changing nothing,
     /// where the system has none or took it already.

@@ -24,7 +24,25 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors) {
     return info == 0;
 }
 
-bool symmetricEigenGraded(Matrix& matrix, Vector& values) {
+namespace {
+
+/// The largest entry of a matrix that dsyevx solves as it stands, and the tolerance with it.
+constexpr int largestGradedExponent = 250;
+
+double largestEntry(const Matrix& matrix) {
+    double largest = 0.0;
+    for (const double entry : matrix)
+        largest = std::max(largest, std::abs(entry));
+    return largest;
+}
+
+} // namespace
+
+bool gradedScaleChanges(const Matrix& matrix) {
+    return largestEntry(matrix) > std::ldexp(1.0, largestGradedExponent);
+}
+
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
     const int size = matrix.noRows();
     values.resize(size);
     if (size == 0)
@@ -34,12 +52,10 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values) {
     // largest instead: beside a bar of 1e300 a chain's highest mode below it, 21.51388, came out
     // 0. Scaled here by a power of 2, exactly, the matrix is not scaled again, and the tolerance
     // stays that of the entries.
-    constexpr int largestExponent = 250;
-    double largest = 0.0;
-    for (const double entry : matrix)
-        largest = std::max(largest, std::abs(entry));
-    const int exponent =
-        largest > std::ldexp(1.0, largestExponent) ? std::ilogb(largest) - largestExponent + 1 : 0;
+    const double largest = largestEntry(matrix);
+    const int exponent = scaled && largest > std::ldexp(1.0, largestGradedExponent)
+                             ? std::ilogb(largest) - largestGradedExponent + 1
+                             : 0;
     if (exponent != 0)
         for (double& entry : matrix)
             entry = std::ldexp(entry, -exponent);

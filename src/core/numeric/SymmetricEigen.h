@@ -12,7 +12,16 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors = true);
 /// As `symmetricEigen`, by bisection of the tridiagonal form reduced from the last column to the
 /// relative accuracy that its entries give (dsyevx): where the matrix is graded, its order of the
 /// largest diagonal last, the eigenvalues far below the largest keep the digits that the QR
-/// algorithm's round-off of some ε times the largest takes.
-bool symmetricEigenGraded(Matrix& matrix, Vector& values);
+/// algorithm's round-off of some ε times the largest takes. LAPACK scales a matrix whose largest
+/// entry lies beyond some 8e76 to that size, and the tolerance with it, which beyond some 1e93
+/// falls to 0, where bisection works to ε times the largest: `scaled`, the matrix is scaled by a
+/// power of 2 first, exactly, and keeps the tolerance of its entries. The two differ where
+/// round-off of a stiffness ate a motion: the relative bisection gives the rounded matrix's
+/// eigenvalue of it, which may lie anywhere below ε times the largest, and the other puts it at
+/// round-off of it, which each solution's check judges.
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled = false);
+
+/// Whether `symmetricEigenGraded` of `matrix` scaled is another solution than as it stands.
+bool gradedScaleChanges(const Matrix& matrix);
 
 } // namespace velmora

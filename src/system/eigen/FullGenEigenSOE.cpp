@@ -74,6 +74,8 @@ struct Condensation {
     bool byHeldMotions = false;
     bool singular = false;
     bool graded = false; ///< whether the definite problem is solved by `solveGraded`
+    bool scaled = false; ///< whether that solution keeps its tolerance beside the largest double
+    bool beyondScale = false; ///< whether its matrix is one that the scaling changes
 };
 
 /// The rows and columns of `from` at `rows` and `columns`.
@@ -183,9 +185,11 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
 /// y in place of K, yᵀ·D·y = 1, the eigenvalues ascending in `values`. The
 /// divide-and-conquer solution has every eigenvalue to some ε times the largest: beside a
 /// support's penalty of 1e50 on a chain of bars of 100, the third highest came out 6.25022e+18,
-/// where the graded order keeps it, 324.6980, to its digits. False where D is not positive, the
-/// scaled K overflows or LAPACK fails.
-bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values) {
+/// where the graded order keeps it, 324.6980, to its digits. `keepTolerance` is the scaling of
+/// `symmetricEigenGraded`, and `beyondScale` tells whether the scaling changes the solution. False
+/// where D is not positive, the scaled K overflows or LAPACK fails.
+bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values, bool keepTolerance,
+                 bool& beyondScale) {
     const int n = stiffness.noRows();
     if (n == 0)
         return true;
@@ -208,7 +212,8 @@ bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values) {
             if (!std::isfinite(graded(i, j)))
                 return false;
         }
-    if (!symmetricEigenGraded(graded, values))
+    beyondScale = beyondScale || gradedScaleChanges(graded);
+    if (!symmetricEigenGraded(graded, values, keepTolerance))
         return false;
     for (int j = 0; j < n; ++j)
         for (int p = 0; p < n; ++p)
@@ -380,7 +385,8 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors,
     // the QR iteration's rotations.
     Vector found(numWithMass);
     if (condensation.graded) {
-        if (!solveGraded(condensed, massOfCoordinates, found))
+        if (!solveGraded(condensed, massOfCoordinates, found, condensation.scaled,
+                         condensation.beyondScale))
             return Outcome::General;
     } else {
         const int itype = 1;
@@ -1650,13 +1656,15 @@ private:
 
     int solveAll(Vector& values, Matrix& vectors, bool& symmetric) {
         const bool bordered = theSOE->multipliers.Size() > 0;
-        theSOE->condensedSingular = false;
+        theSOE->condensedSingular = theSOE->gradedBeyondScale = false;
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
-            Condensation condensation{theSOE->byHeldMotions, false, theSOE->graded};
+            Condensation condensation{theSOE->byHeldMotions, false, theSOE->graded,
+                                      theSOE->scaledGraded};
             const Outcome outcome = bordered ? solveConstrained(values, vectors, condensation)
                                              : solveInParts(copyOf(theSOE->A), copyOf(theSOE->M),
                                                             values, vectors, condensation);
             theSOE->condensedSingular = condensation.singular && outcome != Outcome::Solved;
+            theSOE->gradedBeyondScale = condensation.beyondScale;
             if (outcome == Outcome::Solved) {
                 symmetric = true;
                 return 0;
@@ -1756,8 +1764,12 @@ FullGenEigenSOE::FullGenEigenSOE()
     : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
 
 bool FullGenEigenSOE::solveRefusedHighestAnew() {
-    if (graded)
-        return false;
+    if (graded) {
+        if (scaledGraded || !gradedBeyondScale)
+            return false;
+        scaledGraded = true;
+        return true;
+    }
     byHeldMotions = condensedSingular;
     graded = true;
     return true;

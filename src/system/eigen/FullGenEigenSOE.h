@@ -34,7 +34,10 @@ public:
     bool refineRefusedModesAlone() override;
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
-    void restoreShift() override { ownShifts = byHeldMotions = graded = givenKept = false; }
+    bool solvesRoundedGraded() const override { return graded && scaledGraded; }
+    void restoreShift() override {
+        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = false;
+    }
 
 private:
     friend class FullGenEigenSolver;
@@ -54,6 +57,9 @@ private:
     /// Whether the next solution keeps the highest modes as solved where their refinement kept a
     /// value and took another mode's shape.
     bool givenKept = false;
+    /// Whether the last graded solution's matrix reached beyond the size that LAPACK solves to the
+    /// tolerance of its entries, and whether the next is scaled below it, as a further route.
+    bool gradedBeyondScale = false, scaledGraded = false;
 };
 
 } // namespace velmora

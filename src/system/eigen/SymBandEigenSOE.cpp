@@ -94,7 +94,9 @@ private:
             for (int i = std::max(0, j - kd); i <= j; ++i)
                 dense(place[i], place[j]) = dense(place[j], place[i]) = entry(i, j);
         Vector values(n);
-        if (theSOE->bisected ? !symmetricEigenGraded(dense, values)
+        if (theSOE->bisected)
+            theSOE->gradedBeyondScale = gradedScaleChanges(dense);
+        if (theSOE->bisected ? !symmetricEigenGraded(dense, values, theSOE->scaledGraded)
                              : !symmetricEigen(dense, values))
             return failToSolve(-1,
                                theSOE->bisected ? "LAPACK dsyevx failed" : "LAPACK dsyev failed");
@@ -635,8 +637,12 @@ SymBandEigenSOE::SymBandEigenSOE()
     : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
 
 bool SymBandEigenSOE::solveRefusedHighestAnew() {
-    if (bisected)
-        return false;
+    if (bisected) {
+        if (scaledGraded || !gradedBeyondScale)
+            return false;
+        scaledGraded = true;
+        return true;
+    }
     bisected = graded;
     graded = true;
     return true;

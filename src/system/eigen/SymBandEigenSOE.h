@@ -23,8 +23,11 @@ public:
     int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
     bool lowerShiftOfRefusedModes() override;
     bool solveRefusedHighestAnew() override;
+    bool solvesRoundedGraded() const override { return scaledGraded; }
     bool solveRefusedLowestAnew() override;
-    void restoreShift() override { belowRoundOff = graded = bisected = false; }
+    void restoreShift() override {
+        belowRoundOff = graded = bisected = scaledGraded = gradedBeyondScale = false;
+    }
 
 private:
     friend class SymBandEigenSolver;
@@ -37,6 +40,9 @@ private:
     /// Whether the next solution takes the modes of the dense matrix ordered by its
     /// diagonals first, and whether it finds them by bisection rather than the QR algorithm.
     bool graded = false, bisected = false;
+    /// Whether the last bisection's matrix reached beyond the size that LAPACK solves to the
+    /// tolerance of its entries, and whether the next is scaled below it, as a further route.
+    bool gradedBeyondScale = false, scaledGraded = false;
 };
 
 } // namespace velmora

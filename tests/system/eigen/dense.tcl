@@ -2656,3 +2656,51 @@ scenario "the graded solution keeps the highest modes beside a bar near the larg
         modesAgree [eigen {*}$solver -findLargest 2] {21.513878 2e300}
     }
 }
+
+scenario "the graded solution scaled below the largest double follows the one as it stands" {
+    # A free chain of bars of 1e100, 2.5, 100, 100 and 10, masses of 1: the bar of 1e100 ate the
+    # motion of its pair as one, whose eigenvalue in the rounded matrix is anything below ε times
+    # the largest. Bisection to the tolerance of the entries put it at 4.52313e+74, above the
+    # chain's 302.1998, and the highest two were refused, where the solution as LAPACK scales it
+    # left that motion at round-off and gives them.
+    foreach {system solver} {
+        SparseSPD {}
+        BandGeneral {}
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4 5 6} {
+            node $node [expr {$node - 1.0}] -mass 1.0
+        }
+        set bar 0
+        foreach stiffness {1e100 2.5 100 100 10} {
+            incr bar
+            uniaxialMaterial Elastic $bar $stiffness
+            element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
+        }
+        constraints Plain
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {302.1998 2e100} 1e-6
+    }
+}
+
+scenario "the graded solution scaled below the largest double is refused on a gap below unproven" {
+    # A chain fixed at node 1, tied to node 2 and across its last bar, bars of 2e150, 5, 0.02,
+    # 2e200 and 200, masses of 1: the bar of 2e200 ate the 0.02 beside it, and the scaled
+    # bisection gave the rounded matrix's 5.02 for the chain's 5.0200265956, which passed with
+    # success only as the gap below it, which no count proved, was taken for the one above.
+    unitBarChain {2e150 5 0.02 2e200 200}
+    foreach node {2 3 4 5 6} {
+        mass $node 1.0
+    }
+    mass 1 1.0
+    equalDOF 1 2 1
+    equalDOF 5 6 1
+    constraints Lagrange
+    numberer Plain
+    system SparseGeneral
+    if {![catch {eigen -findLargest 2} values]} {
+        modesAgree $values {5.0200265956 3e200} 1e-6
+    }
+}
