@@ -2401,9 +2401,67 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         std::size_t element = 0;
         const ID* id = nullptr;
         int column = -1, multiplier = -1;
+        // The bars beside it on the same equations along the same direction, each with its
+        // column at the equation of the row's own.
+        struct Alongside {
+            std::size_t element;
+            const ID* id;
+            int column;
+        };
+        std::vector<Alongside> alongside;
     };
     const std::vector<Matrix>& tangents = elementStiffnesses();
     std::vector<HeldRow> held;
+    // The bar held apart on the same equations as a bar's tangent, whose column of the largest
+    // diagonal, over its diagonal there, is the same within the round-off that a bar allows, and
+    // the bar's column at the equation of that one's.
+    const auto heldAlongside = [&](std::vector<HeldRow>& rows, const Matrix& tangent, const ID& id,
+                                   int size, int& along) -> HeldRow* {
+        constexpr double barUnits = 1e3;
+        const double allowed = barUnits * std::numeric_limits<double>::epsilon();
+        for (HeldRow& row : rows) {
+            if (row.multiplier >= 0)
+                continue;
+            const Matrix& kept = tangents[row.element];
+            const ID& keptId = *row.id;
+            const int keptSize = std::min({keptId.Size(), kept.noRows(), kept.noCols()});
+            along = -1;
+            for (int a = 0; a < size; ++a)
+                if (id(a) == keptId(row.column))
+                    along = a;
+            if (along < 0 || !(tangent(along, along) > 0.0))
+                continue;
+            // The entry of a tangent's column over its diagonal at each equation.
+            const auto ratioAt = [&](const Matrix& t, const ID& ids, int count, int column,
+                                     int equation) {
+                double ratio = 0.0;
+                for (int a = 0; a < count; ++a)
+                    if (ids(a) == equation)
+                        ratio += t(a, column) / t(column, column);
+                return ratio;
+            };
+            bool same = true;
+            const auto compare = [&](const ID& ids, int count) {
+                for (int a = 0; a < count && same; ++a)
+                    if (isEquation(ids(a)) &&
+                        !(std::abs(ratioAt(tangent, id, size, along, ids(a)) -
+                                   ratioAt(kept, keptId, keptSize, row.column, ids(a))) <= allowed))
+                        same = false;
+            };
+            compare(id, size);
+            compare(keptId, keptSize);
+            // Off the equations, a DOF that no equation holds carries nothing of either.
+            for (int a = 0; a < size && same; ++a)
+                if (!isEquation(id(a)) && tangent(a, along) != 0.0)
+                    same = false;
+            for (int a = 0; a < keptSize && same; ++a)
+                if (!isEquation(keptId(a)) && kept(a, row.column) != 0.0)
+                    same = false;
+            if (same)
+                return &row;
+        }
+        return nullptr;
+    };
     std::vector<int> multiplierAfter(n, -1);
     std::vector<bool> heldApart(tangents.size(), false);
     std::size_t index = 0;
@@ -2432,9 +2490,19 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                             nearer(multiplierAfter[id(a)], id(b), multipliersAfterFirst);
         if (column >= 0 && afterBar >= 0 && tangent(column, column) > stiffFrom &&
             std::isfinite(tangent(column, column)) && isBar(tangent, size)) {
-            held.push_back({afterBar, index, &id, column});
+            // Two stiff bars on the same equations along one direction, as a bar and the
+            // penalty of a tie across it, are one bar of their sum: held apart each, the second
+            // row's pivot is the difference of terms of k1·k2/σ, which beside a bar of 1e200 and
+            // a tie's penalty of 1e100 kept no digit of it, and the count above the highest two
+            // modes of a chain, 2e50 and 2e200, was refused.
+            int along = -1;
+            if (HeldRow* row = heldAlongside(held, tangent, id, size, along)) {
+                row->alongside.push_back({index, &id, along});
+            } else {
+                held.push_back({afterBar, index, &id, column});
+                ++numBars;
+            }
             heldApart[index] = true;
-            ++numBars;
         }
         ++index;
     }
@@ -2595,6 +2663,15 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                 if (isEquation(id(a)) && tangent(a, column) != 0.0 && place[id(a)] >= 0)
                     visit(heldPlace[row], place[id(a)], Quad(tangent(a, column)));
             visit(heldPlace[row], heldPlace[row], -Quad(tangent(column, column)));
+            for (const auto& [element, alongId, along] : held[row].alongside) {
+                const Matrix& other = tangents[element];
+                const ID& otherId = *alongId;
+                const int size = std::min({otherId.Size(), other.noRows(), other.noCols()});
+                for (int a = 0; a < size; ++a)
+                    if (isEquation(otherId(a)) && other(a, along) != 0.0 && place[otherId(a)] >= 0)
+                        visit(heldPlace[row], place[otherId(a)], Quad(other(a, along)));
+                visit(heldPlace[row], heldPlace[row], -Quad(other(along, along)));
+            }
         }
     };
     visitAll([&](int row, int col, Quad) {

@@ -8585,3 +8585,31 @@ scenario "a DOF without mass beside a bar across the axes is merged across its s
         }
     }
 }
+
+# A bar of 1e200 and the penalty of 1e100 of a tie across it are one stiff part on the same two
+# DOFs: held apart each, the second row's pivot kept no digit, and the highest two of a chain,
+# 2e50 and 2e200 (eigenvalues of 300-digit solves), were refused as "round-off has eaten the
+# stiffness ... beside a stiff part".
+scenario "a bar and a tie's penalty across it are held apart as one bar in the count" {
+    foreach {system solver} {SparseSPD -fullGenLapack BandGeneral -fullGenLapack
+        BandSPD -genBandArpack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach tag {1 2 3 4 5 6} {
+            node $tag [expr {$tag - 1}]
+        }
+        foreach node {2 3 5 6} {
+            mass $node 1.0
+        }
+        foreach {tag i E} {1 1 10 2 2 1e50 3 3 1 4 4 1 5 5 1e200} {
+            uniaxialMaterial Elastic $tag $E
+            element truss $tag $i [expr {$i + 1}] 1.0 $tag
+        }
+        fix 1 1
+        equalDOF 5 6 1
+        constraints Penalty 1e100 1e100
+        numberer RCM
+        system $system
+        modesAgree [eigen $solver -findLargest 2] {2e50 2e200} 1e-6
+    }
+}
