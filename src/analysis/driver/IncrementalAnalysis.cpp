@@ -520,6 +520,17 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                                        shapes) == 0)
                         result = 0;
                 missedAboveFound = missedFirst;
+                // Refused graded as well, they are taken with the stiff pairs held apart, where
+                // the elements' K of the soft parts beside them keeps what round-off of the
+                // assembled K ate: beside a bar of 1e100 to a massless joint, the condensation
+                // left 1.94267e+87 for the highest mode of a chain, 1.000333e+33.
+                if (result < 0 && dense->solveRefusedHighestAnew()) {
+                    const int missedBefore = std::exchange(missedAboveFound, 0);
+                    if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                       shapes) == 0)
+                        result = 0;
+                    missedAboveFound = missedBefore;
+                }
                 dense->restoreShift();
             }
             if (result < 0 && rigidBodyModes())

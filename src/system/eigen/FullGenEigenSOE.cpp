@@ -8,6 +8,7 @@
 #include "system/eigen/LapackEigenSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -1655,6 +1656,8 @@ private:
     }
 
     int solveAll(Vector& values, Matrix& vectors, bool& symmetric) {
+        if (theSOE->apart)
+            return solveApart(values, vectors, symmetric);
         const bool bordered = theSOE->multipliers.Size() > 0;
         theSOE->condensedSingular = theSOE->gradedBeyondScale = false;
         if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M)) {
@@ -1671,6 +1674,87 @@ private:
             }
         }
         return solveGeneral(values, vectors);
+    }
+
+    // A stiff part k·[1 -1; -1 1] on equations i and j puts the motion of the two as one, which
+    // strains it not, at round-off of k in the assembled A, and there no solution of A keeps a
+    // stiffness beside it much below ε·k: a bar of 5e44 from a support's penalty of 1e14 ate the
+    // penalty, and the mode of 1e-8 of a soft bar beyond came out -1.8e12. Held apart, the two
+    // are the motion c of their centre of mass and their difference d, u_i = c + μ_j·d and
+    // u_j = c - μ_i·d, μ_i = m_i/(m_i + m_j), where the part adds k to d alone and the masses
+    // m_i + m_j and m_i·m_j/(m_i + m_j) stay apart; the other parts' stiffness is summed into
+    // those coordinates from the parts themselves in extended precision, and the definite problem
+    // solved graded. The vectors come back as u = T·q.
+    int solveApart(Vector& values, Matrix& vectors, bool& symmetric) {
+        const int n = theSOE->A.size();
+        const std::vector<FullGenEigenSOE::StiffPair> pairs = theSOE->stiffPairs();
+        if (pairs.empty() || theSOE->multipliers.Size() > 0 || !isSymmetric(theSOE->M))
+            return failToSolve(-1, "no stiff part to hold apart");
+        struct Term {
+            int at = -1;
+            __float128 weight = 0;
+        };
+        std::vector<std::array<Term, 2>> termsOf(n);
+        for (int e = 0; e < n; ++e)
+            termsOf[e][0] = Term{e, 1};
+        Matrix mass = copyOf(theSOE->M);
+        std::vector<bool> pairedPart(theSOE->parts.size(), false);
+        for (const FullGenEigenSOE::StiffPair& pair : pairs) {
+            const int i = pair.first, j = pair.second;
+            const double mi = mass(i, i), mj = mass(j, j), total = mi + mj;
+            const __float128 muI =
+                total > 0.0 ? static_cast<__float128>(mi) / total : static_cast<__float128>(0.5);
+            const __float128 muJ = 1 - muI;
+            termsOf[i] = {Term{i, 1}, Term{j, muJ}};
+            termsOf[j] = {Term{i, 1}, Term{j, -muI}};
+            mass(i, i) = total;
+            mass(j, j) =
+                total > 0.0 ? static_cast<double>(static_cast<__float128>(mi) * mj / total) : 0.0;
+            pairedPart[pair.part] = true;
+        }
+        std::vector<__float128> sum(static_cast<std::size_t>(n) * n, 0);
+        const auto addAt = [&](int row, int column, __float128 entry) {
+            for (const Term& r : termsOf[row])
+                for (const Term& c : termsOf[column])
+                    if (r.at >= 0 && c.at >= 0)
+                        sum[static_cast<std::size_t>(c.at) * n + r.at] +=
+                            r.weight * entry * c.weight;
+        };
+        for (std::size_t p = 0; p < theSOE->parts.size(); ++p) {
+            if (pairedPart[p])
+                continue;
+            const auto& [stiffness, id] = theSOE->parts[p];
+            for (int b = 0; b < id.Size(); ++b)
+                for (int a = 0; a < id.Size(); ++a)
+                    if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n &&
+                        stiffness(a, b) != 0.0)
+                        addAt(id(a), id(b), stiffness(a, b));
+        }
+        for (const FullGenEigenSOE::StiffPair& pair : pairs)
+            sum[static_cast<std::size_t>(pair.second) * n + pair.second] += pair.k;
+        Matrix stiffness(n, n);
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                stiffness(i, j) = static_cast<double>(sum[static_cast<std::size_t>(j) * n + i]);
+                if (!std::isfinite(stiffness(i, j)))
+                    return failToSolve(-1, "the stiffness held apart overflows");
+            }
+        symmetrize(stiffness);
+        Condensation condensation{theSOE->byHeldMotions, false, true};
+        Matrix shapes(n, n);
+        if (solveInParts(std::move(stiffness), std::move(mass), values, shapes, condensation) !=
+            Outcome::Solved)
+            return failToSolve(-1, "the stiff parts held apart leave no definite problem");
+        for (int c = 0; c < n; ++c)
+            for (int e = 0; e < n; ++e) {
+                __float128 entry = 0;
+                for (const Term& t : termsOf[e])
+                    if (t.at >= 0)
+                        entry += t.weight * shapes(t.at, c);
+                vectors(e, c) = static_cast<double>(entry);
+            }
+        symmetric = true;
+        return 0;
     }
 
     static Matrix copyOf(const ColumnStorage<double>& storage) {
@@ -1764,23 +1848,88 @@ FullGenEigenSOE::FullGenEigenSOE()
     : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
 
 bool FullGenEigenSOE::solveRefusedHighestAnew() {
-    if (graded) {
-        if (scaledGraded || !gradedBeyondScale)
-            return false;
+    if (!graded && !givenKept) {
+        byHeldMotions = condensedSingular;
+        graded = true;
+        return true;
+    }
+    if (graded && !apart && !scaledGraded && gradedBeyondScale) {
         scaledGraded = true;
         return true;
     }
-    byHeldMotions = condensedSingular;
-    graded = true;
+    // Refused graded, or as solved, still: the stiff pairs held apart, graded.
+    if (apart || stiffPairs().empty())
+        return false;
+    apart = graded = true;
+    givenKept = scaledGraded = false;
     return true;
 }
 
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
-    graded = false;
+    graded = apart = false;
     givenKept = true;
     return true;
+}
+
+std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs() const {
+    // Round-off of k ate the stiffness beside it where that lies below some 1e-8 of k.
+    constexpr double eatenShare = 1e-8;
+    const int n = A.size();
+    std::vector<StiffPair> candidates;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const auto& [m, id] = parts[p];
+        std::vector<int> at;
+        bool within = true;
+        for (int a = 0; a < id.Size() && within; ++a) {
+            bool nonZero = false;
+            for (int b = 0; b < id.Size(); ++b)
+                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
+            if (!nonZero)
+                continue;
+            within = id(a) >= 0 && id(a) < n;
+            at.push_back(a);
+        }
+        if (!within || at.size() != 2 || id(at[0]) == id(at[1]))
+            continue;
+        const double k = m(at[0], at[0]);
+        if (k > 0.0 && std::isfinite(k) && m(at[1], at[1]) == k && m(at[0], at[1]) == -k &&
+            m(at[1], at[0]) == -k)
+            candidates.push_back({id(at[0]), id(at[1]), k, p});
+    }
+    // The softest stiffness of another part on each equation.
+    std::vector<double> softest(n, std::numeric_limits<double>::infinity());
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const auto& [m, id] = parts[p];
+        for (int a = 0; a < id.Size(); ++a)
+            if (id(a) >= 0 && id(a) < n && m(a, a) != 0.0)
+                softest[id(a)] = std::min(softest[id(a)], std::abs(m(a, a)));
+    }
+    std::ranges::stable_sort(candidates,
+                             [](const StiffPair& a, const StiffPair& b) { return a.k > b.k; });
+    // Each equation is held apart in one pair at most, the stiffest.
+    std::vector<bool> taken(n, false);
+    std::vector<StiffPair> pairs;
+    for (const StiffPair& pair : candidates) {
+        if (taken[pair.first] || taken[pair.second])
+            continue;
+        if (!(std::min(softest[pair.first], softest[pair.second]) < eatenShare * pair.k))
+            continue;
+        const auto mass = [&](int row, int column) {
+            return M.data()[static_cast<std::size_t>(column) * n + row];
+        };
+        // A mass off the diagonal at the pair's equations is not held apart so.
+        bool diagonal = true;
+        for (int e = 0; e < n && diagonal; ++e)
+            for (const int row : {pair.first, pair.second})
+                diagonal = diagonal && (e == row || (mass(row, e) == 0.0 && mass(e, row) == 0.0));
+        if (!diagonal || mass(pair.first, pair.first) < 0.0 || mass(pair.second, pair.second) < 0.0)
+            continue;
+        taken[pair.first] = taken[pair.second] = true;
+        pairs.push_back(pair);
+    }
+    return pairs;
 }
 
 bool FullGenEigenSOE::refineRefusedModesAlone() {
@@ -1797,7 +1946,13 @@ int FullGenEigenSOE::setSize(const Graph& graph) {
 }
 
 int FullGenEigenSOE::addA(const Matrix& m, const ID& id, double fact) {
-    return add(A, "addA", m, id, fact);
+    const int result = add(A, "addA", m, id, fact);
+    if (result == 0 && fact != 0.0) {
+        Part& part = parts.emplace_back(Part{m, id});
+        if (fact != 1.0)
+            part.stiffness *= fact;
+    }
+    return result;
 }
 
 int FullGenEigenSOE::addM(const Matrix& m, const ID& id, double fact) {

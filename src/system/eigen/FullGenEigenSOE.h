@@ -3,6 +3,8 @@
 #include "analysis/equations/EigenSOE.h"
 #include "system/ColumnStorage.h"
 
+#include <vector>
+
 namespace velmora {
 
 /// The generalized problem with both matrices stored in full. M may be singular. Where both are
@@ -27,7 +29,10 @@ public:
 
     int setSize(const Graph& graph) override;
     void setMultipliers(const ID& equations) override { multipliers = equations; }
-    void zeroA() override { A.zero(); }
+    void zeroA() override {
+        A.zero();
+        parts.clear();
+    }
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
@@ -36,13 +41,28 @@ public:
     bool keepSolvedHighestAnew() override;
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
-        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = false;
+        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = false;
     }
 
 private:
     friend class FullGenEigenSolver;
 
+    /// A stiffness as an element added it, times its factor.
+    struct Part {
+        Matrix stiffness;
+        ID id;
+    };
+    /// A part that ties two equations alone, k·[1 -1; -1 1], so stiff that round-off of the
+    /// assembled A ate a stiffness beside it.
+    struct StiffPair {
+        int first, second;
+        double k;
+        std::size_t part; ///< its place in `parts`
+    };
+    std::vector<StiffPair> stiffPairs() const;
+
     ColumnStorage<double> A, M;
+    std::vector<Part> parts;
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own
@@ -60,6 +80,10 @@ private:
     /// Whether the last graded solution's matrix reached beyond the size that LAPACK solves to the
     /// tolerance of its entries, and whether the next is scaled below it, as a further route.
     bool gradedBeyondScale = false, scaledGraded = false;
+    /// Whether the next solution holds each stiff pair apart: its two equations as the motion of
+    /// their centre of mass and their difference, the stiffness of every other part summed into
+    /// those coordinates from the parts themselves in extended precision.
+    bool apart = false;
 };
 
 } // namespace velmora

@@ -8613,3 +8613,26 @@ scenario "a bar and a tie's penalty across it are held apart as one bar in the c
         modesAgree [eigen $solver -findLargest 2] {2e50 2e200} 1e-6
     }
 }
+
+scenario "the highest modes beside a stiff bar are solved with the bar held apart" {
+    # Round-off of a stiff bar in the assembled K eats the stiffness beside it: the condensation
+    # of a massless joint on a bar of 1e100 kept none of the bar of 100 there, 1.94267e+87 for the
+    # highest mode of 1.000333e+33, and the graded solution gave no better. The dense solution
+    # with each stiff bar's two nodes as their centre of mass and their difference, the other bars
+    # summed into those from their own K, has them, and the elements' K proves them.
+    foreach {count masses bars fixed handler numberer system call expected} {
+        6 {1 1e-3 2 1e-3 3 1e-3 4 3.0 6 1e-3} {1 2 100 2 3 100 3 4 1e30 4 5 100 5 6 1e100} {1}
+            Plain AMD ProfileSPD {-fullGenLapack -findLargest 1} {1.00033333333e+33}
+        6 {1 1e-3 2 1e-3 3 1e-3 4 3.0 6 1e-3} {1 2 100 2 3 100 3 4 1e30 4 5 100 5 6 1e100} {1}
+            {Penalty 1e10 1e14} Plain UmfPack {-findLargest 2} {1.00000001e+13 1.00033333333e+33}
+        6 {2 7.25e-2 3 7.25e12 4 3.5e-4 5 7.25e-2 6 7.25e-3}
+            {1 2 1e6 2 3 1.5e48 3 4 7.25e6 4 5 1e5 5 6 5e6} {} Lagrange Plain BandSPD
+            {-findLargest 3} {758744513.288 21000018831.3 2.06896551724e+49}
+    } {
+        barsBetweenNodes $count $masses $bars 1 $fixed
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
