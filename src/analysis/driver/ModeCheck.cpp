@@ -3970,8 +3970,12 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     if (lowest || exactProducts.size() != static_cast<std::size_t>(shapes.noRows()) *
                                               static_cast<std::size_t>(shapes.noCols()))
         return false;
-    const std::vector<long double> bounds = residualBoundsOfElements(doubtfulModes);
-    return !bounds.empty() && boundedByMass(doubtfulModes, &bounds);
+    const std::vector<long double> bounds = residualBoundsOfElements(doubtfulModes, false);
+    if (!bounds.empty() && boundedByMass(doubtfulModes, &bounds))
+        return true;
+    // Merged in part, the rows without mass left condensed with the merged model's stiffness.
+    const std::vector<long double> partBounds = residualBoundsOfElements(doubtfulModes, true);
+    return !partBounds.empty() && !mergedRows.empty() && boundedByMass(doubtfulModes, &partBounds);
 }
 
 // Each part of a row is below the least bit of the one after it. A term is added from the
@@ -4026,7 +4030,8 @@ long double ModeCheck::ExactRowSums::residualBound(std::size_t at, long double i
 // alone, which scales its share of K and moves no eigenvalue by more than that share of itself,
 // whatever its ends' motion. Beside a bar of 1e97 whose two ends the solver's shape moved alike
 // by 1.3e-35, 100 ε of |K|·|φ| at those rows was 5.6e48, where the residual itself is 1.3e-18.
-std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<bool>& modes) {
+std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<bool>& modes,
+                                                             bool partly) {
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     constexpr long double units = std::numeric_limits<long double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
@@ -4042,7 +4047,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     std::vector<long double> forming(size, 0.0L);
     std::vector<int> support;
     bool finite = true;
-    const std::vector<int> into = mergedAcrossStiffBars(massDiagonal);
+    const std::vector<int> into = mergedAcrossStiffBars(massDiagonal, partly);
     const auto rowOf = [&into](int row) { return into.empty() ? row : into[row]; };
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
@@ -4229,20 +4234,28 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
 // eigenvalue lies within s/k of itself of the merged model's, whose residual of the solver's shape
 // taken at the other DOF no term k·(u_a - u_b) enters. Beside a bar of 1e50 whose end without mass
 // the shape moved 1e-53 apart, that term left 1.7e-3 in the residual of a mode of 25.0025 and a
-// mass of 1e3. Empty where no DOF is merged; `mergedShare` keeps the largest s/k.
-std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal) {
+// mass of 1e3. Empty where no DOF is merged; `mergedShare` keeps the largest s/k. Where
+// `partly`, the rows without mass that do not merge are left as they are, to be condensed with
+// the merged model's stiffness (`mergedRows` keeps the merge): the Schur complement keeps the order
+// of (1 - s/k)·K_merged ≤ K̂ ≤ K_merged and scales with it, so condensing them after leaves each
+// finite eigenvalue within the same s/k of itself.
+std::vector<int> ModeCheck::mergedAcrossStiffBars(const Vector& massDiagonal, bool partly) {
     const int n = shapes.noRows();
     mergedShare = 0.0;
+    mergedRows.clear();
     if (lowest || massDiagonal.Size() != n)
         return {};
-    return mergedAcrossStiffBars(
+    std::vector<int> into = mergedAcrossStiffBars(
         std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
         [&](const auto& visit) {
             forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
                 visit(element.getID(), tangent, count);
             });
         },
-        [&](int row, int mode) { return shapes(row, mode); }, false, mergedShare);
+        [&](int row, int mode) { return shapes(row, mode); }, partly, mergedShare);
+    if (partly)
+        mergedRows = into;
+    return into;
 }
 
 // Over the rows of `weights`, the equations that `forEach` gives each element, as in the model so
@@ -4942,7 +4955,61 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
         }
         condensed.clear();
     }
-    if (!condensed.empty()) {
+    // Where the residual is that of the model merged across its stiff bars, the rows without
+    // mass left are condensed with the merged model's stiffness: each element's equations taken
+    // to the rows they merge into, the bar that joins nothing there left out, and a row merged
+    // away, which no element reaches and whose residual is 0, weighed as one with mass.
+    const bool merged = rowBounds && mergedRows.size() == static_cast<std::size_t>(n);
+    if (!condensed.empty() && merged) {
+        bool joins = false;
+        const auto forEach = [&](const auto& visit) {
+            forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
+                const ID& id = element.getID();
+                ID moved(id);
+                std::vector<int> reached;
+                bool repeats = false;
+                for (int a = 0; a < dofs; ++a) {
+                    if (id(a) < 0 || id(a) >= n)
+                        continue;
+                    moved(a) = mergedRows[static_cast<std::size_t>(id(a))];
+                    bool any = false;
+                    for (int b = 0; b < dofs && !any; ++b)
+                        any = tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
+                    if (!any)
+                        continue;
+                    for (const int row : reached)
+                        repeats = repeats || row == moved(a);
+                    reached.push_back(moved(a));
+                }
+                if (reached.size() == 2 && reached[0] == reached[1])
+                    return;
+                joins = joins || repeats;
+                visit(moved, tangent, dofs);
+            });
+        };
+        std::vector<double> weights(static_cast<std::size_t>(n));
+        std::vector<double> scaling(static_cast<std::size_t>(n), 0.0);
+        for (int k = 0; k < n; ++k)
+            weights[static_cast<std::size_t>(k)] =
+                mergedRows[static_cast<std::size_t>(k)] != k ? 1.0 : massDiagonal(k);
+        forEach([&](const ID& id, const Matrix& tangent, int dofs) {
+            for (int a = 0; a < dofs; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    scaling[static_cast<std::size_t>(id(a))] += tangent(a, a);
+        });
+        if (joins)
+            return false;
+        for (int k = 0; k < n; ++k)
+            if (mergedRows[static_cast<std::size_t>(k)] != k &&
+                residuals.size() == condensed.size() * static_cast<std::size_t>(n))
+                for (std::size_t c = 0; c < condensed.size(); ++c)
+                    if (residuals[c * n + k] != 0.0L)
+                        return false;
+        const MasslessRows massless(weights, scaling, forEach);
+        if (!condensedWithin(condensed, residuals, static_cast<std::size_t>(n), massless, forEach,
+                             closest))
+            return false;
+    } else if (!condensed.empty()) {
         const auto forEach = [&](const auto& visit) {
             forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int dofs) {
                 visit(element.getID(), tangent, dofs);

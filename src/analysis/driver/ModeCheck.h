@@ -322,11 +322,13 @@ private:
     bool boundedByMass(const std::vector<bool>& doubtfulModes,
                        const std::vector<long double>* rowBounds);
     /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'
-    /// tangents, one column of n a mode; empty where they are not finite.
-    std::vector<long double> residualBoundsOfElements(const std::vector<bool>& modes);
+    /// tangents, one column of n a mode, of the model merged `partly` or not; empty where they
+    /// are not finite.
+    std::vector<long double> residualBoundsOfElements(const std::vector<bool>& modes, bool partly);
     /// Of the highest modes, where each row without mass that a stiff bar holds to a row with
-    /// mass goes in the merged model; empty where none. See its definition.
-    std::vector<int> mergedAcrossStiffBars(const Vector& massDiagonal);
+    /// mass goes in the merged model; empty where none. Where `partly`, the rows without mass
+    /// that do not merge are left as they are, the merge kept in `mergedRows`. See its definition.
+    std::vector<int> mergedAcrossStiffBars(const Vector& massDiagonal, bool partly);
     /// As `mergedAcrossStiffBars` over rows of `weights` whose elements `forEach` gives, the shape
     /// of row and mode by `shapeAt`; where `partly`, the rows that do not merge left as they are.
     /// The bound of the eigenvalues' share of their shift in `share`.
@@ -1006,6 +1008,7 @@ private:
     bool gapCounted = false;                   ///< a count proved `provenShare`
     double closestShare = 0.0;                 ///< see `uncertainMode`
     double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
+    std::vector<int> mergedRows;               ///< see `mergedAcrossStiffBars`
     bool withinDigits = false;                 ///< see `uncertainMode`
     /// Of `countedGapBelow`, the eigenvalue last counted below and the gap proved there.
     std::optional<std::pair<double, double>> gapBelowCounted;

@@ -8636,3 +8636,47 @@ scenario "the highest modes beside a stiff bar are solved with the bar held apar
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+# Where a node without mass is held along one axis by a stiff bar and moves along the other with
+# no stiff bar at all, the one DOF merges across the bar and the other is condensed with the
+# merged model's stiffness: a corner of a truss on a bar of 5e65 along x, a bar at 45 degrees and
+# one down to the support, had its highest mode refused as eaten by round-off; and a truss whose
+# two nodes without mass, one on a bar of 1e82, the other on none, had its highest three.
+scenario "a DOF without mass on a stiff bar merges beside one without mass that does not" {
+    foreach {nodes masses bars fixes penalty system solver count expected} {
+        {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1}
+        {1 {1e-3 1e-3}  2 {5 1.5e-8}  5 {1.5e-4 1.5e3}  6 {5e-2 5e-2}}
+        {1 2 1.5e1  1 4 7.25  2 3 1  2 4 1.5  2 5 0.0  2 6 2e8  3 5 2e5  3 6 1.5e2  4 5 1e66
+            5 6 7.25e1}
+        {1 {1 1}} 1e6 SparseGEN {} 1 {2.35702404171e+15}
+        {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1}
+        {1 {1.5e-1 1.5e-1}  2 {2e1 2e1}  3 {1e10 1e10}  4 {7.25e-1 7.25e-1}  6 {7.25 7.25}
+            8 {2e11 2e11}}
+        {1 2 2e-2  1 5 7.25e-4  1 6 1e-2  2 3 3.5e-2  2 6 1.5e4  2 7 1.5e-2  3 4 7.25e-3  3 7 2e3
+            3 8 1e-3  4 8 1.5e-2  5 6 2e82  6 7 3.5e2  7 8 5e1}
+        {1 {1 1}  4 {0 1}} 1e10 SparseSYM -genBandArpack 3
+        {13793103448.3 66666666666.7 66666666666.7}
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        foreach {tag x y} $nodes {
+            node $tag $x $y
+        }
+        foreach {tag mass} $masses {
+            mass $tag {*}$mass
+        }
+        set tag 0
+        foreach {i j E} $bars {
+            incr tag
+            uniaxialMaterial Elastic $tag $E
+            element truss $tag $i $j 0.5 $tag
+        }
+        foreach {tag fixed} $fixes {
+            fix $tag {*}$fixed
+        }
+        constraints Penalty $penalty $penalty
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest $count] $expected 1e-6
+    }
+}
