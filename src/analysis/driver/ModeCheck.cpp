@@ -8707,7 +8707,7 @@ std::vector<long double> ModeCheck::modelProducts(const Matrix& x) {
 // Of the highest modes found, the lowest has below it eigenvalues not found: by Sylvester's law of
 // inertia, where the pivots of K - s·M, s a share of the gap `above` below the mode, count at least
 // as many eigenvalues below s as were not found, none lies between, and the gap is proven; it is 0
-// where the count shows one there at every share, and stays `above` where no count is formed. The
+// where no count proves it, whether one is formed or not. The
 // count in double precision, where its round-off moves no eigenvalue past its margin; else that of
 // the factor in quadruple precision, within the constraints of the Lagrange multipliers: a chain
 // whose joint to a bar 1e10 times as stiff has no mass gave its highest mode 7.272492e-02 for
@@ -8760,9 +8760,30 @@ double ModeCheck::gapBelowHighest(int mode, double above) {
             return share * span;
         }
     }
-    // Unproven, the gap is 0 where a count was formed, else `above`, whatever the mode's value.
-    belowHighest = {0.0, formed ? 0.0 : above, false};
-    return formed ? 0.0 : above;
+    // Where neither count is formed, as beside a stiff bar whose round-off eats the sums, that
+    // with the stiff bars held apart of them; unproven, the gap is 0, whether a count was formed
+    // or not: an eigenvalue not found may lie nearer below than the modes found lie above. Of a
+    // chain under Lagrange multipliers beside a support's constraint of 1e200, whose highest two
+    // were asked, a solution gave the lower 5.02 for 5.0200265956 with success, its bound taken
+    // with the gap of 3e200 to the mode above where the next lies 5.01 below.
+    if (!formed && (eigenvaluesOfModel || (eigenvaluesOfModel = finiteEigenvalues())) &&
+        *eigenvaluesOfModel >= 0)
+        for (const double share : shares) {
+            const double at = value - share * span;
+            int foundAbove = 0;
+            for (const double other : eigenvalues)
+                if (std::isfinite(other) && other != infiniteEigenvalue && other > at)
+                    ++foundAbove;
+            const std::optional<int> counted = countBelowBesideStiffBars(at);
+            if (!counted)
+                continue;
+            if (*counted >= *eigenvaluesOfModel - foundAbove) {
+                belowHighest = {at, 0.0, true};
+                return share * span;
+            }
+        }
+    belowHighest = {0.0, 0.0, false};
+    return 0.0;
 }
 
 // Of the pencil within the multipliers' constraints, the eigenvalues are as many as its motions,

@@ -102,5 +102,50 @@ TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotien
     EXPECT_FALSE(check.check(4, "Test")) << "passed " << check.getEigenvalues()(0);
 }
 
+// A chain held by Lagrange multipliers, node 2 tied to its support, nodes 5 and 6 to each other,
+// bars of 2e150, 5, 0.02, 2e200 and 200 from the support: its eigenvalues are 6.64e-3,
+// 5.0200265956 and 3e200. Asked for the highest two, a graded solution by the QR algorithm gave
+// 5.02 with the shape of node 3 alone, unbalanced at node 4 by 0.02: no count below it forms
+// beside the bar of 1e200, and the gap to the mode found above, 3e200, is not the gap below.
+TEST(ModeCheck, TheLowestOfTheHighestModesHasNoGapBelowThatNoCountProves) {
+    ErrorCapture messages;
+    Interpreter interpreter;
+    ASSERT_EQ(interpreter.evaluate(R"(
+        model basic -ndm 1 -ndf 1
+        for {set node 1} {$node <= 6} {incr node} {
+            node $node [expr {$node - 1}] -mass 1.0
+        }
+        set tag 1
+        foreach {a b stiffness} {1 2 1e150 2 3 2.5 3 4 0.01 4 5 1e200 5 6 100} {
+            uniaxialMaterial Elastic $tag $stiffness
+            element truss $tag $a $b 2.0 $tag
+            incr tag
+        }
+        fix 1 1
+        equalDOF 1 2 1
+        equalDOF 5 6 1
+        constraints Lagrange
+        numberer Plain
+        system SparseGeneral
+        catch {eigen -findLargest 2}
+    )"),
+              0)
+        << interpreter.result();
+    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+    ASSERT_EQ(model.getNumEqn(), 9);
+    const Vector values{5.0199999999999996, 2.9999999999999999e+200};
+    const std::vector<std::vector<double>> columns{
+        {0, 0, 1, 0, -1e-202, -1e-202, 0, 0, 0},
+        {0, 0, -1.0000000000000001e-202, 1, -0.49999999999999994, -0.49999999999999994, 0, 0, 0}};
+    Matrix shapes(9, 2);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 9; ++i)
+            shapes(i, j) = columns[j][i];
+    GivenSystem system(values, shapes);
+    ASSERT_EQ(system.solve(2, true, false), 0);
+    ModeCheck check(model, system, true, false);
+    EXPECT_FALSE(check.check(2, "Test")) << "passed " << check.getEigenvalues()(0);
+}
+
 } // namespace
 } // namespace velmora
