@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,56 @@ public:
     int addM(const Matrix&, const ID&, double) override { return 0; }
 };
 
+/// A script of a chain of unit masses at x = 0 to 5, fixed at node 1, with trusses of `area` and
+/// the stiffnesses of `bars` {node node stiffness ...}, followed by `rest`.
+std::string chainScript(const std::string& bars, const std::string& area, const std::string& rest) {
+    return "model basic -ndm 1 -ndf 1\n"
+           "for {set node 1} {$node <= 6} {incr node} { node $node [expr {$node - 1}] -mass 1.0 }\n"
+           "set tag 1\n"
+           "foreach {a b stiffness} {" +
+           bars +
+           "} {\n"
+           "    uniaxialMaterial Elastic $tag $stiffness\n"
+           "    element truss $tag $a $b " +
+           area +
+           " $tag\n"
+           "    incr tag\n"
+           "}\n"
+           "fix 1 1\n" +
+           rest;
+}
+
+/// Whether the check passes the modes given, as a solver of the whole pencil would have left
+/// them, of the model that `script` builds and whose `eigen` it asks: `columns` are the shapes,
+/// one vector of the equations each. The first eigenvalue goes to `first`.
+bool checkPasses(const std::string& script, int numEquations, const Vector& values,
+                 const std::vector<std::vector<double>>& columns, double& first) {
+    Interpreter interpreter;
+    if (interpreter.evaluate(script.c_str()) != 0) {
+        ADD_FAILURE() << interpreter.result();
+        return true;
+    }
+    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+    if (model.getNumEqn() != numEquations) {
+        ADD_FAILURE() << model.getNumEqn() << " equations";
+        return true;
+    }
+    const int numModes = values.Size();
+    Matrix shapes(numEquations, numModes);
+    for (int j = 0; j < numModes; ++j)
+        for (int i = 0; i < numEquations; ++i)
+            shapes(i, j) = columns[j][i];
+    GivenSystem system(values, shapes);
+    if (system.solve(numModes, true, false) != 0) {
+        ADD_FAILURE() << "the given modes were not taken";
+        return true;
+    }
+    ModeCheck check(model, system, true, false);
+    const bool passed = check.check(numModes, "Test");
+    first = check.getEigenvalues()(0);
+    return passed;
+}
+
 // A chain of unit masses held at node 2 by a penalty, bars of 1e6, 100, 1e200 and 2.5 from there:
 // its highest four modes are 1000100.005, 3.8196601125e19, 2.61803398875e20 and 2e200. The first
 // shape, as a graded solution by the QR algorithm gave it, holds 8.8e-4 of the free end's own
@@ -59,29 +110,12 @@ public:
 // of itself off, which the round-off of the bar of 1e200 leaves within what it makes of 0.
 TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient) {
     ErrorCapture messages;
-    Interpreter interpreter;
-    ASSERT_EQ(interpreter.evaluate(R"(
-        model basic -ndm 1 -ndf 1
-        for {set node 1} {$node <= 6} {incr node} {
-            node $node [expr {$node - 1}] -mass 1.0
-        }
-        set tag 1
-        foreach {a b stiffness} {2 3 1e6 3 4 100 4 5 1e200 5 6 2.5} {
-            uniaxialMaterial Elastic $tag $stiffness
-            element truss $tag $a $b 1 $tag
-            incr tag
-        }
-        fix 1 1
-        equalDOF 1 2 1
-        constraints Penalty 1e20 1e20
-        numberer AMD
-        system SparseSPD
-        catch {eigen -findLargest 4}
-    )"),
-              0)
-        << interpreter.result();
-    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
-    ASSERT_EQ(model.getNumEqn(), 6);
+    const std::string script = chainScript("2 3 1e6 3 4 100 4 5 1e200 5 6 2.5", "1",
+                                           "equalDOF 1 2 1\n"
+                                           "constraints Penalty 1e20 1e20\n"
+                                           "numberer AMD\n"
+                                           "system SparseSPD\n"
+                                           "catch {eigen -findLargest 4}\n");
     const Vector values{985247.28094308043, 3.8196601125011218e+19, 2.6180339887498979e+20,
                         1.9999999999999999e+200};
     const std::vector<std::vector<double>> columns{
@@ -92,14 +126,8 @@ TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotien
         {1.7794951054847171e-17, -2.4723344718170749e-213, 0, 2.4723452384057106e-15, 1,
          -0.61803398874989701},
         {0, -1, 1, -9.9999999999999991e-199, 0, 0}};
-    Matrix shapes(6, 4);
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 6; ++i)
-            shapes(i, j) = columns[j][i];
-    GivenSystem system(values, shapes);
-    ASSERT_EQ(system.solve(4, true, false), 0);
-    ModeCheck check(model, system, true, false);
-    EXPECT_FALSE(check.check(4, "Test")) << "passed " << check.getEigenvalues()(0);
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 6, values, columns, first)) << "passed " << first;
 }
 
 // A chain held by Lagrange multipliers, node 2 tied to its support, nodes 5 and 6 to each other,
@@ -109,42 +137,19 @@ TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotien
 // beside the bar of 1e200, and the gap to the mode found above, 3e200, is not the gap below.
 TEST(ModeCheck, TheLowestOfTheHighestModesHasNoGapBelowThatNoCountProves) {
     ErrorCapture messages;
-    Interpreter interpreter;
-    ASSERT_EQ(interpreter.evaluate(R"(
-        model basic -ndm 1 -ndf 1
-        for {set node 1} {$node <= 6} {incr node} {
-            node $node [expr {$node - 1}] -mass 1.0
-        }
-        set tag 1
-        foreach {a b stiffness} {1 2 1e150 2 3 2.5 3 4 0.01 4 5 1e200 5 6 100} {
-            uniaxialMaterial Elastic $tag $stiffness
-            element truss $tag $a $b 2.0 $tag
-            incr tag
-        }
-        fix 1 1
-        equalDOF 1 2 1
-        equalDOF 5 6 1
-        constraints Lagrange
-        numberer Plain
-        system SparseGeneral
-        catch {eigen -findLargest 2}
-    )"),
-              0)
-        << interpreter.result();
-    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
-    ASSERT_EQ(model.getNumEqn(), 9);
+    const std::string script = chainScript("1 2 1e150 2 3 2.5 3 4 0.01 4 5 1e200 5 6 100", "2.0",
+                                           "equalDOF 1 2 1\n"
+                                           "equalDOF 5 6 1\n"
+                                           "constraints Lagrange\n"
+                                           "numberer Plain\n"
+                                           "system SparseGeneral\n"
+                                           "catch {eigen -findLargest 2}\n");
     const Vector values{5.0199999999999996, 2.9999999999999999e+200};
     const std::vector<std::vector<double>> columns{
         {0, 0, 1, 0, -1e-202, -1e-202, 0, 0, 0},
         {0, 0, -1.0000000000000001e-202, 1, -0.49999999999999994, -0.49999999999999994, 0, 0, 0}};
-    Matrix shapes(9, 2);
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 9; ++i)
-            shapes(i, j) = columns[j][i];
-    GivenSystem system(values, shapes);
-    ASSERT_EQ(system.solve(2, true, false), 0);
-    ModeCheck check(model, system, true, false);
-    EXPECT_FALSE(check.check(2, "Test")) << "passed " << check.getEigenvalues()(0);
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 9, values, columns, first)) << "passed " << first;
 }
 
 } // namespace

@@ -8056,6 +8056,19 @@ proc barsBetweenNodes {count masses bars area fixed} {
     }
 }
 
+# Of each row of `rows` {count masses bars fixed handler numberer system call expected ...}, the
+# chain of barsBetweenNodes of area 1 under that handler, numberer and system, whose `eigen` of
+# the arguments `call` gives the modes `expected`.
+proc barRowsAgree {rows} {
+    foreach {count masses bars fixed handler numberer system call expected} $rows {
+        barsBetweenNodes $count $masses $bars 1 $fixed
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
+
 # A chain on supports at both ends whose nodes 2 and 3 a bar of 7.5e37 joins, node 2 of a mass of
 # 1e-8 and a bar of 7.5e3 to the support, node 3 of 2e3, node 4 of 35 between bars of 2.5e-3,
 # 1e-5 and 1.75e6. Its highest mode is the stiff bar's own, 7.5e45.
@@ -8400,7 +8413,7 @@ scenario "the lowest of the highest modes beside a stiff bar is bounded by the g
     # below it: every solver was refused ("round-off has eaten the stiffness"). The count of the
     # elements' K - σ·M with the stiff bar held apart proves none there, and the residual's
     # square over that gap bounds the mode from its quotient.
-    foreach {count masses bars fixed handler numberer system call expected} {
+    barRowsAgree {
         5 {1 20 2 5e9 3 10 5 3.5e12} {1 2 3625 2 3 7.5e-3 2 4 1.75e86 3 4 3625 4 5 1750} {1}
             {Penalty 1e6 1e6} AMD FullGeneral {-genBandArpack -findLargest 1} {50181.25}
         3 {1 3.5e4 3 7.25e4} {1 2 7e5 2 3 3e51} {1 3} {Penalty 1e10 1e10} RCM UmfPack
@@ -8408,12 +8421,6 @@ scenario "the lowest of the highest modes beside a stiff bar is bounded by the g
         7 {2 0.1 3 35 4 0.5 5 5e4 7 15}
             {1 2 7.5e4 2 3 1e15 3 4 7.5e4 4 5 3.625e5 5 6 5e59 6 7 2.5e7} {1 7}
             {Penalty 1e12 1e6} AMD SparseSYM {-findLargest 2} {66668333333.3 1.00285714293e+16}
-    } {
-        barsBetweenNodes $count $masses $bars 1 $fixed
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
     }
 }
 
@@ -8620,7 +8627,7 @@ scenario "the highest modes beside a stiff bar are solved with the bar held apar
     # highest mode of 1.000333e+33, and the graded solution gave no better. The dense solution
     # with each stiff bar's two nodes as their centre of mass and their difference, the other bars
     # summed into those from their own K, has them, and the elements' K proves them.
-    foreach {count masses bars fixed handler numberer system call expected} {
+    barRowsAgree {
         6 {1 1e-3 2 1e-3 3 1e-3 4 3.0 6 1e-3} {1 2 100 2 3 100 3 4 1e30 4 5 100 5 6 1e100} {1}
             Plain AMD ProfileSPD {-fullGenLapack -findLargest 1} {1.00033333333e+33}
         6 {1 1e-3 2 1e-3 3 1e-3 4 3.0 6 1e-3} {1 2 100 2 3 100 3 4 1e30 4 5 100 5 6 1e100} {1}
@@ -8628,12 +8635,6 @@ scenario "the highest modes beside a stiff bar are solved with the bar held apar
         6 {2 7.25e-2 3 7.25e12 4 3.5e-4 5 7.25e-2 6 7.25e-3}
             {1 2 1e6 2 3 1.5e48 3 4 7.25e6 4 5 1e5 5 6 5e6} {} Lagrange Plain BandSPD
             {-findLargest 3} {758744513.288 21000018831.3 2.06896551724e+49}
-    } {
-        barsBetweenNodes $count $masses $bars 1 $fixed
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
     }
 }
 
