@@ -691,6 +691,20 @@ std::vector<long double> inverseOfGram(std::vector<long double> a, int m,
     return inverse;
 }
 
+/// The sums of the diagonals of the elements' tangents at each of `size` rows, of each element
+/// that `forEach` gives to the function it is called with, as (rows, tangent, count): the rows of
+/// its DOFs, those outside [0, size) left out.
+template <class ForEach>
+std::vector<double> diagonalSums(ForEach forEach, int size) {
+    std::vector<double> sums(static_cast<std::size_t>(size), 0.0);
+    forEach([&](const ID& rows, const Matrix& tangent, int count) {
+        for (int a = 0; a < count; ++a)
+            if (rows(a) >= 0 && rows(a) < size)
+                sums[static_cast<std::size_t>(rows(a))] += tangent(a, a);
+    });
+    return sums;
+}
+
 } // namespace
 
 // The columns stay for the factors and counts after the first, each of which formed them again:
@@ -3978,6 +3992,41 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     return !partBounds.empty() && !mergedRows.empty() && boundedByMass(doubtfulModes, &partBounds);
 }
 
+void ModeCheck::ExactRowSums::addSpring(std::size_t atA, std::size_t atB, double k, double ua,
+                                        double ub) {
+    const double difference = ua - ub, part = difference - ua;
+    const double rest = (ua - (difference - part)) + (-ub - part);
+    for (const double d : {difference, rest})
+        if (d != 0.0) {
+            addProduct(atA, k, d);
+            addProduct(atB, -k, d);
+        }
+}
+
+template <class RowOf, class ShapeOf>
+bool ModeCheck::ExactRowSums::addTangentProducts(const Matrix& tangent,
+                                                 const std::vector<int>& support,
+                                                 std::size_t columns, RowOf rowOf, ShapeOf shapeOf,
+                                                 std::vector<long double>* forming,
+                                                 double formingShare) {
+    bool finite = true;
+    for (const int a : support)
+        for (const int b : support) {
+            const double entry = tangent(a, b);
+            if (entry == 0.0)
+                continue;
+            finite = finite && std::isfinite(entry);
+            for (std::size_t column = 0; column < columns; ++column) {
+                const std::size_t at = rowOf(column, a);
+                const double shape = shapeOf(column, b);
+                addProduct(at, entry, shape);
+                if (forming)
+                    (*forming)[at] += formingShare * std::abs(entry * shape);
+            }
+        }
+    return finite;
+}
+
 // Each part of a row is below the least bit of the one after it. A term is added from the
 // smallest part up, the sum so far split each time into its value, carried on, and its exact
 // error, which takes the part's place where it is not 0: the row keeps every bit of its terms.
@@ -4109,32 +4158,20 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
             const double k = of(0, 0);
             finite = finite && std::isfinite(k);
             const int rowA = rowOf(id(support[0])), rowB = rowOf(id(support[1]));
-            for (const int j : taken) {
-                const double ua = shapes(rowA, j), ub = shapes(rowB, j);
-                const double difference = ua - ub, part = difference - ua;
-                const double rest = (ua - (difference - part)) + (-ub - part);
-                for (const double d : {difference, rest})
-                    if (d != 0.0) {
-                        sums.addProduct(static_cast<std::size_t>(j) * n + rowA, k, d);
-                        sums.addProduct(static_cast<std::size_t>(j) * n + rowB, -k, d);
-                    }
-            }
+            for (const int j : taken)
+                sums.addSpring(static_cast<std::size_t>(j) * n + rowA,
+                               static_cast<std::size_t>(j) * n + rowB, k, shapes(rowA, j),
+                               shapes(rowB, j));
             return;
         }
-        for (const int a : support)
-            for (const int b : support) {
-                const double entry = tangent(a, b);
-                if (entry == 0.0)
-                    continue;
-                finite = finite && std::isfinite(entry);
-                for (const int j : taken) {
-                    const std::size_t at = static_cast<std::size_t>(j) * n + rowOf(id(a));
-                    const double shape = shapes(rowOf(id(b)), j);
-                    sums.addProduct(at, entry, shape);
-                    if (!scaled)
-                        forming[at] += formingUnits * eps * std::abs(entry * shape);
-                }
-            }
+        finite = sums.addTangentProducts(
+                     tangent, support, taken.size(),
+                     [&](std::size_t t, int a) {
+                         return static_cast<std::size_t>(taken[t]) * n + rowOf(id(a));
+                     },
+                     [&](std::size_t t, int b) { return shapes(rowOf(id(b)), taken[t]); },
+                     scaled ? nullptr : &forming, formingUnits * eps) &&
+                 finite;
     });
     if (!finite)
         return {};
@@ -4520,11 +4557,7 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
     }
     std::vector<double> scaling(static_cast<std::size_t>(sets), 0.0);
     if (withoutMass) {
-        forEach([&](const ID& tied, const Matrix& tangent, int count) {
-            for (int a = 0; a < count; ++a)
-                if (tied(a) >= 0 && tied(a) < sets)
-                    scaling[static_cast<std::size_t>(tied(a))] += tangent(a, a);
-        });
+        scaling = diagonalSums(forEach, sets);
         if (joinsSet)
             return false;
     }
@@ -4586,32 +4619,22 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
                 const double k = of(0, 0);
                 finite = finite && std::isfinite(k);
                 for (std::size_t t = 0; t < taken.size(); ++t) {
-                    const double ua = y[t * sets + static_cast<std::size_t>(setA)],
-                                 ub = y[t * sets + static_cast<std::size_t>(setB)];
-                    const double difference = ua - ub, part = difference - ua;
-                    const double rest = (ua - (difference - part)) + (-ub - part);
-                    for (const double d : {difference, rest})
-                        if (d != 0.0) {
-                            sums.addProduct(t * sets + static_cast<std::size_t>(setA), k, d);
-                            sums.addProduct(t * sets + static_cast<std::size_t>(setB), -k, d);
-                        }
+                    const std::size_t atA = t * sets + static_cast<std::size_t>(setA),
+                                      atB = t * sets + static_cast<std::size_t>(setB);
+                    sums.addSpring(atA, atB, k, y[atA], y[atB]);
                 }
                 return;
             }
-            for (const int a : support)
-                for (const int c : support) {
-                    const double entry = tangent(a, c);
-                    if (entry == 0.0)
-                        continue;
-                    finite = finite && std::isfinite(entry);
-                    for (std::size_t t = 0; t < taken.size(); ++t) {
-                        const std::size_t at = t * sets + static_cast<std::size_t>(tied(a));
-                        const double shape = y[t * sets + static_cast<std::size_t>(tied(c))];
-                        sums.addProduct(at, entry, shape);
-                        if (!scaled)
-                            forming[at] += formingUnits * eps * std::abs(entry * shape);
-                    }
-                }
+            finite = sums.addTangentProducts(
+                         tangent, support, taken.size(),
+                         [&](std::size_t t, int a) {
+                             return t * sets + static_cast<std::size_t>(tied(a));
+                         },
+                         [&](std::size_t t, int c) {
+                             return y[t * sets + static_cast<std::size_t>(tied(c))];
+                         },
+                         scaled ? nullptr : &forming, formingUnits * eps) &&
+                     finite;
         });
         if (!finite)
             return false;
@@ -4988,15 +5011,10 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             });
         };
         std::vector<double> weights(static_cast<std::size_t>(n));
-        std::vector<double> scaling(static_cast<std::size_t>(n), 0.0);
         for (int k = 0; k < n; ++k)
             weights[static_cast<std::size_t>(k)] =
                 mergedRows[static_cast<std::size_t>(k)] != k ? 1.0 : massDiagonal(k);
-        forEach([&](const ID& id, const Matrix& tangent, int dofs) {
-            for (int a = 0; a < dofs; ++a)
-                if (id(a) >= 0 && id(a) < n)
-                    scaling[static_cast<std::size_t>(id(a))] += tangent(a, a);
-        });
+        const std::vector<double> scaling = diagonalSums(forEach, n);
         if (joins)
             return false;
         for (int k = 0; k < n; ++k)

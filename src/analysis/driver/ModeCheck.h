@@ -622,6 +622,19 @@ private:
         explicit ExactRowSums(std::size_t size) : parts(size), roundOff(size) {}
         /// Adds a·b to row `at`.
         void addProduct(std::size_t at, double a, double b);
+        /// Adds the force of a spring `k` between two DOFs, k·(u_a - u_b), to row `atA` and its
+        /// opposite to row `atB`, the difference split exactly into two doubles: where the two
+        /// ends move alike no term of k·u is summed.
+        void addSpring(std::size_t atA, std::size_t atB, double k, double ua, double ub);
+        /// Adds, of each of `columns` shapes, the products of an element's entries of `tangent`
+        /// among its DOFs `support` with the shape: of entry (a, b) at row `rowOf(column, a)`
+        /// with the shape's value `shapeOf(column, b)`; and to `forming`, where given, the
+        /// round-off of forming each, `formingShare` of its magnitude. False where an entry is not
+        /// finite.
+        template <class RowOf, class ShapeOf>
+        bool addTangentProducts(const Matrix& tangent, const std::vector<int>& support,
+                                std::size_t columns, RowOf rowOf, ShapeOf shapeOf,
+                                std::vector<long double>* forming, double formingShare);
         /// Row `at`'s sum.
         long double sum(std::size_t at) const;
         /// A bound of |sum - inertia| in exact arithmetic: its rounded value, the round-off left
