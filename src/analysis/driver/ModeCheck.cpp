@@ -2717,10 +2717,38 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     };
     if (!factorInProfile(entries, first, start, accept))
         return std::nullopt;
-    if (kept)
+    if (kept) {
+        std::vector<BorderedFactor::OwnRow> ownRows;
+        for (std::size_t row = 0; row < held.size(); ++row) {
+            if (held[row].multiplier >= 0 || heldDropped[row] || !held[row].alongside.empty())
+                continue;
+            const Matrix& tangent = tangents[held[row].element];
+            const int column = held[row].column;
+            const ID& id = *held[row].id;
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            int coupled = -1, equations = 0;
+            for (int a = 0; a < count; ++a)
+                if (isEquation(id(a)) && tangent(a, column) != 0.0) {
+                    coupled = a;
+                    ++equations;
+                }
+            if (equations == 1 && place[id(coupled)] >= 0)
+                ownRows.push_back({heldPlace[row], place[id(coupled)],
+                                   tangent(column, column) / tangent(coupled, column)});
+        }
         *kept = BorderedFactor{std::move(entries), std::move(first), std::move(place),
-                               std::move(start)};
+                               std::move(start), std::move(ownRows)};
+    }
     return negative + pairs - numBars - multipliers.Size();
+}
+
+std::optional<ModeCheck::BorderedFactor> ModeCheck::borderedFactorAt(double shift) {
+    for (const bool barsAfterFirst : {false, true}) {
+        BorderedFactor formed;
+        if (countBelowBesideStiffBars(shift, barsAfterFirst, false, false, &formed))
+            return formed;
+    }
+    return std::nullopt;
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& factor,
@@ -2741,6 +2769,12 @@ std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& fact
     for (int i = size - 1; i >= 0; --i)
         for (int k = factor.first[i]; k < i; ++k)
             x[k] -= entry(i, k) * x[i];
+    // A DOF that a penalty of k holds alone moves by y·k/c of the penalty's row, c its entry
+    // there: its own x is the difference of terms of y·k, which lose its digits. Beside a
+    // support's penalty of 1e50 on a chain of bars of 100, a step about 321 so left the chain's
+    // mode of 324.698 a residual as large as its K·φ.
+    for (const BorderedFactor::OwnRow& own : factor.ownRows)
+        x[own.equation] = x[own.row] * Quad(own.scale);
     std::vector<Quad> solution(force.size(), Quad(0));
     for (std::size_t k = 0; k < force.size() && k < factor.place.size(); ++k)
         if (const int at = factor.place[k]; at >= 0 && at < size)
@@ -8409,8 +8443,29 @@ bool ModeCheck::refineHighestByInverseIteration() {
     const double shift =
         belowHighest->proven ? lowestFound - nearShare * proven : lowestFound + proven;
     const StiffnessFactor factor = stiffnessFactor(false, shift, true);
-    if (factor.empty() || factor.counted)
-        return false;
+    // Where round-off of the sums leaves K - σ·M no factor, as beside a support's penalty of 1e50
+    // on a chain of bars of 100, that with the stiff bars and penalties held apart of the sums,
+    // as the counts hold them, takes the steps, where it holds apart a penalty on one DOF alone,
+    // whose motion no factor of the sums keeps: without them a chain's highest three, the lowest
+    // 324.698, kept the residual of the graded solution at the support, 0.18 of its K·φ, and were
+    // refused under every system and solver. Not beside stiff bars between two DOFs only: there
+    // the steps' shapes are still refused where no factor of K weighs their residual, and they
+    // turn the routes after them, which passed the solution's shapes: a chain's highest two
+    // beside a bar of 1e300, 324698000 and 2e300 under penalties of 1e8, were refused so.
+    const auto heldApartAt = [&](double at) -> std::optional<BorderedFactor> {
+        if (constrained)
+            return std::nullopt;
+        std::optional<BorderedFactor> formed = borderedFactorAt(at);
+        if (formed && formed->ownRows.empty())
+            return std::nullopt;
+        return formed;
+    };
+    std::optional<BorderedFactor> bordered;
+    if (factor.empty() || factor.counted) {
+        bordered = heldApartAt(shift);
+        if (!bordered)
+            return false;
+    }
     // Beside Lagrange multipliers, whose constraints the factor holds by a penalty, each step is
     // taken within the motions that they allow, where that penalty is 0.
     const auto withinBy = [&](const StiffnessFactor& by) -> std::optional<ConstrainedSolutions> {
@@ -8449,11 +8504,15 @@ bool ModeCheck::refineHighestByInverseIteration() {
         // itself where no mode was stepped.
         std::optional<StiffnessFactor> own;
         std::optional<ConstrainedSolutions> ownWithin;
+        std::optional<BorderedFactor> ownBordered;
         if (ownShift[j]) {
             own = stiffnessFactor(false, stepShift[j], true);
             if (!own->empty() && !own->counted && constrained)
                 ownWithin = withinBy(*own);
-            steps = !own->empty() && !own->counted && (!constrained || ownWithin);
+            if (own->empty() || own->counted)
+                ownBordered = heldApartAt(stepShift[j]);
+            steps = (!own->empty() && !own->counted && (!constrained || ownWithin)) ||
+                    ownBordered.has_value();
         }
         if (!steps) {
             const long double scale =
@@ -8467,9 +8526,14 @@ bool ModeCheck::refineHighestByInverseIteration() {
         }
         stepped[j] = true;
         std::copy_n(givenMass.column(j), n, force.begin());
-        std::vector<Quad> z = solve(own ? *own : factor, force);
+        std::vector<Quad> z = ownBordered ? solveBordered(*ownBordered, force)
+                              : own       ? solve(*own, force)
+                              : bordered  ? solveBordered(*bordered, force)
+                                          : solve(factor, force);
         if (const auto& inside = own ? ownWithin : within; inside && !z.empty())
             keepWithinConstraints(*inside, z, &force);
+        if (static_cast<int>(z.size()) != n)
+            return false;
         // Scaled to a largest entry of 1, as its span is all that counts.
         Quad largest = 0;
         for (const Quad entry : z)

@@ -653,6 +653,13 @@ private:
         std::vector<Quad> entries;
         std::vector<int> first, place;
         std::vector<std::size_t> start;
+        /// Of each bar held apart that couples one equation alone, as a support's penalty: the
+        /// place of its row, that of its equation, and its k over its entry there.
+        struct OwnRow {
+            int row, equation;
+            double scale;
+        };
+        std::vector<OwnRow> ownRows;
     };
     /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
@@ -664,6 +671,9 @@ private:
     /// solution [x; y], y = cᵀx/k of each bar, x is that of K - σ·M.
     static std::vector<Quad> solveBordered(const BorderedFactor& factor,
                                            const std::vector<long double>& force);
+    /// The factor of `countBelowBesideStiffBars` at `shift`, each bar's row after the last
+    /// equation that it couples or, where that does not form, after the first.
+    std::optional<BorderedFactor> borderedFactorAt(double shift);
     /// The equation that a refusal beside a stiff part names: where round-off ate its stiffness
     /// (`eaten`), or the stiffest.
     struct StiffPart {

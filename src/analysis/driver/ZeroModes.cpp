@@ -1879,14 +1879,6 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     // others; the later ones, σ just below each shape's own quotient, converge on its mode.
     constexpr double shiftBelow = 1e-4;
     constexpr int towardLowest = 4;
-    const auto borderedAt = [&](double shift) -> std::optional<BorderedFactor> {
-        for (const bool barsAfterFirst : {false, true}) {
-            BorderedFactor formed;
-            if (countBelowBesideStiffBars(shift, barsAfterFirst, false, false, &formed))
-                return formed;
-        }
-        return std::nullopt;
-    };
     std::optional<BorderedFactor> belowModes;
     std::optional<StiffnessFactor> factor;
     for (int refinement = 0; refinement < refinements; ++refinement) {
@@ -1902,11 +1894,11 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
             std::vector<Quad> solved;
             if (refinement < towardLowest) {
                 if (j == r)
-                    belowModes = borderedAt(-eigenvalues(r));
+                    belowModes = borderedFactorAt(-eigenvalues(r));
                 if (belowModes)
                     solved = solveBordered(*belowModes, force);
             } else if (const std::optional<BorderedFactor> near =
-                           borderedAt(eigenvalues(j) * (1.0 - shiftBelow)))
+                           borderedFactorAt(eigenvalues(j) * (1.0 - shiftBelow)))
                 solved = solveBordered(*near, force);
             if (solved.empty()) {
                 if (!factor)

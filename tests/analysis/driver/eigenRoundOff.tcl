@@ -8681,3 +8681,46 @@ scenario "a DOF without mass on a stiff bar merges beside one without mass that 
         modesAgree [eigen {*}$solver -findLargest $count] $expected 1e-6
     }
 }
+
+# A chain of six nodes of unit mass on bars of 100 from a support, its fourth bar 0, the last two
+# nodes tied by equalDOF: its modes are 0 (the tied pair), 19.8062264195, 155.495813209 and
+# 324.697960372 (a chain of three held at one end), and the penalties' own, α and 2·α.
+proc supportedChainBesideTiedPair {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}] -mass 1.0
+    }
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 0.0
+    foreach {tag i j material} {1 1 2 1  2 2 3 1  3 3 4 1  4 4 5 2  5 5 6 1} {
+        element truss $tag $i $j 1.0 $material
+    }
+    fix 1 1
+    equalDOF 5 6 1
+}
+
+scenario "steps beside a support's penalty hold the penalty apart of the sums" {
+    # Beside the support's penalty of 1e50 or 1e100, K - σ·M of the elements summed in quadruple
+    # precision keeps nothing of the bar of 100 at the support, and no step of inverse iteration
+    # formed: the highest three were refused, their lowest left a residual of 0.18 of its K·φ at
+    # the support, under every system and solver, and so were the lowest three. The factor with
+    # the penalty held apart, the support's motion taken from the penalty's own row, steps them.
+    foreach {penalty numberer system call expected} {
+        1e50 Plain BandGeneral {-symmBandLapack -standard -findLargest 3}
+        {324.697960372 1e50 2e50}
+        1e50 Plain UmfPack {-fullGenLapack -findLargest 3} {324.697960372 1e50 2e50}
+        1e50 Plain SparseSYM {-genBandArpack -findLargest 3} {324.697960372 1e50 2e50}
+        1e100 Plain UmfPack {-findLargest 3} {324.697960372 1e100 2e100}
+        1e100 RCM SProfileSPD {-fullGenLapack -findLargest 3} {324.697960372 1e100 2e100}
+        1e100 AMD SparseGEN {-genBandArpack 3} {0 19.8062264195 155.495813209}
+        1e100 AMD UmfPack {3} {0 19.8062264195 155.495813209}
+        1e100 AMD FullGeneral {-fullGenLapack 3} {0 19.8062264195 155.495813209}
+    } {
+        supportedChainBesideTiedPair
+        constraints Penalty $penalty $penalty
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
