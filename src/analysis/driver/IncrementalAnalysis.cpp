@@ -414,14 +414,45 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
 
     // An eigen system may work in the linear system's matrix.
     theAlgorithm->tangentLost();
-    missedAboveFound = 0;
     Vector eigenvalues;
     Matrix shapes;
+    {
+        HeldMessages held;
+        std::unique_ptr<LinearSOE> inDouble;
+        int result = findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                           &inDouble);
+        // Where the system asked for could not hold or factor K - σ·M, every route is taken once
+        // more by a system that factors it in double precision in its place, last: of a chain whose
+        // bars of 1e12 and 1e100 a diagonal system could not hold, the dense solution of the
+        // highest two was refused, where the iteration gives 0.01979802 1.010202, right.
+        if (result != 0 && findModesFactoredInDouble(std::move(inDouble), numModes, generalized,
+                                                     findSmallest, eigenvalues, shapes))
+            result = 0;
+        if (result != 0) {
+            held.release();
+            return result;
+        }
+    }
+
+    theAnalysisModel.setNumEigenvectors(numModes);
+    for (int mode = 1; mode <= numModes; ++mode)
+        theAnalysisModel.setEigenvector(
+            mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
+    theAnalysisModel.setEigenvalues(eigenvalues);
+    return 0;
+}
+
+int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, bool findSmallest,
+                                               Vector& eigenvalues, Matrix& shapes,
+                                               std::unique_ptr<LinearSOE>* inDouble) {
+    missedAboveFound = 0;
     int result = 0;
     {
         HeldMessages held;
         result = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
                                   theEigenSOE->givesUnitModalMass());
+        if (inDouble && result == modesRefused && eigenSolveFailed)
+            *inDouble = theEigenSOE->makeSystemInDouble();
         // The first refusal stands where the modes below the shift are refused too. The highest
         // modes are taken anew also where the model was refused by them, as the dense solution's
         // or the band's, whose graded dense matrix has them: the stiffness that round-off ate may
@@ -572,13 +603,26 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             return modesRefused;
         }
     }
-
-    theAnalysisModel.setNumEigenvectors(numModes);
-    for (int mode = 1; mode <= numModes; ++mode)
-        theAnalysisModel.setEigenvector(
-            mode, Vector(std::span<const double>(shapes.column(mode - 1), shapes.noRows())));
-    theAnalysisModel.setEigenvalues(eigenvalues);
     return 0;
+}
+
+bool IncrementalAnalysis::findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,
+                                                    bool generalized, bool findSmallest,
+                                                    Vector& eigenvalues, Matrix& shapes) {
+    if (!system)
+        return false;
+    const int sized = system->setSize(theAnalysisModel.getDOFGraph());
+    theAnalysisModel.clearDOFGraph();
+    if (sized < 0)
+        return false;
+    struct Restore {
+        EigenSOE& eigen;
+        LinearSOE& given;
+        ~Restore() { eigen.setLinearSOE(given); }
+    } restore{*theEigenSOE, *theSOE};
+    theEigenSOE->setLinearSOE(*system);
+    HeldMessages dropped;
+    return findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes) == 0;
 }
 
 int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool findSmallest,
@@ -999,6 +1043,7 @@ bool IncrementalAnalysis::findHighestOfWider(int numModes, bool generalized, Vec
 
 bool IncrementalAnalysis::solveEigenproblem(int numModes, bool generalized, bool findSmallest) {
     bool lowered = false;
+    eigenSolveFailed = false;
     {
         // What the factors say of a free model at a shift of 0 is answered by another shift.
         HeldMessages held;
@@ -1021,6 +1066,7 @@ bool IncrementalAnalysis::solveEigenproblem(int numModes, bool generalized, bool
     if (const LinearSOE* system = theEigenSOE->getLinearSOE())
         reportSingularEquation(&theAnalysisModel, *system);
     report("WARNING ", name, "::eigen() - EigenSOE failed in solve()\n");
+    eigenSolveFailed = true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "analysis/driver/Analysis.h"
 #include "analysis/driver/EquationParts.h"
@@ -143,6 +144,18 @@ private:
     /// The same in the dense system, set up for the model as it stands.
     int findDenseModes(EigenSOE& dense, int numModes, bool generalized, bool findSmallest,
                        Vector& eigenvalues, Matrix& shapes);
+    /// The modes by every route, the first solution's and those after its refusal: 0 where they
+    /// pass, the refusal's result, its messages written, otherwise. Where the first solution
+    /// failed as the linear system could not hold or factor K - σ·M, `inDouble` takes a system
+    /// that factors it in double precision, if one is given and the eigen system has one.
+    int findModesByEveryRoute(int numModes, bool generalized, bool findSmallest,
+                              Vector& eigenvalues, Matrix& shapes,
+                              std::unique_ptr<LinearSOE>* inDouble = nullptr);
+    /// The same with `system` in place of the linear system, its messages dropped: whether they
+    /// pass; false where there is none.
+    bool findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,
+                                   bool generalized, bool findSmallest, Vector& eigenvalues,
+                                   Matrix& shapes);
     /// Where every solution of the highest `numModes` modes was refused and a check counted some
     /// missed above the lowest found: the highest of as many more, by the system or else by a
     /// dense one, each by its route anew where `graded`, where those pass; false otherwise.
@@ -298,6 +311,8 @@ private:
     /// Whether the last modes that `findCheckedModes` passed were bounded by a gap below the
     /// highest that no count proved.
     bool passedGapUnproven = false;
+    /// Whether the last call of `solveEigenproblem` failed.
+    bool eigenSolveFailed = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -1,5 +1,7 @@
 #include "analysis/equations/EigenSOE.h"
 
+#include "analysis/equations/LinearSOE.h"
+
 namespace velmora {
 
 int EigenSolver::solve(int numModes, bool generalized, bool findSmallest) {
@@ -29,6 +31,10 @@ const Vector& EigenSolver::getEigenvector(int mode) {
         eigenV.setData(eigenvectors.column(mode - 1), n);
     }
     return eigenV;
+}
+
+std::unique_ptr<LinearSOE> EigenSOE::makeSystemInDouble() const {
+    return nullptr;
 }
 
 } // namespace velmora

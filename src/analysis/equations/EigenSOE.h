@@ -139,6 +139,11 @@ public:
     /// of the whole pencil gives. Null for a system that is dense itself, a model too large for
     /// one or that processes share, and a request beyond what this system takes.
     virtual std::unique_ptr<EigenSOE> makeDenseSystem(int /*numModes*/) const { return nullptr; }
+    /// Where the last solution failed as the linear system cannot hold K - σ·M, as a diagonal
+    /// one, or cannot factor it, as one factored in single precision beyond that range: a system
+    /// that factors it in double precision, for the same solution once more in its place. Null
+    /// otherwise, and for a system that works in no linear system.
+    virtual std::unique_ptr<LinearSOE> makeSystemInDouble() const;
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
     virtual bool givesUnitModalMass() const { return true; }
     /// Whether the modes are those of a solution of the whole pencil, whose eigenvalue and shape

@@ -1,12 +1,14 @@
 #include "system/eigen/ArpackSOE.h"
 
 #include "analysis/equations/LinearSOE.h"
+#include "analysis/equations/LinearSOESolver.h"
 #include "core/Error.h"
 #include "core/ID.h"
 #include "core/graph/Graph.h"
 #include "core/numeric/SideBySide.h"
 #include "system/eigen/ArpackSolver.h"
 #include "system/eigen/FullGenEigenSOE.h"
+#include "system/sparse/UmfpackGenLinSOE.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,6 +44,16 @@ std::unique_ptr<EigenSOE> ArpackSOE::makeDenseSystem(int numModes) const {
         numModes >= numEquationsWithMass())
         return nullptr;
     return std::make_unique<FullGenEigenSOE>();
+}
+
+std::unique_ptr<LinearSOE> ArpackSOE::makeSystemInDouble() const {
+    if (!theSOE || processes.getProcessID() >= 0)
+        return nullptr;
+    const LinearSOESolver* solver = theSOE->getSolver();
+    const bool beyondRange = solver && solver->getSingularity() == Singularity::BeyondRange;
+    if (!theSOE->isDiagonal() && !beyondRange)
+        return nullptr;
+    return std::make_unique<UmfpackGenLinSOE>();
 }
 
 void ArpackSOE::setMultipliers(const ID& equations) {

@@ -47,6 +47,9 @@ public:
     /// The dense system, up to `largestDenseSize` equations in a process of its own, for fewer
     /// modes than equations with mass.
     std::unique_ptr<EigenSOE> makeDenseSystem(int numModes) const override;
+    /// A general sparse system factored by UMFPACK, where the linear system is diagonal or met an
+    /// entry beyond the range of its factors.
+    std::unique_ptr<LinearSOE> makeSystemInDouble() const override;
 
     int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
 

@@ -1282,12 +1282,13 @@ scenario "as many modes as equations with mass, or any of a model without equati
 
 scenario "a model beyond the dense solution's size is refused as the iteration refuses it" {
     # A diagonal system cannot hold the stiffness that the iteration factors: the dense solution
-    # gives the modes up to its size, and beyond it the refusal stands alone. As many modes as
-    # equations with mass stay refused at every size.
+    # gives the modes up to its size, and beyond it the iteration by a system of its own that
+    # factors K - σ·M, where "a diagonal system cannot hold the stiffness" was all that was said.
+    # As many modes as equations with mass stay refused at every size.
     foreach {count numModes refusal} {
         10 3 {}
         10 10 "10 modes need more equations with mass than the model's 10"
-        2001 3 "a diagonal system cannot hold the stiffness"
+        2001 3 {}
         2001 2001 "2001 modes need more equations with mass than the model's 2001"
     } {
         wipe
@@ -1681,5 +1682,52 @@ scenario "the lowest modes of tall rigid floors, proved by their residuals, are 
                 near $value $expected 1e-6
             }
         }
+    }
+}
+
+# A chain along x of unit spacing: a node a mass, 0 for none, and bars given as their two nodes, area
+# and modulus.
+proc barChain {masses bars} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set tag 0
+    foreach mass $masses {
+        incr tag
+        if {$mass > 0} {
+            node $tag [expr {$tag - 1}] -mass $mass
+        } else {
+            node $tag [expr {$tag - 1}]
+        }
+    }
+    set element 0
+    foreach {i j area modulus} $bars {
+        incr element
+        uniaxialMaterial Elastic $element $modulus
+        element truss $element $i $j $area $element
+    }
+}
+
+scenario "the iteration factors in double precision what the system asked for cannot hold" {
+    # A diagonal system cannot hold K - σ·M, nor single precision a bar of 1e100: the dense
+    # solution's highest two modes of a chain beside a bar of 1e100 were refused, and its lowest
+    # three of a chain tied by penalties of 1e8 beside one, where the iteration by a factor in
+    # double precision gives them, right (references: the exact modes in 40 digits).
+    foreach {masses bars ties handler system call expected} {
+        {0 0 1 0.5 0 1} {1 2 1 1e12 2 3 1 1 3 4 1 0.01 4 5 1 0.0 5 6 1 1e100} {} Transformation
+        Diagonal {-findLargest 2} {0.0197980210056 1.01020197899}
+        {1 1 1 1 1 1} {2 3 2 1e100 3 4 2 0.01 4 5 2 0.0 5 6 2 100} {1 2 3 4} {Penalty 1e8 1e8}
+        SProfileSPD 3 {0.0 0.0 400.0}
+    } {
+        barChain $masses $bars
+        if {$ties eq {}} {
+            fix 1 1
+        }
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints {*}$handler
+        numberer AMD
+        system $system
+        near [eigen {*}$call] $expected 1e-6
     }
 }
