@@ -760,6 +760,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
     }
     ModeCheck& modes = *judgedModes;
     if (eatenRefusal.empty() && tieRefusal.empty()) {
+        std::string heldRefusal;
         {
             HeldMessages refusal;
             if (!modes.check(numModes, name)) {
@@ -770,10 +771,25 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 if (findModesMissedAsFound(numModes, modes, generalized, findSmallest, eigenvalues,
                                            shapes, unitModalMass, widenings))
                     return 0;
+                if (!(findSmallest && !generalized && modes.gapAboveUnproven())) {
+                    refusal.release();
+                    return modesRefused;
+                }
+                heldRefusal = refusal.heldText();
+            } else {
                 refusal.release();
-                return modesRefused;
             }
-            refusal.release();
+        }
+        // Where no count proved the gap above the lowest modes of the standard problem, which
+        // refused them, the model with its stiff bars and penalties held rigid may count the
+        // mode missed there, and name where it moves: beside a bar of 1e100 and penalties of
+        // 1e50, a chain's node gave its own 1000100 for 33.33.
+        if (!heldRefusal.empty()) {
+            if (reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                         std::numeric_limits<double>::infinity(), false))
+                return modelRefused;
+            theErrorStream << heldRefusal;
+            return modesRefused;
         }
         if (findSmallest &&
             !checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized))

@@ -8948,8 +8948,11 @@ double ModeCheck::gapOf(int mode, double clusterShare) const {
 // Beside Lagrange multipliers the factor holds their constraints by a penalty, which leaves each
 // eigenvalue below the constrained one: where it counts no more below σ than were found, no more
 // of the model's lie there either. The count is tried a tenth as far at a time, down to a
-// thousandth, and then at 1e-4 of the mode; where it is not formed, as beyond its size, the gap
-// stays.
+// thousandth, and then at 1e-4 of the mode; where it is not formed, as beyond its size, the count
+// with the stiff bars held apart, and where none proves it the gap is 0: beside bars of 1e200, of
+// a pair on a spring of 1 tied by 0.001 to a mass on 0.5, a shape of the first mode with a
+// twentieth of the second in it came out 0.5001383 for 0.5001340 with success, bounded by the gap
+// of its own size to the mode of 0 found below.
 bool ModeCheck::countsGap(int mode) const {
     constexpr double clusterShare = 1e-5;
     const double value = eigenvalues(mode);
@@ -9018,8 +9021,20 @@ double ModeCheck::provenGap(int mode) {
             if (none)
                 provenShare = near / gap;
         }
-        if (!counted)
-            provenShare = 1.0;
+        // Where neither count is formed, as beside a stiff bar whose round-off eats the sums or
+        // beyond their size, that with the stiff bars held apart of them; unproven, the gap is 0:
+        // an eigenvalue not found may lie nearer above than the modes found lie below.
+        if (!counted) {
+            provenShare = 0.0;
+            for (const double share : shares)
+                if (const std::optional<int> beside =
+                        countBelowBesideStiffBars(value + share * gap);
+                    beside && *beside <= eigenvalues.Size()) {
+                    provenShare = share;
+                    break;
+                }
+            unprovenGapAbove = *provenShare == 0.0;
+        }
     }
     return *provenShare * gap;
 }

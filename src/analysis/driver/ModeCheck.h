@@ -170,6 +170,9 @@ public:
     bool passedUncounted() const { return uncounted; }
     /// Whether `check` bounded a highest mode by a gap below it that no count proved.
     bool passedGapUnproven() const { return belowHighest && !belowHighest->proven; }
+    /// Whether `check` took the gap above the highest of the lowest modes as 0, as no count
+    /// proved one.
+    bool gapAboveUnproven() const { return unprovenGapAbove; }
     /// Where `check` passed a mode as 0 only within the digits of a mode told apart from 0 above
     /// it, and not as a motion that strains nothing, the lowest such mode's eigenvalue; else 0.
     double zeroOnlyBelow() const { return zeroBelowApart; }
@@ -1029,6 +1032,7 @@ private:
     std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
     int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
     bool gapCounted = false;                   ///< a count proved `provenShare`
+    bool unprovenGapAbove = false;             ///< see `gapAboveUnproven`
     double closestShare = 0.0;                 ///< see `uncertainMode`
     double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
     std::vector<int> mergedRows;               ///< see `mergedAcrossStiffBars`

@@ -74,9 +74,11 @@ std::string chainScript(const std::string& bars, const std::string& area, const 
 
 /// Whether the check passes the modes given, as a solver of the whole pencil would have left
 /// them, of the model that `script` builds and whose `eigen` it asks: `columns` are the shapes,
-/// one vector of the equations each. The first eigenvalue goes to `first`.
+/// one vector of the equations each, of the highest modes or of the `lowest`. The first
+/// eigenvalue goes to `first`.
 bool checkPasses(const std::string& script, int numEquations, const Vector& values,
-                 const std::vector<std::vector<double>>& columns, double& first) {
+                 const std::vector<std::vector<double>>& columns, double& first,
+                 bool lowest = false) {
     Interpreter interpreter;
     if (interpreter.evaluate(script.c_str()) != 0) {
         ADD_FAILURE() << interpreter.result();
@@ -97,7 +99,7 @@ bool checkPasses(const std::string& script, int numEquations, const Vector& valu
         ADD_FAILURE() << "the given modes were not taken";
         return true;
     }
-    ModeCheck check(model, system, true, false);
+    ModeCheck check(model, system, true, lowest);
     const bool passed = check.check(numModes, "Test");
     first = check.getEigenvalues()(0);
     return passed;
@@ -150,6 +152,34 @@ TEST(ModeCheck, TheLowestOfTheHighestModesHasNoGapBelowThatNoCountProves) {
         {0, 0, -1.0000000000000001e-202, 1, -0.49999999999999994, -0.49999999999999994, 0, 0, 0}};
     double first = 0.0;
     EXPECT_FALSE(checkPasses(script, 9, values, columns, first)) << "passed " << first;
+}
+
+// A pair of unit masses, nodes 2 and 4, tied by a bar of 1e200 and held by a spring of 1 at node
+// 2, and a unit mass at node 3 on a spring of 0.5005, joined to node 2 by one of 0.001, beside a
+// free pair on a bar of 1e200: its lowest eigenvalues are 0, 0.500133975 and 0.501866025. A shape
+// of the second with a twentieth of the third in it has the quotient 0.5001383, 8.6e-6 of itself
+// off: no count above it forms beside the bars, and the gap to the mode of 0 found below is not
+// the gap to the one not found above.
+TEST(ModeCheck, TheHighestOfTheLowestModesHasNoGapAboveThatNoCountProves) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "node 1 0\n"
+        "for {set node 2} {$node <= 6} {incr node} { node $node [expr {$node - 1}] -mass 1.0 }\n"
+        "foreach {tag a b stiffness} {1 1 2 1 2 2 4 2e200 3 2 3 0.001 4 1 3 1.001 5 5 6 1e200} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 1.0 $tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "constraints Transformation\n"
+        "numberer Plain\n"
+        "system BandGeneral\n"
+        "catch {eigen 2}\n";
+    const Vector values{0.0, 0.5001382939249127};
+    const std::vector<std::vector<double>> columns{
+        {0, 0, 0, 1, 1}, {0.6117101510159609, 0.5041045350798389, 0.6117101510159609, 0, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 5, values, columns, first, true));
 }
 
 } // namespace
