@@ -528,6 +528,17 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             // iteration's modes of a chain with a free part came out a mix of 0 and its modes.
             result =
                 findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues, shapes);
+            // So are the lowest modes by its further route, the stiff pairs held apart: beside a
+            // tie's penalty of 1e100 that ate the bar of 100 at one end, the dense solution of a
+            // chain's lowest three gave the first 2.083e+70 for 0, where held apart it gives
+            // 0 19.80623 155.4958.
+            if (result < 0 && findSmallest && dense->solveRefusedLowestAnew()) {
+                HeldMessages again;
+                if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                   shapes) == 0)
+                    result = 0;
+                dense->restoreShift();
+            }
             // Where it has another route to the highest modes that it gave refused, as the
             // condensation of DOFs without mass whose stiffness round-off left singular, or the
             // graded solution, it takes them by that route once more, and by each further one.

@@ -1865,6 +1865,20 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     return true;
 }
 
+bool FullGenEigenSOE::solveRefusedLowestAnew() {
+    // Of the lowest modes, the stiff pairs held apart as for the highest, where no other part
+    // left in the sums eats a stiffness beside it: a bar of 5e44 from a support's penalty of 1e20
+    // ate the penalty, and the lowest mode of 1e-8 of a soft bar beyond came out -2.9e-6, where
+    // held apart the bar adds to the difference of its ends alone and the support keeps its own.
+    if (apart)
+        return false;
+    if (const std::vector<StiffPair> pairs = stiffPairs(); pairs.empty() || !eatsNoneBeside(pairs))
+        return false;
+    apart = graded = true;
+    givenKept = scaledGraded = false;
+    return true;
+}
+
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
@@ -1873,9 +1887,82 @@ bool FullGenEigenSOE::keepSolvedHighestAnew() {
     return true;
 }
 
+std::vector<double> FullGenEigenSOE::softestStiffnesses() const {
+    const int n = A.size();
+    std::vector<double> softest(n, std::numeric_limits<double>::infinity());
+    for (const auto& [m, id] : parts)
+        for (int a = 0; a < id.Size(); ++a)
+            if (id(a) >= 0 && id(a) < n && m(a, a) != 0.0)
+                softest[id(a)] = std::min(softest[id(a)], std::abs(m(a, a)));
+    return softest;
+}
+
+bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const {
+    // A part left in the sums eats nothing the lowest modes need where it holds one equation
+    // alone, as a support does, which then moves no more than the stiffness there lets it, or
+    // adds to a pair's difference alone. Any other so stiff that its round-off ate the stiffness
+    // beside it leaves the motion that strains it not at round-off of it in the sums held apart
+    // too: a tie's penalty of 1e50 on a DOF beside another tie of 1e50 held apart left a chain's
+    // lowest mode 0.006666667 for 0.00665667, the soft bar's below the stiff parts as if they
+    // were fixed.
+    const int n = A.size();
+    const std::vector<double> softest = softestStiffnesses();
+    std::vector<int> pairOf(n, -1);
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+        pairOf[pairs[p].first] = pairOf[pairs[p].second] = static_cast<int>(p);
+    std::vector<bool> paired(parts.size(), false);
+    for (const StiffPair& pair : pairs)
+        paired[pair.part] = true;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (paired[p])
+            continue;
+        const auto& [m, id] = parts[p];
+        std::vector<int> at;
+        double largest = 0.0;
+        for (int a = 0; a < id.Size(); ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            bool nonZero = false;
+            for (int b = 0; b < id.Size(); ++b)
+                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
+            if (!nonZero)
+                continue;
+            if (std::ranges::find(at, id(a)) == at.end())
+                at.push_back(id(a));
+            largest = std::max(largest, std::abs(m(a, a)));
+        }
+        if (at.size() < 2)
+            continue;
+        bool eats = !std::isfinite(largest);
+        for (const int e : at)
+            eats = eats || softest[e] < eatenShare * largest;
+        if (!eats)
+            continue;
+        // On a pair's two equations as k·[1 -1; -1 1], it adds to their difference alone.
+        if (at.size() == 2 && pairOf[at[0]] >= 0 && pairOf[at[0]] == pairOf[at[1]]) {
+            int first = -1, second = -1;
+            for (int a = 0; a < id.Size(); ++a) {
+                if (id(a) == at[0])
+                    first = a;
+                else if (id(a) == at[1])
+                    second = a;
+            }
+            const double k = first >= 0 ? m(first, first) : 0.0;
+            bool pairForm = first >= 0 && second >= 0 && m(second, second) == k &&
+                            m(first, second) == -k && m(second, first) == -k;
+            for (int a = 0; a < id.Size() && pairForm; ++a)
+                for (int b = 0; b < id.Size() && pairForm; ++b)
+                    pairForm = ((a == first || a == second) && (b == first || b == second)) ||
+                               m(a, b) == 0.0;
+            if (pairForm)
+                continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs() const {
-    // Round-off of k ate the stiffness beside it where that lies below some 1e-8 of k.
-    constexpr double eatenShare = 1e-8;
     const int n = A.size();
     std::vector<StiffPair> candidates;
     for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -1899,13 +1986,7 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs() const {
             candidates.push_back({id(at[0]), id(at[1]), k, p});
     }
     // The softest stiffness of another part on each equation.
-    std::vector<double> softest(n, std::numeric_limits<double>::infinity());
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        const auto& [m, id] = parts[p];
-        for (int a = 0; a < id.Size(); ++a)
-            if (id(a) >= 0 && id(a) < n && m(a, a) != 0.0)
-                softest[id(a)] = std::min(softest[id(a)], std::abs(m(a, a)));
-    }
+    const std::vector<double> softest = softestStiffnesses();
     std::ranges::stable_sort(candidates,
                              [](const StiffPair& a, const StiffPair& b) { return a.k > b.k; });
     // Each equation is held apart in one pair at most, the stiffest.

@@ -39,6 +39,7 @@ public:
     bool refineRefusedModesAlone() override;
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
+    bool solveRefusedLowestAnew() override;
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = false;
@@ -59,7 +60,14 @@ private:
         double k;
         std::size_t part; ///< its place in `parts`
     };
+    /// Round-off of a part ate the stiffness beside it where that lies below this share of it.
+    static constexpr double eatenShare = 1e-8;
     std::vector<StiffPair> stiffPairs() const;
+    /// The softest stiffness that a part adds to each equation.
+    std::vector<double> softestStiffnesses() const;
+    /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
+    /// that a motion free of the pairs needs.
+    bool eatsNoneBeside(const std::vector<StiffPair>& pairs) const;
 
     ColumnStorage<double> A, M;
     std::vector<Part> parts;

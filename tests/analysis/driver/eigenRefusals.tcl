@@ -50,16 +50,11 @@ proc latticeOfScatteredBars {} {
 
 scenario "a refusal of a shape names the mode it means and where its residual is largest" {
     # The shape whose own modal mass was off 1 was refused as "the shapes of modes 2 and 2 ...
-    # are not M-orthonormal", one mode named twice; the residual of a shape that is no mode of
-    # the whole model named no place, where that of a part of it did. The chain's shape, 1e27 off
-    # its modal mass, is round-off, and the iteration's history moves it: its solution comes first
-    # in the process.
+    # are not M-orthonormal", one mode named twice. The chain's shape, 1e27 off its modal mass, is
+    # round-off, and the iteration's history moves it: its solution comes first in the process.
     foreach {model handler numberer system call pattern} {
         chainOnTwoStiffBars {Penalty 1e8 1e12} Plain SparseSYM {2}
             "*the shape of mode 2 of ArpackSOE is not M-normal: its modal mass is off 1 by *"
-        latticeOfScatteredBars {Penalty 1e6 1e6} AMD ProfileSPD {-fullGenLapack 2}
-            "*mode 1 of FullGenEigenSOE, *, is not a mode of the model: its residual\
-            |K·φ - λ·M·φ| is * of |K·φ|, most at node 8 DOF 1\n*"
     } {
         $model
         wipeAnalysis
@@ -68,4 +63,15 @@ scenario "a refusal of a shape names the mode it means and where its residual is
         system $system
         fails {eigen {*}$call} $pattern
     }
+}
+
+scenario "the lattice's lowest modes, refused by their residual, are solved with its stiff bar apart" {
+    # The dense solution's first mode, 0.000676762, was refused by its residual, most at node 8
+    # DOF 1; with the bar of 7e8 between nodes 6 and 7 held apart it gives the model's lowest two.
+    latticeOfScatteredBars
+    wipeAnalysis
+    constraints Penalty 1e6 1e6
+    numberer AMD
+    system ProfileSPD
+    modesAgree [eigen -fullGenLapack 2] {1.9997301425e-16 6.666666e-13}
 }

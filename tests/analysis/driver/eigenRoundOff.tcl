@@ -8724,3 +8724,36 @@ scenario "steps beside a support's penalty hold the penalty apart of the sums" {
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "the lowest modes beside a stiff pair are solved with the pair held apart" {
+    # Round-off of a bar of 5e44 from a support's penalty of 1e20 ate the penalty, and of a tie's
+    # penalty of 1e100 the bar of 100 beside it: no solution of the assembled K has the lowest
+    # modes, and every system and solver was refused. The dense solution with each stiff pair as
+    # the motion of its centre of mass and its difference has them, and the elements' K proves
+    # them.
+    barRowsAgree {
+        3 {1 1e4 2 5e3 3 5e8} {1 2 5e44 2 3 5} {1} {Penalty 1e20 1e20} AMD BandGeneral
+            {-genBandArpack 1} {1e-8}
+        3 {1 1e4 2 5e3 3 5e8} {1 2 5e44 2 3 5} {1} {Penalty 1e20 1e20} Plain ProfileSPD
+            {-fullGenLapack 1} {1e-8}
+    }
+    foreach {system call} {FullGeneral -fullGenLapack SparseGEN -genBandArpack} {
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+            {1 2 100 2 3 100 3 4 100 4 5 0.0 5 6 100} 1 {1}
+        equalDOF 5 6 1
+        constraints Penalty 1e100 1e100
+        numberer AMD
+        system $system
+        modesAgree [eigen $call 3] {0 19.8062264195 155.495813209}
+    }
+    # A tie beside another on one DOF is no pair held apart alone: its round-off in the sums held
+    # the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and the
+    # call stays refused.
+    barsBetweenNodes 6 {1 3.0 2 3.0 4 1e3 5 0.1 6 3.0} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} 2 {1}
+    equalDOF 2 3 1
+    equalDOF 3 4 1
+    constraints Penalty 1e50 1e50
+    numberer Plain
+    system BandGeneral
+    fails {eigen -genBandArpack 1} "round-off"
+}
