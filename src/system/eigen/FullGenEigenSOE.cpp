@@ -1687,7 +1687,8 @@ private:
     // solved graded. The vectors come back as u = T·q.
     int solveApart(Vector& values, Matrix& vectors, bool& symmetric) {
         const int n = theSOE->A.size();
-        const std::vector<FullGenEigenSOE::StiffPair> pairs = theSOE->stiffPairs();
+        const std::vector<FullGenEigenSOE::StiffPair> pairs =
+            theSOE->stiffPairs(theSOE->apartAlone);
         if (pairs.empty() || theSOE->multipliers.Size() > 0 || !isSymmetric(theSOE->M))
             return failToSolve(-1, "no stiff part to hold apart");
         struct Term {
@@ -1861,7 +1862,7 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     if (apart || stiffPairs().empty())
         return false;
     apart = graded = true;
-    givenKept = scaledGraded = false;
+    givenKept = scaledGraded = apartAlone = false;
     return true;
 }
 
@@ -1872,9 +1873,10 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // held apart the bar adds to the difference of its ends alone and the support keeps its own.
     if (apart)
         return false;
-    if (const std::vector<StiffPair> pairs = stiffPairs(); pairs.empty() || !eatsNoneBeside(pairs))
+    if (const std::vector<StiffPair> pairs = stiffPairs(true);
+        pairs.empty() || !eatsNoneBeside(pairs))
         return false;
-    apart = graded = true;
+    apart = apartAlone = graded = true;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -1962,8 +1964,21 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
     return true;
 }
 
-std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs() const {
+std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone) const {
     const int n = A.size();
+    // Whether no other part adds a stiffness to either of a pair's equations: the motion of the
+    // two as one, which strains nothing, then has the round-off of k in the sums alone.
+    const auto aloneOn = [&](const StiffPair& pair) {
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (p == pair.part)
+                continue;
+            const auto& [m, id] = parts[p];
+            for (int a = 0; a < id.Size(); ++a)
+                if ((id(a) == pair.first || id(a) == pair.second) && m(a, a) != 0.0)
+                    return false;
+        }
+        return true;
+    };
     std::vector<StiffPair> candidates;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const auto& [m, id] = parts[p];
@@ -1995,7 +2010,8 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs() const {
     for (const StiffPair& pair : candidates) {
         if (taken[pair.first] || taken[pair.second])
             continue;
-        if (!(std::min(softest[pair.first], softest[pair.second]) < eatenShare * pair.k))
+        if (!(std::min(softest[pair.first], softest[pair.second]) < eatenShare * pair.k) &&
+            !(orAlone && aloneOn(pair)))
             continue;
         const auto mass = [&](int row, int column) {
             return M.data()[static_cast<std::size_t>(column) * n + row];

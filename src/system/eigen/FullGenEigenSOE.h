@@ -42,7 +42,7 @@ public:
     bool solveRefusedLowestAnew() override;
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
-        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = false;
+        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone = false;
     }
 
 private:
@@ -62,7 +62,9 @@ private:
     };
     /// Round-off of a part ate the stiffness beside it where that lies below this share of it.
     static constexpr double eatenShare = 1e-8;
-    std::vector<StiffPair> stiffPairs() const;
+    /// The stiff pairs, and where `orAlone` those on whose equations no other part adds a
+    /// stiffness too.
+    std::vector<StiffPair> stiffPairs(bool orAlone = false) const;
     /// The softest stiffness that a part adds to each equation.
     std::vector<double> softestStiffnesses() const;
     /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
@@ -92,6 +94,8 @@ private:
     /// their centre of mass and their difference, the stiffness of every other part summed into
     /// those coordinates from the parts themselves in extended precision.
     bool apart = false;
+    /// Whether those pairs include the ones that no other part's stiffness lies beside.
+    bool apartAlone = false;
 };
 
 } // namespace velmora

@@ -8746,6 +8746,17 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
         system $system
         modesAgree [eigen $call 3] {0 19.8062264195 155.495813209}
     }
+    # So is a tie that nothing else holds, whose two nodes move as one on its round-off alone:
+    # beside a support's penalty of 1e100, the chain's free pair came out unbalanced.
+    foreach {system call} {SparseSYM -genBandArpack UmfPack {}} {
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 100 3 4 100 4 5 0.0} \
+            1 {1}
+        equalDOF 5 6 1
+        constraints Penalty 1e100 1e100
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$call 3] {0 19.8062264195 155.495813209}
+    }
     # A tie beside another on one DOF is no pair held apart alone: its round-off in the sums held
     # the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and the
     # call stays refused.
