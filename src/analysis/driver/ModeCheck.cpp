@@ -1911,19 +1911,22 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
                                                : foundBeside(shift, margin, lowestFound, true);
         if (onShift)
             continue;
-        const StiffnessFactor below = countBelow(shift);
-        if (below.tooLarge)
-            return asZero && reportZeroUnproved();
-        if (below.empty()) {
-            if (lostAt < 0 && below.lostDigitsAt >= 0) {
-                lostAt = below.lostDigitsAt;
-                lostShift = shift;
+        std::optional<int> counted =
+            multipliers.Size() > 0 ? tiedCountBelow(shift) : std::optional<int>();
+        if (!counted) {
+            const StiffnessFactor below = countBelow(shift);
+            if (below.tooLarge)
+                return asZero && reportZeroUnproved();
+            if (below.empty()) {
+                if (lostAt < 0 && below.lostDigitsAt >= 0) {
+                    lostAt = below.lostDigitsAt;
+                    lostShift = shift;
+                }
+                continue;
             }
-            continue;
+            counted = multipliers.Size() == 0 ? std::optional<int>(below.negativePivots)
+                                              : constrainedCount(below);
         }
-        const std::optional<int> counted = multipliers.Size() == 0
-                                               ? std::optional<int>(below.negativePivots)
-                                               : constrainedCount(below);
         if (!counted)
             return asZero && reportZeroUnproved();
         const int countedAbove = finite - *counted;
@@ -1952,7 +1955,10 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
         const auto [foundAbove, onShift] = foundBeside(shift, margin, lowestFound, true);
         if (onShift)
             continue;
-        const std::optional<int> counted = countBelowBesideStiffBars(shift);
+        std::optional<int> counted =
+            multipliers.Size() > 0 ? tiedCountBelow(shift) : std::optional<int>();
+        if (!counted)
+            counted = countBelowBesideStiffBars(shift);
         if (!counted)
             continue;
         const int countedAbove = finite - *counted;
@@ -2031,7 +2037,9 @@ bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, in
             const StiffnessFactor below = countBelow(shift);
             if (below.tooLarge)
                 return false;
-            if (!below.empty())
+            if (multipliers.Size() > 0)
+                counted = tiedCountBelow(shift);
+            if (!counted && !below.empty())
                 counted = multipliers.Size() == 0 ? std::optional<int>(below.negativePivots)
                                                   : constrainedCount(below);
         }
@@ -4799,6 +4807,150 @@ bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
             return false;
     }
     return moved && boundedBy(polished, std::vector<bool>(taken.size(), true), 0.25 * shapeDigits);
+}
+
+// The constraints of ties and supports hold exactly in the tied model, Zᵀ·(K - σ·M)·Z, Z of 0 and
+// 1, where the count of the matrix that the multipliers border sums a bar between two tied DOFs
+// into K - σ·M as it stands: beside a bar of 5e71 between two nodes tied by equalDOF, the sums at
+// their DOFs, of 5e71 and -1e72, kept nothing of σ times their masses, and a chain's highest
+// mode, 180001.2, was refused as one of two above it. The bar strains nothing in the tied model
+// and adds nothing there; each other element's terms go to the sets of their DOFs, the sum at an
+// entry within the round-off of its terms, and the count stands where every pivot keeps 1e-14 of
+// the largest entry, far beyond that round-off.
+std::optional<int> ModeCheck::tiedCountBelow(double shift) {
+    constexpr int mostSets = 200;
+    constexpr long double singularShare = 1e-14L;
+    const int n = shapes.noRows();
+    if (constraintForces.empty() || !massIsDiagonal() || !std::isfinite(shift))
+        return std::nullopt;
+    const Vector& massDiagonal = heldDiagonalOfMass();
+    if (massDiagonal.Size() != n)
+        return std::nullopt;
+    std::vector<bool> isMultiplier(static_cast<std::size_t>(n), false);
+    for (int k = 0; k < multipliers.Size(); ++k)
+        if (multipliers(k) >= 0 && multipliers(k) < n)
+            isMultiplier[static_cast<std::size_t>(multipliers(k))] = true;
+    std::vector<int> first(static_cast<std::size_t>(n));
+    std::iota(first.begin(), first.end(), 0);
+    const auto root = [&first](int k) {
+        while (first[static_cast<std::size_t>(k)] != k)
+            k = first[static_cast<std::size_t>(k)] =
+                first[static_cast<std::size_t>(first[static_cast<std::size_t>(k)])];
+        return k;
+    };
+    std::vector<bool> held(static_cast<std::size_t>(n), false);
+    const Matrix columns = constraintForces.columns(n);
+    for (int c = 0; c < columns.noCols(); ++c) {
+        int at[2] = {-1, -1}, count = 0;
+        for (int k = 0; k < n; ++k)
+            if (columns(k, c) != 0.0) {
+                if (count == 2 || isMultiplier[static_cast<std::size_t>(k)] ||
+                    !std::isfinite(columns(k, c)))
+                    return std::nullopt;
+                at[count++] = k;
+            }
+        if (count == 1)
+            held[static_cast<std::size_t>(at[0])] = true;
+        else if (count == 2 && columns(at[0], c) == -columns(at[1], c))
+            first[static_cast<std::size_t>(root(at[1]))] = root(at[0]);
+        else
+            return std::nullopt;
+    }
+    std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
+    std::vector<long double> setMass(static_cast<std::size_t>(n), 0.0L);
+    for (int k = 0; k < n; ++k) {
+        if (isMultiplier[static_cast<std::size_t>(k)])
+            continue;
+        const double mass = massDiagonal(k);
+        if (!(mass >= 0.0) || !std::isfinite(mass))
+            return std::nullopt;
+        const auto r = static_cast<std::size_t>(root(k));
+        setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
+        setMass[r] += mass;
+    }
+    std::vector<int> setOf(static_cast<std::size_t>(n), -1);
+    int sets = 0;
+    for (int k = 0; k < n; ++k)
+        if (!isMultiplier[static_cast<std::size_t>(k)] && root(k) == k && !setHeld[k])
+            setOf[static_cast<std::size_t>(k)] = sets++;
+    if (sets == 0 || sets > mostSets)
+        return std::nullopt;
+    const auto setAt = [&](int equation) {
+        if (equation < 0 || equation >= n || isMultiplier[static_cast<std::size_t>(equation)])
+            return -1;
+        return setOf[static_cast<std::size_t>(root(equation))];
+    };
+    const auto m = static_cast<std::size_t>(sets);
+    std::vector<long double> a(m * m, 0.0L), terms(m * m, 0.0L);
+    std::vector<int> added(m * m, 0);
+    bool counts = true;
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        if (!counts)
+            return;
+        const ID& id = element.getID();
+        std::vector<int> tied(static_cast<std::size_t>(count));
+        std::vector<int> support;
+        for (int b = 0; b < count; ++b)
+            tied[static_cast<std::size_t>(b)] = setAt(id(b));
+        // Only the terms between the tied model's equations: a multiplier's element has none.
+        for (int b = 0; b < count; ++b) {
+            bool any = false;
+            for (int c = 0; c < count && !any; ++c)
+                any = tied[static_cast<std::size_t>(b)] >= 0 &&
+                      tied[static_cast<std::size_t>(c)] >= 0 &&
+                      (tangent(b, c) != 0.0 || tangent(c, b) != 0.0);
+            if (any)
+                support.push_back(b);
+        }
+        if (support.size() == 2 && tied[static_cast<std::size_t>(support[0])] ==
+                                       tied[static_cast<std::size_t>(support[1])]) {
+            const double k = tangent(support[0], support[0]);
+            if (k > 0.0 && std::isfinite(k) && tangent(support[1], support[1]) == k &&
+                tangent(support[0], support[1]) == -k && tangent(support[1], support[0]) == -k)
+                return;
+        }
+        for (std::size_t b = 0; b < support.size(); ++b)
+            for (std::size_t c = 0; c < b; ++c)
+                if (tied[static_cast<std::size_t>(support[b])] ==
+                    tied[static_cast<std::size_t>(support[c])])
+                    counts = false;
+        for (const int b : support)
+            for (const int c : support) {
+                const double entry = tangent(b, c);
+                if (!std::isfinite(entry))
+                    counts = false;
+                const std::size_t at =
+                    static_cast<std::size_t>(tied[static_cast<std::size_t>(b)]) * m +
+                    static_cast<std::size_t>(tied[static_cast<std::size_t>(c)]);
+                a[at] += entry;
+                terms[at] += std::abs(static_cast<long double>(entry));
+                ++added[at];
+            }
+    });
+    if (!counts)
+        return std::nullopt;
+    for (int k = 0; k < n; ++k)
+        if (const int set = setOf[static_cast<std::size_t>(k)]; set >= 0) {
+            const long double inertia = static_cast<long double>(shift) * setMass[k];
+            const std::size_t at = static_cast<std::size_t>(set) * (m + 1);
+            a[at] -= inertia;
+            terms[at] += std::abs(inertia);
+            ++added[at];
+        }
+    // Each entry lies within the round-off of its terms, a unit of ε of their sizes for each
+    // term added, and the matrix of those round-offs, in the norm of its entries, far below the
+    // share of the largest entry that the pivots keep.
+    constexpr long double unit = std::numeric_limits<long double>::epsilon(), formedShare = 1e-3L;
+    long double largest = 0.0L, roundOff = 0.0L;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        largest = std::max(largest, std::abs(a[at]));
+        const long double entryRoundOff = (added[at] + 1) * unit * terms[at];
+        roundOff += entryRoundOff * entryRoundOff;
+    }
+    if (!(largest > 0.0L) || !std::isfinite(static_cast<double>(largest)) ||
+        !(std::sqrt(roundOff) <= formedShare * singularShare * largest))
+        return std::nullopt;
+    return negativeEigenvalues(std::move(a), sets, singularShare);
 }
 
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,

@@ -304,6 +304,12 @@ private:
     /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
     /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
     bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
+    /// Beside multipliers that each tie two DOFs equal or hold one, the eigenvalues of K and M
+    /// of the elements below `shift` counted in the tied model, each set of tied DOFs one and a
+    /// held one left out, a bar whose two ends are of one set adding nothing; none where an
+    /// element joins a set otherwise, M is not diagonal, the model is too large to count densely
+    /// or a pivot loses its digits.
+    std::optional<int> tiedCountBelow(double shift);
     /// Of a highest mode bounded with its rows without mass condensed: its residual there
     /// weighed, its modal mass, its mass-weighed residual on the rows with mass, the distance
     /// allowed it, the limit of its turn and its eigenvalue.

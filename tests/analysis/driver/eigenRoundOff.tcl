@@ -8768,3 +8768,32 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     system BandGeneral
     fails {eigen -genBandArpack 1} "round-off"
 }
+
+# A stiff bar between two DOFs that equalDOF ties strains nothing within the tie, and the count of
+# the eigenvalues above the highest found is taken in the tied model, where it adds nothing: the
+# matrix that the multipliers border summed it into K - σ·M, whose sums there, of 1e300 and
+# -2e300, kept nothing of σ times the masses, and counted one eigenvalue too many above. A chain
+# tied across a bar of 1e300, its highest mode 2e17, and one whose two ties hold a bar of 5e52 and
+# a node without mass between them: every solver's highest mode was refused.
+scenario "the count beside ties is taken in the tied model beside a stiff bar that they hold" {
+    foreach {build expected} {
+        {
+            tiedLine {1.0 1.0 1.0 1.0 1.0 1.0} {{1 2 0.01} {2 3 0.01} {3 4 1e300} {4 5 0.01}
+                {5 6 1e17}} {{3 4}}
+        } 2e17
+        {
+            tiedLine {2 1.5e-1 1e1 0 2e-9 5e1 1e-2 3.5} {{1 2 1.5e14} {3 4 1e8} {4 5 7.25e5}
+                {5 6 5e52} {6 7 2e10} {7 8 1.5e12}} {{6 5} {3 2}} 0
+        } 1.52422953212e+14
+    } {
+        foreach system {FullGeneral BandGeneral SparseGEN ProfileSPD} {
+            foreach solver {-fullGenLapack -genBandArpack {}} {
+                eval $build
+                constraints Lagrange
+                numberer Plain
+                system $system
+                modesAgree [eigen {*}$solver -findLargest 1] $expected 1e-6
+            }
+        }
+    }
+}
