@@ -4030,8 +4030,34 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     if (!bounds.empty() && boundedByMass(doubtfulModes, &bounds))
         return true;
     // Merged in part, the rows without mass left condensed with the merged model's stiffness.
-    const std::vector<long double> partBounds = residualBoundsOfElements(doubtfulModes, true);
-    return !partBounds.empty() && !mergedRows.empty() && boundedByMass(doubtfulModes, &partBounds);
+    const auto boundedMergedInPart = [&] {
+        const std::vector<long double> partBounds = residualBoundsOfElements(doubtfulModes, true);
+        return !partBounds.empty() && !mergedRows.empty() &&
+               boundedByMass(doubtfulModes, &partBounds);
+    };
+    if (boundedMergedInPart())
+        return true;
+    return mergedMoreWidely([&] {
+        const std::vector<long double> widerBounds = residualBoundsOfElements(doubtfulModes, false);
+        return (!widerBounds.empty() && boundedByMass(doubtfulModes, &widerBounds)) ||
+               boundedMergedInPart();
+    });
+}
+
+// A row without mass is merged first only where the others' stiffness at it lies below 1e-13 of
+// its bar's, where the merged model's residual of the solver's shape is the model's but for
+// round-off; merged so far, its shift of the eigenvalues leaves the most room for the residual.
+// Where that bound fails, it is merged where they lie below 1e-8 of it, each eigenvalue's share
+// s/k of its shift still far within the digits given and taken out of what they allow: beside
+// equalDOF ties, a massless node hung by a bar of 1.5e14 to a mass of 2 and by one of 1.5e5 to a
+// mass of 10 left the bar's k·(u_a - u_b) of the solver's shape, 0.015, in the residual of the
+// highest mode, 180001.2, which was refused as off by 1.4e-2 where 1.3e-2 is allowed.
+bool ModeCheck::mergedMoreWidely(const std::function<bool()>& bounded) {
+    constexpr double widerLimit = 1e-8;
+    const double before = std::exchange(mergedLimit, widerLimit);
+    const bool holds = bounded();
+    mergedLimit = before;
+    return holds;
 }
 
 void ModeCheck::ExactRowSums::addSpring(std::size_t atA, std::size_t atB, double k, double ua,
@@ -4343,7 +4369,7 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weight
                                                   const MasslessRows::EachStiffness& forEach,
                                                   const std::function<double(int, int)>& shapeAt,
                                                   bool partly, double& share) const {
-    constexpr double mergedLimit = 1e-13, mergedApart = 1e-10;
+    constexpr double mergedApart = 1e-10;
     const int n = static_cast<int>(weights.size());
     share = 0.0;
     struct Row {
@@ -4429,10 +4455,15 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weight
         double largest = 0.0;
         for (int k = 0; k < n; ++k)
             largest = std::max(largest, std::abs(shapeAt(k, j)));
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
+            const Row& row = rows[static_cast<std::size_t>(k)];
+            const double apart = into[static_cast<std::size_t>(k)] == k
+                                     ? 0.0
+                                     : mergedApart + 4.0 * row.others / row.stiffest;
             if (!(std::abs(shapeAt(k, j) - shapeAt(into[static_cast<std::size_t>(k)], j)) <=
-                  mergedApart * largest))
+                  apart * largest))
                 return {};
+        }
     }
     share = std::max(2.0 * largestShare, sharesSummed);
     return into;
@@ -4448,6 +4479,11 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weight
 // being y's. Of a chain on a support beside a bar of 1e200 whose end has no mass, a tie beside it,
 // the highest mode was refused as unbalanced, where the tied model's residual bounds it to 1e-16.
 bool ModeCheck::boundedWhereTied(const std::vector<bool>& doubtfulModes) {
+    return boundedInTiedModel(doubtfulModes) ||
+           mergedMoreWidely([&] { return boundedInTiedModel(doubtfulModes); });
+}
+
+bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
     constexpr double shapeDigits = 1e-6, clusterWidth = 1e-6;
     constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
     const int n = shapes.noRows(), numModes = shapes.noCols();

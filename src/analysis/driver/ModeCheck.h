@@ -304,6 +304,11 @@ private:
     /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
     /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
     bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
+    /// `boundedWhereTied` with rows merged as `mergedLimit` lets them.
+    bool boundedInTiedModel(const std::vector<bool>& doubtfulModes);
+    /// Whether `bounded` holds with rows without mass merged across stiff bars beside a wider
+    /// share of other stiffness than at first: see its definition.
+    bool mergedMoreWidely(const std::function<bool()>& bounded);
     /// Beside multipliers that each tie two DOFs equal or hold one, the eigenvalues of K and M
     /// of the elements below `shift` counted in the tied model, each set of tied DOFs one and a
     /// held one left out, a bar whose two ends are of one set adding nothing; none where an
@@ -1041,6 +1046,7 @@ private:
     bool unprovenGapAbove = false;             ///< see `gapAboveUnproven`
     double closestShare = 0.0;                 ///< see `uncertainMode`
     double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
+    double mergedLimit = 1e-13;                ///< see `mergedMoreWidely`
     std::vector<int> mergedRows;               ///< see `mergedAcrossStiffBars`
     bool withinDigits = false;                 ///< see `uncertainMode`
     /// Of `countedGapBelow`, the eigenvalue last counted below and the gap proved there.

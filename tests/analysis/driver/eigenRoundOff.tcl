@@ -8797,3 +8797,28 @@ scenario "the count beside ties is taken in the tied model beside a stiff bar th
         }
     }
 }
+
+# A node without mass between a stiff bar and a soft one, the soft one's stiffness some 1e-9 of
+# the stiff one's, is merged across the stiff bar where the bounds with it condensed fail, as one
+# of 1e-13 or less is at once: the eigenvalues shift by that share of themselves at most, which is
+# taken out of what the digits given allow. Condensed, the stiff bar's k·(u_a - u_b) of the
+# solver's shape left the residual beyond them. A chain whose node without mass hangs on a bar of
+# 3e14 to a mass of 2 and on one of 3e5 to a mass of 10, beside a tie or its penalty across a bar
+# of 1e72, and one whose node without mass sits between bars of 1e14 and 1e3 beside a tie: the
+# highest modes were refused.
+scenario "a DOF without mass beside a soft bar 1e-9 of its stiff one merges across it" {
+    foreach {build handler system solver expected} {
+        {tiedLine {7.25e-1 3.5e7 2 0 1e1} {{1 2 1e72} {2 3 3} {3 4 3e14} {4 5 3e5}} {{2 1}} 0}
+        Lagrange Diagonal -fullGenLapack 180001.249822
+        {tiedLine {7.25e-1 3.5e7 2 0 1e1} {{1 2 1e72} {2 3 3} {3 4 3e14} {4 5 3e5}} {{2 1}} 0}
+        {Penalty 1e6 1e6} ProfileSPD {} {180001.249822 1.3793103734e+72}
+        {tiedLine {0 1 1 0 1 1} {{1 2 1e150} {2 3 1} {3 4 1e14} {4 5 1000} {5 6 100}} {{5 6}} 0}
+        Plain SProfileSPD {} {1.33274047748 1500.66725951}
+    } {
+        eval $build
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
+    }
+}
