@@ -1172,6 +1172,12 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
         // The bound of another mode than the step before's tells nothing of the fall.
         double boundBefore = std::numeric_limits<double>::infinity();
         int modeBefore = mode;
+        // Beside stiff bars between two DOFs, where no penalty holds one alone, the steps by the
+        // factor that holds the bars apart stand only where they pass: their shapes are still
+        // refused where no factor of K weighs the residual, and would turn the routes after them,
+        // which pass the solution's shapes. Beside a bar of 1e300 a chain's highest two under
+        // penalties of 1e8, 324698000 and 2e300, were refused so.
+        std::optional<Judged> besideBars;
         for (int step = 0; mode >= 0 && (step < inverseSteps ||
                                          (!withShapes && step < mostInverseSteps &&
                                           (mode != modeBefore || bound < boundFall * boundBefore)));
@@ -1184,6 +1190,8 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
             refusedHighest = -1;
             if (!refined)
                 break;
+            if (steppedBesideBars && !besideBars)
+                besideBars = start;
             refineEigenvalues();
             if (unbalancedMode(share, place, false) >= 0) {
                 restore(start);
@@ -1193,6 +1201,10 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
             mode = uncertainMode(bound, share, equation);
             if (step == 0 && mode >= 0 && correctedEarly())
                 return;
+        }
+        if (mode >= 0 && besideBars) {
+            restore(*besideBars);
+            mode = uncertainMode(bound, share, equation);
         }
         // Where inverse iteration leaves a mode uncertain, or its bound near what the digits allow,
         // the corrections by its residual of the model's K·φ take out what the tangents' round-off
@@ -8633,19 +8645,16 @@ bool ModeCheck::refineHighestByInverseIteration() {
     const StiffnessFactor factor = stiffnessFactor(false, shift, true);
     // Where round-off of the sums leaves K - σ·M no factor, as beside a support's penalty of 1e50
     // on a chain of bars of 100, that with the stiff bars and penalties held apart of the sums,
-    // as the counts hold them, takes the steps, where it holds apart a penalty on one DOF alone,
-    // whose motion no factor of the sums keeps: without them a chain's highest three, the lowest
-    // 324.698, kept the residual of the graded solution at the support, 0.18 of its K·φ, and were
-    // refused under every system and solver. Not beside stiff bars between two DOFs only: there
-    // the steps' shapes are still refused where no factor of K weighs their residual, and they
-    // turn the routes after them, which passed the solution's shapes: a chain's highest two
-    // beside a bar of 1e300, 324698000 and 2e300 under penalties of 1e8, were refused so.
+    // as the counts hold them, takes the steps: without them a chain's highest three, the lowest
+    // 324.698 beside a support's penalty, kept the residual of the graded solution at the
+    // support, 0.18 of its K·φ, and were refused under every system and solver.
+    steppedBesideBars = false;
     const auto heldApartAt = [&](double at) -> std::optional<BorderedFactor> {
         if (constrained)
             return std::nullopt;
         std::optional<BorderedFactor> formed = borderedFactorAt(at);
         if (formed && formed->ownRows.empty())
-            return std::nullopt;
+            steppedBesideBars = true;
         return formed;
     };
     std::optional<BorderedFactor> bordered;

@@ -1138,6 +1138,9 @@ private:
     /// Of the highest modes, the one the check refused before a step of inverse iteration, stepped
     /// about a shift of its own though its residual leaves its eigenvalue the digits given.
     int refusedHighest = -1;
+    /// Whether the last step of inverse iteration of the highest modes was by the factor with the
+    /// stiff bars held apart, beside no penalty on one DOF alone.
+    bool steppedBesideBars = false;
     /// The shapes as the system gave them, with the multipliers, where there are any and the
     /// shapes were not made M-orthonormal.
     Matrix bordered;

@@ -8822,3 +8822,52 @@ scenario "a DOF without mass beside a soft bar 1e-9 of its stiff one merges acro
         modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
     }
 }
+
+# A chain of nodes 1 apart of the masses given, the bars of `bars` between consecutive nodes,
+# equalDOF across each pair of `ties` and node 1 fixed where `fixed`.
+proc chainOfMassesAndBars {masses bars ties fixed} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    set node 0
+    foreach mass $masses {
+        incr node
+        node $node [expr {$node - 1.0}] -mass $mass
+    }
+    set tag 0
+    foreach stiffness $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    foreach {retained constrained} $ties {
+        equalDOF $retained $constrained 1
+    }
+    if {$fixed} {
+        fix 1 1
+    }
+}
+
+scenario "steps beside a stiff bar hold the bar apart of the sums where they pass" {
+    # Beside a bar of 1e200 or 1e300, K - σ·M of the elements summed in quadruple precision
+    # formed no factor for a step of inverse iteration, and the lower of the highest two was
+    # refused, 134.0904 beside 1.5e300 and 137.0579 beside 1.1e201 (eigenvalues of 700-digit
+    # solves). The chain whose three nodes penalties of 1e8 tie, beside a bar of 1e300, passed
+    # as solved and stays so: the steps' shapes, refused as no factor of K weighs them, stand
+    # only where they pass.
+    foreach {masses bars ties fixed handler numberer system call expected} {
+        {1 1 1 1 1 1} {1 1 100 1e300 2.5} {5 6} 0 Transformation Plain BandGeneral
+        {-findLargest 2} {134.09043382 1.5e300}
+        {0.1 1 1e3 1 0.1 0.1} {10 100 100 1e200 0.0} {} 0 Plain Plain ProfileSPD
+        {-findLargest 2} {137.057942388 1.1e201}
+        {1 1 1 1 1 1} {0.0 0.0 0.01 1 1e300} {1 2 2 3} 1 {Penalty 1e8 1e8} RCM SparseSYM
+        {-genBandArpack -findLargest 2} {324697960.373 2e300}
+        {1 1 1 1 1 1} {0.0 0.0 0.01 1 1e300} {1 2 2 3} 1 {Penalty 1e8 1e8} RCM SProfileSPD
+        {-fullGenLapack -findLargest 2} {324697960.373 2e300}
+    } {
+        chainOfMassesAndBars $masses $bars $ties $fixed
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
