@@ -1858,11 +1858,16 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
         scaledGraded = true;
         return true;
     }
-    // Refused graded, or as solved, still: the stiff pairs held apart, graded.
-    if (apart || stiffPairs().empty())
+    // Refused graded, or as solved, still: the stiff pairs held apart, graded, and so the ties
+    // that nothing else holds, whose k·[1 -1; -1 1] in the graded matrix, singular to its digits,
+    // leaves the modes below to round-off of k where the order puts a stiff equation after it.
+    // Of a chain beside a support's penalty of 1e100 whose last node a tie's penalty of 1e100
+    // alone holds, the graded solution gave -3.3e83 for its third highest mode, 324.698, under
+    // AMD's order, and every system and solver was refused.
+    if (apart || stiffPairs(true).empty())
         return false;
-    apart = graded = true;
-    givenKept = scaledGraded = apartAlone = false;
+    apart = apartAlone = graded = true;
+    givenKept = scaledGraded = false;
     return true;
 }
 

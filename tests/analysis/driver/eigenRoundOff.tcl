@@ -8871,3 +8871,23 @@ scenario "steps beside a stiff bar hold the bar apart of the sums where they pas
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "a tie's penalty that alone holds a node is held apart in the dense solution" {
+    # The chain's last node, held by the tie's penalty alone, left the penalty's k·[1 -1; -1 1]
+    # in the graded matrix, singular to its digits: ordered after the support's penalty of the
+    # same size, as AMD orders them, the graded solution gave -3.3e83 for the third highest mode,
+    # 324.698, and every system and solver was refused. Held apart as the pair's centre of mass
+    # and difference, the graded order keeps it.
+    foreach {penalty system call expected} {
+        1e100 FullGeneral {-findLargest 3} {324.697960372 1e100 2e100}
+        1e100 FullGeneral {-fullGenLapack -findLargest 3} {324.697960372 1e100 2e100}
+        1e50 BandSPD {-genBandArpack -findLargest 3} {324.697960372 1e50 2e50}
+        1e50 UmfPack {-fullGenLapack -findLargest 4} {155.495813209 324.697960372 1e50 2e50}
+    } {
+        chainOfMassesAndBars {1 1 1 1 1 1} {100 100 100 0.0} {5 6} 1
+        constraints Penalty $penalty $penalty
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
