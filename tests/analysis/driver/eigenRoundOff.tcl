@@ -8685,21 +8685,6 @@ scenario "a DOF without mass on a stiff bar merges beside one without mass that 
 # A chain of six nodes of unit mass on bars of 100 from a support, its fourth bar 0, the last two
 # nodes tied by equalDOF: its modes are 0 (the tied pair), 19.8062264195, 155.495813209 and
 # 324.697960372 (a chain of three held at one end), and the penalties' own, α and 2·α.
-proc supportedChainBesideTiedPair {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5 6} {
-        node $node [expr {$node - 1.0}] -mass 1.0
-    }
-    uniaxialMaterial Elastic 1 100
-    uniaxialMaterial Elastic 2 0.0
-    foreach {tag i j material} {1 1 2 1  2 2 3 1  3 3 4 1  4 4 5 2  5 5 6 1} {
-        element truss $tag $i $j 1.0 $material
-    }
-    fix 1 1
-    equalDOF 5 6 1
-}
-
 scenario "steps beside a support's penalty hold the penalty apart of the sums" {
     # Beside the support's penalty of 1e50 or 1e100, K - σ·M of the elements summed in quadruple
     # precision keeps nothing of the bar of 100 at the support, and no step of inverse iteration
@@ -8717,7 +8702,9 @@ scenario "steps beside a support's penalty hold the penalty apart of the sums" {
         1e100 AMD UmfPack {3} {0 19.8062264195 155.495813209}
         1e100 AMD FullGeneral {-fullGenLapack 3} {0 19.8062264195 155.495813209}
     } {
-        supportedChainBesideTiedPair
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+            {1 2 100 2 3 100 3 4 100 4 5 0.0 5 6 100} 1 {1}
+        equalDOF 5 6 1
         constraints Penalty $penalty $penalty
         numberer $numberer
         system $system
@@ -8823,30 +8810,6 @@ scenario "a DOF without mass beside a soft bar 1e-9 of its stiff one merges acro
     }
 }
 
-# A chain of nodes 1 apart of the masses given, the bars of `bars` between consecutive nodes,
-# equalDOF across each pair of `ties` and node 1 fixed where `fixed`.
-proc chainOfMassesAndBars {masses bars ties fixed} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    set node 0
-    foreach mass $masses {
-        incr node
-        node $node [expr {$node - 1.0}] -mass $mass
-    }
-    set tag 0
-    foreach stiffness $bars {
-        incr tag
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-    }
-    foreach {retained constrained} $ties {
-        equalDOF $retained $constrained 1
-    }
-    if {$fixed} {
-        fix 1 1
-    }
-}
-
 scenario "steps beside a stiff bar hold the bar apart of the sums where they pass" {
     # Beside a bar of 1e200 or 1e300, K - σ·M of the elements summed in quadruple precision
     # formed no factor for a step of inverse iteration, and the lower of the highest two was
@@ -8855,16 +8818,19 @@ scenario "steps beside a stiff bar hold the bar apart of the sums where they pas
     # as solved and stays so: the steps' shapes, refused as no factor of K weighs them, stand
     # only where they pass.
     foreach {masses bars ties fixed handler numberer system call expected} {
-        {1 1 1 1 1 1} {1 1 100 1e300 2.5} {5 6} 0 Transformation Plain BandGeneral
-        {-findLargest 2} {134.09043382 1.5e300}
-        {0.1 1 1e3 1 0.1 0.1} {10 100 100 1e200 0.0} {} 0 Plain Plain ProfileSPD
-        {-findLargest 2} {137.057942388 1.1e201}
-        {1 1 1 1 1 1} {0.0 0.0 0.01 1 1e300} {1 2 2 3} 1 {Penalty 1e8 1e8} RCM SparseSYM
-        {-genBandArpack -findLargest 2} {324697960.373 2e300}
-        {1 1 1 1 1 1} {0.0 0.0 0.01 1 1e300} {1 2 2 3} 1 {Penalty 1e8 1e8} RCM SProfileSPD
-        {-fullGenLapack -findLargest 2} {324697960.373 2e300}
+        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1 2 3 1 3 4 100 4 5 1e300 5 6 2.5} {5 6} {}
+        Transformation Plain BandGeneral {-findLargest 2} {134.09043382 1.5e300}
+        {1 0.1 2 1.0 3 1e3 4 1.0 5 0.1 6 0.1} {1 2 10 2 3 100 3 4 100 4 5 1e200 5 6 0.0} {} {}
+        Plain Plain ProfileSPD {-findLargest 2} {137.057942388 1.1e201}
+        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} {1 2 2 3} {1}
+        {Penalty 1e8 1e8} RCM SparseSYM {-genBandArpack -findLargest 2} {324697960.373 2e300}
+        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} {1 2 2 3} {1}
+        {Penalty 1e8 1e8} RCM SProfileSPD {-fullGenLapack -findLargest 2} {324697960.373 2e300}
     } {
-        chainOfMassesAndBars $masses $bars $ties $fixed
+        barsBetweenNodes 6 $masses $bars 1 $fixed
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
         constraints {*}$handler
         numberer $numberer
         system $system
@@ -8884,7 +8850,9 @@ scenario "a tie's penalty that alone holds a node is held apart in the dense sol
         1e50 BandSPD {-genBandArpack -findLargest 3} {324.697960372 1e50 2e50}
         1e50 UmfPack {-fullGenLapack -findLargest 4} {155.495813209 324.697960372 1e50 2e50}
     } {
-        chainOfMassesAndBars {1 1 1 1 1 1} {100 100 100 0.0} {5 6} 1
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 100 3 4 100 4 5 0.0} \
+            1 {1}
+        equalDOF 5 6 1
         constraints Penalty $penalty $penalty
         numberer AMD
         system $system
