@@ -667,7 +667,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             eatenRefusal = held.heldText();
         }
     }
-    std::optional<ModeCheck> checks[3];
+    std::optional<ModeCheck> checks[4];
     const auto newCheck = [&](int slot = -1) -> ModeCheck& {
         const int at = slot >= 0 ? slot : checks[0] ? 1 : 0;
         ModeCheck& check =
@@ -746,6 +746,19 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             bool asFoundPassed = false;
             if (judgeByElements(asFound, asFoundPassed)) {
                 judgedModes = &asFound;
+                judged = modesPassed = true;
+            }
+        }
+        // Where no factor of K of the elements kept its digits beside a bar far stiffer than the
+        // elements at its ends, the highest modes are judged once more by the factor with such
+        // bars held apart of the sums: beside a bar of 1e52, a supported chain's highest two,
+        // 1.104547e+17 and 2.000005e+53, were refused on every system as bounded by no solution.
+        if (!judged && !findSmallest && judgedModes->factorLostBesideStiffBars()) {
+            ModeCheck& apart = newCheck(3);
+            apart.holdStiffBarsApartInFactor();
+            bool apartPassed = false;
+            if (judgeByElements(apart, apartPassed)) {
+                judgedModes = &apart;
                 judged = modesPassed = true;
             }
         }

@@ -1617,7 +1617,9 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             // Of the count's own factor, in the profile, where the sparse one was counted alone
             // for fewer products; beyond the profile's size, a count alone holds no factor whose
             // quotients to take.
-            if (factor.empty() && below.counted && multipliers.Size() == 0) {
+            // The factor beside stiff bars holds no entries of K - σ·M to take them from.
+            const bool inProfile = !factor.empty() && !factor.bordered;
+            if (!inProfile && below.counted && multipliers.Size() == 0) {
                 below = stiffnessFactor(false, shift, true);
                 if (below.empty())
                     continue;
@@ -1625,9 +1627,9 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                     return false;
                 counted = below.negativePivots;
             }
-            if (factor.empty() && below.counted)
+            if (!inProfile && below.counted)
                 continue;
-            deviation = quotientDeviation(factor.empty() ? below : factor);
+            deviation = quotientDeviation(inProfile ? factor : below);
         }
         if (roundOffReaches && !(*deviation <= keptShare * margin * highest))
             continue;
@@ -2407,9 +2409,9 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBor
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                         bool multipliersAfterFirst, bool orBordered,
-                                                        BorderedFactor* kept) {
+                                                        BorderedFactor* kept, double pivotShare) {
     constexpr double stiffUnits = 1e20;
-    const double countUnits = std::ldexp(1e3, -112);
+    const double countUnits = pivotShare > 0.0 ? pivotShare : std::ldexp(1e3, -112);
     const int n = shapes.noRows();
     if (n == 0)
         return std::nullopt;
@@ -3003,6 +3005,8 @@ bool ModeCheck::reportModeOffCount(const char* caller) {
 // eigenvalues, of K·φ formed again from the elements' geometry: the tangents' own round-off beside
 // a stiff part moved the second mode of a frame below a count that it stands above.
 double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
+    if (factor.bordered)
+        return std::numeric_limits<double>::infinity();
     const int n = shapes.noRows();
     double deviation = 0.0;
     std::vector<Quad> z(n), y(n);
@@ -5756,7 +5760,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // Not where the motions that σ·M holds are those that the search found, which the residuals
     // are taken without: see `motionsHeldByShift`.
     if (byUnshiftedFactor && anyDoubtful &&
-        (held->empty() || (held->shift != 0.0 && !motionsHeldAreFound())))
+        (held->empty() || (held->shift != 0.0 && !motionsHeldAreFound() &&
+                           !(held->bordered && held->borderedDefinite))))
         for (int j = 0; j < numModes; ++j)
             if (doubtfulModes[j]) {
                 bound = std::numeric_limits<double>::infinity();
@@ -5780,7 +5785,11 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // weighs the residual whole, which bounds it, if widely by the shares of those motions.
         // Beside bars of 1e30 and 1e40 that equalDOF tied, two of a chain's modes asked and two
         // motions held by σ·M, the second came out 1.877600e-02 for 1.000098e-02 with success.
-        if (!zeroModes && constraintForces.empty())
+        // Not the factor beside stiff bars, whose K holds no such motion: its σ lies below every
+        // eigenvalue, and K - σ·M weighs the residual whole.
+        if (!zeroModes && constraintForces.empty() &&
+            !(held->bordered && held->borderedDefinite &&
+              motionsStrainingNothing().motions.noCols() == 0))
             held = &none;
     }
     const RigidMotions& deflation = zeroModes ? *zeroModes : rigidMotions();
@@ -6860,6 +6869,12 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         }
         columnsBesideMotions = !factorOfK->empty();
     }
+    if (factorOfK->empty() && !factorOfK->tooLarge && !lowest) {
+        factorLost = true;
+        if (barsApartInFactor)
+            if (StiffnessFactor apart = factorBesideStiffBars(); !apart.empty())
+                factorOfK = std::move(apart);
+    }
     if (factorOfK->empty())
         factorOfK->lostDigitsAt = lostAt;
     if (!factorOfK->empty() || !lowest)
@@ -6875,6 +6890,77 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         factorOfK->belowModes = !factorOfK->empty();
     }
     return *factorOfK;
+}
+
+// Beside a bar some 1e30 times as stiff as the elements at its ends, the sums of K - σ·M in
+// quadruple precision keep nothing of those elements, and no factor of them keeps its digits:
+// beside a bar of 1.5e83, a chain's bar of 2e6 at its end. Held apart of the sums, each such bar
+// borders them by a row of its own, and the factor of that matrix solves K - σ·M whole, the
+// bar's stiffness k·c·cᵀ its row's Schur complement. σ lies a hundredth of the lowest mode found
+// below 0, or as that of the shifted factor; the factor stands only where its count proves no
+// eigenvalue below σ, each pivot keeping its digits, and no equation was taken out of it.
+ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
+    const int n = shapes.noRows();
+    if (n == 0 || !generalized || multipliers.Size() > 0)
+        return {};
+    double stiffest = 0.0, heaviest = 0.0;
+    std::size_t index = 0;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    for (FE_Element& element : theModel.getFEs()) {
+        const Matrix& tangent = tangents[index++];
+        const ID& id = element.getID();
+        for (int i = 0; i < std::min({id.Size(), tangent.noRows(), tangent.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n)
+                stiffest = std::max(stiffest, std::abs(tangent(i, i)));
+    }
+    forEachMass(false, [&](const Matrix& mass, const ID& id) {
+        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+            if (id(i) >= 0 && id(i) < n)
+                heaviest = std::max(heaviest, std::abs(mass(i, i)));
+    });
+    if (!(stiffest > 0.0) || !(heaviest > 0.0) || !std::isfinite(stiffest / heaviest))
+        return {};
+    double lowestFound = 0.0;
+    for (const double value : eigenvalues)
+        if (value > 0.0 && value != infiniteEigenvalue && std::isfinite(value) &&
+            (lowestFound == 0.0 || value < lowestFound))
+            lowestFound = value;
+    constexpr double belowLowest = 1e-2;
+    // Each pivot keeps some six digits of its terms, as those of the factor of K.
+    constexpr double digitsShare = 1e-28;
+    for (const double shift : {-belowLowest * lowestFound, -shiftShare * stiffest / heaviest}) {
+        if (!(shift < 0.0))
+            continue;
+        for (const bool barsAfterFirst : {false, true}) {
+            auto formed = std::make_shared<BorderedFactor>();
+            const std::optional<int> below = countBelowBesideStiffBars(
+                shift, barsAfterFirst, false, false, formed.get(), digitsShare);
+            if (!below || *below != 0 ||
+                std::any_of(formed->place.begin(), formed->place.end(),
+                            [](int at) { return at < 0; }))
+                continue;
+            StiffnessFactor factor;
+            factor.shift = shift;
+            // Whether σ·M holds no motion alone: σ far below the modes, and no pivot far below
+            // the largest.
+            constexpr double tinyShare = 1e-22;
+            const auto pivotAt = [&](int at) {
+                const Quad pivot = formed->entries[formed->start[at] + static_cast<std::size_t>(
+                                                                           at - formed->first[at])];
+                return pivot < 0 ? -pivot : pivot;
+            };
+            Quad largest = 0;
+            for (const int at : formed->place)
+                largest = std::max(largest, pivotAt(at));
+            factor.borderedDefinite =
+                shift == -belowLowest * lowestFound &&
+                std::none_of(formed->place.begin(), formed->place.end(),
+                             [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
+            factor.bordered = std::move(formed);
+            return factor;
+        }
+    }
+    return {};
 }
 
 // The tangents in double precision leave a rigid-body motion ψ a stiffness ψᵀK·ψ of their
@@ -7935,6 +8021,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
     const int n = static_cast<int>(force.size());
     if (error)
         *error = 0.0L;
+    if (factor.bordered)
+        return solveBordered(*factor.bordered, force);
     if (factor.approximate()) {
         constexpr long double contraction = 0.5L, negligible = 1e-12L, enough = 1e-4L;
         constexpr int steps = 30;

@@ -126,6 +126,13 @@ public:
     void keepShapesStanding() { keepStanding = true; }
     /// Whether the last `check` met such shapes, and separated them unless `keepShapesStanding`.
     bool metShapesStanding() const { return separatedStanding; }
+    /// Judges the highest modes, where no factor of K of the elements keeps its digits, by the
+    /// factor of K - σ·M with the bars far stiffer than the elements at their ends held apart of
+    /// the sums, each bordering them by a row of its own.
+    void holdStiffBarsApartInFactor() { barsApartInFactor = true; }
+    /// Whether the last check of the highest modes found no factor of K of the elements that kept
+    /// its digits.
+    bool factorLostBesideStiffBars() const { return factorLost; }
     /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
     /// stiffness but the multipliers' being so to within its own round-off, and whose motions
     /// that strain no element are as many or more: those motions, M-orthonormal, of their Rayleigh
@@ -506,6 +513,7 @@ private:
     bool diagonalMovesTooFar(double shift, double above, int widest);
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
+    struct BorderedFactor;
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
     /// of its rows: row i holds its columns from `first[i]` to i, L below the diagonal and D on
     /// it. The rows are the equations in their order, or in `row` where that is set.
@@ -575,9 +583,14 @@ private:
         /// `approximate`, the factor that of the eigen system, of the assembled K, in place of
         /// L·D·Lᵀ: its equations in their order.
         EigenSOE* system = nullptr;
+        /// Where no factor of K - σ·M kept its digits beside bars far stiffer than the rest, the
+        /// factor of the matrix that those bars, held apart of the sums, border: see
+        /// `countBelowBesideStiffBars`.
+        std::shared_ptr<const BorderedFactor> bordered;
+        bool borderedDefinite = false; ///< of `bordered`, whether σ·M holds no motion alone
         bool empty() const {
             return entries.empty() && pivots.empty() && sparsePivots.empty() &&
-                   pivotWords.empty() && !counted && !system;
+                   pivotWords.empty() && !counted && !system && !bordered;
         }
         bool approximate() const { return !pivots.empty() || system; }
         int rowOf(int equation) const { return row.empty() ? equation : row[equation]; }
@@ -603,6 +616,16 @@ private:
     /// elements that form them, though K holds rigid-body motions: set by `positiveFactor` where
     /// the tangents' round-off leaves those motions a stiffness that no σ outweighs.
     bool columnsBesideMotions = false;
+    /// Whether the factor of K of the elements that bounds the highest modes was lost to round-off,
+    /// none keeping its digits.
+    bool factorLost = false;
+    /// Whether that factor is taken with the stiff bars held apart where none other keeps its
+    /// digits: see `holdStiffBarsApartInFactor`.
+    bool barsApartInFactor = false;
+    /// K - σ·M, σ a hundredth of the lowest mode found below 0 or that of the shifted factor, with
+    /// the bars far stiffer than σ·M held apart of the sums: none where no such bar is, or where
+    /// its count does not prove it positive, each pivot keeping its digits.
+    StiffnessFactor factorBesideStiffBars();
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
@@ -677,10 +700,12 @@ private:
     };
     /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
-    /// `multipliersAfterFirst`; its factor in `kept`, where given.
+    /// `multipliersAfterFirst`; its factor in `kept`, where given, each pivot keeping
+    /// `pivotShare` of the terms that form it where that is given, else the count's own share.
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                  bool multipliersAfterFirst, bool orBordered,
-                                                 BorderedFactor* kept = nullptr);
+                                                 BorderedFactor* kept = nullptr,
+                                                 double pivotShare = 0.0);
     /// (K - σ·M)⁻¹·f of such a factor, of the matrix that the bars held apart border: of its
     /// solution [x; y], y = cᵀx/k of each bar, x is that of K - σ·M.
     static std::vector<Quad> solveBordered(const BorderedFactor& factor,

@@ -8859,3 +8859,33 @@ scenario "a tie's penalty that alone holds a node is held apart in the dense sol
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+# Beside a bar some 1e30 times as stiff as the bars at its ends, the sums of K of the elements in
+# quadruple precision keep nothing of those, and no factor of K bounded the highest modes that the
+# dense solution with the bar held apart gave right: a supported chain's bar of 1e52 beside one of
+# 1e6 and 1e14, and a free chain's bar of 1.5e83 beside one of 2e6, node 3 tied by equalDOF across
+# a bar of 3.5e44, were refused on every system as bounded by no solution, or by no factor
+# positive to its digits. The factor of K - σ·M whose rows those bars border, each held apart of
+# the sums, bounds them.
+scenario "the highest modes beside a bar that no factor of K keeps are bounded with it held apart" {
+    set masses {2 7.25e-3 3 2 4 1e-2 5 5e-2 6 2e4 8 1e2}
+    set bars {1 2 1.5e7 2 3 7.25e6 3 4 1e15 4 5 1e14 5 6 1e52 6 7 1e6 7 8 1e13}
+    set highest {1.10454733038e+17 2.000005e+53}
+    barRowsAgree [list \
+        8 $masses $bars {1} Transformation Plain SparseGEN {-genBandArpack -findLargest 2} $highest \
+        8 $masses $bars {1} Transformation Plain BandGeneral {-fullGenLapack -findLargest 2} $highest \
+        8 $masses $bars {1} Plain RCM UmfPack {-findLargest 2} $highest \
+        8 $masses $bars {1} {Penalty 1e20 1e20} AMD SparseSYM {-fullGenLapack -findLargest 2} \
+            $highest]
+    foreach {numberer system solver} {
+        AMD ProfileSPD -fullGenLapack RCM BandGeneral -fullGenLapack Plain SparseGEN {}
+    } {
+        barsBetweenNodes 6 {1 1.5e-1 2 2e12 3 3.5e-9 4 7.25e-1 5 1e-3 6 2e-1} \
+            {1 2 2e12 2 3 1.5e14 3 4 3.5e44 4 5 2e6 5 6 1.5e83} 1 {}
+        equalDOF 3 4 1
+        constraints Plain
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {2.06896553484e+14 1.5075e+86}
+    }
+}
