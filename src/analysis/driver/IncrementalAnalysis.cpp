@@ -753,15 +753,20 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // elements at its ends, the highest modes are judged once more by the factor with such
         // bars held apart of the sums: beside a bar of 1e52, a supported chain's highest two,
         // 1.104547e+17 and 2.000005e+53, were refused on every system as bounded by no solution.
-        if (!judged && !findSmallest && judgedModes->factorLostBesideStiffBars()) {
-            ModeCheck& apart = newCheck(3);
-            apart.holdStiffBarsApartInFactor();
-            bool apartPassed = false;
-            if (judgeByElements(apart, apartPassed)) {
-                judgedModes = &apart;
-                judged = modesPassed = true;
+        // Where its σ just below the lowest mode found weighs the residuals' round-off at the soft
+        // DOFs too widely, at the shifted factor's σ, far below: beside a bar of 1e100 under
+        // Penalty 1e50, a free chain's highest two, 284.9186 and 3e+100, were refused so.
+        if (!judged && !findSmallest && judgedModes->factorLostBesideStiffBars())
+            for (const bool farBelow : {false, true}) {
+                ModeCheck& apart = newCheck(3);
+                apart.holdStiffBarsApartInFactor(farBelow);
+                bool apartPassed = false;
+                if (judgeByElements(apart, apartPassed)) {
+                    judgedModes = &apart;
+                    judged = modesPassed = true;
+                    break;
+                }
             }
-        }
         ModeCheck& modes = *judgedModes;
         if (!judged) {
             // As beside a stiffness kept: more modes found may give the refinement of one the

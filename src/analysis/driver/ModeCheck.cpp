@@ -6929,7 +6929,7 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
     // Each pivot keeps some six digits of its terms, as those of the factor of K.
     constexpr double digitsShare = 1e-28;
     for (const double shift : {-belowLowest * lowestFound, -shiftShare * stiffest / heaviest}) {
-        if (!(shift < 0.0))
+        if (!(shift < 0.0) || (barsApartFarBelow && shift == -belowLowest * lowestFound))
             continue;
         for (const bool barsAfterFirst : {false, true}) {
             auto formed = std::make_shared<BorderedFactor>();

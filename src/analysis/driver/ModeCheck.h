@@ -128,8 +128,12 @@ public:
     bool metShapesStanding() const { return separatedStanding; }
     /// Judges the highest modes, where no factor of K of the elements keeps its digits, by the
     /// factor of K - σ·M with the bars far stiffer than the elements at their ends held apart of
-    /// the sums, each bordering them by a row of its own.
-    void holdStiffBarsApartInFactor() { barsApartInFactor = true; }
+    /// the sums, each bordering them by a row of its own; where `farBelow`, at the shifted
+    /// factor's σ alone.
+    void holdStiffBarsApartInFactor(bool farBelow = false) {
+        barsApartInFactor = true;
+        barsApartFarBelow = farBelow;
+    }
     /// Whether the last check of the highest modes found no factor of K of the elements that kept
     /// its digits.
     bool factorLostBesideStiffBars() const { return factorLost; }
@@ -622,6 +626,7 @@ private:
     /// Whether that factor is taken with the stiff bars held apart where none other keeps its
     /// digits: see `holdStiffBarsApartInFactor`.
     bool barsApartInFactor = false;
+    bool barsApartFarBelow = false; ///< and at the shifted factor's σ alone
     /// K - σ·M, σ a hundredth of the lowest mode found below 0 or that of the shifted factor, with
     /// the bars far stiffer than σ·M held apart of the sums: none where no such bar is, or where
     /// its count does not prove it positive, each pivot keeping its digits.

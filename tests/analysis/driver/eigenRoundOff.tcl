@@ -8889,3 +8889,26 @@ scenario "the highest modes beside a bar that no factor of K keeps are bounded w
         modesAgree [eigen {*}$solver -findLargest 2] {2.06896553484e+14 1.5075e+86}
     }
 }
+
+# Where the bordered factor at a σ just below the lowest mode found weighs the round-off of the
+# highest modes' residuals at the soft DOFs too widely, the one at the shifted factor's σ, far
+# below, bounds them: a free chain's bar of 1e100 under Penalty 1e50, its highest two 284.9186
+# and 3e+100, and a chain tied by equalDOF beside a bar of 1e50 under Penalty 1e8, 1.250001e+08
+# and 1.333333e+50, were refused on every system.
+scenario "beside a bar that no factor of K keeps, the highest modes are bounded with a shift far below" {
+    barRowsAgree {
+        6 {2 1.0 3 1.0 4 1.0 5 0.5 6 1.0} {1 2 100 2 3 1 3 4 100 4 5 100 5 6 1e100} {}
+            {Penalty 1e50 1e50} RCM FullGeneral {-findLargest 2} {284.918642035 3e+100}
+        6 {2 1.0 3 1.0 4 1.0 5 0.5 6 1.0} {1 2 100 2 3 1 3 4 100 4 5 100 5 6 1e100} {}
+            {Penalty 1e50 1e50} AMD UmfPack {-fullGenLapack -findLargest 2} {284.918642035 3e+100}
+    }
+    foreach {system solver} {SparseSPD -genBandArpack UmfPack -fullGenLapack BandGeneral {}} {
+        barsBetweenNodes 6 {1 3.0 2 1.0 4 1.0 5 3.0 6 1.0} \
+            {1 2 100 2 3 2.5 3 4 2.5 4 5 100 5 6 1e50} 1 {}
+        equalDOF 4 5 1
+        constraints Penalty 1e8 1e8
+        numberer Plain
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {125000126.0 1.33333333333e+50}
+    }
+}
