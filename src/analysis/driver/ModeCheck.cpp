@@ -4866,14 +4866,17 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
 // into K - σ·M as it stands: beside a bar of 5e71 between two nodes tied by equalDOF, the sums at
 // their DOFs, of 5e71 and -1e72, kept nothing of σ times their masses, and a chain's highest
 // mode, 180001.2, was refused as one of two above it. The bar strains nothing in the tied model
-// and adds nothing there; each other element's terms go to the sets of their DOFs, the sum at an
-// entry within the round-off of its terms, and the count stands where every pivot keeps 1e-14 of
-// the largest entry, far beyond that round-off.
+// and adds nothing there; each other element's terms go to the sets of their DOFs, each entry
+// summed exactly and rounded to quadruple precision, and the count stands where every pivot
+// keeps some 1e3 units of the terms that it sums, as the counts of the model's K keep theirs: a
+// bar of 1e30 to a support leaves the pivots beside it their digits.
 std::optional<int> ModeCheck::tiedCountBelow(double shift) {
     constexpr int mostSets = 200;
-    constexpr long double singularShare = 1e-14L;
     const int n = shapes.noRows();
-    if (constraintForces.empty() || !massIsDiagonal() || !std::isfinite(shift))
+    // Each constraint takes one DOF off the sets at most: a model too large to count so is left
+    // before its constraints' forces are formed.
+    if (constraintForces.empty() || n - 2 * multipliers.Size() > mostSets ||
+        !std::isfinite(shift) || !massIsDiagonal())
         return std::nullopt;
     const Vector& massDiagonal = heldDiagonalOfMass();
     if (massDiagonal.Size() != n)
@@ -4909,7 +4912,6 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
             return std::nullopt;
     }
     std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
-    std::vector<long double> setMass(static_cast<std::size_t>(n), 0.0L);
     for (int k = 0; k < n; ++k) {
         if (isMultiplier[static_cast<std::size_t>(k)])
             continue;
@@ -4918,7 +4920,6 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
             return std::nullopt;
         const auto r = static_cast<std::size_t>(root(k));
         setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
-        setMass[r] += mass;
     }
     std::vector<int> setOf(static_cast<std::size_t>(n), -1);
     int sets = 0;
@@ -4932,9 +4933,10 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
             return -1;
         return setOf[static_cast<std::size_t>(root(equation))];
     };
+    // The entries below the diagonal and on it, each summed exactly.
     const auto m = static_cast<std::size_t>(sets);
-    std::vector<long double> a(m * m, 0.0L), terms(m * m, 0.0L);
-    std::vector<int> added(m * m, 0);
+    const auto lowerAt = [](std::size_t i, std::size_t j) { return i * (i + 1) / 2 + j; };
+    std::vector<std::vector<double>> parts(m * (m + 1) / 2);
     bool counts = true;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         if (!counts)
@@ -4968,41 +4970,62 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
                     counts = false;
         for (const int b : support)
             for (const int c : support) {
+                const auto row = static_cast<std::size_t>(tied[static_cast<std::size_t>(b)]),
+                           column = static_cast<std::size_t>(tied[static_cast<std::size_t>(c)]);
                 const double entry = tangent(b, c);
                 if (!std::isfinite(entry))
                     counts = false;
-                const std::size_t at =
-                    static_cast<std::size_t>(tied[static_cast<std::size_t>(b)]) * m +
-                    static_cast<std::size_t>(tied[static_cast<std::size_t>(c)]);
-                a[at] += entry;
-                terms[at] += std::abs(static_cast<long double>(entry));
-                ++added[at];
+                else if (column <= row && entry != 0.0)
+                    ExactRowSums::add(parts[lowerAt(row, column)], entry);
             }
     });
     if (!counts)
         return std::nullopt;
     for (int k = 0; k < n; ++k)
-        if (const int set = setOf[static_cast<std::size_t>(k)]; set >= 0) {
-            const long double inertia = static_cast<long double>(shift) * setMass[k];
-            const std::size_t at = static_cast<std::size_t>(set) * (m + 1);
-            a[at] -= inertia;
-            terms[at] += std::abs(inertia);
-            ++added[at];
+        if (const int set = setAt(k); set >= 0 && massDiagonal(k) != 0.0) {
+            const double inertia = shift * massDiagonal(k),
+                         error = std::fma(shift, massDiagonal(k), -inertia);
+            if (!std::isfinite(inertia))
+                return std::nullopt;
+            std::vector<double>& diagonal =
+                parts[lowerAt(static_cast<std::size_t>(set), static_cast<std::size_t>(set))];
+            ExactRowSums::add(diagonal, -inertia);
+            ExactRowSums::add(diagonal, -error);
         }
-    // Each entry lies within the round-off of its terms, a unit of ε of their sizes for each
-    // term added, and the matrix of those round-offs, in the norm of its entries, far below the
-    // share of the largest entry that the pivots keep.
-    constexpr long double unit = std::numeric_limits<long double>::epsilon(), formedShare = 1e-3L;
-    long double largest = 0.0L, roundOff = 0.0L;
-    for (std::size_t at = 0; at < a.size(); ++at) {
-        largest = std::max(largest, std::abs(a[at]));
-        const long double entryRoundOff = (added[at] + 1) * unit * terms[at];
-        roundOff += entryRoundOff * entryRoundOff;
+    // L·D·Lᵀ within the profile of the rows in quadruple precision, each pivot taken where it
+    // keeps some 1e3 units of the terms that it sums, as the counts of the model's K take theirs.
+    const double countUnits = std::ldexp(1e3, -112);
+    std::vector<int> profile(m, 0);
+    std::vector<std::size_t> start(m + 1, 0);
+    for (std::size_t i = 0; i < m; ++i) {
+        std::size_t j = 0;
+        while (j < i && parts[lowerAt(i, j)].empty())
+            ++j;
+        profile[i] = static_cast<int>(j);
+        start[i + 1] = start[i] + (i + 1 - j);
     }
-    if (!(largest > 0.0L) || !std::isfinite(static_cast<double>(largest)) ||
-        !(std::sqrt(roundOff) <= formedShare * singularShare * largest))
+    std::vector<Quad> entries(start[m]);
+    for (std::size_t i = 0; i < m; ++i)
+        for (auto j = static_cast<std::size_t>(profile[i]); j <= i; ++j) {
+            // The parts of a sum rise in size and do not overlap: summed from the least, the
+            // value lies within a unit or two of its last place.
+            Quad value = 0;
+            for (const double part : parts[lowerAt(i, j)])
+                value += Quad(part);
+            entries[start[i] + (j - static_cast<std::size_t>(profile[i]))] = value;
+        }
+    start.pop_back();
+    int negative = 0;
+    const auto accept = [&](Quad pivot, Quad terms) {
+        const Quad magnitude = pivot < 0 ? -pivot : pivot;
+        if (!(magnitude > Quad(countUnits) * terms))
+            return false;
+        negative += pivot < 0 ? 1 : 0;
+        return true;
+    };
+    if (!factorInProfile(entries, profile, start, accept))
         return std::nullopt;
-    return negativeEigenvalues(std::move(a), sets, singularShare);
+    return negative;
 }
 
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,

@@ -8912,3 +8912,20 @@ scenario "beside a bar that no factor of K keeps, the highest modes are bounded 
         modesAgree [eigen {*}$solver -findLargest 2] {125000126.0 1.33333333333e+50}
     }
 }
+
+# The count in the tied model factors K - σ·M in the order of its sets and takes each pivot by the
+# terms that it sums, not by the largest entry of the matrix: a chain of unit masses tied in pairs,
+# its first tied pair on a bar of 1e30 to the support, keeps the digits of every pivot beside that
+# bar, where 1e-14 of its largest entry took them all, and its highest two, 6.951941 and 5e29,
+# were refused by every system and solver as two of three above.
+scenario "the count in the tied model takes its pivots by the terms that they sum" {
+    foreach system {FullGeneral BandGeneral SProfileSPD SparseGEN} {
+        foreach solver {-fullGenLapack -genBandArpack {}} {
+            tiedLine {1 1 1 1 1 1} {{1 2 1e30} {3 4 10} {5 6 2.5}} {{2 3} {4 5}}
+            constraints Lagrange
+            numberer Plain
+            system $system
+            modesAgree [eigen {*}$solver -findLargest 2] {6.95194101601 5e29} 1e-6
+        }
+    }
+}
