@@ -632,6 +632,8 @@ bool IncrementalAnalysis::findModesFactoredInDouble(std::unique_ptr<LinearSOE> s
         ~Restore() { eigen.setLinearSOE(given); }
     } restore{*theEigenSOE, *theSOE};
     theEigenSOE->setLinearSOE(*system);
+    // From the start that the first solution took, as where that system was asked for.
+    theEigenSOE->startRequest();
     HeldMessages dropped;
     return findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes) == 0;
 }

@@ -1730,4 +1730,31 @@ scenario "the iteration factors in double precision what the system asked for ca
         system $system
         near [eigen {*}$call] $expected 1e-6
     }
+    # So its highest nine of a panel of bars under penalties of 1e50, as the iteration gives them
+    # with UmfPack asked for: from the start the first solution took, not from the one where the
+    # routes before it left off, which refused them.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y mx my} {
+        1 0 0 0 1e1 2 1 0 1e-3 1e-3 3 2 0 1.5e-3 1.5e-3 4 3 0 7.25e-3 7.25e-3
+        5 0 1 1e-5 3.5e-2 6 1 1 2e-3 2e-3 7 2 1 0 0 8 3 1 1e-1 1e-2
+    } {
+        node $tag $x $y -mass $mx $my
+    }
+    set element 0
+    foreach {i j modulus} {
+        1 2 2e-2 1 5 5e-4 2 3 1.5e-4 2 5 5e-3 2 6 5e-4 2 7 5e1 3 4 7.25e-3 3 7 7.25e-6 3 8 3.5e-3
+        4 8 5e-2 5 6 7.25e-3 6 7 5e-6 7 8 7.25e-2
+    } {
+        incr element
+        uniaxialMaterial Elastic $element $modulus
+        element truss $element $i $j 1 $element
+    }
+    fix 1 1 1
+    fix 4 0 1
+    constraints Penalty 1e50 1e50
+    numberer RCM
+    system SProfileSPD
+    near [eigen -genBandArpack -findLargest 9] {0.354738919732 0.842909266184 2.41508832339
+        5.07608187177 6.78900590882 21.7316779941 905.402145808 1.0e+49 1.37931034483e+52} 1e-6
 }
