@@ -5846,14 +5846,23 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // round-off ate a bar of 1 at a chain's tie, the dense solution's -1.1e20 came out of the
         // refinement 1.243735e+10, a shape that stretched the bar of 1e30 by 1.1e-6 of itself,
         // and passed as 0 to that round-off, with success, where the chain's mode is 9.998e-07.
-        for (int j = 0; lowest && theSystem.solvesWholePencil() && j < numModes &&
-                        j < solvedEigenvalues.Size();
-             ++j) {
-            const double value = eigenvalues(j), solved = solvedEigenvalues(j);
-            const double move = std::abs(value - solved);
+        // Such a mode is one of 0 only where its shape lies among those motions: of a chain tied
+        // by multipliers beside bars of 2e53 and 2e61, whose lowest two are 0 and 222.2222 within
+        // their round-off of 0, a dense solution may give either part alone, and with 4 units of
+        // round-off of its largest motion in the part held still, the second came out of the
+        // refinement 5.400598e+31 and passed as 0 with success. Of an iteration, whose
+        // eigenvalue tells nothing of the whole pencil, nothing bounds such a mode: beside a bar
+        // of 7.25e76 to a support that a multiplier held, the lowest of ten modes of a lattice
+        // that the iteration gave with the same round-off in their shapes came out 0 1.643217e+11
+        // 5.753109e+11 ... for 0 7.570899e-04 1.104652e-02 ... with success.
+        for (int j = 0; lowest && j < numModes; ++j) {
+            const bool solved = theSystem.solvesWholePencil() && j < solvedEigenvalues.Size();
+            const double value = eigenvalues(j),
+                         move = solved ? std::abs(value - solvedEigenvalues(j)) : 0.0;
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
-                !(weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0) &&
-                !(move * move <= allowedDistance(std::abs(value)) * gapOf(j))) {
+                !(weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0 &&
+                  shareBeyondRigidMotions(j) < leastShare) &&
+                !(solved && move * move <= allowedDistance(std::abs(value)) * gapOf(j))) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;
             }

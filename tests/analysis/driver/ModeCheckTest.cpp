@@ -182,5 +182,47 @@ TEST(ModeCheck, TheHighestOfTheLowestModesHasNoGapAboveThatNoCountProves) {
     EXPECT_FALSE(checkPasses(script, 5, values, columns, first, true));
 }
 
+// A chain held by Lagrange multipliers, fixed at node 1, node 5 tied to node 4, free but for a
+// bar of 0 to its support, with bars of 20 and 4 to a joint without mass, and of 4e53 and 2e61
+// beyond the tie: its lowest modes are 0, 222.2222268 and 1.081081e55. Its first two, both
+// within the stiff bars' round-off of 0, a dense solution may give as either part alone, and with
+// 4 units of round-off of the largest motion in the shape of the part held still, which stretch
+// the bar of 2e61: no factor of the elements' K forms beside the multipliers, and refined, the
+// second came out 5.400598e+31 and passed unbounded.
+TEST(ModeCheck, TheLowestModesBesideMultipliersThatNoFactorBoundsAreRefused) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "node 1 0 -mass 1.5e-3\n"
+        "node 2 1 -mass 1.5e-2\n"
+        "node 3 2\n"
+        "node 4 3 -mass 2e-3\n"
+        "node 5 4 -mass 3.5e-2\n"
+        "node 6 5 -mass 2e-3\n"
+        "node 7 6 -mass 7.25e5\n"
+        "set tag 1\n"
+        "foreach {a b stiffness} {1 2 0.0 2 3 1e1 3 4 2 5 6 2e53 6 7 1e61} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 2 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "equalDOF 5 4 1\n"
+        "constraints Lagrange\n"
+        "numberer Plain\n"
+        "system SparseGEN\n"
+        "catch {eigen 3}\n";
+    const Vector values{1.321250929055662e+39, -1.4648557137732524e+39, 1.0810811146318724e+55};
+    const std::vector<std::vector<double>> columns{
+        {0, -1.0000000000000002, -0.83333333333333326, -1.8626614998675076e-16,
+         -3.4811232755313612e-16, -8.4817929928747424e-16, -6.4692203442382161e-16, 0, 0},
+        {0, -4.3037847539304737e-16, 0.16666666666666599, 0.99999999999999822, 0.99999999999999922,
+         1.0000000000000007, 1, 0, 0},
+        {0, -2.198826867791918e-16, -0.16666666666666682, -1.0000000000000007, -0.99999999999999933,
+         3.103448130735631e-08, 5.1034482828585258e-08, 0, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 9, values, columns, first, true));
+}
+
 } // namespace
 } // namespace velmora
