@@ -8098,13 +8098,20 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
             shrank = shrank || step > 0;
             previous = correction;
             s = f;
-            for (int i = 0; i < n; ++i)
+            // A row's own sum is taken in a register, in the same order: no other row adds to it
+            // while its entries are taken, and held in memory each of its terms waited on the
+            // last one's store.
+            for (int i = 0; i < n; ++i) {
+                long double own = s[i];
+                const long double at = x[i];
                 for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
                     const auto& [k, value] = factor.stiffness[e];
-                    s[i] -= value * x[k];
+                    own -= value * x[k];
                     if (k != i)
-                        s[k] -= value * x[i];
+                        s[k] -= value * at;
                 }
+                s[i] = own;
+            }
         }
         return {};
     }
