@@ -3823,19 +3823,24 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                     stiffnessDiagonal(id(i)) += tangent(i, i);
                     ties = ties || ofMultiplier[id(i)];
                 }
+            // The sums of a column are taken in registers, in the same order, and kept after it.
             for (int c = 0; c < refined; ++c) {
-                long double work = 0.0L;
-                long double& sum = ties ? work : energy[c];
+                long double sum = ties ? 0.0L : energy[c], roundOff = heldRoundOff[c];
+                long double* const products =
+                    exactProducts.data() + static_cast<std::size_t>(modes[c]) * n;
                 for (int i = 0; i < size; ++i) {
                     if (id(i) < 0 || id(i) >= n)
                         continue;
                     const long double force = forces[static_cast<std::size_t>(c) * size + i];
                     sum += force * operands(id(i), c);
                     if (holdsTies)
-                        heldRoundOff[c] += std::abs(force * operands(id(i), c));
-                    exactProducts[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
+                        roundOff += std::abs(force * operands(id(i), c));
+                    products[id(i)] += force;
                 }
+                long double work = 0.0L;
+                (ties ? work : energy[c]) = sum;
                 constraintWork[c] += work;
+                heldRoundOff[c] = roundOff;
             }
         });
     for (int c = 0; c < refined; ++c)
