@@ -10057,8 +10057,9 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
                      std::max(std::abs(eigenvalues(j)), reference) * massNorm);
         const double roundOff =
             roundOffUnits * eps * (absoluteLength ? *absoluteLength : norm(absoluteProducts, j));
-        const double backward =
-            strict ? 0.0 : backwardUnits * eps * stiffnessNorm * norm(shapes, j);
+        // The shape's length, taken once for the whole and for each part.
+        const double shapeLength = strict ? 0.0 : norm(shapes, j);
+        const double backward = strict ? 0.0 : backwardUnits * eps * stiffnessNorm * shapeLength;
         // λ·M·φ is only as near the model's as the terms summed into M: beside a floor of 5e13
         // hung 3.2 off a corner whose own inertia is 0.01, M's terms of 5e14 in the corner's turns
         // carry some 0.1 of round-off, and a turn of 0.02247849 that leaves the floor still had
@@ -10102,9 +10103,9 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
                 std::max(std::abs(eigenvalues(j)), std::min(reference, partCeiling[part])) *
                 massNorm;
             const double partSize = std::sqrt(partResidual[part]);
-            const double partAllowance = std::max(
-                roundOffUnits * eps * std::sqrt(partRoundOff[part]),
-                strict ? 0.0 : backwardUnits * eps * partStiffness[part] * norm(shapes, j));
+            const double partAllowance =
+                std::max(roundOffUnits * eps * std::sqrt(partRoundOff[part]),
+                         strict ? 0.0 : backwardUnits * eps * partStiffness[part] * shapeLength);
             if (partSize <= largestResidual * massScale + partAllowance)
                 continue;
             share = partSize / scale;
