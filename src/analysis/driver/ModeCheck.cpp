@@ -393,10 +393,13 @@ void entriesOf(const Matrix& m, const ID& id, int n, bool skipZeros, ElementEqua
 /// Whether products K·u formed in extended precision, for sets u of `size` one after another, are
 /// those of the tangent to the round-off of forming it, some ε of |K|·|u|.
 bool agreesWithTangent(const std::vector<long double>& exact, const Matrix& tangent,
-                       const std::vector<double>& displacements, int size) {
+                       const std::vector<double>& displacements, int size,
+                       std::vector<double>& products, std::vector<double>& magnitudes) {
     constexpr double share = 1e-10;
-    // Each row's sums take their terms column after column, the rows side by side.
-    std::vector<double> products(size), magnitudes(size);
+    // Each row's sums take their terms column after column, the rows side by side, in the
+    // caller's room for them.
+    products.resize(size);
+    magnitudes.resize(size);
     for (std::size_t first = 0; first < displacements.size(); first += size) {
         std::fill(products.begin(), products.end(), 0.0);
         std::fill(magnitudes.begin(), magnitudes.end(), 0.0);
@@ -3987,7 +3990,7 @@ void ModeCheck::forEachElementProduct(
         take) {
     const int n = x.noRows(), columns = x.noCols();
     std::vector<long double> displacements, forces, exact;
-    std::vector<double> values;
+    std::vector<double> values, products, magnitudes;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
         const auto count = static_cast<std::size_t>(size) * columns;
@@ -4007,7 +4010,7 @@ void ModeCheck::forEachElementProduct(
         exact.resize(count);
         const bool offered = id.Size() == size && formAgain(tangent, values, size) &&
                              element.multiplyStiffnessExactly(displacements, exact);
-        if (offered && agreesWithTangent(exact, tangent, values, size)) {
+        if (offered && agreesWithTangent(exact, tangent, values, size, products, magnitudes)) {
             forces.swap(exact);
         } else {
             forces.assign(count, 0.0L);
