@@ -260,11 +260,16 @@ proc modes {} {
     # trying a proof at a part's 256th element, then its 512th: the supports that penalties hold
     # at the columns' feet came after the 300 columns, and it proved the building strained at its
     # 512th element, 8.8e6 instructions, where the elements of one equation, summed first, prove
-    # it at the eighth, 3.9e6: 2.47 and 62.2 %.
+    # it at the eighth, 3.9e6: 2.47 and 62.2 %. The check summed the length of each shape again
+    # for each of the 37 parts whose residuals it judges, 2.4e6 instructions; asked each tie's
+    # constraint for its coefficients twice a column of each exact product, 2.4e6; made and freed
+    # two arrays for each element whose exact product it held against its tangent, 1.1e6; and
+    # grew a list of each row's entries to count the products of a minimum degree order, 1.3e6:
+    # each taken once, 2.40 and 60.9 %.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.5
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.42
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.627
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.612
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
@@ -274,9 +279,10 @@ proc modes {} {
     # where that search, which finds the bodies of the first, is not run; 7.27 where the count just
     # below the second mode, which the count above both and the modes' enclosures tell, is not,
     # and 7.18 where the elements' diagonals tell what the count in double precision would;
-    # 7.03 where the search for motions that strain nothing sums the supports first.
+    # 7.03 where the search for motions that strain nothing sums the supports first; 7.01 where
+    # the lengths, coefficients, arrays and lists above are taken once.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.1
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.015
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -355,9 +361,10 @@ proc modes {} {
     # below the mode, which the count above it and its enclosure tell, is not taken, and 8.27e7
     # where the elements' diagonals tell that the count in double precision leaves too much
     # round-off, and K is not assembled for it; 8.18e7 where the search for motions that strain
-    # nothing sums the supports, which come last, first.
+    # nothing sums the supports, which come last, first; 8.17e7 where the lengths, coefficients,
+    # arrays and lists of the tied floors above are taken once.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.25e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.18e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double
