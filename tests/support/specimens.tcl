@@ -211,3 +211,25 @@ proc star {arms} {
         }
     }
 }
+
+# Nodes 1 to `count` 1 apart, of `masses` {node mass ...}, joined by trusses of `area` and the
+# stiffnesses of `bars` {node node stiffness ...}, fixed at `fixed`.
+proc barsBetweenNodes {count masses bars area fixed} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= $count} {incr node} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {node m} $masses {
+        mass $node $m
+    }
+    set tag 0
+    foreach {a b stiffness} $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b $area $tag
+    }
+    foreach node $fixed {
+        fix $node 1
+    }
+}

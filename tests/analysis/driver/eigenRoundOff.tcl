@@ -8034,28 +8034,6 @@ scenario "a tie to a support carries its node's force where that motion takes no
     }
 }
 
-# Nodes 1 to `count` 1 apart, of `masses` {node mass ...}, joined by trusses of `area` and the
-# stiffnesses of `bars` {node node stiffness ...}, fixed at `fixed`.
-proc barsBetweenNodes {count masses bars area fixed} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    for {set node 1} {$node <= $count} {incr node} {
-        node $node [expr {$node - 1}]
-    }
-    foreach {node m} $masses {
-        mass $node $m
-    }
-    set tag 0
-    foreach {a b stiffness} $bars {
-        incr tag
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $a $b $area $tag
-    }
-    foreach node $fixed {
-        fix $node 1
-    }
-}
-
 # Of each row of `rows` {count masses bars fixed handler numberer system call expected ...}, the
 # chain of barsBetweenNodes of area 1 under that handler, numberer and system, whose `eigen` of
 # the arguments `call` gives the modes `expected`.

@@ -1685,43 +1685,18 @@ scenario "the lowest modes of tall rigid floors, proved by their residuals, are 
     }
 }
 
-# A chain along x of unit spacing: a node a mass, 0 for none, and bars given as their two nodes, area
-# and modulus.
-proc barChain {masses bars} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    set tag 0
-    foreach mass $masses {
-        incr tag
-        if {$mass > 0} {
-            node $tag [expr {$tag - 1}] -mass $mass
-        } else {
-            node $tag [expr {$tag - 1}]
-        }
-    }
-    set element 0
-    foreach {i j area modulus} $bars {
-        incr element
-        uniaxialMaterial Elastic $element $modulus
-        element truss $element $i $j $area $element
-    }
-}
-
 scenario "the iteration factors in double precision what the system asked for cannot hold" {
     # A diagonal system cannot hold K - σ·M, nor single precision a bar of 1e100: the dense
     # solution's highest two modes of a chain beside a bar of 1e100 were refused, and its lowest
     # three of a chain tied by penalties of 1e8 beside one, where the iteration by a factor in
     # double precision gives them, right (references: the exact modes in 40 digits).
-    foreach {masses bars ties handler system call expected} {
-        {0 0 1 0.5 0 1} {1 2 1 1e12 2 3 1 1 3 4 1 0.01 4 5 1 0.0 5 6 1 1e100} {} Transformation
+    foreach {masses bars area fixed ties handler system call expected} {
+        {3 1 4 0.5 6 1} {1 2 1e12 2 3 1 3 4 0.01 4 5 0.0 5 6 1e100} 1 {1} {} Transformation
         Diagonal {-findLargest 2} {0.0197980210056 1.01020197899}
-        {1 1 1 1 1 1} {2 3 2 1e100 3 4 2 0.01 4 5 2 0.0 5 6 2 100} {1 2 3 4} {Penalty 1e8 1e8}
-        SProfileSPD 3 {0.0 0.0 400.0}
+        {1 1 2 1 3 1 4 1 5 1 6 1} {2 3 1e100 3 4 0.01 4 5 0.0 5 6 100} 2 {} {1 2 3 4}
+        {Penalty 1e8 1e8} SProfileSPD 3 {0.0 0.0 400.0}
     } {
-        barChain $masses $bars
-        if {$ties eq {}} {
-            fix 1 1
-        }
+        barsBetweenNodes 6 $masses $bars $area $fixed
         foreach {retained constrained} $ties {
             equalDOF $retained $constrained 1
         }
