@@ -511,6 +511,19 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             theEigenSOE->restoreShift();
             return found;
         };
+        // Of the standard problem, a dense system holds the stiff pairs apart as that of the
+        // generalized one does: beside a tie's penalty of 1e50 that ate the bars of 100 at its
+        // ends, every route of the band refused a chain's lowest three, 0 100 100 so.
+        const auto denseStandardApart = [&] {
+            if (generalized || !findSmallest)
+                return false;
+            const std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseStandardSystem();
+            if (!dense)
+                return false;
+            HeldMessages again;
+            return findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                  shapes) == 0;
+        };
         if (foundBelow) {
             result = 0;
         } else if (result == modelRefused && rigidBodyModes()) {
@@ -609,7 +622,7 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
                    (findSmallest ||
                     (!findHighestOfWider(numModes, generalized, eigenvalues, shapes) &&
                      !findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))) &&
-                   !lowestAnew()) {
+                   !lowestAnew() && !denseStandardApart()) {
             held.release();
             return modesRefused;
         }

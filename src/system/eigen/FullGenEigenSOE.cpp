@@ -1549,9 +1549,20 @@ public:
 
 private:
     int findModes(int numModes, bool generalized, bool findSmallest) override {
-        if (!generalized)
+        if (!generalized && !theSOE->standardApart)
             return failToSolve(-1, "only solves generalized problem");
         const int n = theSOE->A.size();
+        if (theSOE->standardApart) {
+            if (generalized || !findSmallest)
+                return failToSolve(-1, "takes the lowest modes of the standard problem alone");
+            double* mass = theSOE->M.data();
+            std::fill(mass, mass + static_cast<std::size_t>(n) * n, 0.0);
+            for (int i = 0; i < n; ++i)
+                mass[static_cast<std::size_t>(i) * n + i] = 1.0;
+            theSOE->restoreShift();
+            if (!theSOE->solveRefusedLowestAnew())
+                return failToSolve(-1, "no stiff part to hold apart");
+        }
         // The graded solution refines nothing, and leaves the refinement of the last as it was.
         if (!theSOE->graded)
             theSOE->refinedFromBelow = false;

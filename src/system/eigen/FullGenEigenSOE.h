@@ -40,6 +40,9 @@ public:
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
     bool solveRefusedLowestAnew() override;
+    /// Takes the standard problem, M the identity, and solves it with each stiff pair held apart
+    /// alone: see `EigenSOE::makeDenseStandardSystem`.
+    void takeStandardProblemApart() { standardApart = true; }
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone = false;
@@ -96,6 +99,8 @@ private:
     bool apart = false;
     /// Whether those pairs include the ones that no other part's stiffness lies beside.
     bool apartAlone = false;
+    /// Whether the system takes the standard problem, held apart alone.
+    bool standardApart = false;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/BandInertia.h"
+#include "system/eigen/FullGenEigenSOE.h"
 #include "system/eigen/LapackEigenSolver.h"
 
 #include <algorithm>
@@ -653,6 +654,15 @@ bool SymBandEigenSOE::solveRefusedLowestAnew() {
         return false;
     graded = true;
     return true;
+}
+
+std::unique_ptr<EigenSOE> SymBandEigenSOE::makeDenseStandardSystem() const {
+    constexpr int largestDenseSize = 2000;
+    if (A.size() > largestDenseSize)
+        return nullptr;
+    auto dense = std::make_unique<FullGenEigenSOE>();
+    dense->takeStandardProblemApart();
+    return dense;
 }
 
 bool SymBandEigenSOE::lowerShiftOfRefusedModes() {

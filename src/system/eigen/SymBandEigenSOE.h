@@ -25,6 +25,7 @@ public:
     bool solveRefusedHighestAnew() override;
     bool solvesRoundedGraded() const override { return scaledGraded; }
     bool solveRefusedLowestAnew() override;
+    std::unique_ptr<EigenSOE> makeDenseStandardSystem() const override;
     void restoreShift() override {
         belowRoundOff = graded = bisected = scaledGraded = gradedBeyondScale = false;
     }

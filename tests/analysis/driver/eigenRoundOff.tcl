@@ -8722,6 +8722,15 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
         system $system
         modesAgree [eigen {*}$call 3] {0 19.8062264195 155.495813209}
     }
+    # So of the standard problem, by a dense system of its own: a tie's penalty of 1e50 over a
+    # bar of 0 left the band's lowest three refused by every route.
+    barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+        {1 2 100 2 3 0.0 3 4 100 4 5 0.0 5 6 100} 1 {1}
+    equalDOF 4 5 1
+    constraints Penalty 1e50 1e50
+    numberer RCM
+    system UmfPack
+    modesAgree [eigen -symmBandLapack -standard 3] {0 100 100}
     # A tie beside another on one DOF is no pair held apart alone: its round-off in the sums held
     # the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and the
     # call stays refused.
