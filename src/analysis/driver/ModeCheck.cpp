@@ -6462,17 +6462,22 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // the next solution gives 9e-20. Within that round-off its refined value stands, as it
         // may be the model's: given as 0 there, a chain's 33.33333 beside a bar of 1e100, and
         // one of two modes beside a penalty of 1e50, came out 0 with success; see
-        // `boundAsZeroAt`. Where the two agree the value stands: a leaning column's -3 beside
-        // supports held by penalties of 1e100 passes as 0. Of the highest modes too, but for a
-        // motion that strains nothing: beside a bar of 1e200, whose round-off leaves 0 within
-        // some 1e184, a chain's lowest of its highest four, 1000100.005, came out of a graded
-        // solution 985247.3 and of the refinement 1000099.2, and passed as 0 with success.
+        // `boundAsZeroAt`. Not where its shape holds a mode of its own beyond the motions that
+        // strain nothing, which those found tell: beside a bar of 1e300 and a support's penalty of
+        // 1e50, a chain's fourth mode, 3.809119e+50, came out of a dense solution at round-off,
+        // -5.289478e+284, and of the refinement 1.952551e+270, and passed as 0 with success, its
+        // shape beyond the free part's translation. Where the two agree the value stands: a
+        // leaning column's -3 beside supports held by penalties of 1e100 passes as 0. Of the
+        // highest modes too, but for a motion that strains nothing: beside a bar of 1e200, whose
+        // round-off leaves 0 within some 1e184, a chain's lowest of its highest four,
+        // 1000100.005, came out of a graded solution 985247.3 and of the refinement 1000099.2,
+        // and passed as 0 with success.
         if (zero) {
             (std::isfinite(lowestApart) ? zeroBesideApart : passedAsZero).push_back(j);
             zeroWithinBound[j] = true;
             if (eigenvalues(j) != 0.0 && j < solvedEigenvalues.Size() &&
                 !(std::abs(eigenvalues(j) - solvedEigenvalues(j)) <= allowed(size))) {
-                if (!isRigidMotion(j) && !(lowest && weighedAsZero(j))) {
+                if (!isRigidMotion(j) && !(lowest && weighedAsZero(j) && !ownMode())) {
                     refuse(j, distance[j] / size);
                     continue;
                 }

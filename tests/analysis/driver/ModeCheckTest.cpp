@@ -224,5 +224,41 @@ TEST(ModeCheck, TheLowestModesBesideMultipliersThatNoFactorBoundsAreRefused) {
     EXPECT_FALSE(checkPasses(script, 9, values, columns, first, true));
 }
 
+// A chain fixed at node 1 by a penalty of 1e50, bars of 1e300 and 1e50 from there, then one of 0
+// to a free part of bars of 0.01 and 1000, masses of 1e-3, 0.1, 0.1, 1, 3 and 0.1: its lowest
+// modes are 0, 0.01322581, 10333.33 and 3.809119e+50, all but the first stiff parts' within the
+// round-off of the bar of 1e300. Given as a dense solution leaves them there, the free part's
+// translation apart of its strain and the stiff part's motions at round-off, the fourth came out
+// of the refinement 1.952551e+270, its shape beyond the translation, and passed as 0 with the
+// quotient moved from the solver's -5.289478e+284.
+TEST(ModeCheck, ALowestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotientOfItsOwn) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "foreach {node mass} {1 1e-3 2 0.1 3 0.1 4 1.0 5 3.0 6 0.1} {\n"
+        "    node $node [expr {$node - 1}] -mass $mass\n"
+        "}\n"
+        "set tag 1\n"
+        "foreach {a b stiffness} {1 2 1e300 2 3 1e50 3 4 0.0 4 5 0.01 5 6 1000} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 1.0 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "constraints Penalty 1e50 1e50\n"
+        "numberer AMD\n"
+        "system SparseSPD\n"
+        "catch {eigen 4}\n";
+    const Vector values{-5.2894780203522227e+284, 5.4563082021585959e+268, -7.8065035805695838e+268,
+                        2.5819475997607882e+269};
+    const std::vector<std::vector<double>> columns{
+        {0, 0, 0, 0, -1.0000000000000004, -1.0000000000000009},
+        {-0.99999999999851352, -0.99999999999851397, -1.0000000000000004, 0, 0, 0},
+        {-0.3225810580386666, -0.32258063139920684, 0.99999999999999989, 0, 0, 0},
+        {-0.99999999999999911, 0.033333344086034812, -3.2258105054093708e-08, 0, 0, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 6, values, columns, first, true));
+}
+
 } // namespace
 } // namespace velmora
