@@ -9289,14 +9289,16 @@ double ModeCheck::gapOf(int mode, double clusterShare) const {
 // with the stiff bars held apart, and where none proves it the gap is 0: beside bars of 1e200, of
 // a pair on a spring of 1 tied by 0.001 to a mass on 0.5, a shape of the first mode with a
 // twentieth of the second in it came out 0.5001383 for 0.5001340 with success, bounded by the gap
-// of its own size to the mode of 0 found below.
+// of its own size to the mode of 0 found below. So too below 0: of springs of -1 and -0.5005
+// there, past buckling, such a shape of the first mode came out -0.5002036 for -0.5002071 with
+// success, where the highest mode found below 0 was taken as no count's.
 bool ModeCheck::countsGap(int mode) const {
     constexpr double clusterShare = 1e-5;
     const double value = eigenvalues(mode);
-    if (!lowest || !(value > 0.0) || !(gapOf(mode) > 0.0))
+    if (!lowest || !(value != 0.0) || !std::isfinite(value) || !(gapOf(mode) > 0.0))
         return false;
     for (const double other : eigenvalues)
-        if (std::isfinite(other) && other > value + clusterShare * value)
+        if (std::isfinite(other) && other > value + clusterShare * std::abs(value))
             return false;
     return true;
 }

@@ -159,27 +159,48 @@ TEST(ModeCheck, TheLowestOfTheHighestModesHasNoGapBelowThatNoCountProves) {
 // free pair on a bar of 1e200: its lowest eigenvalues are 0, 0.500133975 and 0.501866025. A shape
 // of the second with a twentieth of the third in it has the quotient 0.5001383, 8.6e-6 of itself
 // off: no count above it forms beside the bars, and the gap to the mode of 0 found below is not
-// the gap to the one not found above.
+// the gap to the one not found above. So too of springs of -1 and -0.5005, past buckling: the
+// lowest two are -0.500207107 and -0.498792893, and a shape of the first with a twentieth of the
+// second in it, -0.5002036, 7.1e-6 off, was bounded by a gap of its own size.
 TEST(ModeCheck, TheHighestOfTheLowestModesHasNoGapAboveThatNoCountProves) {
-    ErrorCapture messages;
-    const std::string script =
-        "model basic -ndm 1 -ndf 1\n"
-        "node 1 0\n"
-        "for {set node 2} {$node <= 6} {incr node} { node $node [expr {$node - 1}] -mass 1.0 }\n"
-        "foreach {tag a b stiffness} {1 1 2 1 2 2 4 2e200 3 2 3 0.001 4 1 3 1.001 5 5 6 1e200} {\n"
-        "    uniaxialMaterial Elastic $tag $stiffness\n"
-        "    element truss $tag $a $b 1.0 $tag\n"
-        "}\n"
-        "fix 1 1\n"
-        "constraints Transformation\n"
-        "numberer Plain\n"
-        "system BandGeneral\n"
-        "catch {eigen 2}\n";
-    const Vector values{0.0, 0.5001382939249127};
-    const std::vector<std::vector<double>> columns{
-        {0, 0, 0, 1, 1}, {0.6117101510159609, 0.5041045350798389, 0.6117101510159609, 0, 0}};
-    double first = 0.0;
-    EXPECT_FALSE(checkPasses(script, 5, values, columns, first, true));
+    struct Case {
+        const char* springs;
+        const char* modes;
+        Vector values;
+        std::vector<std::vector<double>> columns;
+    };
+    const std::vector<Case> cases{
+        {"1 1.001",
+         "2",
+         Vector{0.0, 0.5001382939249127},
+         {{0, 0, 0, 1, 1}, {0.6117101510159609, 0.5041045350798389, 0.6117101510159609, 0, 0}}},
+        {"-1 -1.001",
+         "1",
+         Vector{-0.5002035800640734},
+         {{0.475, 0.7424621202458749, 0.475, 0, 0}}}};
+    for (const Case& c : cases) {
+        ErrorCapture messages;
+        const std::string script =
+            "model basic -ndm 1 -ndf 1\n"
+            "node 1 0\n"
+            "for {set node 2} {$node <= 6} {incr node} { node $node [expr {$node - 1}] -mass 1.0 }\n"
+            "lassign {" +
+            std::string(c.springs) +
+            "} first second\n"
+            "foreach {tag a b stiffness} [list 1 1 2 $first 2 2 4 2e200 3 2 3 0.001 4 1 3 $second \\\n"
+            "        5 5 6 1e200] {\n"
+            "    uniaxialMaterial Elastic $tag $stiffness\n"
+            "    element truss $tag $a $b 1.0 $tag\n"
+            "}\n"
+            "fix 1 1\n"
+            "constraints Transformation\n"
+            "numberer Plain\n"
+            "system BandGeneral\n"
+            "catch {eigen " +
+            c.modes + "}\n";
+        double first = 0.0;
+        EXPECT_FALSE(checkPasses(script, 5, c.values, c.columns, first, true)) << c.springs;
+    }
 }
 
 // A chain held by Lagrange multipliers, fixed at node 1, node 5 tied to node 4, free but for a
