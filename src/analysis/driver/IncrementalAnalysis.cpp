@@ -513,9 +513,12 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
         };
         // Of the standard problem, a dense system holds the stiff pairs apart as that of the
         // generalized one does: beside a tie's penalty of 1e50 that ate the bars of 100 at its
-        // ends, every route of the band refused a chain's lowest three, 0 100 100 so.
+        // ends, every route of the band refused a chain's lowest three, 0 100 100 so. So too of
+        // the highest modes: beside a tie's penalty of 1e50 that ate the bars of 100 at its ends,
+        // the band's graded solutions gave 1.618034e+12 and 1.894427e+12 for a chain's
+        // 2.00000000005e+12 beside a bar of 1e12, and every route refused its highest three.
         const auto denseStandardApart = [&] {
-            if (generalized || !findSmallest)
+            if (generalized)
                 return false;
             const std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseStandardSystem();
             if (!dense)

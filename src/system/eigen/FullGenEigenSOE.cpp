@@ -1553,14 +1553,14 @@ private:
             return failToSolve(-1, "only solves generalized problem");
         const int n = theSOE->A.size();
         if (theSOE->standardApart) {
-            if (generalized || !findSmallest)
-                return failToSolve(-1, "takes the lowest modes of the standard problem alone");
+            if (generalized)
+                return failToSolve(-1, "takes the standard problem alone");
             double* mass = theSOE->M.data();
             std::fill(mass, mass + static_cast<std::size_t>(n) * n, 0.0);
             for (int i = 0; i < n; ++i)
                 mass[static_cast<std::size_t>(i) * n + i] = 1.0;
             theSOE->restoreShift();
-            if (!theSOE->solveRefusedLowestAnew())
+            if (!(findSmallest ? theSOE->solveRefusedLowestAnew() : theSOE->holdStiffPairsApart()))
                 return failToSolve(-1, "no stiff part to hold apart");
         }
         // The graded solution refines nothing, and leaves the refinement of the last as it was.
@@ -1875,7 +1875,11 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     // Of a chain beside a support's penalty of 1e100 whose last node a tie's penalty of 1e100
     // alone holds, the graded solution gave -3.3e83 for its third highest mode, 324.698, under
     // AMD's order, and every system and solver was refused.
-    if (apart || stiffPairs(true).empty())
+    return !apart && holdStiffPairsApart();
+}
+
+bool FullGenEigenSOE::holdStiffPairsApart() {
+    if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
     givenKept = scaledGraded = false;

@@ -40,6 +40,9 @@ public:
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
     bool solveRefusedLowestAnew() override;
+    /// Makes the next solution hold each stiff pair apart, graded, those that no other part's
+    /// stiffness lies beside among them; false where there is none.
+    bool holdStiffPairsApart();
     /// Takes the standard problem, M the identity, and solves it with each stiff pair held apart
     /// alone: see `EigenSOE::makeDenseStandardSystem`.
     void takeStandardProblemApart() { standardApart = true; }

@@ -8916,3 +8916,25 @@ scenario "the count in the tied model takes its pivots by the terms that they su
         }
     }
 }
+
+scenario "the highest modes of the standard problem beside a stiff pair are solved by a dense system" {
+    # Round-off of a tie's penalty in the band's matrix ate the bars beside it, and every route
+    # of the band refused the highest modes ("is not among the highest modes"): a chain whose
+    # support's node a penalty of 1e20 ties to the next, and one whose ties of 1e100 hold a bar
+    # of 2e300 between them. The dense system of the standard problem holds the pairs apart.
+    foreach {masses bars ties fixed penalty numberer system count expected} {
+        {2 1e3 3 1e3 4 1e-3 5 1e3 6 1e3} {1 2 100 2 3 2.5 3 4 100 4 5 0.0 5 6 2.5} {1 2} {}
+        1e20 Plain FullGeneral 3 {10.0 402.531444054 2e20}
+        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 3 4 1e300 5 6 100} {2 3 4 5} {1}
+        1e100 RCM SparseGeneral 2 {2e100 4e300}
+    } {
+        barsBetweenNodes 6 $masses $bars 2.0 $fixed
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints Penalty $penalty $penalty
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected
+    }
+}
