@@ -278,6 +278,23 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
     }
     return true;
 }
+/// The negative pivots of L·D·Lᵀ of `entries` within their profile, as `factorInProfile` forms it,
+/// each pivot taken where it keeps `countUnits` of the terms that it sums; none where one does not.
+template <class Scalar>
+std::optional<int> negativePivotsKept(std::vector<Scalar>& entries, const std::vector<int>& first,
+                                      const std::vector<std::size_t>& start, double countUnits) {
+    int negative = 0;
+    const auto accept = [&](Scalar pivot, Scalar terms) {
+        const Scalar magnitude = pivot < 0 ? -pivot : pivot;
+        if (!(magnitude > Scalar(countUnits) * terms))
+            return false;
+        negative += pivot < 0 ? 1 : 0;
+        return true;
+    };
+    if (!factorInProfile(entries, first, start, accept))
+        return std::nullopt;
+    return negative;
+}
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
 constexpr double rigidShare = 1e-12;
@@ -2732,15 +2749,8 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         if (row >= col)
             entries[start[row] + static_cast<std::size_t>(col - first[row])] += value;
     });
-    int negative = 0;
-    const auto accept = [&](Quad pivot, Quad terms) {
-        const Quad magnitude = pivot < 0 ? -pivot : pivot;
-        if (!(magnitude > Quad(countUnits) * terms))
-            return false;
-        negative += pivot < 0 ? 1 : 0;
-        return true;
-    };
-    if (!factorInProfile(entries, first, start, accept))
+    const std::optional<int> negative = negativePivotsKept(entries, first, start, countUnits);
+    if (!negative)
         return std::nullopt;
     if (kept) {
         std::vector<BorderedFactor::OwnRow> ownRows;
@@ -2764,7 +2774,7 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         *kept = BorderedFactor{std::move(entries), std::move(first), std::move(place),
                                std::move(start), std::move(ownRows)};
     }
-    return negative + pairs - numBars - multipliers.Size();
+    return *negative + pairs - numBars - multipliers.Size();
 }
 
 std::optional<ModeCheck::BorderedFactor> ModeCheck::borderedFactorAt(double shift) {
@@ -4493,6 +4503,112 @@ std::vector<int> ModeCheck::mergedAcrossStiffBars(std::span<const double> weight
     return into;
 }
 
+// Each element's tangent over the tied model's equations, its DOFs' equations there by `setAt`,
+// -1 for a held DOF or a multiplier's: one with no term between those equations, as a
+// multiplier's, is left out, and so is a spring or bar along an axis whose two ends are of one
+// set, k and -k, which adds nothing there; `joinsSet` tells where another joins two DOFs of one
+// set, whose terms would sum there.
+void ModeCheck::forEachTiedElement(
+    const std::function<int(int)>& setAt, bool& joinsSet,
+    const std::function<void(const ID&, const Matrix&, int)>& visit) {
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+        const ID& id = element.getID();
+        ID tied(count);
+        for (int a = 0; a < count; ++a)
+            tied(a) = setAt(id(a));
+        std::vector<int> support;
+        for (int a = 0; a < count; ++a) {
+            bool any = false;
+            for (int c = 0; c < count && !any; ++c)
+                any =
+                    tied(a) >= 0 && tied(c) >= 0 && (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
+            if (any)
+                support.push_back(a);
+        }
+        if (support.empty())
+            return;
+        if (support.size() == 2 && tied(support[0]) == tied(support[1])) {
+            const double k = tangent(support[0], support[0]);
+            if (k > 0.0 && std::isfinite(k) && tangent(support[1], support[1]) == k &&
+                tangent(support[0], support[1]) == -k && tangent(support[1], support[0]) == -k)
+                return;
+        }
+        for (std::size_t a = 0; a < support.size(); ++a)
+            for (std::size_t c = 0; c < a; ++c)
+                joinsSet = joinsSet || tied(support[c]) == tied(support[a]);
+        visit(tied, tangent, count);
+    });
+}
+
+// Of the constraints' forces, each a column of u_a - u_b, an equalDOF tie, or of u_a, a support,
+// the sets of DOFs that the ties join, each found by its first DOF, and those that a support
+// holds, left out: each free set is an equation of the tied model, numbered in the order of its
+// first DOF.
+std::optional<ModeCheck::TiedSets> ModeCheck::tiedSets(const Vector& massDiagonal) {
+    const int n = shapes.noRows();
+    if (massDiagonal.Size() != n)
+        return std::nullopt;
+    TiedSets tied;
+    tied.isMultiplier.assign(static_cast<std::size_t>(n), false);
+    for (int k = 0; k < multipliers.Size(); ++k)
+        if (multipliers(k) >= 0 && multipliers(k) < n)
+            tied.isMultiplier[static_cast<std::size_t>(multipliers(k))] = true;
+    const std::vector<bool>& isMultiplier = tied.isMultiplier;
+    std::vector<int> first(static_cast<std::size_t>(n));
+    std::iota(first.begin(), first.end(), 0);
+    const auto root = [&first](int k) {
+        while (first[static_cast<std::size_t>(k)] != k)
+            k = first[static_cast<std::size_t>(k)] =
+                first[static_cast<std::size_t>(first[static_cast<std::size_t>(k)])];
+        return k;
+    };
+    std::vector<bool> held(static_cast<std::size_t>(n), false);
+    const Matrix columns = constraintForces.columns(n);
+    for (int c = 0; c < columns.noCols(); ++c) {
+        int at[2] = {-1, -1}, count = 0;
+        for (int k = 0; k < n; ++k)
+            if (columns(k, c) != 0.0) {
+                if (count == 2 || isMultiplier[static_cast<std::size_t>(k)] ||
+                    !std::isfinite(columns(k, c)))
+                    return std::nullopt;
+                at[count++] = k;
+            }
+        if (count == 1)
+            held[static_cast<std::size_t>(at[0])] = true;
+        else if (count == 2 && columns(at[0], c) == -columns(at[1], c))
+            first[static_cast<std::size_t>(root(at[1]))] = root(at[0]);
+        else
+            return std::nullopt;
+    }
+    std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
+    std::vector<double> setMass(static_cast<std::size_t>(n), 0.0);
+    std::vector<int> firstOf(static_cast<std::size_t>(n), -1);
+    for (int k = 0; k < n; ++k) {
+        if (isMultiplier[static_cast<std::size_t>(k)])
+            continue;
+        const double mass = massDiagonal(k);
+        if (!(mass >= 0.0) || !std::isfinite(mass))
+            return std::nullopt;
+        const auto r = static_cast<std::size_t>(root(k));
+        setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
+        setMass[r] += mass;
+        if (firstOf[r] < 0)
+            firstOf[r] = k;
+    }
+    std::vector<int> numbered(static_cast<std::size_t>(n), -1);
+    for (int k = 0; k < n; ++k)
+        if (!isMultiplier[static_cast<std::size_t>(k)] && root(k) == k && !setHeld[k]) {
+            numbered[static_cast<std::size_t>(k)] = static_cast<int>(tied.weights.size());
+            tied.weights.push_back(setMass[static_cast<std::size_t>(k)]);
+            tied.firstOf.push_back(firstOf[static_cast<std::size_t>(k)]);
+        }
+    tied.setOf.assign(static_cast<std::size_t>(n), -1);
+    for (int k = 0; k < n; ++k)
+        if (!isMultiplier[static_cast<std::size_t>(k)])
+            tied.setOf[static_cast<std::size_t>(k)] = numbered[static_cast<std::size_t>(root(k))];
+    return tied;
+}
+
 // Beside multipliers whose rows are each u_a - u_b, an equalDOF tie, or u_a, a support, the model
 // that constraints Transformation keeps is the one of the tied sets of DOFs, each moving as one,
 // the held ones left out: Zᵀ·K·Z, Zᵀ·M·Z, where Zᵀ sums the rows of a set and takes out the
@@ -4517,67 +4633,19 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
     const Vector& massDiagonal = heldDiagonalOfMass();
     if (massDiagonal.Size() != n)
         return false;
-    std::vector<bool> isMultiplier(static_cast<std::size_t>(n), false);
-    for (int k = 0; k < multipliers.Size(); ++k)
-        if (multipliers(k) >= 0 && multipliers(k) < n)
-            isMultiplier[static_cast<std::size_t>(multipliers(k))] = true;
-    std::vector<int> first(static_cast<std::size_t>(n));
-    std::iota(first.begin(), first.end(), 0);
-    const auto root = [&first](int k) {
-        while (first[static_cast<std::size_t>(k)] != k)
-            k = first[static_cast<std::size_t>(k)] =
-                first[static_cast<std::size_t>(first[static_cast<std::size_t>(k)])];
-        return k;
-    };
-    std::vector<bool> held(static_cast<std::size_t>(n), false);
-    const Matrix columns = constraintForces.columns(n);
-    for (int c = 0; c < columns.noCols(); ++c) {
-        int at[2] = {-1, -1}, count = 0;
-        for (int k = 0; k < n; ++k)
-            if (columns(k, c) != 0.0) {
-                if (count == 2 || isMultiplier[static_cast<std::size_t>(k)] ||
-                    !std::isfinite(columns(k, c)))
-                    return false;
-                at[count++] = k;
-            }
-        if (count == 1)
-            held[static_cast<std::size_t>(at[0])] = true;
-        else if (count == 2 && columns(at[0], c) == -columns(at[1], c))
-            first[static_cast<std::size_t>(root(at[1]))] = root(at[0]);
-        else
-            return false;
-    }
-    std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
-    std::vector<double> setMass(static_cast<std::size_t>(n), 0.0);
-    std::vector<int> firstOf(static_cast<std::size_t>(n), -1);
-    for (int k = 0; k < n; ++k) {
-        if (isMultiplier[static_cast<std::size_t>(k)])
-            continue;
-        const double mass = massDiagonal(k);
-        if (!(mass >= 0.0) || !std::isfinite(mass))
-            return false;
-        const auto r = static_cast<std::size_t>(root(k));
-        setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
-        setMass[r] += mass;
-        if (firstOf[r] < 0)
-            firstOf[r] = k;
-    }
-    // Each free set numbered, as the tied model's equations.
-    std::vector<int> setOf(static_cast<std::size_t>(n), -1);
-    std::vector<double> weights;
-    bool withoutMass = false;
-    for (int k = 0; k < n; ++k)
-        if (!isMultiplier[static_cast<std::size_t>(k)] && root(k) == k && !setHeld[k]) {
-            setOf[static_cast<std::size_t>(k)] = static_cast<int>(weights.size());
-            weights.push_back(setMass[static_cast<std::size_t>(k)]);
-            withoutMass = withoutMass || !(weights.back() > 0.0);
-        }
+    const std::optional<TiedSets> tied = tiedSets(massDiagonal);
+    if (!tied)
+        return false;
+    const std::vector<bool>& isMultiplier = tied->isMultiplier;
+    std::vector<double> weights = tied->weights;
+    bool withoutMass =
+        std::any_of(weights.begin(), weights.end(), [](double weight) { return !(weight > 0.0); });
     // Of each set, its set in the model merged across stiff bars; empty where none is merged.
     std::vector<int> mergedInto;
     const auto setAt = [&](int equation) {
         if (equation < 0 || equation >= n || isMultiplier[static_cast<std::size_t>(equation)])
             return -1;
-        const int set = setOf[static_cast<std::size_t>(root(equation))];
+        const int set = tied->setOf[static_cast<std::size_t>(equation)];
         return set < 0 || mergedInto.empty() ? set : mergedInto[static_cast<std::size_t>(set)];
     };
     int sets = static_cast<int>(weights.size());
@@ -4587,40 +4655,15 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
     // model's equations, as a multiplier's: they are left out.
     bool joinsSet = false;
     const auto forEach = [&](const std::function<void(const ID&, const Matrix&, int)>& visit) {
-        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
-            const ID& id = element.getID();
-            ID tied(count);
-            for (int a = 0; a < count; ++a)
-                tied(a) = setAt(id(a));
-            std::vector<int> support;
-            for (int a = 0; a < count; ++a) {
-                bool any = false;
-                for (int c = 0; c < count && !any; ++c)
-                    any = tied(a) >= 0 && tied(c) >= 0 &&
-                          (tangent(a, c) != 0.0 || tangent(c, a) != 0.0);
-                if (any)
-                    support.push_back(a);
-            }
-            if (support.empty())
-                return;
-            if (support.size() == 2 && tied(support[0]) == tied(support[1])) {
-                const double k = tangent(support[0], support[0]);
-                if (k > 0.0 && std::isfinite(k) && tangent(support[1], support[1]) == k &&
-                    tangent(support[0], support[1]) == -k && tangent(support[1], support[0]) == -k)
-                    return;
-            }
-            for (std::size_t a = 0; a < support.size(); ++a)
-                for (std::size_t c = 0; c < a; ++c)
-                    joinsSet = joinsSet || tied(support[c]) == tied(support[a]);
-            visit(tied, tangent, count);
-        });
+        forEachTiedElement(setAt, joinsSet, visit);
     };
     // Each set's value that of its first DOF.
     std::vector<int> representative = [&] {
         std::vector<int> of(static_cast<std::size_t>(sets), -1);
         for (int k = 0; k < n; ++k)
             if (const int set = setAt(k); set >= 0 && of[static_cast<std::size_t>(set)] < 0)
-                of[static_cast<std::size_t>(set)] = firstOf[static_cast<std::size_t>(root(k))];
+                of[static_cast<std::size_t>(set)] = tied->firstOf[static_cast<std::size_t>(
+                    tied->setOf[static_cast<std::size_t>(k)])];
         return of;
     }();
     // Sets without mass that a stiff bar holds to one with mass merged into it, as
@@ -4889,105 +4932,35 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
     const Vector& massDiagonal = heldDiagonalOfMass();
     if (massDiagonal.Size() != n)
         return std::nullopt;
-    std::vector<bool> isMultiplier(static_cast<std::size_t>(n), false);
-    for (int k = 0; k < multipliers.Size(); ++k)
-        if (multipliers(k) >= 0 && multipliers(k) < n)
-            isMultiplier[static_cast<std::size_t>(multipliers(k))] = true;
-    std::vector<int> first(static_cast<std::size_t>(n));
-    std::iota(first.begin(), first.end(), 0);
-    const auto root = [&first](int k) {
-        while (first[static_cast<std::size_t>(k)] != k)
-            k = first[static_cast<std::size_t>(k)] =
-                first[static_cast<std::size_t>(first[static_cast<std::size_t>(k)])];
-        return k;
-    };
-    std::vector<bool> held(static_cast<std::size_t>(n), false);
-    const Matrix columns = constraintForces.columns(n);
-    for (int c = 0; c < columns.noCols(); ++c) {
-        int at[2] = {-1, -1}, count = 0;
-        for (int k = 0; k < n; ++k)
-            if (columns(k, c) != 0.0) {
-                if (count == 2 || isMultiplier[static_cast<std::size_t>(k)] ||
-                    !std::isfinite(columns(k, c)))
-                    return std::nullopt;
-                at[count++] = k;
-            }
-        if (count == 1)
-            held[static_cast<std::size_t>(at[0])] = true;
-        else if (count == 2 && columns(at[0], c) == -columns(at[1], c))
-            first[static_cast<std::size_t>(root(at[1]))] = root(at[0]);
-        else
-            return std::nullopt;
-    }
-    std::vector<bool> setHeld(static_cast<std::size_t>(n), false);
-    for (int k = 0; k < n; ++k) {
-        if (isMultiplier[static_cast<std::size_t>(k)])
-            continue;
-        const double mass = massDiagonal(k);
-        if (!(mass >= 0.0) || !std::isfinite(mass))
-            return std::nullopt;
-        const auto r = static_cast<std::size_t>(root(k));
-        setHeld[r] = setHeld[r] || held[static_cast<std::size_t>(k)];
-    }
-    std::vector<int> setOf(static_cast<std::size_t>(n), -1);
-    int sets = 0;
-    for (int k = 0; k < n; ++k)
-        if (!isMultiplier[static_cast<std::size_t>(k)] && root(k) == k && !setHeld[k])
-            setOf[static_cast<std::size_t>(k)] = sets++;
-    if (sets == 0 || sets > mostSets)
+    const std::optional<TiedSets> tiedModel = tiedSets(massDiagonal);
+    if (!tiedModel || tiedModel->weights.empty() ||
+        tiedModel->weights.size() > static_cast<std::size_t>(mostSets))
         return std::nullopt;
+    const int sets = static_cast<int>(tiedModel->weights.size());
     const auto setAt = [&](int equation) {
-        if (equation < 0 || equation >= n || isMultiplier[static_cast<std::size_t>(equation)])
-            return -1;
-        return setOf[static_cast<std::size_t>(root(equation))];
+        return equation < 0 || equation >= n ? -1
+                                             : tiedModel->setOf[static_cast<std::size_t>(equation)];
     };
     // The entries below the diagonal and on it, each summed exactly.
     const auto m = static_cast<std::size_t>(sets);
     const auto lowerAt = [](std::size_t i, std::size_t j) { return i * (i + 1) / 2 + j; };
     std::vector<std::vector<double>> parts(m * (m + 1) / 2);
-    bool counts = true;
-    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
-        if (!counts)
-            return;
-        const ID& id = element.getID();
-        std::vector<int> tied(static_cast<std::size_t>(count));
-        std::vector<int> support;
+    bool joinsSet = false, finite = true;
+    forEachTiedElement(setAt, joinsSet, [&](const ID& tied, const Matrix& tangent, int count) {
         for (int b = 0; b < count; ++b)
-            tied[static_cast<std::size_t>(b)] = setAt(id(b));
-        // Only the terms between the tied model's equations: a multiplier's element has none.
-        for (int b = 0; b < count; ++b) {
-            bool any = false;
-            for (int c = 0; c < count && !any; ++c)
-                any = tied[static_cast<std::size_t>(b)] >= 0 &&
-                      tied[static_cast<std::size_t>(c)] >= 0 &&
-                      (tangent(b, c) != 0.0 || tangent(c, b) != 0.0);
-            if (any)
-                support.push_back(b);
-        }
-        if (support.size() == 2 && tied[static_cast<std::size_t>(support[0])] ==
-                                       tied[static_cast<std::size_t>(support[1])]) {
-            const double k = tangent(support[0], support[0]);
-            if (k > 0.0 && std::isfinite(k) && tangent(support[1], support[1]) == k &&
-                tangent(support[0], support[1]) == -k && tangent(support[1], support[0]) == -k)
-                return;
-        }
-        for (std::size_t b = 0; b < support.size(); ++b)
-            for (std::size_t c = 0; c < b; ++c)
-                if (tied[static_cast<std::size_t>(support[b])] ==
-                    tied[static_cast<std::size_t>(support[c])])
-                    counts = false;
-        for (const int b : support)
-            for (const int c : support) {
-                const auto row = static_cast<std::size_t>(tied[static_cast<std::size_t>(b)]),
-                           column = static_cast<std::size_t>(tied[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < count; ++c) {
+                if (tied(b) < 0 || tied(c) < 0)
+                    continue;
+                const auto row = static_cast<std::size_t>(tied(b)),
+                           column = static_cast<std::size_t>(tied(c));
                 const double entry = tangent(b, c);
                 if (!std::isfinite(entry))
-                    counts = false;
+                    finite = false;
                 else if (column <= row && entry != 0.0)
                     ExactRowSums::add(parts[lowerAt(row, column)], entry);
             }
     });
-    if (!counts)
+    if (joinsSet || !finite)
         return std::nullopt;
     for (int k = 0; k < n; ++k)
         if (const int set = setAt(k); set >= 0 && massDiagonal(k) != 0.0) {
@@ -5023,17 +4996,7 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
             entries[start[i] + (j - static_cast<std::size_t>(profile[i]))] = value;
         }
     start.pop_back();
-    int negative = 0;
-    const auto accept = [&](Quad pivot, Quad terms) {
-        const Quad magnitude = pivot < 0 ? -pivot : pivot;
-        if (!(magnitude > Quad(countUnits) * terms))
-            return false;
-        negative += pivot < 0 ? 1 : 0;
-        return true;
-    };
-    if (!factorInProfile(entries, profile, start, accept))
-        return std::nullopt;
-    return negative;
+    return negativePivotsKept(entries, profile, start, countUnits);
 }
 
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,

@@ -315,6 +315,20 @@ private:
     /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
     /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
     bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
+    /// Beside multipliers that each tie two DOFs equal or hold one, the tied model's sets: of
+    /// each equation its set, -1 for a multiplier's or a held one, and of each set its mass and
+    /// its first DOF. None where a constraint is of another kind or a mass is not finite.
+    struct TiedSets {
+        std::vector<bool> isMultiplier;
+        std::vector<int> setOf;
+        std::vector<double> weights;
+        std::vector<int> firstOf;
+    };
+    std::optional<TiedSets> tiedSets(const Vector& massDiagonal);
+    /// Visits each element's tangent over the tied model's equations that `setAt` gives its DOFs,
+    /// those that add nothing there left out; `joinsSet` where one joins two DOFs of one set.
+    void forEachTiedElement(const std::function<int(int)>& setAt, bool& joinsSet,
+                            const std::function<void(const ID&, const Matrix&, int)>& visit);
     /// `boundedWhereTied` with rows merged as `mergedLimit` lets them.
     bool boundedInTiedModel(const std::vector<bool>& doubtfulModes);
     /// Whether `bounded` holds with rows without mass merged across stiff bars beside a wider

@@ -8467,6 +8467,23 @@ proc tiedLine {masses bars ties {fixed 1}} {
     }
 }
 
+# Of each row of `rows` {build expected}, the model that the script `build` makes under Lagrange
+# multipliers, numberer Plain, each of `systems` and of `solvers`, whose highest modes are
+# `expected`.
+proc tiedHighestAgree {rows systems solvers} {
+    foreach {build expected} $rows {
+        foreach system $systems {
+            foreach solver $solvers {
+                uplevel #0 $build
+                constraints Lagrange
+                numberer Plain
+                system $system
+                modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
+            }
+        }
+    }
+}
+
 # Beside multipliers, a DOF without mass that a stiff bar alone holds to one with mass moves with
 # it in the tied model as it does without them, and an element with no term between the tied
 # model's DOFs, as a tie's multiplier, joins none of them. A chain whose node 4 without mass
@@ -8474,7 +8491,7 @@ proc tiedLine {masses bars ties {fixed 1}} {
 # a truss whose corner without mass along x sits on a bar of 2e48, two ties beside it: every
 # solver's highest modes were refused.
 scenario "a DOF without mass on a stiff bar is merged across it in the tied model" {
-    foreach {build expected} {
+    tiedHighestAgree {
         {
             tiedLine {2e-3 3.5e-11 1e-4 0 3.5e5 1.5e-2} {{1 2 250} {1 3 36.25} {2 3 500}
                 {3 4 750} {4 5 2.5e36} {5 6 7.5}} {}
@@ -8500,17 +8517,7 @@ scenario "a DOF without mass on a stiff bar is merged across it in the tied mode
             equalDOF 3 4 1
             equalDOF 5 2 1
         } {4.09173366053e+13 1.4629800782e+16}
-    } {
-        foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
-            foreach solver {-genBandArpack -fullGenLapack {}} {
-                eval $build
-                constraints Lagrange
-                numberer Plain
-                system $system
-                modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
-            }
-        }
-    }
+    } {FullGeneral BandGeneral SparseSYM ProfileSPD} {-genBandArpack -fullGenLapack {}}
 }
 
 # Where the solver's shape is off in the rows that the mode does not drive, their rows of the tied
@@ -8519,7 +8526,7 @@ scenario "a DOF without mass on a stiff bar is merged across it in the tied mode
 # of 7.25e9, and those of two chains whose ends, tied by equalDOF, hang on bars of 2e100 and 1e300:
 # the solver's shape at the heavy or stiff end, off by as much as its size, left them refused.
 scenario "the rows that the highest modes do not drive follow the others in the tied model" {
-    foreach {build expected} {
+    tiedHighestAgree {
         {
             tiedLine {7.25e1 0 5 2 0 7.25e9} {{1 2 7.5e-5} {2 3 1e5} {3 4 2.5e7} {4 5 1.75e7}
                 {4 6 2.5e10} {5 6 5e56}} {}
@@ -8530,17 +8537,7 @@ scenario "the rows that the highest modes do not drive follow the others in the 
         {
             tiedLine {0 3.0 1e-3 1e3 3.0 0} {{1 2 1e300} {2 3 10} {4 5 1000}} {{3 4} {5 6}} 0
         } 334.333362546
-    } {
-        foreach system {FullGeneral BandGeneral SparseSYM ProfileSPD} {
-            foreach solver {-genBandArpack {}} {
-                eval $build
-                constraints Lagrange
-                numberer Plain
-                system $system
-                modesAgree [eigen {*}$solver -findLargest [llength $expected]] $expected 1e-6
-            }
-        }
-    }
+    } {FullGeneral BandGeneral SparseSYM ProfileSPD} {-genBandArpack {}}
 }
 
 # A bar across the axes at 45 degrees, k·w·wᵀ with w of ±1, at a DOF without mass on a stiff bar
@@ -8748,9 +8745,13 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
 # matrix that the multipliers border summed it into K - σ·M, whose sums there, of 1e300 and
 # -2e300, kept nothing of σ times the masses, and counted one eigenvalue too many above. A chain
 # tied across a bar of 1e300, its highest mode 2e17, and one whose two ties hold a bar of 5e52 and
-# a node without mass between them: every solver's highest mode was refused.
+# a node without mass between them: every solver's highest mode was refused. The count takes each
+# pivot by the terms that it sums, not by the largest entry of the matrix: a chain of unit masses
+# tied in pairs, its first pair on a bar of 1e30 to the support, keeps the digits of every pivot
+# beside that bar, where 1e-14 of its largest entry took them all, and its highest two were
+# refused as two of three above.
 scenario "the count beside ties is taken in the tied model beside a stiff bar that they hold" {
-    foreach {build expected} {
+    tiedHighestAgree {
         {
             tiedLine {1.0 1.0 1.0 1.0 1.0 1.0} {{1 2 0.01} {2 3 0.01} {3 4 1e300} {4 5 0.01}
                 {5 6 1e17}} {{3 4}}
@@ -8759,17 +8760,10 @@ scenario "the count beside ties is taken in the tied model beside a stiff bar th
             tiedLine {2 1.5e-1 1e1 0 2e-9 5e1 1e-2 3.5} {{1 2 1.5e14} {3 4 1e8} {4 5 7.25e5}
                 {5 6 5e52} {6 7 2e10} {7 8 1.5e12}} {{6 5} {3 2}} 0
         } 1.52422953212e+14
-    } {
-        foreach system {FullGeneral BandGeneral SparseGEN ProfileSPD} {
-            foreach solver {-fullGenLapack -genBandArpack {}} {
-                eval $build
-                constraints Lagrange
-                numberer Plain
-                system $system
-                modesAgree [eigen {*}$solver -findLargest 1] $expected 1e-6
-            }
-        }
-    }
+        {
+            tiedLine {1 1 1 1 1 1} {{1 2 1e30} {3 4 10} {5 6 2.5}} {{2 3} {4 5}}
+        } {6.95194101601 5e29}
+    } {FullGeneral BandGeneral SparseGEN ProfileSPD} {-fullGenLapack -genBandArpack {}}
 }
 
 # A node without mass between a stiff bar and a soft one, the soft one's stiffness some 1e-9 of
@@ -8900,23 +8894,6 @@ scenario "beside a bar that no factor of K keeps, the highest modes are bounded 
     }
 }
 
-# The count in the tied model factors K - σ·M in the order of its sets and takes each pivot by the
-# terms that it sums, not by the largest entry of the matrix: a chain of unit masses tied in pairs,
-# its first tied pair on a bar of 1e30 to the support, keeps the digits of every pivot beside that
-# bar, where 1e-14 of its largest entry took them all, and its highest two, 6.951941 and 5e29,
-# were refused by every system and solver as two of three above.
-scenario "the count in the tied model takes its pivots by the terms that they sum" {
-    foreach system {FullGeneral BandGeneral SProfileSPD SparseGEN} {
-        foreach solver {-fullGenLapack -genBandArpack {}} {
-            tiedLine {1 1 1 1 1 1} {{1 2 1e30} {3 4 10} {5 6 2.5}} {{2 3} {4 5}}
-            constraints Lagrange
-            numberer Plain
-            system $system
-            modesAgree [eigen {*}$solver -findLargest 2] {6.95194101601 5e29} 1e-6
-        }
-    }
-}
-
 scenario "the highest modes of the standard problem beside a stiff pair are solved by a dense system" {
     # Round-off of a tie's penalty in the band's matrix ate the bars beside it, and every route
     # of the band refused the highest modes ("is not among the highest modes"): a chain whose
@@ -8938,3 +8915,4 @@ scenario "the highest modes of the standard problem beside a stiff pair are solv
         modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected
     }
 }
+
