@@ -2685,7 +2685,12 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         if (next != size)
             return std::nullopt;
     }
-    // The entries by place, below the diagonal and on it: the profile first, then the sums.
+    // The entries by place, below the diagonal and on it: the profile first, then the sums. A
+    // held row couples each equation of its bar on either side of it, as the bar does: taken only
+    // where the row lies after the equation, a bar's row placed after its first equation lost its
+    // coupling to the second, which the count then held as by a support. Beside bars of 7e34 and
+    // 4e62 on a node without mass that left the node a pivot of 0, and no count above a chain's
+    // highest three, 572000.041 1.379310e+13 7.0000002e+33, was made.
     std::vector<int> first(size);
     std::iota(first.begin(), first.end(), 0);
     std::vector<std::size_t> start;
@@ -2716,16 +2721,21 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             const ID& id = *held[row].id;
             const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
             for (int a = 0; a < count; ++a)
-                if (isEquation(id(a)) && tangent(a, column) != 0.0 && place[id(a)] >= 0)
+                if (isEquation(id(a)) && tangent(a, column) != 0.0 && place[id(a)] >= 0) {
                     visit(heldPlace[row], place[id(a)], Quad(tangent(a, column)));
+                    visit(place[id(a)], heldPlace[row], Quad(tangent(a, column)));
+                }
             visit(heldPlace[row], heldPlace[row], -Quad(tangent(column, column)));
             for (const auto& [element, alongId, along] : held[row].alongside) {
                 const Matrix& other = tangents[element];
                 const ID& otherId = *alongId;
                 const int size = std::min({otherId.Size(), other.noRows(), other.noCols()});
                 for (int a = 0; a < size; ++a)
-                    if (isEquation(otherId(a)) && other(a, along) != 0.0 && place[otherId(a)] >= 0)
+                    if (isEquation(otherId(a)) && other(a, along) != 0.0 &&
+                        place[otherId(a)] >= 0) {
                         visit(heldPlace[row], place[otherId(a)], Quad(other(a, along)));
+                        visit(place[otherId(a)], heldPlace[row], Quad(other(a, along)));
+                    }
                 visit(heldPlace[row], heldPlace[row], -Quad(other(along, along)));
             }
         }

@@ -8916,3 +8916,19 @@ scenario "the highest modes of the standard problem beside a stiff pair are solv
     }
 }
 
+# A bar's row held apart of the sums couples both equations of the bar, wherever it is placed:
+# placed after the first, the count took the bar's coupling to the second for 0, as a bar to the
+# ground, and beside bars of 7e34 and 4e62 on a node without mass no count above the highest
+# three of a chain kept its digits, so that 572000.041 was refused on every solver as perhaps not
+# among them.
+scenario "a bar held apart of the count couples both of its equations" {
+    barRowsAgree {
+        7 {1 7.25 2 3.5e5 3 3.5e2 4 15 5 10 7 3.5e8}
+            {1 2 10 2 3 2e8 3 4 14.5 4 5 3 5 6 7e34 6 7 4e62} {1} {Penalty 1e14 1e14}
+            Plain SparseSPD {-fullGenLapack -findLargest 3}
+            {572000.041387 1.37931034483e13 7.0000002e33}
+        7 {1 7.25 2 3.5e5 3 3.5e2 4 15 5 10 7 3.5e8}
+            {1 2 10 2 3 2e8 3 4 14.5 4 5 3 5 6 7e34 6 7 4e62} {1} Plain
+            Plain SparseGeneral {-fullGenLapack -findLargest 2} {572000.041387 7.0000002e33}
+    }
+}
