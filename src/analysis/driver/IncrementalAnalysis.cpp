@@ -774,12 +774,38 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // Where its σ just below the lowest mode found weighs the residuals' round-off at the soft
         // DOFs too widely, at the shifted factor's σ, far below: beside a bar of 1e100 under
         // Penalty 1e50, a free chain's highest two, 284.9186 and 3e+100, were refused so.
-        if (!judged && !findSmallest && judgedModes->factorLostBesideStiffBars())
+        // So are the lowest modes, where that factor forms and bounds them, none of them is 0, and
+        // counts with the bars held apart prove that none was missed below the highest and as many
+        // lie just above it as were found: beside a bar of 5e44 on a support's penalty of 1e14, a
+        // chain's lowest mode, 1e-8, was refused on every system. Without those counts, wrong
+        // modes passed: the lowest nine of a lattice beside a bar of 1.5e59 under penalties of
+        // 1e12 by the rigid limit's guess, 4.035357e+07 missed; and a free lattice's lowest four
+        // beside a bar of 1e30, 0 0 0 17.87166 for 0 0 0 5.612100, the mode missed passed as 0
+        // within the round-off of the bar.
+        const auto countedBesideBars = [](ModeCheck& modes) {
+            constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
+            const Vector& values = modes.getEigenvalues();
+            double highest = 0.0;
+            for (int j = 0; j < values.Size(); ++j) {
+                if (!(values(j) > 0.0) || !std::isfinite(values(j)))
+                    return false;
+                highest = std::max(highest, values(j));
+            }
+            for (const double margin : margins)
+                if (const std::optional<int> counted =
+                        modes.countBelowBesideStiffBarsWeighed(highest * (1.0 + margin)))
+                    return *counted == values.Size();
+            return false;
+        };
+        if (!judged && judgedModes->factorLostBesideStiffBars() &&
+            (!findSmallest || judgedModes->factorBesideStiffBarsForms()))
             for (const bool farBelow : {false, true}) {
                 ModeCheck& apart = newCheck(3);
                 apart.holdStiffBarsApartInFactor(farBelow);
                 bool apartPassed = false;
-                if (judgeByElements(apart, apartPassed)) {
+                if (judgeByElements(apart, apartPassed) &&
+                    !(findSmallest && (!apart.factorHeldApart() || apart.passedUncounted() ||
+                                       apart.gapAboveUnproven() || !countedBesideBars(apart)))) {
                     judgedModes = &apart;
                     judged = modesPassed = true;
                     break;

@@ -280,20 +280,68 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
 }
 /// The negative pivots of L·D·Lᵀ of `entries` within their profile, as `factorInProfile` forms it,
 /// each pivot taken where it keeps `countUnits` of the terms that it sums; none where one does not.
+/// The magnitudes of those terms, pivot by pivot, in `terms` where given.
 template <class Scalar>
 std::optional<int> negativePivotsKept(std::vector<Scalar>& entries, const std::vector<int>& first,
-                                      const std::vector<std::size_t>& start, double countUnits) {
+                                      const std::vector<std::size_t>& start, double countUnits,
+                                      std::vector<Scalar>* terms = nullptr) {
     int negative = 0;
-    const auto accept = [&](Scalar pivot, Scalar terms) {
+    if (terms)
+        terms->clear();
+    const auto accept = [&](Scalar pivot, Scalar formedBy) {
         const Scalar magnitude = pivot < 0 ? -pivot : pivot;
-        if (!(magnitude > Scalar(countUnits) * terms))
+        if (!(magnitude > Scalar(countUnits) * formedBy))
             return false;
         negative += pivot < 0 ? 1 : 0;
+        if (terms)
+            terms->push_back(formedBy);
         return true;
     };
     if (!factorInProfile(entries, first, start, accept))
         return std::nullopt;
     return negative;
+}
+// Of a factor that `factorInProfile` left, `terms` the magnitudes that formed each pivot, whether
+// each pivot outweighs by `digits` the round-off that it carries: its own, `unit` of its terms,
+// and that of the pivots before it, which reach it through the entries of L that eliminate them
+// and through those of its row that their elimination formed. A pivot may keep its digits of its
+// own terms and still be round-off carried from one before: beside ties of 1e50 that ate a bar of
+// 20, a chain's pivot of K in quadruple precision after the tie came out 1e16 for some 20.
+template <class Scalar>
+bool pivotsOutweighCarriedRoundOff(const std::vector<Scalar>& entries,
+                                   const std::vector<int>& first,
+                                   const std::vector<std::size_t>& start,
+                                   const std::vector<Scalar>& terms, Scalar unit, Scalar digits) {
+    const int n = static_cast<int>(first.size());
+    if (terms.size() != static_cast<std::size_t>(n))
+        return false;
+    const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
+    const auto pivotOf = [&](int k) { return entries[start[k] + (k - first[k])]; };
+    std::vector<Scalar> carried(n, Scalar(0));
+    for (int i = 0; i < n; ++i) {
+        const Scalar* row = entries.data() + start[i];
+        Scalar error = unit * terms[i];
+        for (int m = first[i]; m < i; ++m) {
+            const Scalar lower = row[m - first[i]];
+            if (lower == 0)
+                continue;
+            const Scalar* other = entries.data() + start[m];
+            // The entry of the row before its division by the pivot of m, the error that the
+            // pivots before m carried into it, and the magnitude of the terms that formed it.
+            Scalar formed = 0, sum = 0;
+            for (int p = std::max(first[i], first[m]); p < m; ++p) {
+                const Scalar product = magnitude(row[p - first[i]] * other[p - first[m]]);
+                formed += product * carried[p];
+                sum += product * magnitude(pivotOf(p));
+            }
+            formed += unit * (magnitude(lower * pivotOf(m)) + 2 * sum);
+            error += lower * lower * carried[m] + 2 * magnitude(lower) * formed;
+        }
+        carried[i] = error;
+        if (!(magnitude(pivotOf(i)) > digits * error))
+            return false;
+    }
+    return true;
 }
 // What of a shape's modal mass may lie beyond the motions that strain no element where it is one
 // of them but for round-off: a free brick's rigid-body modes held 5e-16 beside them.
@@ -1584,6 +1632,13 @@ bool ModeCheck::reportMissedMode(const char* caller) {
         tooLarge = below.tooLarge;
         if (tooLarge)
             break;
+        // Where the modes are bounded with the stiff bars held apart, so are they counted, each
+        // pivot weighed against the round-off carried to it: beside a bar of 5e44 on a support's
+        // penalty of 1e14, no count below a chain's lowest mode, 1e-8, kept its digits.
+        if (below.empty() && barsApartInFactor && multipliers.Size() == 0)
+            if (const std::optional<int> apart = countBelowBesideStiffBarsWeighed(shift);
+                apart && *apart <= foundBelow)
+                return false;
         if (below.empty())
             continue;
         if (below.negativePivots <= foundBelow)
@@ -2759,8 +2814,17 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         if (row >= col)
             entries[start[row] + static_cast<std::size_t>(col - first[row])] += value;
     });
-    const std::optional<int> negative = negativePivotsKept(entries, first, start, countUnits);
+    // Where the factor bounds the modes, each pivot is weighed against the round-off carried to
+    // it from the pivots before as well as its own: see `pivotsOutweighCarriedRoundOff`.
+    const bool weighCarried = kept && pivotShare > 0.0;
+    std::vector<Quad> termsOf;
+    const std::optional<int> negative =
+        negativePivotsKept(entries, first, start, countUnits, weighCarried ? &termsOf : nullptr);
     if (!negative)
+        return std::nullopt;
+    const Quad unit = Quad(std::ldexp(1.0, -112));
+    if (weighCarried && !pivotsOutweighCarriedRoundOff(entries, first, start, termsOf, unit,
+                                                       Quad(countUnits) / unit))
         return std::nullopt;
     if (kept) {
         std::vector<BorderedFactor::OwnRow> ownRows;
@@ -2785,6 +2849,18 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                                std::move(start), std::move(ownRows)};
     }
     return *negative + pairs - numBars - multipliers.Size();
+}
+
+std::optional<int> ModeCheck::countBelowBesideStiffBarsWeighed(double shift) {
+    if (multipliers.Size() > 0)
+        return std::nullopt;
+    for (const bool barsAfterFirst : {false, true}) {
+        BorderedFactor formed;
+        if (const std::optional<int> counted = countBelowBesideStiffBars(
+                shift, barsAfterFirst, false, false, &formed, std::ldexp(1e3, -112)))
+            return counted;
+    }
+    return std::nullopt;
 }
 
 std::optional<ModeCheck::BorderedFactor> ModeCheck::borderedFactorAt(double shift) {
@@ -6887,7 +6963,18 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
         }
         columnsBesideMotions = !factorOfK->empty();
     }
-    if (factorOfK->empty() && !factorOfK->tooLarge && !lowest) {
+    // Of the lowest modes, a factor of K - σ·M whose σ·M outweighs the soft DOFs bounds none of
+    // them where round-off ate what those DOFs keep: beside a bar of 1.75e66 on a support's
+    // penalty of 1e30, a chain's lowest mode, 0.35, was refused by every solver. The factor with
+    // the stiff bars held apart takes its place where σ·M holds no motion alone in it.
+    if (lowest && !factorOfK->empty() && factorOfK->shift != 0.0 && !factorOfK->tooLarge) {
+        factorLost = true;
+        if (barsApartInFactor)
+            if (StiffnessFactor apart = factorBesideStiffBars();
+                !apart.empty() && apart.borderedDefinite)
+                factorOfK = std::move(apart);
+    }
+    if (factorOfK->empty() && !factorOfK->tooLarge) {
         factorLost = true;
         if (barsApartInFactor)
             if (StiffnessFactor apart = factorBesideStiffBars(); !apart.empty())

@@ -134,9 +134,19 @@ public:
         barsApartInFactor = true;
         barsApartFarBelow = farBelow;
     }
-    /// Whether the last check of the highest modes found no factor of K of the elements that kept
-    /// its digits.
+    /// Whether the last check found no factor of K of the elements that kept its digits, or, of
+    /// the lowest modes, only one whose σ·M outweighs the soft DOFs.
     bool factorLostBesideStiffBars() const { return factorLost; }
+    /// Whether the modes were bounded by the factor with the stiff bars held apart.
+    bool factorHeldApart() const { return factorOfK && factorOfK->bordered; }
+    /// Whether that factor forms, as `holdStiffBarsApartInFactor` takes it.
+    bool factorBesideStiffBarsForms() { return !factorBesideStiffBars().empty(); }
+    /// The eigenvalues below `shift` of K (and M) of the elements with each bar far stiffer than
+    /// the shift's scale held apart of the sums, each bar's row after the last equation that it
+    /// couples or, where that does not form, after the first, each pivot outweighing the
+    /// round-off carried to it from the pivots before as well as its own; none where one does
+    /// not, or no bar is, or beside Lagrange multipliers.
+    std::optional<int> countBelowBesideStiffBarsWeighed(double shift);
     /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
     /// stiffness but the multipliers' being so to within its own round-off, and whose motions
     /// that strain no element are as many or more: those motions, M-orthonormal, of their Rayleigh

@@ -1501,14 +1501,16 @@ proc chainBeside1e300 {} {
     }
 }
 
-scenario "a bar of 1e300 that eats the bar beside it is refused by every solver" {
+scenario "a bar of 1e300 that eats the bar beside it is right or refused by every solver" {
     # The modes are 2.35 and 202.4. The bar of 1e300 eats the one of 1e12 at node 4, and where
     # the group that it ties was sought the product of the two overflowed: the default and the
-    # banded standard solvers gave 200 and 1e11 with success.
+    # banded standard solvers gave 200 and 1e11 with success. With the bar held apart the
+    # elements' K bounds them.
     foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
         chainBeside1e300
         system BandSPD
-        fails [list eigen {*}$solver 2] "*round-off has eaten the stiffness at node 4 DOF 1*"
+        rightOrRefused [list eigen {*}$solver 2] {2.35261172568 202.409293033} \
+            "*round-off has eaten the stiffness at node 4 DOF 1*"
     }
 }
 
@@ -8930,5 +8932,54 @@ scenario "a bar held apart of the count couples both of its equations" {
         7 {1 7.25 2 3.5e5 3 3.5e2 4 15 5 10 7 3.5e8}
             {1 2 10 2 3 2e8 3 4 14.5 4 5 3 5 6 7e34 6 7 4e62} {1} Plain
             Plain SparseGeneral {-fullGenLapack -findLargest 2} {572000.041387 7.0000002e33}
+    }
+}
+
+# Beside a bar some 1e30 times as stiff as the support's penalty that holds it, no factor of K of
+# the elements keeps the bar of 5 or 175 beyond it, and the lowest mode was refused on every
+# system, as bounded by no factor, where the factor with the bar held apart bounds it and its
+# count proves the gap above it: 1e-8 beside 5e44 under Penalty 1e14, and 0.35 beside 1.75e66
+# under Penalty 1e30, whose factor of K - σ·M, σ·M outweighing the soft DOFs, bounded none.
+scenario "the lowest modes beside a bar that no factor of K keeps are bounded with the bar held apart" {
+    barRowsAgree {
+        3 {1 1e4 2 5e3 3 5e8} {1 2 5e44 2 3 5} {1} {Penalty 1e14 1e14} AMD SparseGEN
+            {-fullGenLapack 1} {1e-8}
+        3 {1 1e4 2 5e3 3 5e8} {1 2 5e44 2 3 5} {1} {Penalty 1e14 1e14} Plain FullGeneral
+            {1} {1e-8}
+        3 {1 2e3 2 7.25e3 3 5e2} {1 2 1.75e66 2 3 175} {1} {Penalty 1e30 1e30} Plain SparseSYM
+            {-genBandArpack 1} {0.35}
+        3 {1 2e3 2 7.25e3 3 5e2} {1 2 1.75e66 2 3 175} {1} {Penalty 1e30 1e30} AMD FullGeneral
+            {-fullGenLapack 1} {0.35}
+    }
+}
+
+# Held apart, the stiff bars bound the lowest modes only where a count proves that none was missed
+# below the highest: of a lattice beside a bar of 1.5e59, its ties' penalties of 1e12, the lowest
+# nine passed so without a count, 4.035357e+07 among them missed, 6.666667e+08 in its place.
+scenario "the lowest modes held apart of a stiff bar pass only where a count proves none missed" {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y m1 m2} {1 0 0 1.5e3 1.5e3  2 1 0 5e-3 1.5e-2  3 2 0 2e-3 1e-3
+                             4 3 0 2e10 2e10  5 0 1 5e-9 7.25e-1  6 1 1 1.5e-2 1.5e-2
+                             7 2 1 3.5e-3 3.5e-3  8 3 1 5e-3 5e-3} {
+        node $tag $x $y
+        mass $tag $m1 $m2
+    }
+    set tag 0
+    foreach {a b stiffness} {1 2 2e-1  1 5 1.5e-2  2 3 1e-3  2 5 5e-3  2 6 1.5e59  3 4 5e5
+                             3 6 0.0  3 7 3.5e-2  4 8 7.25e-5  5 6 2e-1  6 7 5e-1  7 8 3.5e-1} {
+        incr tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+    equalDOF 3 8 1 2
+    equalDOF 7 3 1 2
+    constraints Penalty 1e12 1e12
+    numberer RCM
+    system UmfPack
+    if {![catch {eigen -genBandArpack 9} values]} {
+        modesAgree $values {0 4.97512436819e-14 0.00763157894737 0.0194734090854 0.061306847554
+            33.4445386179 40.5567604152 40353566.6108 47619087.2889} 1e-6 1e-10
     }
 }
