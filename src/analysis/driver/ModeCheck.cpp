@@ -2470,22 +2470,30 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // nothing weighs, leaves a pivot of 0 where the row comes after it, and a support's constraint
 // after a bar on it loses the digits of its pivot: the bars' rows and the multipliers' each come
 // after the last equation that they couple, or the first, where the other order cannot count.
+// The count holds for any bar held so, whatever its k: where none counts, the bars beyond
+// `looserUnits` are held too. The heaviest mass may lie far from a bar: beside a bar of 7.5e33
+// between joints of 1.5e-3 and 1.5e-9, a mass of 2e9 elsewhere in the chain left it in the sums
+// at σ = 1.2e5, which lost the digits of the joints beside it, and a chain's highest two,
+// 120000 and 5.000005e+42, were refused.
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
-    for (const bool barsAfterFirst : {false, true})
-        for (const bool multipliersAfterFirst : {false, true}) {
-            if (multipliersAfterFirst && multipliers.Size() == 0)
-                continue;
-            if (const std::optional<int> counted = countBelowBesideStiffBars(
-                    shift, barsAfterFirst, multipliersAfterFirst, orBordered))
-                return counted;
-        }
+    constexpr double looserUnits = 1e12;
+    for (const double units : {stiffUnits, looserUnits})
+        for (const bool barsAfterFirst : {false, true})
+            for (const bool multipliersAfterFirst : {false, true}) {
+                if (multipliersAfterFirst && multipliers.Size() == 0)
+                    continue;
+                if (const std::optional<int> counted =
+                        countBelowBesideStiffBars(shift, barsAfterFirst, multipliersAfterFirst,
+                                                  orBordered, nullptr, 0.0, units))
+                    return counted;
+            }
     return std::nullopt;
 }
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                         bool multipliersAfterFirst, bool orBordered,
-                                                        BorderedFactor* kept, double pivotShare) {
-    constexpr double stiffUnits = 1e20;
+                                                        BorderedFactor* kept, double pivotShare,
+                                                        double heldUnits) {
     const double countUnits = pivotShare > 0.0 ? pivotShare : std::ldexp(1e3, -112);
     const int n = shapes.noRows();
     if (n == 0)
@@ -2497,7 +2505,7 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                 if (id(i) >= 0 && id(i) < n)
                     heaviest = std::max(heaviest, std::abs(mass(i, i)));
         });
-    const double stiffFrom = stiffUnits * std::abs(shift) * heaviest;
+    const double stiffFrom = heldUnits * std::abs(shift) * heaviest;
     if (!(stiffFrom > 0.0) || !std::isfinite(stiffFrom))
         return std::nullopt;
     std::vector<bool> ofMultiplier(n, false);

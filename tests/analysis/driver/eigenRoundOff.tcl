@@ -8983,3 +8983,20 @@ scenario "the lowest modes held apart of a stiff bar pass only where a count pro
             33.4445386179 40.5567604152 40353566.6108 47619087.2889} 1e-6 1e-10
     }
 }
+
+# The bars held apart in a count are those far stiffer than |σ| times the heaviest mass, which
+# may lie far from them: where no count formed so, the count holds the bars beyond a looser
+# share too. A chain whose joints of 1.5e-3 and 1.5e-9 a bar of 7.5e33 joins, a mass of 2e9 two
+# bars on, left the bar in the sums at σ = 1.2e5, and its highest two, 120000.0005 (a joint of
+# 5e-9 between soft bars) and 5.000005e+42, were refused on every system.
+scenario "a count holds a stiff bar apart beside the heaviest mass far from it" {
+    foreach {system solver} {ProfileSPD -fullGenLapack BandGeneral -fullGenLapack
+                             SparseSPD {} FullGeneral -genBandArpack} {
+        barsBetweenNodes 8 {2 1.5e-3 3 1.5e-9 4 2e9 5 5e-9 6 3.5e-2 7 5e-1 8 3.5e-1} \
+            {1 2 1e-2 2 3 7.5e33 3 4 3.625e-4 4 5 5e-4 5 6 1e-4 6 7 1.75e-2 7 8 1e-2} 1 {1}
+        constraints Plain
+        numberer Plain
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {120000.000476 5.000005e+42}
+    }
+}
