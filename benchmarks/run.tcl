@@ -330,18 +330,21 @@ proc modes {} {
     # three iterates 1.75e4; the operands of K·Φ, two columns taken by a loop of the count given
     # and padded to four, 2.5e4. Those of one to three columns taken by loops of a count known to
     # them: 7.25e5 and 5.36 %, where the goal of 5 % is still missed; of 3,843 equations, 2 modes
-    # 4.51 %. Each limit stands some 3e-5 above its figure, as the instructions of the solution
-    # itself vary by some 3e-4.
+    # 4.51 %. K·Φ summed from the entries as the elements added them, K's rows not made for it:
+    # 6.44e5 of 1.345e7 and 4.79 %, and of 3,843 equations 4.09 %; of 1 to 15 modes each share
+    # fell, by up to 0.65 %, and of 16 to 21, whose three passes read a third more entries than
+    # the rows hold, each rose by up to 0.12 %. Each limit stands some 3e-5 above its figure, as
+    # the instructions of the solution itself vary by some 3e-4.
     foreach {numModes limit} {
-        1 0.0238 2 0.0452 3 0.0434 4 0.0388 5 0.046 6 0.0337 11 0.04 12 0.0366 13 0.0396
-        14 0.033 15 0.034 16 0.0308 17 0.0369 18 0.0382 19 0.0408 20 0.0412 21 0.04
+        1 0.0173 2 0.0409 3 0.0402 4 0.036 5 0.0435 6 0.0316 11 0.0399 12 0.0364 13 0.0394
+        14 0.0328 15 0.0339 16 0.0316 17 0.0377 18 0.0391 19 0.042 20 0.0421 21 0.0409
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0322 2 0.0536 3 0.0496 4 0.049 5 0.0468 6 0.0393 11 0.0371 12 0.0471 13 0.0493
-        14 0.0448 15 0.0457 16 0.0443 17 0.0411 18 0.0399 19 0.0404 20 0.0404 21 0.044
+        1 0.0235 2 0.048 3 0.0456 4 0.0451 5 0.0433 6 0.0365 11 0.037 12 0.0467 13 0.049
+        14 0.0445 15 0.0454 16 0.0452 17 0.0419 18 0.0407 19 0.0414 20 0.0413 21 0.0449
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit

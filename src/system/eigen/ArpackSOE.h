@@ -115,6 +115,9 @@ private:
         void multiply(const Matrix& x, Matrix& y, Matrix& absolute) const;
         /// y = this·x for every column of x, a few side by side, as `multiply` of each.
         void multiply(const Matrix& x, Matrix& y) const;
+        /// y = this·x and the sums of the sizes of its terms for every column of x, a few side by
+        /// side, of the entries as added: a row's runs in the order added, each summed alone.
+        void multiplyAsAdded(const Matrix& x, Matrix& y, Matrix& absolute) const;
 
     private:
         /// Of `add`: the places of the matrix added that are at equations, their rows, equations

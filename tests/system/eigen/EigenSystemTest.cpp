@@ -164,6 +164,25 @@ TEST_F(EigenSystems, MultipliesByTheStiffnessAndTheMassEachColumnAsAlone) {
     }
 }
 
+// The sizes of K·x bound the round-off of its sums: those of the entries as the elements added
+// them keep a stiffness that the sums of a place cancel, where the assembled K keeps none of it.
+TEST_F(EigenSystems, SizesOfTheStiffnessKeepWhatThePlacesCancel) {
+    Assembly pair{2};
+    pair.pieces.push_back({Matrix{{1e8, 1e8}, {1e8, 1e8}}, ID{0, 1}});
+    pair.pieces.push_back({Matrix{{1.0, -1e8}, {-1e8, 1.0}}, ID{0, 1}});
+    linear->setSize(pair.graph());
+    arpack.setLinearSOE(*linear);
+    arpack.setSize(pair.graph());
+    pair.addTo(arpack);
+    Matrix ones(2, 1), y(2, 1), absolute(2, 1);
+    ones(0, 0) = ones(1, 0) = 1.0;
+    ASSERT_TRUE(arpack.multiplyByStiffness(ones, y, absolute));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(y(i, 0), 1e8 + 1.0) << i;
+        EXPECT_EQ(absolute(i, 0), 3e8 + 1.0) << i;
+    }
+}
+
 TEST_F(EigenSystems, EquationsWithoutMassHaveNoModes) {
     ASSERT_EQ(solve(arpack, 3, true, true, 6), 0) << errors.text();
     EXPECT_NEAR(arpack.getEigenvalue(3), chainEigenvalue(3, 4) / 6, 1e-12);
