@@ -1693,47 +1693,100 @@ private:
     // penalty, and the mode of 1e-8 of a soft bar beyond came out -1.8e12. Held apart, the two
     // are the motion c of their centre of mass and their difference d, u_i = c + μ_j·d and
     // u_j = c - μ_i·d, μ_i = m_i/(m_i + m_j), where the part adds k to d alone and the masses
-    // m_i + m_j and m_i·m_j/(m_i + m_j) stay apart; the other parts' stiffness is summed into
-    // those coordinates from the parts themselves in extended precision, and the definite problem
-    // solved graded. The vectors come back as u = T·q.
+    // m_i + m_j and m_i·m_j/(m_i + m_j) stay apart. Stiff parts that share an equation join it
+    // into one body, taken so pair by pair, the stiffest first, each time the two bodies' centres
+    // of mass as i and j: a part then adds its k to its own d, and to the d of the stiffer parts
+    // within either body only the shares of it that its ends move with them, and the masses stay
+    // apart. A support's penalty as stiff as a part of the body fixes the body, as a body of
+    // infinite mass would: c is then the motion that the support holds, with the mass of the
+    // body, and the bodies joined to it later keep their own c as their d. A bar of 1e29 from a
+    // support's penalty of 1e12 beside a bar of 5e48 had a chain's lowest mode refused. The other
+    // parts' stiffness is summed into those coordinates from the parts themselves in extended
+    // precision, and the definite problem solved graded. The vectors come back as u = T·q.
     int solveApart(Vector& values, Matrix& vectors, bool& symmetric) {
         const int n = theSOE->A.size();
         const std::vector<FullGenEigenSOE::StiffPair> pairs =
-            theSOE->stiffPairs(theSOE->apartAlone);
+            theSOE->stiffPairs(theSOE->apartAlone, theSOE->asBodies);
         if (pairs.empty() || theSOE->multipliers.Size() > 0 || !isSymmetric(theSOE->M))
             return failToSolve(-1, "no stiff part to hold apart");
         struct Term {
             int at = -1;
             __float128 weight = 0;
+            int side = 0; ///< +1 or -1 on the side of the body joined where `at` holds its d
         };
-        std::vector<std::array<Term, 2>> termsOf(n);
+        std::vector<std::vector<Term>> termsOf(n);
         for (int e = 0; e < n; ++e)
-            termsOf[e][0] = Term{e, 1};
-        Matrix mass = copyOf(theSOE->M);
-        std::vector<bool> pairedPart(theSOE->parts.size(), false);
-        for (const FullGenEigenSOE::StiffPair& pair : pairs) {
-            const int i = pair.first, j = pair.second;
-            const double mi = mass(i, i), mj = mass(j, j), total = mi + mj;
-            const __float128 muI =
-                total > 0.0 ? static_cast<__float128>(mi) / total : static_cast<__float128>(0.5);
-            const __float128 muJ = 1 - muI;
-            termsOf[i] = {Term{i, 1}, Term{j, muJ}};
-            termsOf[j] = {Term{i, 1}, Term{j, -muI}};
-            mass(i, i) = total;
-            mass(j, j) =
-                total > 0.0 ? static_cast<double>(static_cast<__float128>(mi) * mj / total) : 0.0;
-            pairedPart[pair.part] = true;
+            termsOf[e] = {Term{e, 1, 0}};
+        const Matrix givenMass = copyOf(theSOE->M);
+        Matrix mass = givenMass;
+        // The stiff parts, a support's as a pair without `second`, stiffest first.
+        std::vector<FullGenEigenSOE::StiffPair> held = pairs;
+        std::ranges::stable_sort(held, [](const auto& a, const auto& b) { return a.k > b.k; });
+        std::vector<bool> heldPart(theSOE->parts.size(), false);
+        for (const FullGenEigenSOE::StiffPair& part : held)
+            heldPart[part.part] = true;
+        // Each body by its least equation: where its c lies, its mass and members, and whether a
+        // support fixes it.
+        JoinedSets bodies(n);
+        std::vector<int> centreOf(n);
+        std::iota(centreOf.begin(), centreOf.end(), 0);
+        std::vector<double> massOf(n);
+        std::vector<std::vector<int>> membersOf(n);
+        std::vector<bool> fixed(n, false);
+        for (int e = 0; e < n; ++e) {
+            massOf[e] = givenMass(e, e);
+            membersOf[e] = {e};
+        }
+        for (const FullGenEigenSOE::StiffPair& part : held) {
+            const int a = bodies.root(part.first);
+            if (part.second < 0) {
+                fixed[a] = true;
+                continue;
+            }
+            const int b = bodies.root(part.second);
+            if (a == b)
+                continue;
+            const int joined = std::min(a, b), other = std::max(a, b);
+            if (!fixed[a] && !fixed[b]) {
+                // c_a = c + μ_b·d and c_b = c - μ_a·d, d where c_b lay.
+                const double total = massOf[a] + massOf[b];
+                const std::size_t sizeA = membersOf[a].size(), sizeB = membersOf[b].size();
+                const __float128 muA = total > 0.0
+                                           ? static_cast<__float128>(massOf[a]) / total
+                                           : static_cast<__float128>(sizeA) / (sizeA + sizeB);
+                const __float128 muB = 1 - muA;
+                const int centre = centreOf[a], difference = centreOf[b];
+                for (const int v : membersOf[a])
+                    termsOf[v].push_back(Term{difference, muB, 1});
+                for (const int v : membersOf[b]) {
+                    termsOf[v].front().at = centre;
+                    termsOf[v].push_back(Term{difference, -muA, -1});
+                }
+                mass(centre, centre) = total;
+                mass(difference, difference) =
+                    total > 0.0 ? static_cast<double>(static_cast<__float128>(massOf[a]) *
+                                                      massOf[b] / total)
+                                : 0.0;
+                massOf[joined] = total;
+                centreOf[joined] = centre;
+            }
+            // Joined to a fixed body, a body keeps its own c as its d, the fixed one unmoved.
+            fixed[joined] = fixed[a] || fixed[b];
+            bodies.join(a, b);
+            std::vector<int>& members = membersOf[joined];
+            members.insert(members.end(), membersOf[other].begin(), membersOf[other].end());
+            membersOf[other].clear();
         }
         std::vector<__float128> sum(static_cast<std::size_t>(n) * n, 0);
         const auto addAt = [&](int row, int column, __float128 entry) {
             for (const Term& r : termsOf[row])
                 for (const Term& c : termsOf[column])
-                    if (r.at >= 0 && c.at >= 0)
+                    if (r.weight != 0 && c.weight != 0)
                         sum[static_cast<std::size_t>(c.at) * n + r.at] +=
                             r.weight * entry * c.weight;
         };
         for (std::size_t p = 0; p < theSOE->parts.size(); ++p) {
-            if (pairedPart[p])
+            if (heldPart[p])
                 continue;
             const auto& [stiffness, id] = theSOE->parts[p];
             for (int b = 0; b < id.Size(); ++b)
@@ -1742,8 +1795,31 @@ private:
                         stiffness(a, b) != 0.0)
                         addAt(id(a), id(b), stiffness(a, b));
         }
-        for (const FullGenEigenSOE::StiffPair& pair : pairs)
-            sum[static_cast<std::size_t>(pair.second) * n + pair.second] += pair.k;
+        // A stiff part adds k·δ·δᵀ, δ its ends' shares of each coordinate apart: the whole of
+        // the d of their joining, where they lie on its two sides, and nothing of one that moves
+        // them alike.
+        for (const FullGenEigenSOE::StiffPair& part : held) {
+            std::vector<std::pair<int, __float128>> delta;
+            for (const Term& t : termsOf[part.first])
+                delta.emplace_back(t.at, t.weight);
+            if (part.second >= 0)
+                for (const Term& t : termsOf[part.second]) {
+                    const auto same = std::ranges::find_if(
+                        termsOf[part.first], [&](const Term& f) { return f.at == t.at; });
+                    if (same == termsOf[part.first].end())
+                        delta.emplace_back(t.at, -t.weight);
+                    else {
+                        const std::size_t at = same - termsOf[part.first].begin();
+                        delta[at].second = same->side != 0 && same->side != t.side
+                                               ? static_cast<__float128>(same->side)
+                                               : same->weight - t.weight;
+                    }
+                }
+            for (const auto& [r, wr] : delta)
+                for (const auto& [c, wc] : delta)
+                    if (wr != 0 && wc != 0)
+                        sum[static_cast<std::size_t>(c) * n + r] += wr * part.k * wc;
+        }
         Matrix stiffness(n, n);
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
@@ -1761,8 +1837,7 @@ private:
             for (int e = 0; e < n; ++e) {
                 __float128 entry = 0;
                 for (const Term& t : termsOf[e])
-                    if (t.at >= 0)
-                        entry += t.weight * shapes(t.at, c);
+                    entry += t.weight * shapes(t.at, c);
                 vectors(e, c) = static_cast<double>(entry);
             }
         symmetric = true;
@@ -1882,6 +1957,7 @@ bool FullGenEigenSOE::holdStiffPairsApart() {
     if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
+    asBodies = false;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -1893,10 +1969,10 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // held apart the bar adds to the difference of its ends alone and the support keeps its own.
     if (apart)
         return false;
-    if (const std::vector<StiffPair> pairs = stiffPairs(true);
+    if (const std::vector<StiffPair> pairs = stiffPairs(true, true);
         pairs.empty() || !eatsNoneBeside(pairs))
         return false;
-    apart = apartAlone = graded = true;
+    apart = apartAlone = asBodies = graded = true;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -1929,9 +2005,7 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
     // were fixed.
     const int n = A.size();
     const std::vector<double> softest = softestStiffnesses();
-    std::vector<int> pairOf(n, -1);
-    for (std::size_t p = 0; p < pairs.size(); ++p)
-        pairOf[pairs[p].first] = pairOf[pairs[p].second] = static_cast<int>(p);
+    const std::vector<int> pairOf = stiffBodies(pairs);
     std::vector<bool> paired(parts.size(), false);
     for (const StiffPair& pair : pairs)
         paired[pair.part] = true;
@@ -1960,7 +2034,8 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
             eats = eats || softest[e] < eatenShare * largest;
         if (!eats)
             continue;
-        // On a pair's two equations as k·[1 -1; -1 1], it adds to their difference alone.
+        // On two equations of a body held apart as k·[1 -1; -1 1], it adds to their difference
+        // alone.
         if (at.size() == 2 && pairOf[at[0]] >= 0 && pairOf[at[0]] == pairOf[at[1]]) {
             int first = -1, second = -1;
             for (int a = 0; a < id.Size(); ++a) {
@@ -1984,7 +2059,8 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
     return true;
 }
 
-std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone) const {
+std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone,
+                                                                    bool asBodies) const {
     const int n = A.size();
     // Whether no other part adds a stiffness to either of a pair's equations: the motion of the
     // two as one, which strains nothing, then has the round-off of k in the sums alone.
@@ -2024,12 +2100,8 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
     const std::vector<double> softest = softestStiffnesses();
     std::ranges::stable_sort(candidates,
                              [](const StiffPair& a, const StiffPair& b) { return a.k > b.k; });
-    // Each equation is held apart in one pair at most, the stiffest.
-    std::vector<bool> taken(n, false);
     std::vector<StiffPair> pairs;
     for (const StiffPair& pair : candidates) {
-        if (taken[pair.first] || taken[pair.second])
-            continue;
         if (!(std::min(softest[pair.first], softest[pair.second]) < eatenShare * pair.k) &&
             !(orAlone && aloneOn(pair)))
             continue;
@@ -2043,10 +2115,123 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
                 diagonal = diagonal && (e == row || (mass(row, e) == 0.0 && mass(e, row) == 0.0));
         if (!diagonal || mass(pair.first, pair.first) < 0.0 || mass(pair.second, pair.second) < 0.0)
             continue;
-        taken[pair.first] = taken[pair.second] = true;
         pairs.push_back(pair);
     }
-    return pairs;
+    // The stiff parts that share an equation are held apart together, as one body, with the
+    // supports' penalties on it, where each part is so much softer than the stiffer ones that it
+    // moves with it that the sums stay graded; else each equation is held apart in one pair at
+    // most, the stiffest, as of old.
+    if (std::vector<StiffPair> held = pairs; asBodies && gradedBodies(held))
+        return held;
+    std::vector<bool> taken(n, false);
+    std::vector<StiffPair> exclusive;
+    for (const StiffPair& pair : pairs)
+        if (!taken[pair.first] && !taken[pair.second]) {
+            taken[pair.first] = taken[pair.second] = true;
+            exclusive.push_back(pair);
+        }
+    return exclusive;
+}
+
+bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs) const {
+    // Joined pair by pair from the stiffest, a part or a support adds to the differences of the
+    // stiffer parts of the bodies that it joins or holds shares of its k, beside their own: a
+    // chain's ties of 1e20 through one node, held so, came out -698.951 for 0.001396197, the
+    // graded solution no longer graded. Each stiffer part must lie beyond the share of its
+    // round-off that a stiffness beside it keeps.
+    const int n = A.size();
+    for (const StiffPair& support : stiffSupports(pairs))
+        pairs.push_back(support);
+    std::vector<StiffPair> held = pairs;
+    std::ranges::stable_sort(held, [](const auto& a, const auto& b) { return a.k > b.k; });
+    JoinedSets bodies(n);
+    std::vector<double> softestOf(n, std::numeric_limits<double>::infinity());
+    std::vector<int> sizeOf(n, 1);
+    const auto within = [](double k, double stiffer) { return !(stiffer * eatenShare < k); };
+    for (const StiffPair& part : held) {
+        const int a = bodies.root(part.first);
+        if (part.second < 0) {
+            if (sizeOf[a] > 1 && !within(part.k, softestOf[a]))
+                return false;
+            softestOf[a] = std::min(softestOf[a], part.k);
+            continue;
+        }
+        const int b = bodies.root(part.second);
+        if (a == b) {
+            if (sizeOf[a] != 2 && !within(part.k, softestOf[a]))
+                return false;
+            continue;
+        }
+        if (!within(part.k, softestOf[a]) || !within(part.k, softestOf[b]))
+            return false;
+        bodies.join(a, b);
+        const int joined = bodies.root(a);
+        softestOf[joined] = std::min({softestOf[a], softestOf[b], part.k});
+        sizeOf[joined] = sizeOf[a] + sizeOf[b];
+    }
+    // A support left in the sums adds to every difference of its body shares of its k.
+    for (const auto& [m, id] : parts)
+        for (int e = 0; e < id.Size(); ++e)
+            if (id.Size() == 1 && id(e) >= 0 && id(e) < n && sizeOf[bodies.root(id(e))] > 1 &&
+                std::ranges::none_of(pairs,
+                                     [&](const StiffPair& p) {
+                                         return p.second < 0 && p.first == id(e) &&
+                                                &parts[p.part].id == &id;
+                                     }) &&
+                !(std::abs(m(e, e)) < eatenShare * softestOf[bodies.root(id(e))]))
+                return false;
+    return true;
+}
+
+std::vector<int> FullGenEigenSOE::stiffBodies(const std::vector<StiffPair>& pairs) const {
+    const int n = A.size();
+    JoinedSets joined(n);
+    std::vector<bool> held(n, false);
+    for (const StiffPair& pair : pairs) {
+        if (pair.second < 0)
+            continue;
+        held[pair.first] = held[pair.second] = true;
+        joined.join(pair.first, pair.second);
+    }
+    std::vector<int> bodyOf(n, -1);
+    for (int e = 0; e < n; ++e)
+        if (held[e])
+            bodyOf[e] = joined.numberOf(e);
+    return bodyOf;
+}
+
+std::vector<FullGenEigenSOE::StiffPair>
+FullGenEigenSOE::stiffSupports(const std::vector<StiffPair>& pairs) const {
+    const int n = A.size();
+    std::vector<double> stiffest(n, 0.0);
+    for (const StiffPair& pair : pairs)
+        for (const int e : {pair.first, pair.second})
+            stiffest[e] = std::max(stiffest[e], pair.k);
+    std::vector<StiffPair> supports;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const auto& [m, id] = parts[p];
+        int at = -1;
+        bool single = true;
+        for (int a = 0; a < id.Size() && single; ++a) {
+            bool nonZero = false;
+            for (int b = 0; b < id.Size(); ++b)
+                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
+            if (!nonZero)
+                continue;
+            single = at < 0 || id(a) == id(at);
+            at = single && at < 0 ? a : at;
+        }
+        if (!single || at < 0 || id(at) < 0 || id(at) >= n || stiffest[id(at)] == 0.0)
+            continue;
+        bool alone = true;
+        for (int a = 0; a < id.Size(); ++a)
+            for (int b = 0; b < id.Size(); ++b)
+                alone = alone && (m(a, b) == 0.0 || (a == at && b == at));
+        const double k = m(at, at);
+        if (alone && k > 0.0 && std::isfinite(k) && !(k < eatenShare * stiffest[id(at)]))
+            supports.push_back({id(at), -1, k, p});
+    }
+    return supports;
 }
 
 bool FullGenEigenSOE::refineRefusedModesAlone() {

@@ -60,7 +60,7 @@ private:
         ID id;
     };
     /// A part that ties two equations alone, k·[1 -1; -1 1], so stiff that round-off of the
-    /// assembled A ate a stiffness beside it.
+    /// assembled A ate a stiffness beside it; of a support, `second` is -1.
     struct StiffPair {
         int first, second;
         double k;
@@ -69,8 +69,17 @@ private:
     /// Round-off of a part ate the stiffness beside it where that lies below this share of it.
     static constexpr double eatenShare = 1e-8;
     /// The stiff pairs, and where `orAlone` those on whose equations no other part adds a
-    /// stiffness too.
-    std::vector<StiffPair> stiffPairs(bool orAlone = false) const;
+    /// stiffness too; where `asBodies`, those that share an equation together, with the supports'
+    /// penalties on them, where `gradedBodies` holds, else one pair at each equation at most.
+    std::vector<StiffPair> stiffPairs(bool orAlone = false, bool asBodies = false) const;
+    /// Of each equation, the body that the stiff `pairs` join it into, or -1 where none holds it.
+    std::vector<int> stiffBodies(const std::vector<StiffPair>& pairs) const;
+    /// Whether the `pairs` held apart as bodies, with the supports' penalties that join them,
+    /// leave the sums graded; the supports are added to `pairs`.
+    bool gradedBodies(std::vector<StiffPair>& pairs) const;
+    /// The supports' penalties on the equations of the stiff `pairs` not so soft beside the
+    /// stiffest there that their round-off leaves it whole, each as a pair without `second`.
+    std::vector<StiffPair> stiffSupports(const std::vector<StiffPair>& pairs) const;
     /// The softest stiffness that a part adds to each equation.
     std::vector<double> softestStiffnesses() const;
     /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
@@ -102,6 +111,9 @@ private:
     bool apart = false;
     /// Whether those pairs include the ones that no other part's stiffness lies beside.
     bool apartAlone = false;
+    /// Whether the stiff parts that share an equation are held apart as one body, for the
+    /// lowest modes.
+    bool asBodies = false;
     /// Whether the system takes the standard problem, held apart alone.
     bool standardApart = false;
 };

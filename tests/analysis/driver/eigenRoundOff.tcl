@@ -9000,3 +9000,36 @@ scenario "a count holds a stiff bar apart beside the heaviest mass far from it" 
         modesAgree [eigen {*}$solver -findLargest 2] {120000.000476 5.000005e+42}
     }
 }
+
+# Stiff parts that share a node are held apart together, as one body: its motion, and the
+# difference of each part's ends, joined pair by pair from the stiffest. Held apart a pair at a
+# time, the other stiff parts were left in the sums, and every system and solver was refused.
+scenario "the lowest modes beside stiff parts joined through a node are solved as of one body" {
+    # A bar of 1e30 between ties' penalties of 1e14, one of which ate the bar of 1000 beside it.
+    barsBetweenNodes 6 {1 1e-3 2 1e3 3 1e-3 4 3.0 5 1.0} {1 2 1 2 3 1000 4 5 1e30} 1 {1}
+    equalDOF 3 4 1
+    equalDOF 5 6 1
+    constraints Penalty 1e10 1e14
+    numberer RCM
+    system SparseSYM
+    modesAgree [eigen 2] {0.000996014928291 250.937519604}
+    # A tie's penalty of 1e12 beside a bar of 1e30 of the standard problem.
+    barsBetweenNodes 6 {1 1e-3 2 0.1 3 1e-3 4 1e3 5 1.0 6 3.0} \
+        {2 3 1e9 3 4 100 4 5 1e30 5 6 0.0} 1 {1}
+    equalDOF 1 2 1
+    equalDOF 3 4 1
+    constraints Penalty 1e12 1e12
+    numberer Plain
+    system BandSPD
+    modesAgree [eigen -symmBandLapack -standard 2] {0 332519920.766}
+    # Ties of 1e50 chained through a node are not so held, their sums no longer graded: on a
+    # bar of 20 to the support, and one of 0.02 beyond, the lowest mode came out 0.006666667 for
+    # 0.00665667 with success, the body as if it were fixed.
+    barsBetweenNodes 6 {1 3.0 2 3.0 4 1e3 5 0.1 6 3.0} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} 2 {1}
+    equalDOF 2 3 1
+    equalDOF 3 4 1
+    constraints Penalty 1e50 1e50
+    numberer Plain
+    system BandGeneral
+    rightOrRefused {eigen -genBandArpack 1} {0.00665667} "round-off"
+}
