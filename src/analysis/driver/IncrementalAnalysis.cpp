@@ -513,12 +513,10 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
         };
         // Of the standard problem, a dense system holds the stiff pairs apart as that of the
         // generalized one does: beside a tie's penalty of 1e50 that ate the bars of 100 at its
-        // ends, every route of the band refused a chain's lowest three, 0 100 100 so. So too of
-        // the highest modes: beside a tie's penalty of 1e50 that ate the bars of 100 at its ends,
-        // the band's graded solutions gave 1.618034e+12 and 1.894427e+12 for a chain's
-        // 2.00000000005e+12 beside a bar of 1e12, and every route refused its highest three.
+        // ends, every route of the band refused a chain's lowest three, 0 100 100 so. Its highest
+        // modes the dense system takes as the generalized problem's, below.
         const auto denseStandardApart = [&] {
-            if (generalized)
+            if (generalized || !findSmallest)
                 return false;
             const std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseStandardSystem();
             if (!dense)
@@ -536,7 +534,15 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             if (result < 0)
                 return result;
         } else if (std::unique_ptr<EigenSOE> dense =
-                       generalized ? theEigenSOE->makeDenseSystem(numModes) : nullptr) {
+                       generalized    ? theEigenSOE->makeDenseSystem(numModes)
+                       : findSmallest ? nullptr
+                                      : theEigenSOE->makeDenseStandardSystem()) {
+            // Of the standard problem the highest modes so too, M the identity, by every route of
+            // a dense system's highest, the stiff pairs held apart among them: beside a tie's
+            // penalty of 1e20 at a chain's support that ate the bars beside it, every route of
+            // the band refused its highest three, 10 402.5314 2e+20, and beside a bar of 2e50 at
+            // its support that ate the bar of 0.02 beyond it, its highest five, 0 0.00999975 400
+            // 400.01 2e+50.
             // The first refusal stands only where the dense solution is refused too: its
             // symmetric-definite solution gives the modes that an iteration missed. So it does
             // where round-off ate a stiffness that the modes need not move, which the check of the

@@ -144,10 +144,11 @@ public:
     /// that factors it in double precision, for the same solution once more in its place. Null
     /// otherwise, and for a system that works in no linear system.
     virtual std::unique_ptr<LinearSOE> makeSystemInDouble() const;
-    /// Of a system of the standard problem, a dense one that solves its lowest or highest modes
-    /// with each stiff pair held apart, as `solveRefusedLowestAnew` and the last route of
-    /// `solveRefusedHighestAnew` of a dense system do, and by no other route; null where it has
-    /// none, or the model is too large for one.
+    /// Of a system of the standard problem, a dense one of the standard problem, M the identity:
+    /// its lowest modes it solves with each stiff pair held apart, as `solveRefusedLowestAnew` of
+    /// a dense system does, and by no other route, its highest by every route of a dense system's
+    /// highest, the stiff pairs held apart among them; null where it has none, or the model is too
+    /// large for one.
     virtual std::unique_ptr<EigenSOE> makeDenseStandardSystem() const { return nullptr; }
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
     virtual bool givesUnitModalMass() const { return true; }

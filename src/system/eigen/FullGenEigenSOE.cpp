@@ -1549,19 +1549,23 @@ public:
 
 private:
     int findModes(int numModes, bool generalized, bool findSmallest) override {
-        if (!generalized && !theSOE->standardApart)
+        if (!generalized && !theSOE->standard)
             return failToSolve(-1, "only solves generalized problem");
         const int n = theSOE->A.size();
-        if (theSOE->standardApart) {
+        if (theSOE->standard) {
             if (generalized)
                 return failToSolve(-1, "takes the standard problem alone");
             double* mass = theSOE->M.data();
             std::fill(mass, mass + static_cast<std::size_t>(n) * n, 0.0);
             for (int i = 0; i < n; ++i)
                 mass[static_cast<std::size_t>(i) * n + i] = 1.0;
-            theSOE->restoreShift();
-            if (!(findSmallest ? theSOE->solveRefusedLowestAnew() : theSOE->holdStiffPairsApart()))
-                return failToSolve(-1, "no stiff part to hold apart");
+            // Its lowest modes by the stiff pairs held apart alone; its highest by whichever
+            // route the caller chose, as those of the generalized problem.
+            if (findSmallest) {
+                theSOE->restoreShift();
+                if (!theSOE->solveRefusedLowestAnew())
+                    return failToSolve(-1, "no stiff part to hold apart");
+            }
         }
         // The graded solution refines nothing, and leaves the refinement of the last as it was.
         if (!theSOE->graded)

@@ -43,9 +43,10 @@ public:
     /// Makes the next solution hold each stiff pair apart, graded, those that no other part's
     /// stiffness lies beside among them; false where there is none.
     bool holdStiffPairsApart();
-    /// Takes the standard problem, M the identity, and solves it with each stiff pair held apart
-    /// alone: see `EigenSOE::makeDenseStandardSystem`.
-    void takeStandardProblemApart() { standardApart = true; }
+    /// Takes the standard problem, M the identity: its lowest modes with each stiff pair held
+    /// apart alone, its highest by every route of the generalized problem's highest: see
+    /// `EigenSOE::makeDenseStandardSystem`.
+    void takeStandardProblem() { standard = true; }
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone = false;
@@ -114,8 +115,8 @@ private:
     /// Whether the stiff parts that share an equation are held apart as one body, for the
     /// lowest modes.
     bool asBodies = false;
-    /// Whether the system takes the standard problem, held apart alone.
-    bool standardApart = false;
+    /// Whether the system takes the standard problem, M the identity.
+    bool standard = false;
 };
 
 } // namespace velmora

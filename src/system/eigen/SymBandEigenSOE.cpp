@@ -661,7 +661,7 @@ std::unique_ptr<EigenSOE> SymBandEigenSOE::makeDenseStandardSystem() const {
     if (A.size() > largestDenseSize)
         return nullptr;
     auto dense = std::make_unique<FullGenEigenSOE>();
-    dense->takeStandardProblemApart();
+    dense->takeStandardProblem();
     return dense;
 }
 

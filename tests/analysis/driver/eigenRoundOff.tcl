@@ -9033,3 +9033,24 @@ scenario "the lowest modes beside stiff parts joined through a node are solved a
     system BandGeneral
     rightOrRefused {eigen -genBandArpack 1} {0.00665667} "round-off"
 }
+
+# The dense system of the standard problem takes its highest modes by every route of the
+# generalized problem's highest, not the stiff pairs held apart alone: beside a bar of 2e50 on the
+# support, the band's highest five of a chain, 0 0.00999975 400 400.01000025 2e50, were refused
+# as round-off that ate the bar of 0.02 beside it, and so beside a tie's penalty of 1e50 the
+# highest three, 201.2786686 1e50 2e50.
+scenario "the highest modes of the standard problem take every route of a dense system's highest" {
+    foreach system {BandGeneral UmfPack} {
+        barRowsAgree [list \
+            6 {1 3.0 2 3.0 3 1e3 4 1.0 5 3.0 6 1e-3} {1 2 2e50 2 3 0.02 3 4 200 4 5 0.0 5 6 200} \
+            {1} Transformation AMD $system {-symmBandLapack -standard -findLargest 5} \
+            {0 0.00999975 400.0 400.01000025 2e50}]
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+            {1 2 0.01 2 3 100 3 4 2.5 4 5 0.01 5 6 1000} 1 {1}
+        equalDOF 5 6 1
+        constraints Penalty 1e50 1e50
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest 3] {201.278668575 1e50 2e50}
+    }
+}
