@@ -1114,10 +1114,15 @@ bool IncrementalAnalysis::findHighestOfWider(int numModes, bool generalized, Vec
             theEigenSOE->restoreShift();
         }
         // The dense system, as for the call's own modes: an iteration takes no more modes than
-        // the equations with mass less one.
-        if (result == 0 || !generalized)
+        // the equations with mass less one. So of the standard problem: beside a tie's penalty of
+        // 1e100 that ate the bars of 100 at its ends, a chain's highest three, 2.0005e+12 1e+100
+        // 2e+100, were refused by every solution of them alone, and pass among more of the dense
+        // system's.
+        if (result == 0)
             continue;
-        if (std::unique_ptr<EigenSOE> dense = theEigenSOE->makeDenseSystem(numModes)) {
+        if (std::unique_ptr<EigenSOE> dense = generalized
+                                                  ? theEigenSOE->makeDenseSystem(numModes)
+                                                  : theEigenSOE->makeDenseStandardSystem()) {
             if (graded)
                 dense->solveRefusedHighestAnew();
             result = findDenseModes(*dense, wider, generalized, false, values, found);

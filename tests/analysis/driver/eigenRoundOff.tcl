@@ -9054,3 +9054,17 @@ scenario "the highest modes of the standard problem take every route of a dense 
         modesAgree [eigen -symmBandLapack -standard -findLargest 3] {201.278668575 1e50 2e50}
     }
 }
+
+# Of the standard problem, the wider solutions by the dense system too: beside a tie's penalty of
+# 1e100 that ate the bars of 100 at its ends, a chain's highest three were refused by every
+# solution of them alone.
+scenario "the highest modes of the standard problem pass among more of a dense system's" {
+    foreach system {FullGeneral SparseGEN} {
+        barsBetweenNodes 6 {2 1.0 4 1.0 6 0.5} {1 2 1e9 2 3 1e12 3 4 100 5 6 100} 1 {1}
+        equalDOF 4 5 1
+        constraints Penalty 1e100 1e100
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest 3] {2.00050012505e+12 1e100 2e100}
+    }
+}
