@@ -42,11 +42,108 @@ bool gradedScaleChanges(const Matrix& matrix) {
     return largestEntry(matrix) > std::ldexp(1.0, largestGradedExponent);
 }
 
+namespace {
+
+bool bisectGraded(Matrix& matrix, Vector& values, bool scaled);
+
+/// The coordinate of the largest diagonal of `matrix` where it stands apart of the others so far
+/// that its couplings shift none of theirs beyond ε² of it, and -1 elsewhere.
+int standingApart(const Matrix& matrix) {
+    // The bisection works on the squares of the tridiagonal form's entries, which beyond a range
+    // of some 1e150 underflow: a gap below 1e100 is left to it as it stands.
+    constexpr double gap = 1e100, eps = std::numeric_limits<double>::epsilon();
+    const int size = matrix.noRows();
+    int stiff = 0;
+    for (int i = 1; i < size; ++i)
+        if (std::abs(matrix(i, i)) > std::abs(matrix(stiff, stiff)))
+            stiff = i;
+    const double d = matrix(stiff, stiff);
+    if (!(d > 0.0) || !std::isfinite(d))
+        return -1;
+    for (int i = 0; i < size; ++i) {
+        if (i == stiff)
+            continue;
+        const double a = std::abs(matrix(i, i)),
+                     c = std::abs(matrix(std::min(i, stiff), std::max(i, stiff)));
+        if (!(a * gap < d) || !(c / d * c <= eps * eps * a / size))
+            return -1;
+    }
+    return stiff;
+}
+
+} // namespace
+
 bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
     const int size = matrix.noRows();
     values.resize(size);
     if (size == 0)
         return true;
+    // A coordinate far stiffer than the rest, as a bar of 1e300 between nodes of masses 1 and 3
+    // beside a tie's penalty of 1e6 on a chain of bars of 2 to 2e3, is its own mode, its value
+    // its diagonal to round-off, and the others those of the rest, which its couplings shift by
+    // c·cᵀ/d, far below round-off of their entries: left in, the bisection of the whole gave
+    // 90761 and 244253 for the chain's 5.518 and 335008.6, its couplings lost to underflow.
+    if (const int stiff = size > 1 ? standingApart(matrix) : -1; stiff >= 0) {
+        const double d = matrix(stiff, stiff);
+        std::vector<int> rest;
+        for (int i = 0; i < size; ++i)
+            if (i != stiff)
+                rest.push_back(i);
+        const int numRest = size - 1;
+        const auto at = [&](int i, int j) { return matrix(std::min(i, j), std::max(i, j)); };
+        Matrix soft(numRest, numRest);
+        for (int j = 0; j < numRest; ++j)
+            for (int i = 0; i < numRest; ++i)
+                soft(i, j) = at(rest[i], rest[j]) - at(rest[i], stiff) / d * at(stiff, rest[j]);
+        Vector softValues;
+        if (!symmetricEigenGraded(soft, softValues, scaled))
+            return false;
+        // Its couplings move the rest by c·cᵀ/(d - λ), which holds only for λ far below d.
+        if (std::ranges::any_of(softValues,
+                                [d](double value) { return !(std::abs(value) < 0.5 * d); }))
+            return bisectGraded(matrix, values, scaled);
+        Matrix vectors(size, size);
+        std::vector<double> found(size);
+        for (int k = 0; k < numRest; ++k) {
+            double coupling = 0.0;
+            for (int i = 0; i < numRest; ++i) {
+                vectors(rest[i], k) = soft(i, k);
+                coupling += at(stiff, rest[i]) * soft(i, k);
+            }
+            vectors(stiff, k) = coupling / (softValues(k) - d);
+            found[k] = softValues(k);
+        }
+        double shift = 0.0, norm = 1.0;
+        for (int i = 0; i < numRest; ++i) {
+            const double c = at(stiff, rest[i]), share = c / (d - at(rest[i], rest[i]));
+            shift += c / d * c;
+            vectors(rest[i], numRest) = share;
+            norm += share * share;
+        }
+        vectors(stiff, numRest) = 1.0;
+        norm = std::sqrt(norm);
+        for (int i = 0; i < size; ++i)
+            vectors(i, numRest) /= norm;
+        found[numRest] = d + shift;
+        // Ascending, as the bisection gives them.
+        std::vector<int> order(size);
+        for (int k = 0; k < size; ++k)
+            order[k] = k;
+        std::ranges::stable_sort(order, [&](int a, int b) { return found[a] < found[b]; });
+        for (int k = 0; k < size; ++k) {
+            values(k) = found[order[k]];
+            for (int i = 0; i < size; ++i)
+                matrix(i, k) = vectors(i, order[k]);
+        }
+        return true;
+    }
+    return bisectGraded(matrix, values, scaled);
+}
+
+namespace {
+
+bool bisectGraded(Matrix& matrix, Vector& values, bool scaled) {
+    const int size = matrix.noRows();
     // dsyevx scales a matrix whose largest entry lies beyond some 8e76 down to that size, and its
     // tolerance with it, which beyond some 1e93 falls to 0, where bisection takes ε times the
     // largest instead: beside a bar of 1e300 a chain's highest mode below it, 21.51388, came out
@@ -80,5 +177,7 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
     matrix = std::move(vectors);
     return true;
 }
+
+} // namespace
 
 } // namespace velmora

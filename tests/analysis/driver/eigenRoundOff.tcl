@@ -9068,3 +9068,26 @@ scenario "the highest modes of the standard problem pass among more of a dense s
         modesAgree [eigen -symmBandLapack -standard -findLargest 3] {2.00050012505e+12 1e100 2e100}
     }
 }
+
+scenario "the graded solution takes a coordinate far stiffer than the rest apart of them" {
+    # Beside a bar of 1e150 or 1e300 on light nodes the graded matrix spans some 1e150 or more, and
+    # its bisection lost the couplings of the soft coordinates to underflow: the dense solution
+    # gave 2.24e136 and 2.92e33 for a chain's 7035.4 and 14.07, and every route was refused.
+    foreach {masses bars ties fixed penalty numberer system call expected} {
+        {1 1.0 2 1e-3 3 1e-3 4 0.1 5 3.0 6 1e-3} {1 2 2 2 3 5 3 4 2e150 4 5 0.0 5 6 2000} {} {1}
+        1e50 RCM SparseGeneral {-fullGenLapack -findLargest 3} {2000666.66667 1e50 2.02e153}
+        {1 1.0 2 1e-3 3 1e-3 5 1.0 6 3.0} {1 2 20 2 3 2e300 3 4 20 4 5 200 5 6 200} {} {1}
+        1e50 AMD ProfileSPD {-genBandArpack -findLargest 2} {1e50 4e303}
+        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 2e20 3 4 5 4 5 2 5 6 2e200} {2 3 5 6} {}
+        1e6 Plain SparseSYM {-genBandArpack -findLargest 2} {4e20 4e200}
+    } {
+        barsBetweenNodes 6 $masses $bars 1 $fixed
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
+        constraints Penalty $penalty $penalty
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
