@@ -8041,7 +8041,20 @@ scenario "a tie to a support carries its node's force where that motion takes no
 # the arguments `call` gives the modes `expected`.
 proc barRowsAgree {rows} {
     foreach {count masses bars fixed handler numberer system call expected} $rows {
-        barsBetweenNodes $count $masses $bars 1 $fixed
+        tiedBarRowsAgree [list $count $masses $bars 1 $fixed {} $handler $numberer $system $call \
+                              $expected]
+    }
+}
+
+# The same of each row of `rows` {count masses bars area fixed ties handler numberer system call
+# expected ...}, of trusses of `area`, the pairs of nodes `ties` {retained constrained ...} tied
+# by equalDOF.
+proc tiedBarRowsAgree {rows} {
+    foreach {count masses bars area fixed ties handler numberer system call expected} $rows {
+        barsBetweenNodes $count $masses $bars $area $fixed
+        foreach {retained constrained} $ties {
+            equalDOF $retained $constrained 1
+        }
         constraints {*}$handler
         numberer $numberer
         system $system
@@ -8428,22 +8441,13 @@ scenario "the modes beside a free part's motion keep the gap that the counts pro
     # 1495.49965 beside a bar of 1.45e10, beyond the margin of 1e-6 that the counts held them
     # apart by. Every call was refused ("round-off has eaten the stiffness"), though the modes
     # beside lie orders away, which the counts of K - σ·M prove.
-    foreach {count bars area fixed ties handler numberer system call expected} {
-        8 {1 2 7.25e9 2 3 1.5e3 3 4 7.25e9 4 5 0.0 5 6 2e3 6 7 3.5e71 7 8 1e7} 2.0 {1} {}
+    tiedBarRowsAgree {
+        8 {} {1 2 7.25e9 2 3 1.5e3 3 4 7.25e9 4 5 0.0 5 6 2e3 6 7 3.5e71 7 8 1e7} 2.0 1 {}
             {Penalty 1e6 1e6} RCM SparseSYM {-symmBandLapack -standard 2} {0 1495.49965397}
-        6 {1 2 2.5 3 4 0.0 4 5 1e14 5 6 1e150} 2.0 {1} {2 3} {Penalty 1e6 1e6} AMD SparseGeneral
+        6 {} {1 2 2.5 3 4 0.0 4 5 1e14 5 6 1e150} 2.0 1 {2 3} {Penalty 1e6 1e6} AMD SparseGeneral
             {-symmBandLapack -standard 2} {0 2.49998437506}
-        6 {1 2 1e30 2 3 1e100 3 4 0.0 4 5 100} 1.0 {} {5 6} {Penalty 1e8 1e8} AMD BandGeneral
+        6 {} {1 2 1e30 2 3 1e100 3 4 0.0 4 5 100} 1.0 {} {5 6} {Penalty 1e8 1e8} AMD BandGeneral
             {-symmBandLapack -standard 3} {0 0 149.9999625}
-    } {
-        barsBetweenNodes $count {} $bars $area $fixed
-        foreach {retained constrained} $ties {
-            equalDOF $retained $constrained 1
-        }
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
     }
 }
 
@@ -8702,13 +8706,10 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
             {-fullGenLapack 1} {1e-8}
     }
     foreach {system call} {FullGeneral -fullGenLapack SparseGEN -genBandArpack} {
-        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
-            {1 2 100 2 3 100 3 4 100 4 5 0.0 5 6 100} 1 {1}
-        equalDOF 5 6 1
-        constraints Penalty 1e100 1e100
-        numberer AMD
-        system $system
-        modesAgree [eigen $call 3] {0 19.8062264195 155.495813209}
+        tiedBarRowsAgree [list \
+            6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 100 3 4 100 4 5 0.0 5 6 100} 1 \
+            {1} {5 6} {Penalty 1e100 1e100} AMD $system [list $call 3] \
+            {0 19.8062264195 155.495813209}]
     }
     # So is a tie that nothing else holds, whose two nodes move as one on its round-off alone:
     # beside a support's penalty of 1e100, the chain's free pair came out unbalanced.
@@ -8730,9 +8731,10 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     numberer RCM
     system UmfPack
     modesAgree [eigen -symmBandLapack -standard 3] {0 100 100}
-    # A tie beside another on one DOF is no pair held apart alone: its round-off in the sums held
-    # the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and the
-    # call stays refused.
+    # A tie beside another on one DOF is no pair held apart alone, nor are ties of 1e50 chained
+    # through a node held as one body, their sums no longer graded: their round-off in the sums
+    # held the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and
+    # the call stays refused.
     barsBetweenNodes 6 {1 3.0 2 3.0 4 1e3 5 0.1 6 3.0} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} 2 {1}
     equalDOF 2 3 1
     equalDOF 3 4 1
@@ -8800,24 +8802,15 @@ scenario "steps beside a stiff bar hold the bar apart of the sums where they pas
     # solves). The chain whose three nodes penalties of 1e8 tie, beside a bar of 1e300, passed
     # as solved and stays so: the steps' shapes, refused as no factor of K weighs them, stand
     # only where they pass.
-    foreach {masses bars ties fixed handler numberer system call expected} {
-        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1 2 3 1 3 4 100 4 5 1e300 5 6 2.5} {5 6} {}
-        Transformation Plain BandGeneral {-findLargest 2} {134.09043382 1.5e300}
-        {1 0.1 2 1.0 3 1e3 4 1.0 5 0.1 6 0.1} {1 2 10 2 3 100 3 4 100 4 5 1e200 5 6 0.0} {} {}
-        Plain Plain ProfileSPD {-findLargest 2} {137.057942388 1.1e201}
-        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} {1 2 2 3} {1}
-        {Penalty 1e8 1e8} RCM SparseSYM {-genBandArpack -findLargest 2} {324697960.373 2e300}
-        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} {1 2 2 3} {1}
-        {Penalty 1e8 1e8} RCM SProfileSPD {-fullGenLapack -findLargest 2} {324697960.373 2e300}
-    } {
-        barsBetweenNodes 6 $masses $bars 1 $fixed
-        foreach {retained constrained} $ties {
-            equalDOF $retained $constrained 1
-        }
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1 2 3 1 3 4 100 4 5 1e300 5 6 2.5} 1 {} {5 6}
+            Transformation Plain BandGeneral {-findLargest 2} {134.09043382 1.5e300}
+        6 {1 0.1 2 1.0 3 1e3 4 1.0 5 0.1 6 0.1} {1 2 10 2 3 100 3 4 100 4 5 1e200 5 6 0.0} 1 {} {}
+            Plain Plain ProfileSPD {-findLargest 2} {137.057942388 1.1e201}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} 1 1 {1 2 2 3}
+            {Penalty 1e8 1e8} RCM SparseSYM {-genBandArpack -findLargest 2} {324697960.373 2e300}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {3 4 0.01 4 5 1 5 6 1e300} 1 1 {1 2 2 3}
+            {Penalty 1e8 1e8} RCM SProfileSPD {-fullGenLapack -findLargest 2} {324697960.373 2e300}
     }
 }
 
@@ -8901,20 +8894,13 @@ scenario "the highest modes of the standard problem beside a stiff pair are solv
     # of the band refused the highest modes ("is not among the highest modes"): a chain whose
     # support's node a penalty of 1e20 ties to the next, and one whose ties of 1e100 hold a bar
     # of 2e300 between them. The dense system of the standard problem holds the pairs apart.
-    foreach {masses bars ties fixed penalty numberer system count expected} {
-        {2 1e3 3 1e3 4 1e-3 5 1e3 6 1e3} {1 2 100 2 3 2.5 3 4 100 4 5 0.0 5 6 2.5} {1 2} {}
-        1e20 Plain FullGeneral 3 {10.0 402.531444054 2e20}
-        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 3 4 1e300 5 6 100} {2 3 4 5} {1}
-        1e100 RCM SparseGeneral 2 {2e100 4e300}
-    } {
-        barsBetweenNodes 6 $masses $bars 2.0 $fixed
-        foreach {retained constrained} $ties {
-            equalDOF $retained $constrained 1
-        }
-        constraints Penalty $penalty $penalty
-        numberer $numberer
-        system $system
-        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected
+    tiedBarRowsAgree {
+        6 {2 1e3 3 1e3 4 1e-3 5 1e3 6 1e3} {1 2 100 2 3 2.5 3 4 100 4 5 0.0 5 6 2.5} 2.0 {} {1 2}
+            {Penalty 1e20 1e20} Plain FullGeneral {-symmBandLapack -standard -findLargest 3}
+            {10.0 402.531444054 2e20}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 3 4 1e300 5 6 100} 2.0 1 {2 3 4 5}
+            {Penalty 1e100 1e100} RCM SparseGeneral {-symmBandLapack -standard -findLargest 2}
+            {2e100 4e300}
     }
 }
 
@@ -9022,16 +9008,6 @@ scenario "the lowest modes beside stiff parts joined through a node are solved a
     numberer Plain
     system BandSPD
     modesAgree [eigen -symmBandLapack -standard 2] {0 332519920.766}
-    # Ties of 1e50 chained through a node are not so held, their sums no longer graded: on a
-    # bar of 20 to the support, and one of 0.02 beyond, the lowest mode came out 0.006666667 for
-    # 0.00665667 with success, the body as if it were fixed.
-    barsBetweenNodes 6 {1 3.0 2 3.0 4 1e3 5 0.1 6 3.0} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} 2 {1}
-    equalDOF 2 3 1
-    equalDOF 3 4 1
-    constraints Penalty 1e50 1e50
-    numberer Plain
-    system BandGeneral
-    rightOrRefused {eigen -genBandArpack 1} {0.00665667} "round-off"
 }
 
 # The dense system of the standard problem takes its highest modes by every route of the
@@ -9045,13 +9021,10 @@ scenario "the highest modes of the standard problem take every route of a dense 
             6 {1 3.0 2 3.0 3 1e3 4 1.0 5 3.0 6 1e-3} {1 2 2e50 2 3 0.02 3 4 200 4 5 0.0 5 6 200} \
             {1} Transformation AMD $system {-symmBandLapack -standard -findLargest 5} \
             {0 0.00999975 400.0 400.01000025 2e50}]
-        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
-            {1 2 0.01 2 3 100 3 4 2.5 4 5 0.01 5 6 1000} 1 {1}
-        equalDOF 5 6 1
-        constraints Penalty 1e50 1e50
-        numberer Plain
-        system $system
-        modesAgree [eigen -symmBandLapack -standard -findLargest 3] {201.278668575 1e50 2e50}
+        tiedBarRowsAgree [list \
+            6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 0.01 2 3 100 3 4 2.5 4 5 0.01 5 6 1000} 1 \
+            {1} {5 6} {Penalty 1e50 1e50} Plain $system {-symmBandLapack -standard -findLargest 3} \
+            {201.278668575 1e50 2e50}]
     }
 }
 
@@ -9073,21 +9046,13 @@ scenario "the graded solution takes a coordinate far stiffer than the rest apart
     # Beside a bar of 1e150 or 1e300 on light nodes the graded matrix spans some 1e150 or more, and
     # its bisection lost the couplings of the soft coordinates to underflow: the dense solution
     # gave 2.24e136 and 2.92e33 for a chain's 7035.4 and 14.07, and every route was refused.
-    foreach {masses bars ties fixed penalty numberer system call expected} {
-        {1 1.0 2 1e-3 3 1e-3 4 0.1 5 3.0 6 1e-3} {1 2 2 2 3 5 3 4 2e150 4 5 0.0 5 6 2000} {} {1}
-        1e50 RCM SparseGeneral {-fullGenLapack -findLargest 3} {2000666.66667 1e50 2.02e153}
-        {1 1.0 2 1e-3 3 1e-3 5 1.0 6 3.0} {1 2 20 2 3 2e300 3 4 20 4 5 200 5 6 200} {} {1}
-        1e50 AMD ProfileSPD {-genBandArpack -findLargest 2} {1e50 4e303}
-        {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 2e20 3 4 5 4 5 2 5 6 2e200} {2 3 5 6} {}
-        1e6 Plain SparseSYM {-genBandArpack -findLargest 2} {4e20 4e200}
-    } {
-        barsBetweenNodes 6 $masses $bars 1 $fixed
-        foreach {retained constrained} $ties {
-            equalDOF $retained $constrained 1
-        }
-        constraints Penalty $penalty $penalty
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1e-3 3 1e-3 4 0.1 5 3.0 6 1e-3} {1 2 2 2 3 5 3 4 2e150 4 5 0.0 5 6 2000} 1 1 {}
+            {Penalty 1e50 1e50} RCM SparseGeneral {-fullGenLapack -findLargest 3}
+            {2000666.66667 1e50 2.02e153}
+        6 {1 1.0 2 1e-3 3 1e-3 5 1.0 6 3.0} {1 2 20 2 3 2e300 3 4 20 4 5 200 5 6 200} 1 1 {}
+            {Penalty 1e50 1e50} AMD ProfileSPD {-genBandArpack -findLargest 2} {1e50 4e303}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 2e20 3 4 5 4 5 2 5 6 2e200} 1 {} {2 3 5 6}
+            {Penalty 1e6 1e6} Plain SparseSYM {-genBandArpack -findLargest 2} {4e20 4e200}
     }
 }
