@@ -13,6 +13,7 @@
 #include "core/numeric/DoubleWord.h"
 #include "core/numeric/Lapack.h"
 #include "core/numeric/SideBySide.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 
 #include <algorithm>
@@ -5091,6 +5092,238 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
         }
     start.pop_back();
     return negativePivotsKept(entries, profile, start, countUnits);
+}
+
+// Of the highest modes, where every route refused them, the tied model's own: the sets that the
+// ties join, the held ones left out, each set without mass that a stiff bar holds to one with mass
+// merged into it as `boundedInTiedModel` merges them, by the bars' stiffnesses alone. Its K is
+// summed from the elements, whose bars inside a set add nothing, and solved dense with its
+// diagonal M; each shape is lifted back, a DOF taking its set's value, and the multipliers'
+// forces are those that balance its residual at the DOFs, by least squares. The check judges
+// them as any solution's. Beside a bar of 7.25e85 to a joint without mass, every route refused the
+// highest two of a supported chain, 186161.9 and 1440224, as moving the stiffness that round-off
+// ate, where its tied model of three sets is solved to all digits.
+bool ModeCheck::tiedModelModes(int numModes, Vector& values, Matrix& lifted) {
+    constexpr int mostSets = 200;
+    const int n = theModel.getNumEqn();
+    if (!generalized || lowest || n <= 0 || numModes <= 0)
+        return false;
+    multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
+    if (multipliers.Size() == 0 || n - 2 * multipliers.Size() > mostSets)
+        return false;
+    shapes.resize(n, 1);
+    shapes.Zero();
+    constraintForces.form(theModel, multipliers, n);
+    if (constraintForces.empty() || !massIsDiagonal())
+        return false;
+    const Vector massDiagonal = heldDiagonalOfMass();
+    if (massDiagonal.Size() != n)
+        return false;
+    const std::optional<TiedSets> tied = tiedSets(massDiagonal);
+    if (!tied || tied->weights.empty())
+        return false;
+    std::vector<double> weights = tied->weights;
+    std::vector<int> mergedInto;
+    const auto setAt = [&](int equation) {
+        if (equation < 0 || equation >= n || tied->isMultiplier[static_cast<std::size_t>(equation)])
+            return -1;
+        const int set = tied->setOf[static_cast<std::size_t>(equation)];
+        return set < 0 || mergedInto.empty() ? set : mergedInto[static_cast<std::size_t>(set)];
+    };
+    bool joinsSet = false;
+    const auto forEach = [&](const std::function<void(const ID&, const Matrix&, int)>& visit) {
+        forEachTiedElement(setAt, joinsSet, visit);
+    };
+    int sets = static_cast<int>(weights.size());
+    if (std::any_of(weights.begin(), weights.end(), [](double w) { return !(w > 0.0); })) {
+        double share = 0.0;
+        const std::vector<int> into = mergedAcrossStiffBars(
+            std::span<const double>(weights.data(), weights.size()), forEach,
+            [](int, int) { return 0.0; }, true, share);
+        if (!into.empty()) {
+            std::vector<int> numbered(static_cast<std::size_t>(sets), -1);
+            std::vector<double> kept;
+            for (int set = 0; set < sets; ++set)
+                if (into[static_cast<std::size_t>(set)] == set) {
+                    numbered[static_cast<std::size_t>(set)] = static_cast<int>(kept.size());
+                    kept.push_back(weights[static_cast<std::size_t>(set)]);
+                }
+            mergedInto.resize(static_cast<std::size_t>(sets));
+            for (int set = 0; set < sets; ++set)
+                mergedInto[static_cast<std::size_t>(set)] =
+                    numbered[static_cast<std::size_t>(into[static_cast<std::size_t>(set)])];
+            weights = std::move(kept);
+            sets = static_cast<int>(weights.size());
+        }
+    }
+    // The tied model's K, its entries each summed exactly.
+    const auto m = static_cast<std::size_t>(sets);
+    std::vector<std::vector<double>> parts(m * m);
+    bool finite = true;
+    forEach([&](const ID& at, const Matrix& tangent, int count) {
+        for (int b = 0; b < count; ++b)
+            for (int c = 0; c < count; ++c) {
+                const double entry = tangent(b, c);
+                if (at(b) < 0 || at(c) < 0 || entry == 0.0)
+                    continue;
+                if (!std::isfinite(entry))
+                    finite = false;
+                else
+                    ExactRowSums::add(parts[static_cast<std::size_t>(at(b)) * m +
+                                            static_cast<std::size_t>(at(c))],
+                                      entry);
+            }
+    });
+    if (joinsSet || !finite)
+        return false;
+    std::vector<long double> stiffness(m * m, 0.0L);
+    for (std::size_t e = 0; e < m * m; ++e)
+        for (const double part : parts[e])
+            stiffness[e] += part;
+    const auto entry = [&](int i, int j) -> long double& {
+        return stiffness[static_cast<std::size_t>(i) * m + static_cast<std::size_t>(j)];
+    };
+    // The sets without mass condensed, each pivot kept where it holds more than some 1e-12 of
+    // its diagonal, in the order of the sets; their rows stay as eliminated, for the shapes.
+    std::vector<int> condensed, massed(static_cast<std::size_t>(sets), -1);
+    std::vector<bool> eliminated(m, false);
+    int numMassed = 0;
+    for (int z = 0; z < sets; ++z) {
+        if (weights[static_cast<std::size_t>(z)] > 0.0) {
+            massed[static_cast<std::size_t>(z)] = numMassed++;
+            continue;
+        }
+        const long double diagonal = entry(z, z);
+        long double own = 0.0L;
+        for (const double part :
+             parts[static_cast<std::size_t>(z) * m + static_cast<std::size_t>(z)])
+            own = std::max(own, static_cast<long double>(std::abs(part)));
+        if (!(diagonal > 1e-12L * own) || !std::isfinite(static_cast<double>(diagonal)))
+            return false;
+        for (int i = 0; i < sets; ++i) {
+            if (i == z || eliminated[static_cast<std::size_t>(i)] || entry(i, z) == 0.0L)
+                continue;
+            const long double factor = entry(i, z) / diagonal;
+            for (int j = 0; j < sets; ++j)
+                if (j != z && !eliminated[static_cast<std::size_t>(j)])
+                    entry(i, j) -= factor * entry(z, j);
+        }
+        eliminated[static_cast<std::size_t>(z)] = true;
+        condensed.push_back(z);
+    }
+    if (numMassed < numModes)
+        return false;
+    Matrix scaled(numMassed, numMassed);
+    for (int i = 0; i < sets; ++i)
+        for (int j = 0; j < sets; ++j) {
+            const int a = massed[static_cast<std::size_t>(i)],
+                      b = massed[static_cast<std::size_t>(j)];
+            if (a < 0 || b < 0)
+                continue;
+            scaled(a, b) = static_cast<double>(
+                entry(i, j) /
+                std::sqrt(static_cast<long double>(weights[static_cast<std::size_t>(i)]) *
+                          weights[static_cast<std::size_t>(j)]));
+            if (!std::isfinite(scaled(a, b)))
+                return false;
+        }
+    Vector all;
+    if (!symmetricEigen(scaled, all))
+        return false;
+    // The highest, ascending; each shape y = M^(-1/2)·z, of unit modal mass.
+    values.resize(numModes);
+    lifted.resize(n, numModes);
+    lifted.Zero();
+    std::vector<long double> residual(static_cast<std::size_t>(n));
+    std::vector<long double> y(m);
+    for (int mode = 0; mode < numModes; ++mode) {
+        const int column = numMassed - numModes + mode;
+        const double lambda = all(column);
+        values(mode) = lambda;
+        for (int set = 0; set < sets; ++set)
+            if (const int a = massed[static_cast<std::size_t>(set)]; a >= 0)
+                y[static_cast<std::size_t>(set)] =
+                    scaled(a, column) /
+                    std::sqrt(static_cast<long double>(weights[static_cast<std::size_t>(set)]));
+        // The condensed sets' values from the rows as they were eliminated, the last first.
+        for (auto z = condensed.rbegin(); z != condensed.rend(); ++z) {
+            long double sum = 0.0L;
+            for (int j = 0; j < sets; ++j)
+                if (j != *z && (massed[static_cast<std::size_t>(j)] >= 0 ||
+                                std::find(condensed.begin(), condensed.end(), j) > z.base() - 1))
+                    sum += entry(*z, j) * y[static_cast<std::size_t>(j)];
+            y[static_cast<std::size_t>(*z)] = -sum / entry(*z, *z);
+        }
+        for (int k = 0; k < n; ++k)
+            if (const int set = setAt(k); set >= 0)
+                lifted(k, mode) = static_cast<double>(y[static_cast<std::size_t>(set)]);
+        // Each multiplier's force, by least squares of B·μ = -(K·φ - λ·M·φ) at the DOFs, B the
+        // multipliers' columns.
+        std::fill(residual.begin(), residual.end(), 0.0L);
+        for (int k = 0; k < n; ++k)
+            if (!tied->isMultiplier[static_cast<std::size_t>(k)])
+                residual[static_cast<std::size_t>(k)] =
+                    -static_cast<long double>(lambda) * massDiagonal(k) * lifted(k, mode);
+        const int c = multipliers.Size();
+        Matrix columns(n, c);
+        std::vector<int> columnOf(static_cast<std::size_t>(n), -1);
+        for (int j = 0; j < c; ++j)
+            if (multipliers(j) >= 0 && multipliers(j) < n)
+                columnOf[static_cast<std::size_t>(multipliers(j))] = j;
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            for (int a = 0; a < count; ++a) {
+                if (id(a) < 0 || id(a) >= n || tied->isMultiplier[static_cast<std::size_t>(id(a))])
+                    continue;
+                for (int b = 0; b < count; ++b) {
+                    if (id(b) < 0 || id(b) >= n)
+                        continue;
+                    if (const int j = columnOf[static_cast<std::size_t>(id(b))]; j >= 0)
+                        columns(id(a), j) += tangent(a, b);
+                    else if (!tied->isMultiplier[static_cast<std::size_t>(id(b))])
+                        residual[static_cast<std::size_t>(id(a))] +=
+                            static_cast<long double>(tangent(a, b)) * lifted(id(b), mode);
+                }
+            }
+        });
+        // Normal equations, solved with partial pivoting.
+        std::vector<long double> normal(static_cast<std::size_t>(c) * (c + 1), 0.0L);
+        const auto at = [&](int i, int j) -> long double& {
+            return normal[static_cast<std::size_t>(i) * (c + 1) + static_cast<std::size_t>(j)];
+        };
+        for (int i = 0; i < c; ++i) {
+            for (int j = 0; j < c; ++j)
+                for (int k = 0; k < n; ++k)
+                    at(i, j) += static_cast<long double>(columns(k, i)) * columns(k, j);
+            for (int k = 0; k < n; ++k)
+                at(i, c) -=
+                    static_cast<long double>(columns(k, i)) * residual[static_cast<std::size_t>(k)];
+        }
+        for (int p = 0; p < c; ++p) {
+            int pivot = p;
+            for (int i = p + 1; i < c; ++i)
+                if (std::abs(at(i, p)) > std::abs(at(pivot, p)))
+                    pivot = i;
+            if (!(at(pivot, p) != 0.0L))
+                return false;
+            for (int j = 0; j <= c; ++j)
+                std::swap(at(p, j), at(pivot, j));
+            for (int i = 0; i < c; ++i)
+                if (i != p) {
+                    const long double factor = at(i, p) / at(p, p);
+                    for (int j = p; j <= c; ++j)
+                        at(i, j) -= factor * at(p, j);
+                }
+        }
+        for (int j = 0; j < c; ++j)
+            if (multipliers(j) >= 0 && multipliers(j) < n) {
+                const double force = static_cast<double>(at(j, c) / at(j, j));
+                if (!std::isfinite(force))
+                    return false;
+                lifted(multipliers(j), mode) = force;
+            }
+    }
+    return true;
 }
 
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,

@@ -134,6 +134,11 @@ public:
         barsApartInFactor = true;
         barsApartFarBelow = farBelow;
     }
+    /// The highest `numModes` modes of the tied model, the sets that the multipliers' ties join
+    /// merged, the held ones left out and each set without mass that a stiff bar holds to one with
+    /// mass merged into it, solved dense, each shape lifted back to the model's equations and the
+    /// multipliers' forces recovered from its residual; false where that model is not formed so.
+    bool tiedModelModes(int numModes, Vector& values, Matrix& lifted);
     /// Whether the last check found no factor of K of the elements that kept its digits, or, of
     /// the lowest modes, only one whose σ·M outweighs the soft DOFs.
     bool factorLostBesideStiffBars() const { return factorLost; }

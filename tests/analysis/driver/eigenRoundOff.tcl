@@ -9056,3 +9056,22 @@ scenario "the graded solution takes a coordinate far stiffer than the rest apart
             {Penalty 1e6 1e6} Plain SparseSYM {-genBandArpack -findLargest 2} {4e20 4e200}
     }
 }
+
+scenario "the highest modes beside multipliers are those of the tied model solved dense" {
+    # Beside a bar some 1e50 to 1e100 times the others to a joint without mass, every solution
+    # of the bordered pencil moved the stiffness that round-off ate and every route refused the
+    # highest modes. The tied model, the joint merged across the bar and the other joints without
+    # mass condensed, is solved to all digits.
+    tiedBarRowsAgree {
+        5 {1 15.0 2 72.5 3 50.0 5 5e6} {1 2 2e5 1 3 7.25e6 2 3 1e7 3 4 2e7 4 5 7.25e85} 2.0 {1}
+            {} Lagrange AMD FullGeneral {-findLargest 2} {186161.907092 1440224.12001}
+        6 {2 1.0 4 1.0 5 0.5 6 0.5} {1 2 1e30 2 3 1e100 3 4 0.0 4 5 100} 1.0 {} {5 6} Lagrange
+            RCM FullGeneral {-fullGenLapack -findLargest 1} {200.0}
+        8 {1 1.5e-2 2 3.5e10 4 1.5e-4 5 3.5e-8 6 1.5e12 8 3.5}
+            {1 2 0.0 2 3 3.5e4 3 4 3.5e3 4 5 1.5e6 5 6 7.25e-1 6 7 5e49 7 8 1e14} 1.0 {1 8} {}
+            Lagrange Plain SparseGEN {-fullGenLapack -findLargest 1} {4.28671635715e+13}
+        8 {1 1.5e-12 2 1e-7 3 1.5e-3 5 5e2 6 3.5e12 7 1.5e2 8 7.25e4}
+            {1 2 1e-5 2 3 7.25e3 3 4 2e-2 4 5 2e49 5 6 1.5e-2 6 7 2e-4 7 8 1.5e4} 2.0 {1} {7 8}
+            Lagrange RCM SparseSPD {-fullGenLapack -findLargest 2} {26.6783014121 145009666867.0}
+    }
+}
