@@ -6,6 +6,7 @@
 #include "analysis/driver/ModeCheck.h"
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/equations/EigenSOE.h"
+#include "analysis/equations/GivenModesSOE.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/ConstraintHandler.h"
 #include "analysis/handler/weighted/LagrangeDOF_Group.h"
@@ -35,44 +36,6 @@
 
 namespace velmora {
 namespace {
-
-/// Hands the modes of the tied model, lifted back to the model's equations, to the check as a
-/// solver of the whole pencil would: nothing is assembled in it.
-class TiedModelModes : public EigenSolver {
-public:
-    TiedModelModes(Vector values, Matrix shapes) : EigenSolver(0) {
-        given = std::move(values);
-        givenShapes = std::move(shapes);
-    }
-
-protected:
-    int findModes(int numModes, bool, bool) override {
-        if (numModes != given.Size())
-            return -1;
-        eigenvalues = given;
-        eigenvectors = givenShapes;
-        return 0;
-    }
-    double reportMissingMode(int, Query) const override { return 0.0; }
-
-private:
-    Vector given;
-    Matrix givenShapes;
-};
-
-class TiedModelSystem : public EigenSOE {
-public:
-    TiedModelSystem(Vector values, Matrix shapes)
-        : EigenSOE(0, std::make_unique<TiedModelModes>(std::move(values), std::move(shapes))) {}
-    const char* getClassType() const override { return "the tied model's dense solution"; }
-    bool solvesWholePencil() const override { return true; }
-    bool givesUnitModalMass() const override { return true; }
-    int setSize(const Graph&) override { return 0; }
-    void zeroA() override {}
-    void zeroM() override {}
-    int addA(const Matrix&, const ID&, double) override { return 0; }
-    int addM(const Matrix&, const ID&, double) override { return 0; }
-};
 
 /// Puts the modes in ascending order of their eigenvalues, each shape with its own. The check
 /// gives the zero modes the Rayleigh quotients of their shapes, round-off of 0 of either sign, and
@@ -580,7 +543,8 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
                 if (!tied.tiedModelModes(numModes, values, lifted))
                     return false;
             }
-            TiedModelSystem given(std::move(values), std::move(lifted));
+            GivenModesSOE given(std::move(values), std::move(lifted),
+                                "the tied model's dense solution", true);
             HeldMessages again;
             return findDenseModes(given, numModes, generalized, findSmallest, eigenvalues,
                                   shapes) == 0;

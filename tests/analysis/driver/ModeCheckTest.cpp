@@ -1,6 +1,6 @@
 #include "analysis/driver/ModeCheck.h"
 #include "analysis/driver/DirectIntegrationAnalysis.h"
-#include "analysis/equations/EigenSOE.h"
+#include "analysis/equations/GivenModesSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -17,41 +17,6 @@
 
 namespace velmora {
 namespace {
-
-/// Gives the modes it was handed, as a solver of the whole pencil would have left them.
-class GivenModes : public EigenSolver {
-public:
-    GivenModes(Vector values, Matrix shapes) : EigenSolver(0) {
-        given = std::move(values);
-        givenShapes = std::move(shapes);
-    }
-
-protected:
-    int findModes(int, bool, bool) override {
-        eigenvalues = given;
-        eigenvectors = givenShapes;
-        return 0;
-    }
-    double reportMissingMode(int, Query) const override { return 0.0; }
-
-private:
-    Vector given;
-    Matrix givenShapes;
-};
-
-class GivenSystem : public EigenSOE {
-public:
-    GivenSystem(Vector values, Matrix shapes)
-        : EigenSOE(0, std::make_unique<GivenModes>(std::move(values), std::move(shapes))) {}
-    const char* getClassType() const override { return "GivenSystem"; }
-    bool solvesWholePencil() const override { return true; }
-    bool givesUnitModalMass() const override { return false; }
-    int setSize(const Graph&) override { return 0; }
-    void zeroA() override {}
-    void zeroM() override {}
-    int addA(const Matrix&, const ID&, double) override { return 0; }
-    int addM(const Matrix&, const ID&, double) override { return 0; }
-};
 
 /// A script of a chain of unit masses at x = 0 to 5, fixed at node 1, with trusses of `area` and
 /// the stiffnesses of `bars` {node node stiffness ...}, followed by `rest`.
@@ -94,7 +59,7 @@ bool checkPasses(const std::string& script, int numEquations, const Vector& valu
     for (int j = 0; j < numModes; ++j)
         for (int i = 0; i < numEquations; ++i)
             shapes(i, j) = columns[j][i];
-    GivenSystem system(values, shapes);
+    GivenModesSOE system(values, shapes, "GivenSystem", false);
     if (system.solve(numModes, true, false) != 0) {
         ADD_FAILURE() << "the given modes were not taken";
         return true;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analysis/equations/EigenSOE.h"
+
+namespace velmora {
+
+/// An eigen system that assembles nothing and gives the modes it was handed, as a solution of the
+/// whole pencil would have left them, for the check to judge as any solver's: the modes of a model
+/// solved elsewhere, taken back to this model's equations.
+class GivenModesSOE : public EigenSOE {
+public:
+    /// `values` and `shapes` (one column a mode), named `classType` in what the check says of
+    /// them, of a modal mass of 1 where `unitModalMass`.
+    GivenModesSOE(Vector values, Matrix shapes, const char* classType, bool unitModalMass);
+
+    const char* getClassType() const override { return classType; }
+    bool solvesWholePencil() const override { return true; }
+    bool givesUnitModalMass() const override { return unitModalMass; }
+    int setSize(const Graph&) override { return 0; }
+    void zeroA() override {}
+    void zeroM() override {}
+    int addA(const Matrix&, const ID&, double) override { return 0; }
+    int addM(const Matrix&, const ID&, double) override { return 0; }
+
+private:
+    const char* classType;
+    bool unitModalMass;
+};
+
+} // namespace velmora
