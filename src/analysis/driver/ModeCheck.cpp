@@ -5466,15 +5466,19 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             else
                 residuals[first + k] = r;
         }
-        const double eta = static_cast<double>(weighed / modalMass);
+        // Kept in extended precision, whose range holds the square of a residual of the doubles:
+        // of a bar's mode of 1.001e300 its round-off of 1.1e284 is 1e-16 of it, and η, 1.2e568,
+        // taken as a double came out infinite, which refused the mode and the 1e23 below it.
+        const long double eta = weighed / modalMass;
         const bool belowUnfound =
             !lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
                 return std::isfinite(other) && other < value - clusterWidth * value;
             });
         const auto within = [&](double gap) {
-            const double distance =
-                gap > 0.0 ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
-            const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
+            const long double apart = gap;
+            const auto distance = static_cast<double>(
+                gap > 0.0 ? std::min(std::sqrt(eta), eta / apart) : std::sqrt(eta));
+            const long double turn = gap > 0.0 ? eta / (apart * apart) : 0.0L;
             return std::pair{distance, turn <= shapeDigits && 2.0 * distance < value};
         };
         // The count that proves the gap above the highest mode found costs more than the factor

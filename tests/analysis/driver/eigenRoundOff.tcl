@@ -9075,3 +9075,21 @@ scenario "the highest modes beside multipliers are those of the tied model solve
             Lagrange RCM SparseSPD {-fullGenLapack -findLargest 2} {26.6783014121 145009666867.0}
     }
 }
+
+scenario "the residual of a mode far above the doubles' square root bounds it in its own range" {
+    # Of a bar's mode of 1.001e300 the residual's round-off is some 1e284, whose square over the
+    # masses, 1.2e568, was taken as a double and came out infinite: the mode, and a support's
+    # penalty's mode of 1e23 asked with it, were refused by every solver.
+    foreach {system call} {
+        SProfileSPD {-genBandArpack -findLargest 2}
+        FullGeneral {-fullGenLapack -findLargest 2}
+        BandGeneral {-findLargest 2}
+    } {
+        barsBetweenNodes 6 {1 1e-3 2 1e3 3 1.0 4 1e-3 5 1e-3 6 1.0} \
+            {1 2 1 2 3 1e300 3 4 10 4 5 100 5 6 100} 1 {1}
+        constraints Penalty 1e20 1e20
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$call] {1e23 1.001e300}
+    }
+}
