@@ -48,9 +48,13 @@ bool bisectGraded(Matrix& matrix, Vector& values, bool scaled);
 
 /// The coordinate of the largest diagonal of `matrix` where it stands apart of the others so far
 /// that its couplings shift none of theirs beyond ε² of it, and -1 elsewhere.
-int standingApart(const Matrix& matrix) {
+int standingApart(const Matrix& matrix, bool anyGap) {
     // The bisection works on the squares of the tridiagonal form's entries, which beyond a range
-    // of some 1e150 underflow: a gap below 1e100 is left to it as it stands.
+    // of some 1e150 underflow: a gap below 1e100 is left to it as it stands, but where `anyGap`.
+    // There the tridiagonal form of two coordinates far above the rest mixes them, and bisection
+    // leaves the rest round-off of their size: of a chain held apart beside a support's penalty
+    // of 1e50 and a tie's of 1e50, it gave -6.6e33 2.2e33 for 17.78243 127.2306 and lost the
+    // mode of a bar of 1e12, 2e12, where taken apart one by one they keep their digits.
     constexpr double gap = 1e100, eps = std::numeric_limits<double>::epsilon();
     const int size = matrix.noRows();
     int stiff = 0;
@@ -65,7 +69,7 @@ int standingApart(const Matrix& matrix) {
             continue;
         const double a = std::abs(matrix(i, i)),
                      c = std::abs(matrix(std::min(i, stiff), std::max(i, stiff)));
-        if (!(a * gap < d) || !(c / d * c <= eps * eps * a / size))
+        if (!(anyGap || a * gap < d) || !(c / d * c <= eps * eps * a / size))
             return -1;
     }
     return stiff;
@@ -73,7 +77,7 @@ int standingApart(const Matrix& matrix) {
 
 } // namespace
 
-bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled, bool anyGap) {
     const int size = matrix.noRows();
     values.resize(size);
     if (size == 0)
@@ -83,7 +87,8 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
     // its diagonal to round-off, and the others those of the rest, which its couplings shift by
     // c·cᵀ/d, far below round-off of their entries: left in, the bisection of the whole gave
     // 90761 and 244253 for the chain's 5.518 and 335008.6, its couplings lost to underflow.
-    if (const int stiff = size > 1 ? standingApart(matrix) : -1; stiff >= 0) {
+    if (const int stiff = size > 1 ? standingApart(matrix, anyGap) : -1; stiff >= 0) {
+        constexpr double eps = std::numeric_limits<double>::epsilon();
         const double d = matrix(stiff, stiff);
         std::vector<int> rest;
         for (int i = 0; i < size; ++i)
@@ -96,21 +101,30 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled) {
             for (int i = 0; i < numRest; ++i)
                 soft(i, j) = at(rest[i], rest[j]) - at(rest[i], stiff) / d * at(stiff, rest[j]);
         Vector softValues;
-        if (!symmetricEigenGraded(soft, softValues, scaled))
+        if (!symmetricEigenGraded(soft, softValues, scaled, anyGap))
             return false;
-        // Its couplings move the rest by c·cᵀ/(d - λ), which holds only for λ far below d.
-        if (std::ranges::any_of(softValues,
-                                [d](double value) { return !(std::abs(value) < 0.5 * d); }))
-            return bisectGraded(matrix, values, scaled);
+        // Its couplings move the rest by c·cᵀ/(d - λ), which c·cᵀ/d stands for only for λ far
+        // below d, or where the mode's coupling cᵀ·x leaves the difference, (cᵀ·x)²·λ/(d·(d - λ)),
+        // below ε² of λ: a second coordinate as stiff, which it does not couple to, keeps its own.
+        const auto couplingOf = [&](int k) {
+            double coupling = 0.0;
+            for (int i = 0; i < numRest; ++i)
+                coupling += at(stiff, rest[i]) * soft(i, k);
+            return coupling;
+        };
+        for (int k = 0; k < numRest; ++k) {
+            const double value = softValues(k), coupling = couplingOf(k);
+            if (!(std::abs(value) < 0.5 * d) &&
+                !(coupling * coupling <= eps * eps * std::abs(value) * std::abs(d - value)))
+                return bisectGraded(matrix, values, scaled);
+        }
         Matrix vectors(size, size);
         std::vector<double> found(size);
         for (int k = 0; k < numRest; ++k) {
-            double coupling = 0.0;
-            for (int i = 0; i < numRest; ++i) {
+            for (int i = 0; i < numRest; ++i)
                 vectors(rest[i], k) = soft(i, k);
-                coupling += at(stiff, rest[i]) * soft(i, k);
-            }
-            vectors(stiff, k) = coupling / (softValues(k) - d);
+            const double coupling = couplingOf(k);
+            vectors(stiff, k) = coupling == 0.0 ? 0.0 : coupling / (softValues(k) - d);
             found[k] = softValues(k);
         }
         double shift = 0.0, norm = 1.0;

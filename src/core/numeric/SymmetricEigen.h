@@ -18,8 +18,10 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors = true);
 /// power of 2 first, exactly, and keeps the tolerance of its entries. The two differ where
 /// round-off of a stiffness ate a motion: the relative bisection gives the rounded matrix's
 /// eigenvalue of it, which may lie anywhere below ε times the largest, and the other puts it at
-/// round-off of it, which each solution's check judges.
-bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled = false);
+/// round-off of it, which each solution's check judges. A coordinate whose couplings shift none of
+/// the others beyond ε² of them is taken apart where it lies some 1e100 above them, and where
+/// `anyGap` whatever the gap.
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled = false, bool anyGap = false);
 
 /// Whether `symmetricEigenGraded` of `matrix` scaled is another solution than as it stands.
 bool gradedScaleChanges(const Matrix& matrix);

@@ -77,6 +77,7 @@ struct Condensation {
     bool graded = false; ///< whether the definite problem is solved by `solveGraded`
     bool scaled = false; ///< whether that solution keeps its tolerance beside the largest double
     bool beyondScale = false; ///< whether its matrix is one that the scaling changes
+    bool anyGap = false;      ///< whether it takes stiff coordinates apart whatever the gap below
 };
 
 /// The rows and columns of `from` at `rows` and `columns`.
@@ -186,11 +187,11 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
 /// y in place of K, yᵀ·D·y = 1, the eigenvalues ascending in `values`. The
 /// divide-and-conquer solution has every eigenvalue to some ε times the largest: beside a
 /// support's penalty of 1e50 on a chain of bars of 100, the third highest came out 6.25022e+18,
-/// where the graded order keeps it, 324.6980, to its digits. `keepTolerance` is the scaling of
-/// `symmetricEigenGraded`, and `beyondScale` tells whether the scaling changes the solution. False
-/// where D is not positive, the scaled K overflows or LAPACK fails.
+/// where the graded order keeps it, 324.6980, to its digits. `keepTolerance` and `anyGap` are those
+/// of `symmetricEigenGraded`, and `beyondScale` tells whether the scaling changes the solution.
+/// False where D is not positive, the scaled K overflows or LAPACK fails.
 bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values, bool keepTolerance,
-                 bool& beyondScale) {
+                 bool& beyondScale, bool anyGap) {
     const int n = stiffness.noRows();
     if (n == 0)
         return true;
@@ -214,7 +215,7 @@ bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values, bool kee
                 return false;
         }
     beyondScale = beyondScale || gradedScaleChanges(graded);
-    if (!symmetricEigenGraded(graded, values, keepTolerance))
+    if (!symmetricEigenGraded(graded, values, keepTolerance, anyGap))
         return false;
     for (int j = 0; j < n; ++j)
         for (int p = 0; p < n; ++p)
@@ -387,7 +388,7 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors,
     Vector found(numWithMass);
     if (condensation.graded) {
         if (!solveGraded(condensed, massOfCoordinates, found, condensation.scaled,
-                         condensation.beyondScale))
+                         condensation.beyondScale, condensation.anyGap))
             return Outcome::General;
     } else {
         const int itype = 1;
@@ -1833,6 +1834,7 @@ private:
             }
         symmetrize(stiffness);
         Condensation condensation{theSOE->byHeldMotions, false, true};
+        condensation.anyGap = theSOE->apartAnyGap;
         Matrix shapes(n, n);
         if (solveInParts(std::move(stiffness), std::move(mass), values, shapes, condensation) !=
             Outcome::Solved)
@@ -1954,14 +1956,21 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     // Of a chain beside a support's penalty of 1e100 whose last node a tie's penalty of 1e100
     // alone holds, the graded solution gave -3.3e83 for its third highest mode, 324.698, under
     // AMD's order, and every system and solver was refused.
-    return !apart && holdStiffPairsApart();
+    if (!apart)
+        return holdStiffPairsApart();
+    // Refused held apart too: so again, each coordinate far above the rest that couples to
+    // nothing near it taken apart of the graded solution whatever the gap below it.
+    if (asBodies || apartAnyGap)
+        return false;
+    apartAnyGap = true;
+    return true;
 }
 
 bool FullGenEigenSOE::holdStiffPairsApart() {
     if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
-    asBodies = false;
+    asBodies = apartAnyGap = false;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -1977,14 +1986,14 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         pairs.empty() || !eatsNoneBeside(pairs))
         return false;
     apart = apartAlone = asBodies = graded = true;
-    givenKept = scaledGraded = false;
+    givenKept = scaledGraded = apartAnyGap = false;
     return true;
 }
 
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
-    graded = apart = false;
+    graded = apart = apartAnyGap = false;
     givenKept = true;
     return true;
 }

@@ -49,7 +49,8 @@ public:
     void takeStandardProblem() { standard = true; }
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
-        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone = false;
+        ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
+            apartAnyGap = false;
     }
 
 private:
@@ -115,6 +116,9 @@ private:
     /// Whether the stiff parts that share an equation are held apart as one body, for the
     /// lowest modes.
     bool asBodies = false;
+    /// Whether the graded solution of the pairs held apart takes each coordinate far above the
+    /// rest apart of it whatever the gap below: see `symmetricEigenGraded`.
+    bool apartAnyGap = false;
     /// Whether the system takes the standard problem, M the identity.
     bool standard = false;
 };

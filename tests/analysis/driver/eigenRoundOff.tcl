@@ -9093,3 +9093,22 @@ scenario "the residual of a mode far above the doubles' square root bounds it in
         modesAgree [eigen {*}$call] {1e23 1.001e300}
     }
 }
+
+scenario "the graded solution takes stiff coordinates apart one by one, whatever the gap below" {
+    # Beside a support's penalty and a tie's, both of 1e50 or 1e100, the graded matrix of a chain
+    # with its stiff pairs held apart has two coordinates far above the rest; its tridiagonal form
+    # mixed them, and bisection gave -6.6e33 and 2.2e33 for the soft modes, lost the bar of 1e12
+    # and every route refused the highest three. So beside a bar of 1e30 at a support's penalty
+    # of 1e100 and a tie's over a second bar of 1e30.
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1000 2 3 100 4 5 100 5 6 1e12} 1 {1} {3 4}
+            {Penalty 1e50 1e50} RCM BandSPD {-symmBandLapack -standard -findLargest 3}
+            {2.00000000005e12 1e50 2e50}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1000 2 3 100 4 5 100 5 6 1e12} 1 {1} {3 4}
+            {Penalty 1e100 1e100} AMD SparseGeneral {-symmBandLapack -standard -findLargest 3}
+            {2.00000000005e12 1e100 2e100}
+        6 {2 2.0 3 2.0 5 1.0} {1 2 1e30 2 3 1000 3 4 1e30 4 5 100 5 6 100} 1 {1} {3 4}
+            {Penalty 1e100 1e100} Plain FullGeneral {-symmBandLapack -standard -findLargest 3}
+            {1e30 1e100 2e100}
+    }
+}
