@@ -774,6 +774,22 @@ std::vector<double> diagonalSums(ForEach forEach, int size) {
     return sums;
 }
 
+/// Of the sets that a merge took `into` (each set's index, or the one it merged into), those kept,
+/// in order; `mergedInto` takes each set's number among them.
+std::vector<int> setsKept(const std::vector<int>& into, std::vector<int>& mergedInto) {
+    const std::size_t sets = into.size();
+    std::vector<int> numbered(sets, -1), kept;
+    for (std::size_t set = 0; set < sets; ++set)
+        if (into[set] == static_cast<int>(set)) {
+            numbered[set] = static_cast<int>(kept.size());
+            kept.push_back(static_cast<int>(set));
+        }
+    mergedInto.resize(sets);
+    for (std::size_t set = 0; set < sets; ++set)
+        mergedInto[set] = numbered[static_cast<std::size_t>(into[set])];
+    return kept;
+}
+
 } // namespace
 
 // The columns stay for the factors and counts after the first, each of which formed them again:
@@ -4775,19 +4791,12 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
             },
             true, share);
         if (!into.empty()) {
-            std::vector<int> numbered(static_cast<std::size_t>(sets), -1);
             std::vector<double> keptWeights;
             std::vector<int> keptRepresentative;
-            for (int set = 0; set < sets; ++set)
-                if (into[static_cast<std::size_t>(set)] == set) {
-                    numbered[static_cast<std::size_t>(set)] = static_cast<int>(keptWeights.size());
-                    keptWeights.push_back(weights[static_cast<std::size_t>(set)]);
-                    keptRepresentative.push_back(representative[static_cast<std::size_t>(set)]);
-                }
-            mergedInto.resize(static_cast<std::size_t>(sets));
-            for (int set = 0; set < sets; ++set)
-                mergedInto[static_cast<std::size_t>(set)] =
-                    numbered[static_cast<std::size_t>(into[static_cast<std::size_t>(set)])];
+            for (const int set : setsKept(into, mergedInto)) {
+                keptWeights.push_back(weights[static_cast<std::size_t>(set)]);
+                keptRepresentative.push_back(representative[static_cast<std::size_t>(set)]);
+            }
             weights = std::move(keptWeights);
             representative = std::move(keptRepresentative);
             sets = static_cast<int>(weights.size());
@@ -5141,17 +5150,9 @@ bool ModeCheck::tiedModelModes(int numModes, Vector& values, Matrix& lifted) {
             std::span<const double>(weights.data(), weights.size()), forEach,
             [](int, int) { return 0.0; }, true, share);
         if (!into.empty()) {
-            std::vector<int> numbered(static_cast<std::size_t>(sets), -1);
             std::vector<double> kept;
-            for (int set = 0; set < sets; ++set)
-                if (into[static_cast<std::size_t>(set)] == set) {
-                    numbered[static_cast<std::size_t>(set)] = static_cast<int>(kept.size());
-                    kept.push_back(weights[static_cast<std::size_t>(set)]);
-                }
-            mergedInto.resize(static_cast<std::size_t>(sets));
-            for (int set = 0; set < sets; ++set)
-                mergedInto[static_cast<std::size_t>(set)] =
-                    numbered[static_cast<std::size_t>(into[static_cast<std::size_t>(set)])];
+            for (const int set : setsKept(into, mergedInto))
+                kept.push_back(weights[static_cast<std::size_t>(set)]);
             weights = std::move(kept);
             sets = static_cast<int>(weights.size());
         }

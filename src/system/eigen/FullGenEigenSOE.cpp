@@ -1541,6 +1541,18 @@ void scaleToLargestEntry(Matrix& vectors) {
     }
 }
 
+/// The rows of an element's `m` of `size` equations that hold an entry, in its row or its column.
+std::vector<int> rowsWithEntries(const Matrix& m, int size) {
+    std::vector<int> rows;
+    for (int a = 0; a < size; ++a)
+        for (int b = 0; b < size; ++b)
+            if (m(a, b) != 0.0 || m(b, a) != 0.0) {
+                rows.push_back(a);
+                break;
+            }
+    return rows;
+}
+
 } // namespace
 
 class FullGenEigenSolver final : public LapackEigenSolver {
@@ -2028,13 +2040,8 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
         const auto& [m, id] = parts[p];
         std::vector<int> at;
         double largest = 0.0;
-        for (int a = 0; a < id.Size(); ++a) {
+        for (const int a : rowsWithEntries(m, id.Size())) {
             if (id(a) < 0 || id(a) >= n)
-                continue;
-            bool nonZero = false;
-            for (int b = 0; b < id.Size(); ++b)
-                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
-            if (!nonZero)
                 continue;
             if (std::ranges::find(at, id(a)) == at.end())
                 at.push_back(id(a));
@@ -2091,17 +2098,8 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
     std::vector<StiffPair> candidates;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const auto& [m, id] = parts[p];
-        std::vector<int> at;
-        bool within = true;
-        for (int a = 0; a < id.Size() && within; ++a) {
-            bool nonZero = false;
-            for (int b = 0; b < id.Size(); ++b)
-                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
-            if (!nonZero)
-                continue;
-            within = id(a) >= 0 && id(a) < n;
-            at.push_back(a);
-        }
+        const std::vector<int> at = rowsWithEntries(m, id.Size());
+        const bool within = std::ranges::all_of(at, [&](int a) { return id(a) >= 0 && id(a) < n; });
         if (!within || at.size() != 2 || id(at[0]) == id(at[1]))
             continue;
         const double k = m(at[0], at[0]);
@@ -2223,17 +2221,9 @@ FullGenEigenSOE::stiffSupports(const std::vector<StiffPair>& pairs) const {
     std::vector<StiffPair> supports;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const auto& [m, id] = parts[p];
-        int at = -1;
-        bool single = true;
-        for (int a = 0; a < id.Size() && single; ++a) {
-            bool nonZero = false;
-            for (int b = 0; b < id.Size(); ++b)
-                nonZero = nonZero || m(a, b) != 0.0 || m(b, a) != 0.0;
-            if (!nonZero)
-                continue;
-            single = at < 0 || id(a) == id(at);
-            at = single && at < 0 ? a : at;
-        }
+        const std::vector<int> rows = rowsWithEntries(m, id.Size());
+        const int at = rows.empty() ? -1 : rows.front();
+        const bool single = std::ranges::all_of(rows, [&](int a) { return id(a) == id(at); });
         if (!single || at < 0 || id(at) < 0 || id(at) >= n || stiffest[id(at)] == 0.0)
             continue;
         bool alone = true;
