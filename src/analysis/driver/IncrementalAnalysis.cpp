@@ -507,9 +507,12 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             if (!findSmallest || !theEigenSOE->solveRefusedLowestAnew())
                 return false;
             HeldMessages again;
-            const bool found = findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
-                                                shapes, theEigenSOE->givesUnitModalMass()) == 0 ||
-                               rigidBodyModes();
+            bool found = false;
+            do
+                found = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                         theEigenSOE->givesUnitModalMass()) == 0 ||
+                        rigidBodyModes();
+            while (!found && theEigenSOE->solveRefusedLowestAnew());
             theEigenSOE->restoreShift();
             return found;
         };
@@ -578,11 +581,14 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             // tie's penalty of 1e100 that ate the bar of 100 at one end, the dense solution of a
             // chain's lowest three gave the first 2.083e+70 for 0, where held apart it gives
             // 0 19.80623 155.4958.
+            // And by each further route that it has to them, where held apart they were refused.
             if (result < 0 && findSmallest && dense->solveRefusedLowestAnew()) {
                 HeldMessages again;
-                if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
-                                   shapes) == 0)
-                    result = 0;
+                do
+                    if (findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                       shapes) == 0)
+                        result = 0;
+                while (result < 0 && dense->solveRefusedLowestAnew());
                 dense->restoreShift();
             }
             // Where it has another route to the highest modes that it gave refused, as the

@@ -1992,8 +1992,17 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // left in the sums eats a stiffness beside it: a bar of 5e44 from a support's penalty of 1e20
     // ate the penalty, and the lowest mode of 1e-8 of a soft bar beyond came out -2.9e-6, where
     // held apart the bar adds to the difference of its ends alone and the support keeps its own.
-    if (apart)
-        return false;
+    // Refused held apart too, they are solved so once more, each coordinate far above the rest
+    // that couples to nothing near it taken apart whatever the gap below it: beside a support's
+    // penalty of 1e100 and a bar of 1e20, the tridiagonal form of the graded solution mixed the
+    // bar's difference with a soft coordinate that both couple to, and a chain's lowest two came
+    // out 0 0 for 0 29.28932.
+    if (apart) {
+        if (!asBodies || apartAnyGap)
+            return false;
+        apartAnyGap = true;
+        return true;
+    }
     if (const std::vector<StiffPair> pairs = stiffPairs(true, true);
         pairs.empty() || !eatsNoneBeside(pairs))
         return false;

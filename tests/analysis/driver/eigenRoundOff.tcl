@@ -9112,3 +9112,21 @@ scenario "the graded solution takes stiff coordinates apart one by one, whatever
             {1e30 1e100 2e100}
     }
 }
+
+scenario "the lowest modes held apart are solved once more, each stiff coordinate taken apart" {
+    # Beside a support's penalty of 1e50 or 1e100 and a bar of 1e20 beyond it, the graded matrix
+    # with the bar held apart couples the support and a soft node both to the bar's centre of mass;
+    # its tridiagonal form mixed the bar's difference with them, a chain's lowest two came out
+    # 0 0 for 0 29.28932, and every system and solver refused them.
+    set chain {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 1e20 3 4 100 4 5 0.0 5 6 100} 1 {1} {}
+    }
+    tiedBarRowsAgree [list \
+        {*}$chain {Penalty 1e100 1e100} RCM SparseSYM {-genBandArpack 2} {0 29.2893218813} \
+        {*}$chain {Penalty 1e100 1e100} Plain BandGeneral {-fullGenLapack 2} {0 29.2893218813} \
+        {*}$chain {Penalty 1e100 1e100} AMD UmfPack 2 {0 29.2893218813} \
+        {*}$chain {Penalty 1e100 1e100} RCM ProfileSPD 3 {0 29.2893218813 170.710678119} \
+        {*}$chain {Penalty 1e50 1e50} RCM SparseSYM {-genBandArpack 2} {0 29.2893218813} \
+        {*}$chain {Penalty 1e50 1e50} Plain FullGeneral {-fullGenLapack 3} \
+            {0 29.2893218813 170.710678119}]
+}
