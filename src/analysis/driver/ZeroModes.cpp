@@ -1800,14 +1800,57 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
                 stiffParts.push_back(std::move(part));
         }
     };
+    // Of each other mode, the stretches that balance its stiff parts where the shape's motion
+    // there cannot hold them: the mode is its shape and these, summed. Of the standard problem of
+    // a chain whose free part swings its ends against a bar of 2e100 held still, taking the zero
+    // modes out left both ends of the bar moved by -3.75e-31, beside which the stretch of 5e-99
+    // that balances the bar is lost, and the residual of the mode of 200 stood at 200. Each step
+    // of a stiff part's stretch is summed into the two, the shape keeping what it holds of the
+    // sum and this the rest, exactly; a new shape holds none.
+    Matrix stretches(n, numModes);
+    bool stretched = false;
+    const auto clearStretches = [&] {
+        stretches.Zero();
+        stretched = false;
+    };
+    // K·φ of the elements of each other mode, its stretches' products added, summed exactly
+    // (`ExactRowSums`): in extended precision the ends of a bar of 2e100 moved alike by 1.3e-31
+    // left terms of 2.6e69, beside which the forces of 141 that its stretch must balance were lost.
+    const auto sumProducts = [&] {
+        ExactRowSums sums(static_cast<std::size_t>(n) * numModes);
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            for (int a = 0; a < count; ++a)
+                for (int b = 0; b < count; ++b)
+                    if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0)
+                        for (int j = r; j < numModes; ++j) {
+                            const std::size_t at = static_cast<std::size_t>(j) * n + id(a);
+                            sums.addProduct(at, tangent(a, b), shapes(id(b), j));
+                            if (stretched && stretches(id(b), j) != 0.0)
+                                sums.addProduct(at, tangent(a, b), stretches(id(b), j));
+                        }
+        });
+        return sums;
+    };
+    const auto productsOfModes = [&] {
+        const ExactRowSums sums = sumProducts();
+        std::vector<long double> products(static_cast<std::size_t>(n) * numModes, 0.0L);
+        for (std::size_t at = static_cast<std::size_t>(r) * n; at < products.size(); ++at)
+            products[at] = sums.sum(at);
+        return products;
+    };
+    const auto motionAt = [&](int k, int j) {
+        return static_cast<long double>(shapes(k, j)) + stretches(k, j);
+    };
     // Each other mode's quotient of the elements' K, its shape as it stands.
     const auto takeQuotients = [&] {
-        const std::vector<long double> products = extendedProducts(shapes);
+        const std::vector<long double> products = productsOfModes();
         for (int j = r; j < numModes; ++j) {
             long double energy = 0.0L, modalMass = 0.0L;
             for (int k = 0; k < n; ++k) {
-                energy += products[static_cast<std::size_t>(j) * n + k] * shapes(k, j);
-                modalMass += static_cast<long double>(mass(k)) * shapes(k, j) * shapes(k, j);
+                const long double product = products[static_cast<std::size_t>(j) * n + k];
+                energy += product * shapes(k, j) + product * stretches(k, j);
+                modalMass += static_cast<long double>(mass(k)) * motionAt(k, j) * motionAt(k, j);
             }
             eigenvalues(j) = static_cast<double>(energy / modalMass);
         }
@@ -1815,20 +1858,28 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     const auto balanceStiffParts = [&] {
         constexpr int sweeps = 3;
         for (int sweep = 0; sweep < sweeps && !stiffParts.empty(); ++sweep) {
-            const std::vector<long double> unbalanced = extendedProducts(shapes);
+            const std::vector<long double> unbalanced = productsOfModes();
             for (int j = r; j < numModes; ++j) {
                 const long double value = eigenvalues(j);
                 for (const StiffPart& part : stiffParts) {
                     long double along = 0.0L, weight = 0.0L;
                     for (const auto& [k, c] : part.column) {
                         const long double force = unbalanced[static_cast<std::size_t>(j) * n + k] -
-                                                  value * mass(k) * shapes(k, j);
+                                                  value * mass(k) * motionAt(k, j);
                         along += c * force / mass(k);
                         weight += c * c / mass(k);
                     }
                     const long double step = -along * part.stiffness / (weight * weight);
-                    for (const auto& [k, c] : part.column)
-                        shapes(k, j) = static_cast<double>(shapes(k, j) + step * c / mass(k));
+                    for (const auto& [k, c] : part.column) {
+                        // The shape keeps the sum in double, and the stretch its exact rest.
+                        const double shape = shapes(k, j),
+                                     added =
+                                         static_cast<double>(stretches(k, j) + step * c / mass(k));
+                        const double sum = shape + added, ofAdded = sum - shape;
+                        shapes(k, j) = sum;
+                        stretches(k, j) = (shape - (sum - ofAdded)) + (added - ofAdded);
+                        stretched = stretched || stretches(k, j) != 0.0;
+                    }
                 }
             }
             takeQuotients();
@@ -1839,27 +1890,20 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     std::vector<long double> residual(numModes, 0.0L);
     // K·φ of the elements is summed exactly (`ExactRowSums`).
     const auto takeResiduals = [&] {
-        const std::size_t size = static_cast<std::size_t>(n) * numModes;
-        ExactRowSums sums(size);
-        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
-            const ID& id = element.getID();
-            for (int a = 0; a < count; ++a)
-                for (int b = 0; b < count; ++b)
-                    if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0)
-                        for (int j = r; j < numModes; ++j)
-                            sums.addProduct(static_cast<std::size_t>(j) * n + id(a), tangent(a, b),
-                                            shapes(id(b), j));
-        });
+        const ExactRowSums sums = sumProducts();
         long double largest = 0.0L;
         for (int j = r; j < numModes; ++j) {
             long double sum = 0.0L, modalMass = 0.0L;
             for (int k = 0; k < n; ++k) {
+                // The inertia of the stretch, which the sum in extended precision may lose, is
+                // bounded beside it.
                 const long double inertia =
-                    static_cast<long double>(eigenvalues(j)) * mass(k) * shapes(k, j);
+                    static_cast<long double>(eigenvalues(j)) * mass(k) * motionAt(k, j);
                 const long double force =
-                    sums.residualBound(static_cast<std::size_t>(j) * n + k, inertia);
+                    sums.residualBound(static_cast<std::size_t>(j) * n + k, inertia) +
+                    std::abs(static_cast<long double>(eigenvalues(j)) * mass(k) * stretches(k, j));
                 sum += force * force / mass(k);
-                modalMass += static_cast<long double>(mass(k)) * shapes(k, j) * shapes(k, j);
+                modalMass += static_cast<long double>(mass(k)) * motionAt(k, j) * motionAt(k, j);
             }
             residual[j] = std::sqrt(sum / modalMass);
             largest = std::max(largest, residual[j] / eigenvalues(j));
@@ -1884,7 +1928,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     for (int refinement = 0; refinement < refinements; ++refinement) {
         if (takeResiduals() <= digitsGiven * margins[0])
             break;
-        const Matrix given = shapes;
+        const Matrix given = shapes, givenStretches = stretches;
+        const bool givenStretched = stretched;
         const Vector givenValues = eigenvalues;
         const Matrix moved = massTimes(shapes);
         for (int j = r; j < numModes; ++j) {
@@ -1915,9 +1960,12 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
         // shapes stand as they were, and the residuals judge them.
         if (!separate()) {
             shapes = given;
+            stretches = givenStretches;
+            stretched = givenStretched;
             eigenvalues = givenValues;
             break;
         }
+        clearStretches();
         balanceStiffParts();
     }
     takeResiduals();

@@ -234,3 +234,41 @@ scenario "the motions that strain nothing beside a tie's penalty are taken besid
         }
     }
 }
+
+# A chain of unit masses whose node 1, on no element, equalDOF ties to node 2, which a bar of no
+# stiffness joins to node 3; bars of 200 from 3 to 4 and 5 to 6, and of 2e100 from 4 to 5. Both
+# the tied pair and the free part move alone on no stiffness, and the free part's lowest strained
+# mode, 200, swings its ends against the stiff bar, held still, whose stretch balances them.
+proc freeChainOnStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}] -mass 1.0
+    }
+    foreach {tag i j EA} {1 2 3 0.0 2 3 4 200 3 4 5 2e100 4 5 6 200} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    equalDOF 1 2 1
+}
+
+scenario "a standard mode that holds a stiff part still keeps the stretch that balances it" {
+    # Taking the motions that strain nothing out of the shapes moved both ends of the stiff part
+    # by their round-off, some 1e-31, below which the stretch that balances it is lost: the mode
+    # was refused as moving the stiffness that round-off ate, under every system tried.
+    foreach {handler numberer system} {
+        Plain AMD ProfileSPD Plain Plain SparseSPD {Penalty 1e50 1e50} AMD SparseSYM
+    } {
+        freeChainOnStiffBar
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 3] {0 0 200} 1e-6 1e-4
+    }
+    # So of the chain tied on no bar: its third mode, 100 as the second, holds the tie still.
+    chainTiedOnNoBar
+    constraints Penalty 1e50 1e50
+    numberer Plain
+    system UmfPack
+    modesAgree [eigen -symmBandLapack -standard 3] {0 100 100} 1e-6 1e-4
+}
