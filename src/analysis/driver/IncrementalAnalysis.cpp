@@ -636,6 +636,7 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             if (result < 0 && !findSmallest &&
                 findHighestOfWider(numModes, generalized, eigenvalues, shapes))
                 result = 0;
+            const int missedWider = missedAboveFound;
             if (result < 0 && !findSmallest && missedGraded > 0 &&
                 missedGraded != missedAboveFound) {
                 missedAboveFound = missedGraded;
@@ -645,10 +646,19 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             // The wider solutions graded too, as the call's own were: of a chain whose masses sit
             // at two nodes, beside a bar of 1e30 that ate the bar of 100 at one of them, the
             // highest mode, 143.4259, was refused by every solution of it alone and of the wider
-            // ones as before, where the graded solution of both modes passes.
+            // ones as before, where the graded solution of both modes passes. Where the count of a
+            // later route took the place of the wider solutions' own, by theirs as well: beside
+            // multipliers and bars of 7.25e51 and 1.5e47 at a light node, the stiff pairs held
+            // apart missed three modes above a truss's highest two, whose graded solution among
+            // one more passes.
             if (result < 0 && !findSmallest &&
                 findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))
                 result = 0;
+            if (result < 0 && !findSmallest && missedWider > 0 && missedAboveFound != missedWider) {
+                missedAboveFound = missedWider;
+                if (findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))
+                    result = 0;
+            }
             if (result < 0 && tiedModelSolved())
                 result = 0;
             if (result < 0) {

@@ -1724,8 +1724,20 @@ private:
         const int n = theSOE->A.size();
         const std::vector<FullGenEigenSOE::StiffPair> pairs =
             theSOE->stiffPairs(theSOE->apartAlone, theSOE->asBodies);
-        if (pairs.empty() || theSOE->multipliers.Size() > 0 || !isSymmetric(theSOE->M))
+        if (pairs.empty() || !isSymmetric(theSOE->M))
             return failToSolve(-1, "no stiff part to hold apart");
+        // Beside Lagrange multipliers, each constraint that ties two unknowns equal or holds one
+        // at 0 joins them as one body, or holds its body, before the stiff pairs are joined: the
+        // unknowns so tied take one coordinate, those held none, and the multipliers none, so the
+        // problem held apart is the constrained one, with its stiffness summed from the parts as
+        // without multipliers. Any other constraint is not held apart so.
+        std::vector<bool> isMultiplier(n, false);
+        for (const int equation : theSOE->multipliers)
+            if (equation >= 0 && equation < n)
+                isMultiplier[equation] = true;
+        std::vector<std::pair<int, int>> ties;
+        if (theSOE->multipliers.Size() > 0 && !constraintsTieOrHold(isMultiplier, ties))
+            return failToSolve(-1, "a constraint neither ties two unknowns equal nor holds one");
         struct Term {
             int at = -1;
             __float128 weight = 0;
@@ -1754,6 +1766,34 @@ private:
             massOf[e] = givenMass(e, e);
             membersOf[e] = {e};
         }
+        std::vector<bool> dropped = isMultiplier;
+        for (const auto& [first, second] : ties) {
+            const int a = bodies.root(first);
+            if (second < 0)
+                continue;
+            const int b = bodies.root(second);
+            if (a == b)
+                continue;
+            const int joined = std::min(a, b), other = std::max(a, b);
+            for (const int v : membersOf[other])
+                termsOf[v].front().at = centreOf[joined];
+            massOf[joined] += massOf[other];
+            mass(centreOf[joined], centreOf[joined]) = massOf[joined];
+            mass(centreOf[other], centreOf[other]) = 0.0;
+            bodies.join(a, b);
+            std::vector<int>& members = membersOf[joined];
+            members.insert(members.end(), membersOf[other].begin(), membersOf[other].end());
+            membersOf[other].clear();
+        }
+        for (const auto& [first, second] : ties)
+            if (second < 0) {
+                const int a = bodies.root(first);
+                fixed[a] = true;
+                dropped[centreOf[a]] = true;
+            }
+        for (int e = 0; e < n; ++e)
+            if (isMultiplier[e])
+                termsOf[e].clear();
         for (const FullGenEigenSOE::StiffPair& part : held) {
             const int a = bodies.root(part.first);
             if (part.second < 0) {
@@ -1794,12 +1834,31 @@ private:
             members.insert(members.end(), membersOf[other].begin(), membersOf[other].end());
             membersOf[other].clear();
         }
-        std::vector<__float128> sum(static_cast<std::size_t>(n) * n, 0);
+        // A held body's coordinate is no motion: its terms go, and the coordinates left, those
+        // of the problem held apart, are numbered in their order.
+        for (std::vector<Term>& terms : termsOf)
+            std::erase_if(terms, [&](const Term& t) { return dropped[t.at]; });
+        std::vector<int> placeOf(n, -1), coordinates;
+        for (const std::vector<Term>& terms : termsOf)
+            for (const Term& t : terms)
+                placeOf[t.at] = 0;
+        for (int e = 0; e < n; ++e)
+            if (placeOf[e] == 0) {
+                placeOf[e] = static_cast<int>(coordinates.size());
+                coordinates.push_back(e);
+            }
+        for (std::vector<Term>& terms : termsOf)
+            for (Term& t : terms)
+                t.at = placeOf[t.at];
+        const int size = static_cast<int>(coordinates.size());
+        if (size == 0)
+            return failToSolve(-1, "the constraints leave no motion to hold apart");
+        std::vector<__float128> sum(static_cast<std::size_t>(size) * size, 0);
         const auto addAt = [&](int row, int column, __float128 entry) {
             for (const Term& r : termsOf[row])
                 for (const Term& c : termsOf[column])
                     if (r.weight != 0 && c.weight != 0)
-                        sum[static_cast<std::size_t>(c.at) * n + r.at] +=
+                        sum[static_cast<std::size_t>(c.at) * size + r.at] +=
                             r.weight * entry * c.weight;
         };
         for (std::size_t p = 0; p < theSOE->parts.size(); ++p) {
@@ -1835,23 +1894,29 @@ private:
             for (const auto& [r, wr] : delta)
                 for (const auto& [c, wc] : delta)
                     if (wr != 0 && wc != 0)
-                        sum[static_cast<std::size_t>(c) * n + r] += wr * part.k * wc;
+                        sum[static_cast<std::size_t>(c) * size + r] += wr * part.k * wc;
         }
-        Matrix stiffness(n, n);
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) {
-                stiffness(i, j) = static_cast<double>(sum[static_cast<std::size_t>(j) * n + i]);
+        Matrix stiffness(size, size), heldMass(size, size);
+        for (int j = 0; j < size; ++j)
+            for (int i = 0; i < size; ++i) {
+                stiffness(i, j) = static_cast<double>(sum[static_cast<std::size_t>(j) * size + i]);
+                heldMass(i, j) = mass(coordinates[i], coordinates[j]);
                 if (!std::isfinite(stiffness(i, j)))
                     return failToSolve(-1, "the stiffness held apart overflows");
             }
         symmetrize(stiffness);
         Condensation condensation{theSOE->byHeldMotions, false, true};
         condensation.anyGap = theSOE->apartAnyGap;
-        Matrix shapes(n, n);
-        if (solveInParts(std::move(stiffness), std::move(mass), values, shapes, condensation) !=
-            Outcome::Solved)
+        Vector heldValues(size);
+        Matrix shapes(size, size);
+        if (solveInParts(std::move(stiffness), std::move(heldMass), heldValues, shapes,
+                         condensation) != Outcome::Solved)
             return failToSolve(-1, "the stiff parts held apart leave no definite problem");
+        // The constraints' eigenvalues, beyond those of the motions they leave, are infinite.
+        vectors.Zero();
         for (int c = 0; c < n; ++c)
+            values(c) = c < size ? heldValues(c) : infiniteEigenvalue;
+        for (int c = 0; c < size; ++c)
             for (int e = 0; e < n; ++e) {
                 __float128 entry = 0;
                 for (const Term& t : termsOf[e])
@@ -1860,6 +1925,41 @@ private:
             }
         symmetric = true;
         return 0;
+    }
+
+    // Whether each multiplier's constraint, its row of A, ties two unknowns equal, coefficients
+    // c and -c, or holds one, with M diagonal at every unknown; the pairs so tied, a held one
+    // with -1 as its second, are put in `ties`.
+    bool constraintsTieOrHold(const std::vector<bool>& isMultiplier,
+                              std::vector<std::pair<int, int>>& ties) const {
+        const int n = theSOE->A.size();
+        const auto entry = [n](const ColumnStorage<double>& s, int row, int column) {
+            return s.data()[static_cast<std::size_t>(column) * n + row];
+        };
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (i != j && entry(theSOE->M, i, j) != 0.0)
+                    return false;
+        for (int r = 0; r < n; ++r) {
+            if (!isMultiplier[r])
+                continue;
+            if (entry(theSOE->M, r, r) != 0.0)
+                return false;
+            std::vector<int> at;
+            for (int j = 0; j < n; ++j)
+                if (entry(theSOE->A, r, j) != 0.0) {
+                    if (isMultiplier[j])
+                        return false;
+                    at.push_back(j);
+                }
+            if (at.size() == 1)
+                ties.emplace_back(at[0], -1);
+            else if (at.size() == 2 && entry(theSOE->A, r, at[0]) == -entry(theSOE->A, r, at[1]))
+                ties.emplace_back(at[0], at[1]);
+            else
+                return false;
+        }
+        return true;
     }
 
     static Matrix copyOf(const ColumnStorage<double>& storage) {

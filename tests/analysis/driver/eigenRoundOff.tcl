@@ -9130,3 +9130,48 @@ scenario "the lowest modes held apart are solved once more, each stiff coordinat
         {*}$chain {Penalty 1e50 1e50} Plain FullGeneral {-fullGenLapack 3} \
             {0 29.2893218813 170.710678119}]
 }
+
+scenario "the lowest modes beside multipliers are solved with the stiff pairs held apart" {
+    # Beside a bar of 1e50 to 1e200 in a chain held by Lagrange multipliers, no solution of the
+    # assembled K has the lowest modes, and the dense solution held its stiff pairs apart only
+    # where no multiplier bordered them: every system and solver was refused, where constraints
+    # Transformation gave the modes. The supports held and the ties' DOFs joined as one body
+    # before the pairs are, the problem held apart is the constrained one.
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 10 2 3 0.0 3 4 1e12 4 5 1e50 5 6 10} 1 {1}
+            {} Lagrange Plain SProfileSPD {-fullGenLapack 2} {0 10.0}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 0.0 3 4 0.0 4 5 100 5 6 1e50} 1
+            {1} {} Lagrange Plain BandSPD {-fullGenLapack 3} {0 0 100.0}
+        6 {2 3.0 3 0.1 4 0.1 5 1e3 6 1e3} {1 2 1000 2 3 100 3 4 0.0 4 5 100 5 6 1e150} 1 {1}
+            {} Lagrange Plain SparseSPD {-fullGenLapack 2} {0 317.804796676}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1000 2 3 2.5 3 4 0.0 4 5 1e17 5 6 1e200} 1
+            {1} {} Lagrange Plain Diagonal {2} {0 2.49375003906}
+    }
+    # So the highest: beside bars of 5e60 at the support and 1e82 to a light end, the solver's
+    # highest two, 5e58 and 1.438571e85, were refused.
+    tiedBarRowsAgree {
+        8 {2 5e1 3 2e-2 4 7.25 5 1e12 7 3.5e-4 8 5e-2}
+            {1 2 5e60 2 3 3.5e5 3 4 3.5e4 4 5 1.5e13 5 6 7.25e6 6 7 0.0 7 8 1e82} 0.5 {1} {}
+            Lagrange RCM SProfileSPD {-fullGenLapack -findLargest 2} {5e58 1.43857142857e85}
+    }
+    # Held apart beside bars of 7.25e51 and 1.5e47 at a light node, a truss's highest two missed
+    # three modes above them, and that count, taken for the graded one's, left the wider graded
+    # solutions that give them refused: they take the wider solutions' own count as well.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 0 5e1 2 1 0 7.25e-2 7.25e-2 3 0 1 2e3 2e3
+                              4 1 1 7.25e-10 7.25e-10 5 0 2 1e-3 7.25e-4} {
+        node $node $x $y -mass $mx $my
+    }
+    node 6 1 2
+    foreach {tag a b stiffness} {1 1 2 0.0 2 1 3 2e3 3 1 4 3.5e-3 4 2 4 7.25e51 5 3 4 5e3
+                                 6 3 5 7.25e4 7 3 6 5e5 8 4 6 1.5e47 9 5 6 7.25e2} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    constraints Lagrange
+    numberer RCM
+    system SparseSPD
+    modesAgree [eigen -findLargest 2] {1.37931068619e13 2.00000002e61}
+}
