@@ -1236,6 +1236,26 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
             if (equation >= 0 && equation < theAnalysisModel.getNumEqn())
                 isMultiplier[equation] = true;
     }
+    // A bar across the axes gives the system its axis as its element forms it, for a system that
+    // holds it apart along it: the direction of k·n·nᵀ that the tangent's entries round.
+    const bool takesBarAxes = theEigenSOE->takesBarAxes();
+    const auto addBarAxis = [&](FE_Element& element, const Matrix& tangent) {
+        const int size = std::min({element.getID().Size(), tangent.noRows(), tangent.noCols()});
+        if (size != element.getID().Size() || !isBar(tangent, size))
+            return;
+        int pivot = -1, across = 0;
+        for (int a = 0; a < size; ++a) {
+            across += tangent(a, a) != 0.0 ? 1 : 0;
+            if (pivot < 0 || tangent(a, a) > tangent(pivot, pivot))
+                pivot = a;
+        }
+        if (across < 4)
+            return;
+        std::vector<long double> unit(size, 0.0L), column(size, 0.0L);
+        unit[pivot] = 1.0L;
+        if (element.multiplyStiffnessExactly(unit, column))
+            theEigenSOE->addBarAxis(column);
+    };
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         formedStiffnesses.add(tangent);
@@ -1248,6 +1268,8 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         stiffnessParts.add(tangent, element.getID());
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
+        if (takesBarAxes && element.holdsElement())
+            addBarAxis(element, tangent);
     }
     // A solution of the matrix that the multipliers border pivots on a tie's row, and so sums the
     // two DOFs' diagonals: beside a node on a bar of 1e30, the bar of 100 at the node tied to it

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 
 namespace velmora {
 
@@ -62,6 +63,12 @@ public:
     virtual void expectStiffnessEntries(std::size_t /*count*/) {}
     virtual int addA(const Matrix& m, const ID& id, double fact = 1.0) = 0;
     virtual int addM(const Matrix& m, const ID& id, double fact = 1.0) = 0;
+    /// Whether the system takes the axis of each bar across the axes from its element, formed in
+    /// extended precision, beside the stiffness that `addA` adds.
+    virtual bool takesBarAxes() const { return false; }
+    /// Of the stiffness that the last `addA` added, a bar's, K·u of its element in extended
+    /// precision for u a unit motion of the DOF of its largest diagonal: its axis, times k.
+    virtual void addBarAxis(std::span<const long double> /*column*/) {}
 
     /// The standard problem takes M as the identity.
     int solve(int numModes, bool generalized, bool findSmallest = true) {

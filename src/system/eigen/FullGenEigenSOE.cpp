@@ -1553,6 +1553,22 @@ std::vector<int> rowsWithEntries(const Matrix& m, int size) {
     return rows;
 }
 
+__float128 magnitude(__float128 x) {
+    return x < 0 ? -x : x;
+}
+
+// The square root in extended precision, by Newton's steps from that of the double.
+__float128 squareRoot(__float128 x) {
+    if (!(x > 0))
+        return 0;
+    __float128 root = std::sqrt(static_cast<double>(x));
+    if (!(root > 0))
+        return 0;
+    for (int step = 0; step < 3; ++step)
+        root = (root + x / root) / 2;
+    return root;
+}
+
 } // namespace
 
 class FullGenEigenSolver final : public LapackEigenSolver {
@@ -1722,9 +1738,12 @@ private:
     // precision, and the definite problem solved graded. The vectors come back as u = T·q.
     int solveApart(Vector& values, Matrix& vectors, bool& symmetric) {
         const int n = theSOE->A.size();
-        const std::vector<FullGenEigenSOE::StiffPair> pairs =
+        std::vector<FullGenEigenSOE::StiffPair> pairs =
             theSOE->stiffPairs(theSOE->apartAlone, theSOE->asBodies);
-        if (pairs.empty() || !isSymmetric(theSOE->M))
+        const std::vector<FullGenEigenSOE::AngledBar> angledBars =
+            theSOE->angled && !theSOE->asBodies ? theSOE->angledBars(pairs)
+                                                : std::vector<FullGenEigenSOE::AngledBar>{};
+        if ((pairs.empty() && angledBars.empty()) || !isSymmetric(theSOE->M))
             return failToSolve(-1, "no stiff part to hold apart");
         // Beside Lagrange multipliers, each constraint that ties two unknowns equal or holds one
         // at 0 joins them as one body, or holds its body, before the stiff pairs are joined: the
@@ -1738,6 +1757,71 @@ private:
         std::vector<std::pair<int, int>> ties;
         if (theSOE->multipliers.Size() > 0 && !constraintsTieOrHold(isMultiplier, ties))
             return failToSolve(-1, "a constraint neither ties two unknowns equal nor holds one");
+        // An angled bar's ends first turned into its axis, u = H·r at each node, H the reflection
+        // whose first column is ±n: the bar is then a pair on the first r of its two ends, and
+        // a node's mass, the same in every direction, stays as it was. A DOF keeps its own r.
+        struct Share {
+            int at;
+            __float128 weight;
+        };
+        std::vector<std::vector<Share>> turned(n);
+        for (int e = 0; e < n; ++e)
+            turned[e] = {Share{e, 1}};
+        std::vector<std::pair<int, double>> unitMasses;
+        for (const FullGenEigenSOE::AngledBar& bar : angledBars) {
+            if (bar.byMass) {
+                // Of ends whose masses differ by direction, each DOF weighed by the root of its
+                // mass, u = M^(-1/2)·H·r, H the reflection whose first column is ±z/|z|,
+                // z = M^(-1/2)·w: every r then has a mass of 1, and the bar adds k·|z|² to the
+                // first alone, as a support does.
+                std::vector<int> ends = bar.first;
+                ends.insert(ends.end(), bar.second.begin(), bar.second.end());
+                const int size = static_cast<int>(ends.size());
+                std::vector<__float128> root(size), v(size);
+                __float128 squared = 0;
+                for (int i = 0; i < size; ++i) {
+                    root[i] = squareRoot(
+                        theSOE->M.data()[static_cast<std::size_t>(ends[i]) * n + ends[i]]);
+                    const __float128 w = i < size / 2 ? bar.axis[i] : -bar.axis[i - size / 2];
+                    v[i] = w / root[i];
+                    squared += v[i] * v[i];
+                }
+                const __float128 length = squareRoot(squared);
+                const __float128 first = v[0];
+                v[0] += first < 0 ? -length : length;
+                __float128 reflected = 0;
+                for (const __float128 entry : v)
+                    reflected += entry * entry;
+                for (int i = 0; i < size; ++i) {
+                    std::vector<Share>& shares = turned[ends[i]];
+                    shares.clear();
+                    for (int j = 0; j < size; ++j)
+                        if (const __float128 h =
+                                ((i == j ? 1 : 0) - 2 * v[i] * v[j] / reflected) / root[i];
+                            h != 0)
+                            shares.push_back(Share{ends[j], h});
+                    unitMasses.emplace_back(ends[i], 1.0);
+                }
+                pairs.push_back({ends.front(), -1, static_cast<double>(bar.k * squared), bar.part});
+                continue;
+            }
+            const int d = static_cast<int>(bar.axis.size());
+            std::vector<__float128> v = bar.axis;
+            v[0] += bar.axis[0] < 0 ? -1 : 1;
+            __float128 squared = 0;
+            for (const __float128 entry : v)
+                squared += entry * entry;
+            for (const std::vector<int>* end : {&bar.first, &bar.second})
+                for (int i = 0; i < d; ++i) {
+                    std::vector<Share>& shares = turned[(*end)[i]];
+                    shares.clear();
+                    for (int j = 0; j < d; ++j)
+                        if (const __float128 h = (i == j ? 1 : 0) - 2 * v[i] * v[j] / squared;
+                            h != 0)
+                            shares.push_back(Share{(*end)[j], h});
+                }
+            pairs.push_back({bar.first.front(), bar.second.front(), bar.k, bar.part});
+        }
         struct Term {
             int at = -1;
             __float128 weight = 0;
@@ -1746,7 +1830,9 @@ private:
         std::vector<std::vector<Term>> termsOf(n);
         for (int e = 0; e < n; ++e)
             termsOf[e] = {Term{e, 1, 0}};
-        const Matrix givenMass = copyOf(theSOE->M);
+        Matrix givenMass = copyOf(theSOE->M);
+        for (const auto& [e, unit] : unitMasses)
+            givenMass(e, e) = unit;
         Matrix mass = givenMass;
         // The stiff parts, a support's as a pair without `second`, stiffest first.
         std::vector<FullGenEigenSOE::StiffPair> held = pairs;
@@ -1855,11 +1941,13 @@ private:
             return failToSolve(-1, "the constraints leave no motion to hold apart");
         std::vector<__float128> sum(static_cast<std::size_t>(size) * size, 0);
         const auto addAt = [&](int row, int column, __float128 entry) {
-            for (const Term& r : termsOf[row])
-                for (const Term& c : termsOf[column])
-                    if (r.weight != 0 && c.weight != 0)
-                        sum[static_cast<std::size_t>(c.at) * size + r.at] +=
-                            r.weight * entry * c.weight;
+            for (const auto& [turnedRow, rowShare] : turned[row])
+                for (const auto& [turnedColumn, columnShare] : turned[column])
+                    for (const Term& r : termsOf[turnedRow])
+                        for (const Term& c : termsOf[turnedColumn])
+                            if (r.weight != 0 && c.weight != 0)
+                                sum[static_cast<std::size_t>(c.at) * size + r.at] +=
+                                    rowShare * r.weight * entry * c.weight * columnShare;
         };
         for (std::size_t p = 0; p < theSOE->parts.size(); ++p) {
             if (heldPart[p])
@@ -1919,8 +2007,9 @@ private:
         for (int c = 0; c < size; ++c)
             for (int e = 0; e < n; ++e) {
                 __float128 entry = 0;
-                for (const Term& t : termsOf[e])
-                    entry += t.weight * shapes(t.at, c);
+                for (const auto& [at, share] : turned[e])
+                    for (const Term& t : termsOf[at])
+                        entry += share * t.weight * shapes(t.at, c);
                 vectors(e, c) = static_cast<double>(entry);
             }
         symmetric = true;
@@ -2068,13 +2157,25 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     // Of a chain beside a support's penalty of 1e100 whose last node a tie's penalty of 1e100
     // alone holds, the graded solution gave -3.3e83 for its third highest mode, 324.698, under
     // AMD's order, and every system and solver was refused.
-    if (!apart)
-        return holdStiffPairsApart();
+    if (!apart && holdStiffPairsApart())
+        return true;
+    if (asBodies)
+        return false;
     // Refused held apart too: so again, each coordinate far above the rest that couples to
     // nothing near it taken apart of the graded solution whatever the gap below it.
-    if (asBodies || apartAnyGap)
+    if (apart && !apartAnyGap) {
+        apartAnyGap = true;
+        return true;
+    }
+    // Refused so as well, or with no pair to hold apart: the bars across the axes held apart too,
+    // each in its own axis, and once more whatever the gap. A pair is a part on two equations
+    // alone, and a bar of 1.5e44 at 45 degrees, on both DOFs of both its nodes, left every
+    // solution of a truss's highest mode, 78512199.7, at round-off of the bar: 7.8452e+07 and
+    // 2.48e+07 among them.
+    if (angled || angledBars(stiffPairs(true)).empty())
         return false;
-    apartAnyGap = true;
+    angled = apart = apartAlone = graded = true;
+    apartAnyGap = givenKept = scaledGraded = false;
     return true;
 }
 
@@ -2082,7 +2183,7 @@ bool FullGenEigenSOE::holdStiffPairsApart() {
     if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
-    asBodies = apartAnyGap = false;
+    asBodies = apartAnyGap = angled = false;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -2107,14 +2208,14 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         pairs.empty() || !eatsNoneBeside(pairs))
         return false;
     apart = apartAlone = asBodies = graded = true;
-    givenKept = scaledGraded = apartAnyGap = false;
+    givenKept = scaledGraded = apartAnyGap = angled = false;
     return true;
 }
 
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
-    graded = apart = apartAnyGap = false;
+    graded = apart = apartAnyGap = angled = false;
     givenKept = true;
     return true;
 }
@@ -2253,6 +2354,119 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
     return exclusive;
 }
 
+std::vector<FullGenEigenSOE::AngledBar>
+FullGenEigenSOE::angledBars(const std::vector<StiffPair>& pairs) const {
+    // Beside multipliers the ties join DOFs as bodies that a turn of them would not keep.
+    if (multipliers.Size() > 0)
+        return {};
+    const int n = A.size();
+    const auto mass = [&](int row, int column) {
+        return M.data()[static_cast<std::size_t>(column) * n + row];
+    };
+    std::vector<bool> taken(n, false);
+    for (const StiffPair& pair : pairs)
+        for (const int e : {pair.first, pair.second})
+            if (e >= 0)
+                taken[e] = true;
+    const std::vector<double> softest = softestStiffnesses();
+    std::vector<AngledBar> candidates;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const auto& [m, id] = parts[p];
+        const int half = id.Size() / 2;
+        if (id.Size() != 2 * half)
+            continue;
+        // The rows of the first node with entries, and those of the second at the same places.
+        const std::vector<int> rows = rowsWithEntries(m, id.Size());
+        std::vector<int> along;
+        for (const int a : rows)
+            if (a < half)
+                along.push_back(a);
+        const int d = static_cast<int>(along.size());
+        if (d < 2 || d > 3 || static_cast<int>(rows.size()) != 2 * d)
+            continue;
+        bool form = true;
+        for (int i = 0; i < d && form; ++i)
+            form = rows[d + i] == along[i] + half;
+        std::vector<int> first(d), second(d);
+        for (int i = 0; i < d && form; ++i) {
+            first[i] = id(along[i]);
+            second[i] = id(along[i] + half);
+            form = first[i] >= 0 && first[i] < n && second[i] >= 0 && second[i] < n;
+        }
+        // Each of its DOFs an equation of its own, none tied to another of the bar.
+        std::vector<int> equations = first;
+        equations.insert(equations.end(), second.begin(), second.end());
+        std::ranges::sort(equations);
+        if (!form || std::ranges::adjacent_find(equations) != equations.end())
+            continue;
+        // Its axis n from its element's column, whose direction the rounded entries of the
+        // tangent miss by some ε: held apart along that, a shape strains the bar by ε·k·ε, far
+        // beyond the stiffness that round-off ate. Its k from the tangent: k·n·nᵀ on each node,
+        // -k·n·nᵀ between them, to the round-off of the element's entries.
+        if (p >= barColumns.size() || static_cast<int>(barColumns[p].size()) != id.Size())
+            continue;
+        const std::vector<long double>& column = barColumns[p];
+        __float128 k = 0, squared = 0;
+        for (int i = 0; i < d; ++i) {
+            k += m(along[i], along[i]);
+            squared += static_cast<__float128>(column[along[i]]) * column[along[i]];
+            form = form && column[along[i] + half] == -column[along[i]];
+        }
+        for (int a = 0; a < id.Size() && form; ++a)
+            form = column[a] == 0.0L || std::ranges::find(rows, a) != rows.end();
+        const __float128 length = squareRoot(squared);
+        if (!form || !(k > 0) || !std::isfinite(static_cast<double>(k)) || !(length > 0))
+            continue;
+        std::vector<__float128> axis(d);
+        for (int i = 0; i < d; ++i)
+            axis[i] = column[along[i]] / length;
+        constexpr double entryRoundOff = 16 * std::numeric_limits<double>::epsilon();
+        for (int i = 0; i < d && form; ++i)
+            for (int j = 0; j < d && form; ++j) {
+                const __float128 entry = k * axis[i] * axis[j];
+                const int a = along[i], b = along[j];
+                for (const auto& [r, c, sign] :
+                     {std::tuple{a, b, 1}, std::tuple{a + half, b + half, 1},
+                      std::tuple{a, b + half, -1}, std::tuple{a + half, b, -1}})
+                    form = form && magnitude(m(r, c) - sign * entry) <= entryRoundOff * k;
+            }
+        if (!form)
+            continue;
+        // Only where it ate a stiffness beside it, and its ends' mass lies on the diagonal: the
+        // same at each DOF of a node, which a turn of them keeps, or else above 0 at every DOF.
+        bool eats = false, diagonal = true, isotropic = true, massive = true;
+        for (const std::vector<int>* end : {&first, &second})
+            for (const int e : *end) {
+                eats = eats || softest[e] < eatenShare * static_cast<double>(k);
+                diagonal = diagonal && !taken[e];
+                for (int f = 0; f < n && diagonal; ++f)
+                    diagonal = f == e || (mass(e, f) == 0.0 && mass(f, e) == 0.0);
+                isotropic = isotropic && mass(e, e) == mass(end->front(), end->front());
+                massive = massive && mass(e, e) > 0.0 && std::isfinite(mass(e, e));
+            }
+        isotropic = isotropic && mass(first.front(), first.front()) >= 0.0 &&
+                    mass(second.front(), second.front()) >= 0.0;
+        if (eats && diagonal && (isotropic || massive))
+            candidates.push_back({first, second, axis, static_cast<double>(k), p, !isotropic});
+    }
+    // The stiffest first, each equation in one bar at most.
+    std::ranges::stable_sort(candidates,
+                             [](const AngledBar& a, const AngledBar& b) { return a.k > b.k; });
+    std::vector<AngledBar> bars;
+    for (AngledBar& bar : candidates) {
+        const auto free = [&](const std::vector<int>& end) {
+            return std::ranges::none_of(end, [&](int e) { return taken[e]; });
+        };
+        if (!free(bar.first) || !free(bar.second))
+            continue;
+        for (const std::vector<int>* end : {&bar.first, &bar.second})
+            for (const int e : *end)
+                taken[e] = true;
+        bars.push_back(std::move(bar));
+    }
+    return bars;
+}
+
 bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs) const {
     // Joined pair by pair from the stiffest, a part or a support adds to the differences of the
     // stiffer parts of the bodies that it joins or holds shares of its k, beside their own: a
@@ -2361,12 +2575,20 @@ int FullGenEigenSOE::setSize(const Graph& graph) {
 
 int FullGenEigenSOE::addA(const Matrix& m, const ID& id, double fact) {
     const int result = add(A, "addA", m, id, fact);
-    if (result == 0 && fact != 0.0) {
+    partAdded = result == 0 && fact != 0.0;
+    if (partAdded) {
         Part& part = parts.emplace_back(Part{m, id});
         if (fact != 1.0)
             part.stiffness *= fact;
     }
     return result;
+}
+
+void FullGenEigenSOE::addBarAxis(std::span<const long double> column) {
+    if (!partAdded || static_cast<int>(column.size()) != parts.back().id.Size())
+        return;
+    barColumns.resize(parts.size());
+    barColumns.back().assign(column.begin(), column.end());
 }
 
 int FullGenEigenSOE::addM(const Matrix& m, const ID& id, double fact) {

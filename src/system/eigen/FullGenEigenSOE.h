@@ -3,6 +3,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "system/ColumnStorage.h"
 
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -32,10 +33,13 @@ public:
     void zeroA() override {
         A.zero();
         parts.clear();
+        barColumns.clear();
     }
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
+    bool takesBarAxes() const override { return true; }
+    void addBarAxis(std::span<const long double> column) override;
     bool refineRefusedModesAlone() override;
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
@@ -50,7 +54,7 @@ public:
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
-            apartAnyGap = false;
+            apartAnyGap = angled = false;
     }
 
 private:
@@ -68,6 +72,15 @@ private:
         double k;
         std::size_t part; ///< its place in `parts`
     };
+    /// A bar across the axes, k·w·wᵀ with w = (n, -n) over the DOFs of its two nodes and n its
+    /// unit axis, so stiff that round-off of the assembled A ate a stiffness beside it.
+    struct AngledBar {
+        std::vector<int> first, second; ///< the equations of its ends, in the order of n
+        std::vector<__float128> axis;   ///< n
+        double k;
+        std::size_t part; ///< its place in `parts`
+        bool byMass;      ///< whether its ends' masses differ by direction
+    };
     /// Round-off of a part ate the stiffness beside it where that lies below this share of it.
     static constexpr double eatenShare = 1e-8;
     /// The stiff pairs, and where `orAlone` those on whose equations no other part adds a
@@ -82,6 +95,10 @@ private:
     /// The supports' penalties on the equations of the stiff `pairs` not so soft beside the
     /// stiffest there that their round-off leaves it whole, each as a pair without `second`.
     std::vector<StiffPair> stiffSupports(const std::vector<StiffPair>& pairs) const;
+    /// The angled bars that can be held apart in their own axis beside the stiff `pairs`: those
+    /// whose ends carry their mass on the diagonal, the same in every direction or above 0 at each
+    /// DOF, on no equation of a pair or of another such bar; none beside multipliers.
+    std::vector<AngledBar> angledBars(const std::vector<StiffPair>& pairs) const;
     /// The softest stiffness that a part adds to each equation.
     std::vector<double> softestStiffnesses() const;
     /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
@@ -90,6 +107,10 @@ private:
 
     ColumnStorage<double> A, M;
     std::vector<Part> parts;
+    /// Of each part that is a bar, its column in extended precision as its element forms it, by
+    /// the rows of its `id`: see `addBarAxis`; empty otherwise.
+    std::vector<std::vector<long double>> barColumns;
+    bool partAdded = false; ///< whether the last `addA` kept its stiffness as a part
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own
@@ -119,6 +140,9 @@ private:
     /// Whether the graded solution of the pairs held apart takes each coordinate far above the
     /// rest apart of it whatever the gap below: see `symmetricEigenGraded`.
     bool apartAnyGap = false;
+    /// Whether the next solution of the pairs held apart holds the angled bars apart too, each
+    /// in its own axis.
+    bool angled = false;
     /// Whether the system takes the standard problem, M the identity.
     bool standard = false;
 };

@@ -9175,3 +9175,72 @@ scenario "the lowest modes beside multipliers are solved with the stiff pairs he
     system SparseSPD
     modesAgree [eigen -findLargest 2] {1.37931068619e13 2.00000002e61}
 }
+
+# Plane trusses beside a bar across the axes so stiff that round-off of the assembly ate the
+# stiffness at its ends: one of 1.5e44 at 45 degrees to a corner without mass, its other end
+# weighing alike both ways, and one of 5e26 at 45 degrees to a corner whose masses differ by
+# direction, with bars of 5e65 and 1e66 at the support and one of 1.5e41 along x elsewhere.
+proc angledStiffTruss {which} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    if {$which eq "cornerWithoutMass"} {
+        foreach {node x y m1 m2} {
+            1 0 0 1e3 1e3  2 1 0 3.5e4 3.5e4  3 2 0 2e5 2e5  4 3 0 1e4 1e4  5 0 1 0 0
+            6 1 1 1.5e-5 1.5e-5  7 2 1 5e4 1.5e2  8 3 1 0 1.5e3
+        } {
+            node $node $x $y -mass $m1 $m2
+        }
+        set bars {1 2 1e5  1 5 5e5  2 3 7.25e9  2 5 1.5e44  2 6 7.25e4  3 4 3.5e11  3 6 1e10
+            3 7 2e10  3 8 2e6  4 8 2e6  5 6 1.5e2  7 8 1.5e5}
+        set area 0.5
+    } else {
+        foreach {node x y m1 m2} {
+            1 0 0 1.5e-2 3.5e-1  2 1 0 0 5e-1  3 2 0 1.5e-6 1.5e-6  4 3 0 1.5e-2 1.5e-2
+            5 0 1 3.5 3.5  6 1 1 7.25e-4 7.25e-4  7 2 1 7.25e-2 2e-1  8 3 1 3.5e-1 2
+        } {
+            node $node $x $y -mass $m1 $m2
+        }
+        set bars {1 2 5e65  1 5 1e66  2 3 1e5  2 5 5e4  2 6 0.0  2 7 5e5  3 4 1.5e12  3 7 5e5
+            3 8 5e26  4 7 7.25e5  4 8 1e10  5 6 5  6 7 1.5e41  7 8 5e12}
+        set area 2
+    }
+    set tag 0
+    foreach {a b E} $bars {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b $area $tag
+    }
+    fix 1 1 1
+    if {$which eq "cornerWithoutMass"} {
+        equalDOF 6 7 1 2
+        equalDOF 1 6 1
+    }
+}
+
+scenario "the highest modes beside a stiff bar across the axes are solved with it held apart" {
+    # A bar's stiffness on both DOFs of both its nodes is no pair on two equations, which alone
+    # were held apart: every route left the modes at round-off of the bar, and every system and
+    # solver was refused ("round-off has eaten the stiffness"). Held apart in its own axis, with
+    # its ends turned into it, or each DOF weighed by its mass where a node's masses differ by
+    # direction, the bar adds k to its axial motion alone. Values of the exact model, solved to
+    # some 230 digits.
+    foreach {which handler numberer system call expected} {
+        cornerWithoutMass Transformation Plain BandGeneral {-fullGenLapack -findLargest 1}
+            78512199.7032
+        cornerWithoutMass {Penalty 1e14 1e14} Plain UmfPack {-genBandArpack -findLargest 1}
+            1.33334512376e+19
+        massesByDirection Plain RCM FullGeneral {-findLargest 8}
+            {3463001.12074 124797711.929 1.34336725295e+12 1.65136697079e+14 1.00020291783e+18
+                4.7140570772e+32 4.17931034483e+44 5.71428571429e+65}
+        massesByDirection Transformation RCM FullGeneral {-findLargest 10}
+            {63681.938182 1106896.5699 3463001.12074 124797711.929 1.34336725295e+12
+                1.65136697079e+14 1.00020291783e+18 4.7140570772e+32 4.17931034483e+44
+                5.71428571429e+65}
+    } {
+        angledStiffTruss $which
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}

@@ -12,6 +12,7 @@
 #include "system/sparse/UmfpackGenLinSOE.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -446,6 +447,94 @@ TEST(ProcessGroup, TheCoordinatorCombinesWhatTheOthersSendAndAnswersThem) {
     EXPECT_FALSE(coordinator.allAgreeOn(1));
     EXPECT_FALSE(other.allAgreeOn(1));
     EXPECT_TRUE(coordinator.allAgreeOn(1));
+}
+
+// A space truss turned about (1, 2, 3) by 0.7, node 3 held: its bar of 1e45 between nodes 1 and 2
+// lies across all three axes, k·n·nᵀ on both nodes' DOFs, whose round-off in the assembled K eats
+// the bars of some 1e3 beside it. Held apart in its own axis, the nodes turned into it where each
+// weighs alike every way, or weighed by their masses where not, it adds k to its axial motion
+// alone. Eigenvalues of the model as its coordinates' decimals give it, to 130 digits.
+TEST(DenseHeldApart, TakesAStiffBarAcrossTheAxesInItsOwnAxis) {
+    ErrorCapture errors;
+    const std::array<std::array<long double, 3>, 6> at{{
+        {0, 0, 0},
+        {0.78163917390702509L, 0.55011723070435836L, -0.29395787843858057L},
+        {-0.48292928421421222L, 0.83203013377463475L, 0.27295633888831428L},
+        {0.39473979817379978L, -0.071392499417875913L, 0.91601506688731738L},
+        {0.69344968786661265L, 1.3107548650611172L, 0.89501352733705108L},
+        {0.29870988969281287L, 1.382147364478993L, -0.02100153955026629L},
+    }};
+    struct Bar {
+        int a, b;
+        double stiffness;
+    };
+    const Bar bars[] = {{1, 2, 1e45}, {1, 3, 2e3}, {1, 4, 5e2},   {2, 5, 1e4},
+                        {3, 5, 3e3},  {4, 5, 7e2}, {2, 6, 1.5e3}, {3, 6, 2e2},
+                        {5, 6, 9e2},  {2, 4, 4e3}, {3, 4, 1e3},   {1, 6, 6e2}};
+    // Node 3 is held; the others' DOFs are equations 0-14 in turn.
+    const auto equation = [](int node, int k) {
+        return node == 3 ? -1 : 3 * (node < 3 ? node - 1 : node - 2) + k;
+    };
+    struct Case {
+        std::array<std::array<double, 3>, 6> masses;
+        std::array<double, 3> expected;
+    };
+    const Case cases[] = {
+        {{{{2, 2, 2}, {3.5e-3, 3.5e-3, 3.5e-3}, {}, {7, 7, 7}, {1.5, 1.5, 1.5}, {4, 4, 4}}},
+         {416979.162343902, 2440730.41682513, 2.86214285714286e+47}},
+        {{{{2, 3, 5}, {3.5e-3, 1e-3, 2e-3}, {}, {7, 7, 7}, {1.5, 1.5, 1.5}, {4, 4, 4}}},
+         {669471.307120257, 5108708.04463749, 5.20818165473219e+47}},
+    };
+    for (const Case& c : cases) {
+        Assembly truss{15};
+        std::vector<std::vector<long double>> columns;
+        for (const auto& [a, b, stiffness] : bars) {
+            // EA/L·n·nᵀ as a bar forms it in double, and its column at the first DOF in extended
+            // precision.
+            std::array<long double, 3> e{};
+            long double squared = 0;
+            for (int k = 0; k < 3; ++k) {
+                e[k] = at[b - 1][k] - at[a - 1][k];
+                squared += e[k] * e[k];
+            }
+            const long double length = std::sqrt(squared);
+            Matrix stiffnessMatrix(6, 6);
+            std::vector<long double> column(6);
+            ID id(6);
+            for (int i = 0; i < 3; ++i) {
+                id(i) = equation(a, i);
+                id(i + 3) = equation(b, i);
+                column[i] = stiffness / length * e[0] / length * e[i] / length;
+                column[i + 3] = -column[i];
+                for (int j = 0; j < 3; ++j) {
+                    const double entry = stiffness / static_cast<double>(length) *
+                                         static_cast<double>(e[i] / length) *
+                                         static_cast<double>(e[j] / length);
+                    stiffnessMatrix(i, j) = stiffnessMatrix(i + 3, j + 3) = entry;
+                    stiffnessMatrix(i, j + 3) = stiffnessMatrix(i + 3, j) = -entry;
+                }
+            }
+            truss.pieces.push_back({stiffnessMatrix, id});
+            columns.push_back(column);
+        }
+        FullGenEigenSOE dense;
+        dense.setSize(truss.graph());
+        dense.zeroA();
+        for (std::size_t p = 0; p < truss.pieces.size(); ++p) {
+            dense.addA(truss.pieces[p].matrix, truss.pieces[p].equations);
+            dense.addBarAxis(columns[p]);
+        }
+        dense.zeroM();
+        for (int node : {1, 2, 4, 5, 6})
+            for (int k = 0; k < 3; ++k)
+                dense.addM(Matrix{{c.masses[node - 1][k]}}, ID{equation(node, k)});
+        // Graded, then with no pair to hold apart the bar across the axes held apart.
+        ASSERT_TRUE(dense.solveRefusedHighestAnew());
+        ASSERT_TRUE(dense.solveRefusedHighestAnew());
+        ASSERT_EQ(dense.solve(3, true, false), 0) << errors.text();
+        for (int mode = 1; mode <= 3; ++mode)
+            EXPECT_NEAR(dense.getEigenvalue(mode) / c.expected[mode - 1], 1, 1e-9) << mode;
+    }
 }
 
 } // namespace
