@@ -1057,7 +1057,11 @@ bool IncrementalAnalysis::findRigidBodyModes(int numModes, bool generalized, boo
     modes.takeParts(stiffnessParts);
     modes.takeEatenWithoutMass(generalized ? stiffnessRoundOff.eatenWithoutMass() : -1);
     modes.takeStiffnesses(formedStiffnesses);
-    if (!modes.takeRigidBodyModes(numModes) && !modes.takeModesBesideRigidMotions(numModes))
+    // The stiff parts joined at a DOF are balanced as one where the parts alone left the modes
+    // refused: beside a tie's penalty of 1e50 and a bar of 2e50 at one node, each beside the
+    // other, neither was balanced.
+    if (!modes.takeRigidBodyModes(numModes) && !modes.takeModesBesideRigidMotions(numModes) &&
+        !modes.takeModesBesideRigidMotions(numModes, true))
         return false;
     eigenvalues = modes.getEigenvalues();
     shapes = modes.getShapes();

@@ -163,8 +163,9 @@ public:
     /// fewer: those motions, and beside them the Ritz pairs of the system's shapes M-orthogonal
     /// to them, of K·φ in extended precision, where each of those leaves a residual within the
     /// digits given and the counts of K - σ·M of the elements prove that no eigenvalue lies
-    /// beside them. False otherwise, and beside Lagrange multipliers.
-    bool takeModesBesideRigidMotions(int numModes);
+    /// beside them. False otherwise, and beside Lagrange multipliers. Where `joined`, the stiff
+    /// parts joined at a DOF that form a tree are balanced as one as well.
+    bool takeModesBesideRigidMotions(int numModes, bool joined = false);
     /// Scales each shape to a modal mass of 1, as those of a system that gives them so.
     void scaleToUnitModalMass();
     /// The shapes, one column a mode, as refined.

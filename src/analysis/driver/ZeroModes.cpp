@@ -1650,7 +1650,7 @@ bool ModeCheck::takeRigidBodyModes(int numModes) {
 // elements, each stiff bar held apart, prove that none lies beside them: no eigenvalue below the
 // lowest of them but the zero modes, and about each as many as were found there. That proof is
 // the counts' and the residuals', whatever gave the shapes.
-bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
+bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
     constexpr double margins[] = {1e-8, 1e-7, 1e-6}, digitsGiven = 1e-7, zeroShare = 1e-10;
     // The widest gap about a mode, of its eigenvalue, that the counts are asked to prove empty of
     // others, and how far beyond the gap that its residual needs the one taken lies.
@@ -1855,9 +1855,167 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
             eigenvalues(j) = static_cast<double>(energy / modalMass);
         }
     };
+    // Adds `step` to a mode's motion at `k`: the shape keeps the sum in double, and the stretch
+    // its exact rest.
+    const auto addMotion = [&](int k, int j, long double step) {
+        const double shape = shapes(k, j), added = static_cast<double>(stretches(k, j) + step);
+        const double sum = shape + added, ofAdded = sum - shape;
+        shapes(k, j) = sum;
+        stretches(k, j) = (shape - (sum - ofAdded)) + (added - ofAdded);
+        stretched = stretched || stretches(k, j) != 0.0;
+    };
+    // Stiff parts joined at a DOF, each a bar or tie between two DOFs along one direction or a
+    // support at one, far stiffer than the modes and than what else lies at their DOFs: beside
+    // a bar of 5e48, a bar of 1e29 to a support's penalty of 1e12 is no stiff part alone, and
+    // the one-part steps, each balancing its own part as if the rest stood, leave it unbalanced
+    // or, the stiffer pulling the softer, diverge. Where they form a tree, with one support at
+    // most, the stretch of each is what the forces beyond it sum to, from the leaves in, and the
+    // support's motion what all of them sum to: of each such tree its DOFs from the root out,
+    // of each the place of its parent among them and the stiffness to it, and the support's
+    // stiffness at the root.
+    struct JoinedParts {
+        std::vector<int> order, parent;
+        std::vector<long double> toParent;
+        long double support = 0.0L;
+    };
+    std::vector<JoinedParts> joinedParts;
+    const auto findJoinedParts = [&] {
+        joinedParts.clear();
+        const long double highest = eigenvalues(numModes - 1);
+        struct Part {
+            int a, b;
+            long double stiffness;
+        };
+        std::vector<Part> parts;
+        // Of each DOF, the diagonal of the other elements, summed apart: taken from the whole,
+        // the round-off of a sum of 5e48 and 1e29 would stand for a stiffness of 5e29.
+        std::vector<long double> others(n, 0.0L);
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index++];
+            const ID& id = element.getID();
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            const std::optional<Part> part = [&]() -> std::optional<Part> {
+                if (count < 1 || count > 2 || !(tangent(0, 0) > 0.0))
+                    return std::nullopt;
+                if (count == 2 &&
+                    !(tangent(1, 1) == tangent(0, 0) && tangent(0, 1) == -tangent(0, 0) &&
+                      tangent(1, 0) == -tangent(0, 0)))
+                    return std::nullopt;
+                const int a = id(0), b = count == 2 ? id(1) : -1;
+                if (a < 0 || a >= n || (count == 2 && (b < 0 || b >= n || b == a)))
+                    return std::nullopt;
+                const long double k = tangent(0, 0);
+                const auto far = [&](int at) {
+                    return at < 0 || k > stiffUnits * highest * mass(at);
+                };
+                if (!far(a) || !far(b))
+                    return std::nullopt;
+                return Part{a, b, k};
+            }();
+            if (part) {
+                parts.push_back(*part);
+                continue;
+            }
+            for (int a = 0; a < count; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    others[id(a)] += std::abs(static_cast<long double>(tangent(a, a)));
+        }
+        const auto kept = [&](const Part& part) {
+            const auto stiffAt = [&](int at) {
+                return at < 0 || part.stiffness > stiffUnits * (others[at] + highest * mass(at));
+            };
+            return stiffAt(part.a) && stiffAt(part.b);
+        };
+        std::erase_if(parts, [&](const Part& part) { return !kept(part); });
+        std::vector<std::vector<std::pair<int, long double>>> joints(n);
+        std::vector<long double> supports(n, 0.0L);
+        std::vector<int> supportsAt(n, 0);
+        for (const Part& part : parts)
+            if (part.b < 0) {
+                supports[part.a] += part.stiffness;
+                ++supportsAt[part.a];
+            } else {
+                joints[part.a].emplace_back(part.b, part.stiffness);
+                joints[part.b].emplace_back(part.a, part.stiffness);
+            }
+        std::vector<bool> seen(n, false);
+        std::vector<int> placeOf(n, -1);
+        for (int start = 0; start < n; ++start) {
+            if (seen[start] || joints[start].empty())
+                continue;
+            std::vector<int> members{start};
+            seen[start] = true;
+            int ends = 0, supported = 0;
+            for (std::size_t at = 0; at < members.size(); ++at) {
+                const int k = members[at];
+                supported += supportsAt[k];
+                for (const auto& [other, stiffness] : joints[k]) {
+                    ++ends;
+                    if (!seen[other]) {
+                        seen[other] = true;
+                        members.push_back(other);
+                    }
+                }
+            }
+            const int bars = ends / 2, size = static_cast<int>(members.size());
+            // One bar alone the one-part step balances; a loop, or two supports, are no tree.
+            if (bars != size - 1 || supported > 1 || bars + supported < 2)
+                continue;
+            int root = members.front();
+            for (const int k : members)
+                if (supportsAt[k] > 0)
+                    root = k;
+            JoinedParts tree{{root}, {-1}, {0.0L}, supports[root]};
+            placeOf[root] = 0;
+            for (std::size_t at = 0; at < tree.order.size(); ++at)
+                for (const auto& [other, stiffness] : joints[tree.order[at]])
+                    if (placeOf[other] < 0) {
+                        placeOf[other] = static_cast<int>(tree.order.size());
+                        tree.order.push_back(other);
+                        tree.parent.push_back(static_cast<int>(at));
+                        tree.toParent.push_back(stiffness);
+                    }
+            joinedParts.push_back(std::move(tree));
+        }
+    };
+    const auto balanceJoinedParts = [&] {
+        if (joinedParts.empty())
+            return;
+        const std::vector<long double> unbalanced = productsOfModes();
+        std::vector<long double> beyond, stretch;
+        for (int j = r; j < numModes; ++j) {
+            const long double value = eigenvalues(j);
+            for (const JoinedParts& tree : joinedParts) {
+                const std::size_t size = tree.order.size();
+                beyond.resize(size);
+                stretch.resize(size);
+                for (std::size_t at = 0; at < size; ++at) {
+                    const int k = tree.order[at];
+                    beyond[at] = unbalanced[static_cast<std::size_t>(j) * n + k] -
+                                 value * mass(k) * motionAt(k, j);
+                }
+                for (std::size_t at = size - 1; at > 0; --at)
+                    beyond[tree.parent[at]] += beyond[at];
+                // The support's motion moves the whole tree, as far as its shape holds it; the
+                // stretches, each of the root's motion, its parts' motions apart, far below it.
+                const long double common = tree.support > 0.0L ? -beyond[0] / tree.support : 0.0L;
+                stretch[0] = 0.0L;
+                for (std::size_t at = 1; at < size; ++at)
+                    stretch[at] = stretch[tree.parent[at]] - beyond[at] / tree.toParent[at];
+                for (std::size_t at = 0; at < size; ++at) {
+                    const int k = tree.order[at];
+                    shapes(k, j) = static_cast<double>(shapes(k, j) + common);
+                    if (stretch[at] != 0.0L)
+                        addMotion(k, j, stretch[at]);
+                }
+            }
+        }
+    };
     const auto balanceStiffParts = [&] {
         constexpr int sweeps = 3;
-        for (int sweep = 0; sweep < sweeps && !stiffParts.empty(); ++sweep) {
+        for (int sweep = 0; sweep < sweeps && !(stiffParts.empty() && joinedParts.empty());
+             ++sweep) {
             const std::vector<long double> unbalanced = productsOfModes();
             for (int j = r; j < numModes; ++j) {
                 const long double value = eigenvalues(j);
@@ -1870,18 +2028,11 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
                         weight += c * c / mass(k);
                     }
                     const long double step = -along * part.stiffness / (weight * weight);
-                    for (const auto& [k, c] : part.column) {
-                        // The shape keeps the sum in double, and the stretch its exact rest.
-                        const double shape = shapes(k, j),
-                                     added =
-                                         static_cast<double>(stretches(k, j) + step * c / mass(k));
-                        const double sum = shape + added, ofAdded = sum - shape;
-                        shapes(k, j) = sum;
-                        stretches(k, j) = (shape - (sum - ofAdded)) + (added - ofAdded);
-                        stretched = stretched || stretches(k, j) != 0.0;
-                    }
+                    for (const auto& [k, c] : part.column)
+                        addMotion(k, j, step * c / mass(k));
                 }
             }
+            balanceJoinedParts();
             takeQuotients();
         }
     };
@@ -1913,6 +2064,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes) {
     if (!separate())
         return false;
     findStiffParts();
+    if (joined)
+        findJoinedParts();
     balanceStiffParts();
     // The solver's factor of the assembled K lost what round-off ate, and its shapes with it: each
     // shape is refined by inverse iteration of K - σ·M of the elements, by the factor that holds

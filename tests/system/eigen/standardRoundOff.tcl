@@ -22,28 +22,24 @@ proc stiffChain {} {
 
 scenario "a support's penalty that the stiff bars ate is no mode of theirs' round-off" {
     # A penalty of 1e6 and of 1e12 keeps no digit beside 7e52, even in quadruple precision: the
-    # banded solver gave 1.983459e+30, and then 0, with success for 333333.3. One of 1e30 keeps
-    # its digits in the elements' K, which gives the motion's quotient where the solver's shape
-    # leaves the check one, and else the mode is refused: in the reverse order it came out 0.
-    foreach {penalty numberer system expected} {
-        1e6 RCM SparseGeneral {}
-        1e6 Plain BandGeneral {}
-        1e6 RCM ProfileSPD {}
-        1e12 RCM Diagonal {}
-        1e12 Plain UmfPack {}
-        1e30 RCM SparseSYM {}
-        1e30 Plain SparseSYM 3.333333e+29
-        1e30 Plain SparseGeneral 3.333333e+29
+    # banded solver gave 1.983459e+30, and then 0, with success for 333333.3. The elements' K
+    # keeps it, and the motion on the penalty, the bars' stretches held beside it, is the mode,
+    # α/3, which the count with the bars held apart proves.
+    foreach {penalty numberer system} {
+        1e6 RCM SparseGeneral
+        1e6 Plain BandGeneral
+        1e6 RCM ProfileSPD
+        1e12 RCM Diagonal
+        1e12 Plain UmfPack
+        1e30 RCM SparseSYM
+        1e30 Plain SparseSYM
+        1e30 Plain SparseGeneral
     } {
         stiffChain
         constraints Penalty $penalty $penalty
         numberer $numberer
         system $system
-        if {$expected eq ""} {
-            fails {eigen -symmBandLapack -standard 1} "round-off has eaten the stiffness at node 1 DOF 1"
-        } else {
-            near [eigen -symmBandLapack -standard 1] $expected 1e-6
-        }
+        near [eigen -symmBandLapack -standard 1] [expr {$penalty / 3.0}] 1e-6
     }
 }
 
@@ -271,4 +267,35 @@ scenario "a standard mode that holds a stiff part still keeps the stretch that b
     numberer Plain
     system UmfPack
     modesAgree [eigen -symmBandLapack -standard 3] {0 100 100} 1e-6 1e-4
+}
+
+# A chain on a support at node 1: a bar of 2e9 to node 2, which equalDOF ties to node 3, a bar of
+# 2e50 from 3 to 4, then bars of 5 and 20 to nodes 5 and 6. Nodes 2 to 4 move as one body on the
+# bar of 2e9, and the soft modes swing nodes 5 and 6 on it.
+proc chainOnStiffBody {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}]
+    }
+    foreach {tag i j EA} {1 1 2 2e9 2 3 4 2e50 3 4 5 5 4 5 6 20} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 1 1
+    equalDOF 2 3 1
+}
+
+scenario "a standard mode keeps the stretches of stiff parts joined at a node" {
+    # Of the body, the tie's penalty and the bar of 2e50 each lie beside the other, so that
+    # neither is a stiff part alone; the motion of 1.65e-9 that the soft modes give the body left
+    # their stretches of some 1e-50 unheld, and the modes were refused as moving the stiffness
+    # that round-off ate. The stretch of each is what the forces beyond it sum to.
+    foreach system {SparseSPD SparseSYM} {
+        chainOnStiffBody
+        constraints Penalty 1e50 1e50
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 2] {2.34435562378 42.6556443637} 1e-6
+    }
 }
