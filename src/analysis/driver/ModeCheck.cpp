@@ -6181,7 +6181,17 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // further between two values far from 0 stands only where its residual so weighed bounds
         // it to the digits given: beside a bar of 1e30, the iteration's -3.590694e+30 for the
         // bar's own mode of 5e29 came out of the refinement 4.038036e+26, its residual as large.
+        // The scale that tells 0 is that of the other modes as the solver and the refinement both
+        // leave them, the smaller of the two: beside a bar of 1e200 to a joint without mass, where
+        // the shapes held 4 units of round-off, a chain's two modes came out of the refinement
+        // 2.812293e+168 and 1.994077e+169 for 0.3394776 and 3.645671, and each passed as moved
+        // from 0 by the other's quotient, with success.
         const Vector massDiagonal = lowest ? Vector() : heldDiagonalOfMass();
+        const auto sizeLeft = [&](int i) {
+            return i < solvedEigenvalues.Size()
+                       ? std::min(std::abs(eigenvalues(i)), std::abs(solvedEigenvalues(i)))
+                       : std::abs(eigenvalues(i));
+        };
         const auto quotientUnproven = [&](int j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
@@ -6193,7 +6203,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             double highestOther = 0.0;
             for (int i = 0; i < numModes; ++i)
                 if (i != j && eigenvalues(i) != infiniteEigenvalue && std::isfinite(eigenvalues(i)))
-                    highestOther = std::max(highestOther, std::abs(eigenvalues(i)));
+                    highestOther = std::max(highestOther, sizeLeft(i));
             return std::min(std::abs(value), std::abs(solved)) > zeroModeShare * highestOther &&
                    !(residual <= allowedDistance(std::abs(value)));
         };

@@ -246,5 +246,38 @@ TEST(ModeCheck, ALowestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient
     EXPECT_FALSE(checkPasses(script, 6, values, columns, first, true));
 }
 
+// A chain held by Lagrange multipliers, fixed at node 1, bars of 1e200, 2.5, 100 and 1 from there,
+// masses of 1 at node 3 and 2 at node 5, node 6 tied to node 5: its two modes are 0.3394776 and
+// 3.645671. As a dense solution may give them, 4 units of round-off of the largest motion at the
+// joint without mass beside the bar of 1e200, their quotients came out of the refinement
+// 2.812293e+168 and 1.994077e+169, and each passed as moved from 0 by the other's, with success.
+TEST(ModeCheck, AHighestModeBesideMultipliersIsNotMovedFromZeroByAnotherUnprovenQuotient) {
+    ErrorCapture messages;
+    const std::string script = "model basic -ndm 1 -ndf 1\n"
+                               "for {set node 1} {$node <= 6} {incr node} { node $node $node }\n"
+                               "mass 3 1.0\n"
+                               "mass 5 2.0\n"
+                               "set tag 1\n"
+                               "foreach {a b stiffness} {1 2 1e200 2 3 2.5 3 4 100 4 5 1} {\n"
+                               "    uniaxialMaterial Elastic $tag $stiffness\n"
+                               "    element truss $tag $a $b 1 $tag\n"
+                               "    incr tag\n"
+                               "}\n"
+                               "fix 1 1\n"
+                               "equalDOF 5 6 1\n"
+                               "constraints Lagrange\n"
+                               "numberer RCM\n"
+                               "system UmfPack\n"
+                               "catch {eigen -fullGenLapack -findLargest 2}\n";
+    const Vector values{0.33947764531273161, 3.6456708695387361};
+    const std::vector<std::vector<double>> columns{
+        {0, -1.0000000000000002, -0.99999999999999989, -0.32104470937453689, -0.31425515646828239,
+         0, -6.4692203442382161e-16, 0},
+        {0, -0.15712757823414142, -0.15712757823414153, 0.98854329130461172, 1.0000000000000002, 0,
+         1.7178937522880762e-16, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 8, values, columns, first)) << "passed " << first;
+}
+
 } // namespace
 } // namespace velmora
