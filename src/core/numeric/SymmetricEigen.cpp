@@ -47,14 +47,20 @@ namespace {
 bool bisectGraded(Matrix& matrix, Vector& values, bool scaled);
 
 /// The coordinate of the largest diagonal of `matrix` where it stands apart of the others so far
-/// that its couplings shift none of theirs beyond ε² of it, and -1 elsewhere.
-int standingApart(const Matrix& matrix, bool anyGap) {
+/// that its couplings shift none of theirs beyond ε² of it, or where `belowRoundOff` beyond their
+/// round-off, and -1 elsewhere.
+int standingApart(const Matrix& matrix, bool anyGap, bool belowRoundOff) {
     // The bisection works on the squares of the tridiagonal form's entries, which beyond a range
     // of some 1e150 underflow: a gap below 1e100 is left to it as it stands, but where `anyGap`.
     // There the tridiagonal form of two coordinates far above the rest mixes them, and bisection
     // leaves the rest round-off of their size: of a chain held apart beside a support's penalty
     // of 1e50 and a tie's of 1e50, it gave -6.6e33 2.2e33 for 17.78243 127.2306 and lost the
-    // mode of a bar of 1e12, 2e12, where taken apart one by one they keep their digits.
+    // mode of a bar of 1e12, 2e12, where taken apart one by one they keep their digits. A
+    // coupling that shifts the others below round-off of their entries leaves the rest, less
+    // c·cᵀ/d, as it stands to its digits, and the lowest modes, far below d, move by a share
+    // λ/d of that shift beyond: of a chain whose three nodes a tie's penalty of 1e30 and a bar
+    // of 1.5e17 hold as one body, held apart, the tie's and the bar's differences couple to the
+    // body's centre of mass by more than ε² of it, and the lowest mode, 1.428571e-4, was refused.
     constexpr double gap = 1e100, eps = std::numeric_limits<double>::epsilon();
     const int size = matrix.noRows();
     int stiff = 0;
@@ -69,7 +75,8 @@ int standingApart(const Matrix& matrix, bool anyGap) {
             continue;
         const double a = std::abs(matrix(i, i)),
                      c = std::abs(matrix(std::min(i, stiff), std::max(i, stiff)));
-        if (!(anyGap || a * gap < d) || !(c / d * c <= eps * eps * a / size))
+        if (belowRoundOff ? !(c / d * c <= eps * a / size)
+                          : !(anyGap || a * gap < d) || !(c / d * c <= eps * eps * a / size))
             return -1;
     }
     return stiff;
@@ -77,7 +84,8 @@ int standingApart(const Matrix& matrix, bool anyGap) {
 
 } // namespace
 
-bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled, bool anyGap) {
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled, bool anyGap,
+                          bool belowRoundOff) {
     const int size = matrix.noRows();
     values.resize(size);
     if (size == 0)
@@ -87,7 +95,8 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled, bool anyG
     // its diagonal to round-off, and the others those of the rest, which its couplings shift by
     // c·cᵀ/d, far below round-off of their entries: left in, the bisection of the whole gave
     // 90761 and 244253 for the chain's 5.518 and 335008.6, its couplings lost to underflow.
-    if (const int stiff = size > 1 ? standingApart(matrix, anyGap) : -1; stiff >= 0) {
+    if (const int stiff = size > 1 ? standingApart(matrix, anyGap, belowRoundOff) : -1;
+        stiff >= 0) {
         constexpr double eps = std::numeric_limits<double>::epsilon();
         const double d = matrix(stiff, stiff);
         std::vector<int> rest;
@@ -101,7 +110,7 @@ bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled, bool anyG
             for (int i = 0; i < numRest; ++i)
                 soft(i, j) = at(rest[i], rest[j]) - at(rest[i], stiff) / d * at(stiff, rest[j]);
         Vector softValues;
-        if (!symmetricEigenGraded(soft, softValues, scaled, anyGap))
+        if (!symmetricEigenGraded(soft, softValues, scaled, anyGap, belowRoundOff))
             return false;
         // Its couplings move the rest by c·cᵀ/(d - λ), which c·cᵀ/d stands for only for λ far
         // below d, or where the mode's coupling cᵀ·x leaves the difference, (cᵀ·x)²·λ/(d·(d - λ)),

@@ -20,8 +20,10 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors = true);
 /// eigenvalue of it, which may lie anywhere below ε times the largest, and the other puts it at
 /// round-off of it, which each solution's check judges. A coordinate whose couplings shift none of
 /// the others beyond ε² of them is taken apart where it lies some 1e100 above them, and where
-/// `anyGap` whatever the gap.
-bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled = false, bool anyGap = false);
+/// `anyGap` whatever the gap; where `belowRoundOff`, whatever the gap too, where it shifts none
+/// of them beyond their round-off.
+bool symmetricEigenGraded(Matrix& matrix, Vector& values, bool scaled = false, bool anyGap = false,
+                          bool belowRoundOff = false);
 
 /// Whether `symmetricEigenGraded` of `matrix` scaled is another solution than as it stands.
 bool gradedScaleChanges(const Matrix& matrix);

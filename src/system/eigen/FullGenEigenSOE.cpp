@@ -76,8 +76,9 @@ struct Condensation {
     bool singular = false;
     bool graded = false; ///< whether the definite problem is solved by `solveGraded`
     bool scaled = false; ///< whether that solution keeps its tolerance beside the largest double
-    bool beyondScale = false; ///< whether its matrix is one that the scaling changes
-    bool anyGap = false;      ///< whether it takes stiff coordinates apart whatever the gap below
+    bool beyondScale = false;   ///< whether its matrix is one that the scaling changes
+    bool anyGap = false;        ///< whether it takes stiff coordinates apart whatever the gap below
+    bool belowRoundOff = false; ///< and so where their couplings shift the rest below round-off
 };
 
 /// The rows and columns of `from` at `rows` and `columns`.
@@ -191,7 +192,7 @@ std::vector<std::vector<int>> partsJoinedBy(int n, Joined joined) {
 /// of `symmetricEigenGraded`, and `beyondScale` tells whether the scaling changes the solution.
 /// False where D is not positive, the scaled K overflows or LAPACK fails.
 bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values, bool keepTolerance,
-                 bool& beyondScale, bool anyGap) {
+                 bool& beyondScale, bool anyGap, bool belowRoundOff) {
     const int n = stiffness.noRows();
     if (n == 0)
         return true;
@@ -215,7 +216,7 @@ bool solveGraded(Matrix& stiffness, const Matrix& mass, Vector& values, bool kee
                 return false;
         }
     beyondScale = beyondScale || gradedScaleChanges(graded);
-    if (!symmetricEigenGraded(graded, values, keepTolerance, anyGap))
+    if (!symmetricEigenGraded(graded, values, keepTolerance, anyGap, belowRoundOff))
         return false;
     for (int j = 0; j < n; ++j)
         for (int p = 0; p < n; ++p)
@@ -388,7 +389,7 @@ Outcome solveSemiDefinite(Matrix K, Matrix M, Vector& values, Matrix& vectors,
     Vector found(numWithMass);
     if (condensation.graded) {
         if (!solveGraded(condensed, massOfCoordinates, found, condensation.scaled,
-                         condensation.beyondScale, condensation.anyGap))
+                         condensation.beyondScale, condensation.anyGap, condensation.belowRoundOff))
             return Outcome::General;
     } else {
         const int itype = 1;
@@ -1995,6 +1996,7 @@ private:
         symmetrize(stiffness);
         Condensation condensation{theSOE->byHeldMotions, false, true};
         condensation.anyGap = theSOE->apartAnyGap;
+        condensation.belowRoundOff = theSOE->apartBelowRoundOff;
         Vector heldValues(size);
         Matrix shapes(size, size);
         if (solveInParts(std::move(stiffness), std::move(heldMass), heldValues, shapes,
@@ -2183,7 +2185,7 @@ bool FullGenEigenSOE::holdStiffPairsApart() {
     if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
-    asBodies = apartAnyGap = angled = false;
+    asBodies = apartAnyGap = angled = apartBelowRoundOff = false;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -2197,10 +2199,13 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // that couples to nothing near it taken apart whatever the gap below it: beside a support's
     // penalty of 1e100 and a bar of 1e20, the tridiagonal form of the graded solution mixed the
     // bar's difference with a soft coordinate that both couple to, and a chain's lowest two came
-    // out 0 0 for 0 29.28932.
+    // out 0 0 for 0 29.28932. Refused so, once more, each coordinate whose couplings shift the
+    // rest below their round-off taken apart whatever the gap.
     if (apart) {
-        if (!asBodies || apartAnyGap)
+        if (!asBodies || apartBelowRoundOff)
             return false;
+        if (apartAnyGap)
+            apartBelowRoundOff = true;
         apartAnyGap = true;
         return true;
     }
@@ -2208,14 +2213,14 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         pairs.empty() || !eatsNoneBeside(pairs))
         return false;
     apart = apartAlone = asBodies = graded = true;
-    givenKept = scaledGraded = apartAnyGap = angled = false;
+    givenKept = scaledGraded = apartAnyGap = angled = apartBelowRoundOff = false;
     return true;
 }
 
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
-    graded = apart = apartAnyGap = angled = false;
+    graded = apart = apartAnyGap = angled = apartBelowRoundOff = false;
     givenKept = true;
     return true;
 }

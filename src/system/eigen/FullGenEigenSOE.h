@@ -54,7 +54,7 @@ public:
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
-            apartAnyGap = angled = false;
+            apartAnyGap = angled = apartBelowRoundOff = false;
     }
 
 private:
@@ -143,6 +143,9 @@ private:
     /// Whether the next solution of the pairs held apart holds the angled bars apart too, each
     /// in its own axis.
     bool angled = false;
+    /// Whether it does so, of the lowest modes, where the couplings of such a coordinate shift the
+    /// rest below their round-off.
+    bool apartBelowRoundOff = false;
     /// Whether the system takes the standard problem, M the identity.
     bool standard = false;
 };

@@ -9244,3 +9244,14 @@ scenario "the highest modes beside a stiff bar across the axes are solved with i
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "the lowest modes held apart take apart a coordinate whose couplings shift the rest below round-off" {
+    # A tie's penalty of 1e30 and a bar of 1.5e17 hold three nodes of a chain as one body on a bar
+    # of 0.35 from its support. Held apart, the tie's difference and the bar's couple to the body's
+    # centre of mass by far less than its round-off, but more than eps^2 of it: the tridiagonal
+    # form of the graded matrix mixed them, and the lowest mode, 0.35/2450, was refused.
+    tiedBarRowsAgree {
+        4 {1 150 2 725 3 1000 4 725} {1 2 0.35 2 3 1.5e17} 1 {1} {4 3}
+            {Penalty 1e30 1e30} Plain UmfPack {-fullGenLapack 1} {1.42857142857e-4}
+    }
+}
