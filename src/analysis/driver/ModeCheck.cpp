@@ -4102,6 +4102,53 @@ bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding, 
     return std::abs(quotient) <= zero && std::abs(held) <= zero && isRigidMotion(j);
 }
 
+namespace {
+
+/// Of an element's `tangent` of `size` DOFs, the two whose rows hold its entries where it is a
+/// spring between them, k·[1 -1; -1 1] of k above 0, and k.
+std::optional<std::tuple<int, int, double>> springBetween(const Matrix& tangent, int size) {
+    int ends[2] = {-1, -1}, count = 0;
+    for (int a = 0; a < size; ++a) {
+        bool any = false;
+        for (int b = 0; b < size && !any; ++b)
+            any = tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
+        if (!any)
+            continue;
+        if (count == 2)
+            return std::nullopt;
+        ends[count++] = a;
+    }
+    if (count != 2)
+        return std::nullopt;
+    const auto [a, b] = ends;
+    const double k = tangent(a, a);
+    if (!(k > 0.0) || !std::isfinite(k) || tangent(b, b) != k || tangent(a, b) != -k ||
+        tangent(b, a) != -k)
+        return std::nullopt;
+    return std::tuple{a, b, k};
+}
+
+} // namespace
+
+std::optional<double> ModeCheck::heldDifferenceOf(int a, int b, double ua, double ub) const {
+    if (!theSystem.heldPairsApart() || multipliers.Size() > 0 || a == b)
+        return std::nullopt;
+    constexpr double units = 4.0 * std::numeric_limits<double>::epsilon();
+    const long double allowed = units * std::max(std::abs(ua), std::abs(ub));
+    for (int mode = 1; mode <= shapes.noCols(); ++mode) {
+        const std::optional<double> held = theSystem.heldDifference(a, b, mode);
+        if (!held)
+            return std::nullopt;
+        const Vector& given = theSystem.getEigenvector(mode);
+        if (std::max(a, b) >= given.Size() || given(a) != ua || given(b) != ub)
+            continue;
+        if (std::abs(static_cast<long double>(*held) -
+                     (static_cast<long double>(ua) - static_cast<long double>(ub))) <= allowed)
+            return *held;
+    }
+    return std::nullopt;
+}
+
 // Each element's K·x, of its stiffness formed again from its geometry where it offers that and
 // `formAgain` holds, and of its tangent in extended precision otherwise.
 void ModeCheck::forEachElementProduct(
@@ -4307,9 +4354,34 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     const std::size_t size = static_cast<std::size_t>(n) * numModes;
     ExactRowSums sums(size);
     std::vector<long double> forming(size, 0.0L);
+    // Of each row of a stiff pair held apart, how far the shape judged, of the pair's difference
+    // as held, may lie off the entry: a spring's ends moved so that their difference is the one
+    // held, their centre of mass where it was, each by no more than the two differences' gap.
+    std::vector<long double> heldOff(size, 0.0L);
     std::vector<int> support;
     bool finite = true;
     const std::vector<int> into = mergedAcrossStiffBars(massDiagonal, partly);
+    // Each row's partner in a pair held apart, -1 where none and -2 where it is the end of more
+    // than one: differences held around a row that two pairs share move it by the sum of their
+    // gaps, and around a loop may fit no shape at all.
+    std::vector<int> partner(theSystem.heldPairsApart() && into.empty() ? n : 0, -1);
+    if (!partner.empty())
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            const auto spring = id.Size() == count ? springBetween(tangent, count) : std::nullopt;
+            if (!spring)
+                return;
+            const int a = id(std::get<0>(*spring)), b = id(std::get<1>(*spring));
+            if (a < 0 || a >= n || b < 0 || b >= n || a == b || !theSystem.heldDifference(a, b, 1))
+                return;
+            for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+                partner[end] = partner[end] == -1 || partner[end] == other ? other : -2;
+        });
+    const auto heldBetween = [&](int a, int b, double ua, double ub) -> std::optional<double> {
+        if (partner.empty() || partner[a] != b || partner[b] != a)
+            return std::nullopt;
+        return heldDifferenceOf(a, b, ua, ub);
+    };
     const auto rowOf = [&into](int row) { return into.empty() ? row : into[row]; };
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
         const ID& id = element.getID();
@@ -4371,10 +4443,21 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
             const double k = of(0, 0);
             finite = finite && std::isfinite(k);
             const int rowA = rowOf(id(support[0])), rowB = rowOf(id(support[1]));
-            for (const int j : taken)
-                sums.addSpring(static_cast<std::size_t>(j) * n + rowA,
-                               static_cast<std::size_t>(j) * n + rowB, k, shapes(rowA, j),
-                               shapes(rowB, j));
+            for (const int j : taken) {
+                const std::size_t atA = static_cast<std::size_t>(j) * n + rowA,
+                                  atB = static_cast<std::size_t>(j) * n + rowB;
+                const double ua = shapes(rowA, j), ub = shapes(rowB, j);
+                if (const std::optional<double> held = heldBetween(rowA, rowB, ua, ub)) {
+                    sums.addProduct(atA, k, *held);
+                    sums.addProduct(atB, -k, *held);
+                    const long double off = std::abs(static_cast<long double>(*held) -
+                                                     (static_cast<long double>(ua) - ub));
+                    heldOff[atA] = std::max(heldOff[atA], off);
+                    heldOff[atB] = std::max(heldOff[atB], off);
+                    continue;
+                }
+                sums.addSpring(atA, atB, k, ua, ub);
+            }
             return;
         }
         finite = sums.addTangentProducts(
@@ -4388,12 +4471,41 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     });
     if (!finite)
         return {};
+    // What the ends' moves leave in the residual: the other elements' forces of them, and the
+    // inertia.
+    if (std::any_of(heldOff.begin(), heldOff.end(), [](long double off) { return off > 0.0L; }))
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            const auto spring = id.Size() == count ? springBetween(tangent, count) : std::nullopt;
+            const auto heldIn = [&](int j) {
+                if (!spring)
+                    return false;
+                const int a = id(std::get<0>(*spring)), b = id(std::get<1>(*spring));
+                return a >= 0 && a < n && b >= 0 && b < n &&
+                       heldBetween(a, b, shapes(a, j), shapes(b, j)).has_value();
+            };
+            for (int a = 0; a < count; ++a)
+                for (int b = 0; b < count; ++b) {
+                    if (id(a) < 0 || id(a) >= n || id(b) < 0 || id(b) >= n || tangent(a, b) == 0.0)
+                        continue;
+                    for (const int j : taken) {
+                        if (heldIn(j))
+                            continue;
+                        const std::size_t from = static_cast<std::size_t>(j) * n + rowOf(id(b));
+                        if (heldOff[from] > 0.0L)
+                            forming[static_cast<std::size_t>(j) * n + rowOf(id(a))] +=
+                                std::abs(tangent(a, b)) * heldOff[from] * (1.0L + 4.0L * units);
+                    }
+                }
+        });
     std::vector<long double> bounds(size, 0.0L), signedResiduals(size, 0.0L);
     for (const int j : taken)
         for (int k = 0; k < n; ++k) {
             const std::size_t at = static_cast<std::size_t>(j) * n + k;
             const long double inertia =
                 static_cast<long double>(eigenvalues(j)) * massDiagonal(k) * shapes(k, j);
+            forming[at] += std::abs(static_cast<long double>(eigenvalues(j)) * massDiagonal(k)) *
+                           heldOff[at] * (1.0L + 4.0L * units);
             bounds[at] = sums.residualBound(at, inertia) + forming[at];
             signedResiduals[at] = sums.sum(at) - inertia;
             if (!std::isfinite(static_cast<double>(bounds[at])))
@@ -4414,8 +4526,9 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
                     continue;
                 const long double shape = shapes(k, j), r = signedResiduals[at];
                 along += shape * r;
-                roundOff += std::abs(shape) *
-                            (std::max(kept[at] - std::abs(r), 0.0L) + 4.0L * units * std::abs(r));
+                roundOff += std::abs(shape) * (std::max(kept[at] - std::abs(r), 0.0L) +
+                                               4.0L * units * std::abs(r)) +
+                            heldOff[at] * std::max(kept[at], std::abs(r)) * (1.0L + 4.0L * units);
             }
             alongShapes[static_cast<std::size_t>(j)] = std::abs(along) + roundOff;
         }

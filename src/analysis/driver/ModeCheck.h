@@ -492,6 +492,12 @@ private:
         const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
         const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
             take);
+    /// Of a spring between equations `a` and `b` whose shape entries are `ua` and `ub`, u_a - u_b
+    /// as the solution held it, where it held the two apart and the column is one of its modes as
+    /// it gave them, that difference within some units of the entries' round-off of theirs: the
+    /// shape judged is then the one of that difference, its ends that far off the entries at
+    /// most. None otherwise.
+    std::optional<double> heldDifferenceOf(int a, int b, double ua, double ub) const;
     /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace velmora {
@@ -157,6 +158,18 @@ public:
     /// highest, the stiff pairs held apart among them; null where it has none, or the model is too
     /// large for one.
     virtual std::unique_ptr<EigenSOE> makeDenseStandardSystem() const { return nullptr; }
+    /// Whether the last solution held some pair of equations apart, as the motion of their centre
+    /// of mass and their difference: see `heldDifference`.
+    virtual bool heldPairsApart() const { return false; }
+    /// Of mode `mode` (from 1) of the last solution, u_first - u_second as the solution held it,
+    /// where it held the two equations apart so: beside a stiff part between them, the two
+    /// entries of the shape in double precision keep no digit of their difference, whose force
+    /// in the part may still be of the size of the mode's. None where the solution held them
+    /// together.
+    virtual std::optional<double> heldDifference(int /*first*/, int /*second*/,
+                                                 int /*mode*/) const {
+        return std::nullopt;
+    }
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.
     virtual bool givesUnitModalMass() const { return true; }
     /// Whether the modes are those of a solution of the whole pencil, whose eigenvalue and shape

@@ -1613,8 +1613,11 @@ private:
         Vector values(n);
         Matrix vectors(n, n);
         bool symmetric = false;
-        if (const int result = solveAll(values, vectors, symmetric); result < 0)
+        theSOE->heldDifferences.clear();
+        if (const int result = solveAll(values, vectors, symmetric); result < 0) {
+            theSOE->heldDifferences.clear();
             return result;
+        }
         std::vector<int> sortingID(n);
         std::iota(sortingID.begin(), sortingID.end(), 0);
         std::stable_sort(sortingID.begin(), sortingID.end(),
@@ -1644,6 +1647,21 @@ private:
             if (values(index) == infiniteEigenvalue)
                 report("FullGenEigenSolver::solve() - the eigenvalue ", mode + 1,
                        " is numerically undetermined or infinite\n");
+        }
+        // Each difference held, of the modes found, scaled as its shape.
+        for (FullGenEigenSOE::HeldDifference& kept : theSOE->heldDifferences) {
+            std::vector<double> ofMode(numModes);
+            for (int mode = 0; mode < numModes; ++mode) {
+                ofMode[mode] = kept.ofMode[sortingID[first + mode]];
+                if (!symmetric)
+                    continue;
+                double top = 0.0;
+                for (const double entry : std::span(eigenvectors.column(mode), n))
+                    top = std::max(top, std::abs(entry));
+                if (top != 0.0)
+                    ofMode[mode] /= top;
+            }
+            kept.ofMode = std::move(ofMode);
         }
         if (symmetric)
             scaleToLargestEntry(eigenvectors);
@@ -1963,8 +1981,9 @@ private:
         // A stiff part adds k·δ·δᵀ, δ its ends' shares of each coordinate apart: the whole of
         // the d of their joining, where they lie on its two sides, and nothing of one that moves
         // them alike.
+        std::vector<std::vector<std::pair<int, __float128>>> deltas;
         for (const FullGenEigenSOE::StiffPair& part : held) {
-            std::vector<std::pair<int, __float128>> delta;
+            std::vector<std::pair<int, __float128>>& delta = deltas.emplace_back();
             for (const Term& t : termsOf[part.first])
                 delta.emplace_back(t.at, t.weight);
             if (part.second >= 0)
@@ -2014,6 +2033,36 @@ private:
                         entry += share * t.weight * shapes(t.at, c);
                 vectors(e, c) = static_cast<double>(entry);
             }
+        // The difference of a stiff pair's ends, which the two entries of u in double precision
+        // lose where the pair is stiff beside the rest, is kept as held, δᵀ·q, of a pair on two
+        // equations as they are, not turned into a bar's axis, whose ends no other part held
+        // apart shares: a body's differences would move its ends by the sum of their round-off.
+        std::vector<int> heldAt(n, 0);
+        for (const FullGenEigenSOE::StiffPair& part : held) {
+            ++heldAt[part.first];
+            if (part.second >= 0)
+                ++heldAt[part.second];
+        }
+        const auto asGiven = [&](int e) {
+            return turned[e].size() == 1 && turned[e].front().at == e &&
+                   turned[e].front().weight == 1;
+        };
+        for (std::size_t p = 0; p < held.size(); ++p) {
+            const int first = held[p].first, second = held[p].second;
+            if (second < 0 || heldAt[first] > 1 || heldAt[second] > 1 || !asGiven(first) ||
+                !asGiven(second))
+                continue;
+            FullGenEigenSOE::HeldDifference& kept = theSOE->heldDifferences.emplace_back();
+            kept.first = first;
+            kept.second = second;
+            kept.ofMode.assign(n, 0.0);
+            for (int c = 0; c < size; ++c) {
+                __float128 difference = 0;
+                for (const auto& [at, weight] : deltas[p])
+                    difference += weight * shapes(at, c);
+                kept.ofMode[c] = static_cast<double>(difference);
+            }
+        }
         symmetric = true;
         return 0;
     }
@@ -2179,6 +2228,18 @@ bool FullGenEigenSOE::solveRefusedHighestAnew() {
     angled = apart = apartAlone = graded = true;
     apartAnyGap = givenKept = scaledGraded = false;
     return true;
+}
+
+std::optional<double> FullGenEigenSOE::heldDifference(int first, int second, int mode) const {
+    for (const HeldDifference& kept : heldDifferences) {
+        if (mode < 1 || mode > static_cast<int>(kept.ofMode.size()))
+            return std::nullopt;
+        if (kept.first == first && kept.second == second)
+            return kept.ofMode[mode - 1];
+        if (kept.first == second && kept.second == first)
+            return -kept.ofMode[mode - 1];
+    }
+    return std::nullopt;
 }
 
 bool FullGenEigenSOE::holdStiffPairsApart() {

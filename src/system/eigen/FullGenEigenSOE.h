@@ -3,6 +3,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "system/ColumnStorage.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
         A.zero();
         parts.clear();
         barColumns.clear();
+        heldDifferences.clear();
     }
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
@@ -52,6 +54,8 @@ public:
     /// `EigenSOE::makeDenseStandardSystem`.
     void takeStandardProblem() { standard = true; }
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
+    bool heldPairsApart() const override { return !heldDifferences.empty(); }
+    std::optional<double> heldDifference(int first, int second, int mode) const override;
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
             apartAnyGap = angled = apartBelowRoundOff = false;
@@ -111,6 +115,14 @@ private:
     /// the rows of its `id`: see `addBarAxis`; empty otherwise.
     std::vector<std::vector<long double>> barColumns;
     bool partAdded = false; ///< whether the last `addA` kept its stiffness as a part
+    /// Of each stiff pair between two equations that the last solution held apart, the difference
+    /// of its ends' motion in each mode, as held: of each column of the solution, then of each
+    /// mode found, scaled as its shape.
+    struct HeldDifference {
+        int first, second;
+        std::vector<double> ofMode;
+    };
+    std::vector<HeldDifference> heldDifferences;
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,6 +278,70 @@ TEST(ModeCheck, AHighestModeBesideMultipliersIsNotMovedFromZeroByAnotherUnproven
          1.7178937522880762e-16, 0}};
     double first = 0.0;
     EXPECT_FALSE(checkPasses(script, 8, values, columns, first)) << "passed " << first;
+}
+
+/// The modes given, with the difference u_first - u_second of each as a solution that held the
+/// two equations apart would give it.
+class HeldApartModes : public GivenModesSOE {
+public:
+    HeldApartModes(Vector values, Matrix shapes, int first, int second,
+                   std::vector<double> differences)
+        : GivenModesSOE(std::move(values), std::move(shapes), "HeldApartSystem", false),
+          first(first), second(second), differences(std::move(differences)) {}
+
+    bool heldPairsApart() const override { return true; }
+    std::optional<double> heldDifference(int a, int b, int mode) const override {
+        if (mode < 1 || mode > static_cast<int>(differences.size()))
+            return std::nullopt;
+        if (a == first && b == second)
+            return differences[mode - 1];
+        if (a == second && b == first)
+            return -differences[mode - 1];
+        return std::nullopt;
+    }
+
+private:
+    int first, second;
+    std::vector<double> differences;
+};
+
+// A chain of unit masses on a support's penalty of 1e6, a bar of 1e300 from there, then bars of
+// 100, 1000, 0.01 and 100, nodes 3 and 4 tied: its highest two modes are 2002050.00791 and 2e300.
+// In the first, the bar stretches by 3.3e-299 of the motion, which no shape in double precision
+// keeps, and its force is of the mode's size. Given as the solution held it apart, the residual
+// of the shape of that stretch balances the bar's ends and the modes pass; a stretch twice as
+// large, or of the other sign, leaves them unbalanced by the mode's force, as a shape without it
+// was, and is refused.
+TEST(ModeCheck, AStiffPairHeldApartIsBalancedByTheDifferenceAsHeld) {
+    const std::string script = chainScript("1 2 1e300 2 3 100 3 4 1000 4 5 0.01 5 6 100", "1",
+                                           "equalDOF 3 4 1\n"
+                                           "constraints Penalty 1e6 1e6\n"
+                                           "numberer RCM\n"
+                                           "system SparseSYM\n"
+                                           "catch {eigen -genBandArpack -findLargest 2}\n");
+    const Vector values{2002050.0079130323, 1.9999999999999995e+300};
+    const std::vector<std::vector<double>> columns{
+        {-2.4950074988471582e-13, 4.994880282060145e-09, -0.99995005452960806, 1,
+         -3.3288947893863835e-05, -3.3288947893863835e-05},
+        {0, 0, 0, 5.0000000000000017e-299, -1, 1}};
+    constexpr double stretch = 3.3357190500462781e-299;
+    for (const auto& [held, passes] : std::vector<std::pair<double, bool>>{
+             {stretch, true}, {2.0 * stretch, false}, {-stretch, false}}) {
+        ErrorCapture messages;
+        Interpreter interpreter;
+        ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+        AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+        ASSERT_EQ(model.getNumEqn(), 6);
+        Matrix shapes(6, 2);
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 6; ++i)
+                shapes(i, j) = columns[j][i];
+        HeldApartModes system(values, shapes, 4, 5, {held, -2.0});
+        ASSERT_EQ(system.solve(2, true, false), 0);
+        ModeCheck check(model, system, true, false);
+        check.judgeByElements();
+        EXPECT_EQ(check.check(2, "Test"), passes) << "stretch " << held;
+    }
 }
 
 } // namespace

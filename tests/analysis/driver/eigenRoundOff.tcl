@@ -9255,3 +9255,28 @@ scenario "the lowest modes held apart take apart a coordinate whose couplings sh
             {Penalty 1e30 1e30} Plain UmfPack {-fullGenLapack 1} {1.42857142857e-4}
     }
 }
+
+scenario "a stiff pair held apart balances its ends by the difference as the solution held it" {
+    # Beside a bar of 1e50 to 1e300, the dense solution held apart gave the modes right, but its
+    # shapes in double precision keep no digit of the bar's stretch in a mode far below it, whose
+    # force in the bar is of the mode's size: the residual at the bar's ends came out as large as
+    # K·φ, and every system and solver was refused ("which no solution by K of the elements
+    # bounds").
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1e300 2 3 100 3 4 1000 4 5 0.01 5 6 100}
+            1 {1} {3 4} {Penalty 1e6 1e6} RCM SparseSYM {-genBandArpack -findLargest 2}
+            {2002050.00791 2.0e300}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 4 5 1e9 5 6 1e300} 2.0 {} {2 3 3 4}
+            {Penalty 1e10 1e14} AMD BandGeneral {-fullGenLapack -findLargest 2}
+            {3.00000333337e14 4.0e300}
+        6 {1 1e3 2 1e3 3 0.1 4 1.0 5 0.1 6 0.1} {1 2 1e300 2 3 0.01 3 4 100 4 5 1000 5 6 100}
+            1 {} {} {Penalty 1e20 1e20} Plain SparseSYM {-fullGenLapack -findLargest 4}
+            {940.105256874 1151.652503 12008.3345485 2.0e297}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1000 2 3 1000 3 4 1000 4 5 0.01 5 6 1e50}
+            2.0 {1} {} {Penalty 1e20 1e20} AMD BandSPD {-fullGenLapack -findLargest 5}
+            {396.135391312 3109.92325005 6493.96135893 1.0e20 4.0e50}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {2 3 1e6 3 4 100 4 5 1e200 5 6 2.5} 1 {1}
+            {1 2} {Penalty 1e20 1e20} AMD SparseSPD {-findLargest 4}
+            {1000100.005 3.8196601125e19 2.61803398875e20 2.0e200}
+    }
+}
