@@ -216,23 +216,158 @@ roundedToDoubleWords(const std::vector<__float128>& values) {
     return {std::move(words), within};
 }
 
+// Whether a pivot stands above the round-off that it inherits, `inherited` a bound of it in units
+// of precision: each pivot's round-off, some units of its terms, reaches those formed from it,
+// where a pivot's test of its own terms alone does not see it. Beside penalties of 1e50, a
+// chain's pivot of some 20, of terms 6e15 from a pivot that kept the penalties' round-off of
+// 1e16, came out 6.19e15, weighed a shape's residual 3e14 times too little, and a lowest mode of
+// 0.006656674 passed as 0.006666667. The bound is first the terms of the pivot's diagonal and
+// each l²·d weighed by the bound of d in place of d, which adds the errors as if none cancelled
+// and grows through a long mesh, a plane truss of 600 panels past its pivots; where a pivot
+// stands below it, that of the factor's own round-off: the factor so far is that of K + E, |E|
+// within some units of |L|·|D|·|Lᵀ|, and a pivot dᵢ, 1/(eᵢᵀ·A⁻¹·eᵢ) of the rows up to it, moves
+// by wᵀ·E·w, w = L⁻ᵀ·eᵢ, within |w|ᵀ·|L|·|D|·|Lᵀ|·|w| of those units.
+// `terms` the most terms that an entry of the factor so far sums, whose round-off is within as
+// many units.
+template <class Scalar>
+bool keepsInherited(Scalar pivot, Scalar inherited, int terms) {
+    const double units = 2.0 * (terms + 2);
+    const Scalar share = std::is_same_v<Scalar, DoubleWord> ? Scalar(std::ldexp(units, -106))
+                                                            : Scalar(std::ldexp(units, -113));
+    return (pivot < 0 ? -pivot : pivot) > share * inherited;
+}
+
+// The digits that a pivot keeps above the round-off that reaches it from the pivots before.
+constexpr double carriedDigits = 1e3;
+
+/// x·y exactly, as the rounded product and what it left (Dekker, Veltkamp's split of 113 bits at
+/// 57).
+std::pair<__float128, __float128> exactProduct(__float128 x, __float128 y) {
+    const __float128 split = __float128(134217729.0) * __float128(1073741824.0) + __float128(1);
+    const auto halves = [&](__float128 a) {
+        const __float128 c = split * a;
+        const __float128 high = c - (c - a);
+        return std::pair{high, a - high};
+    };
+    const __float128 product = x * y;
+    const auto [xh, xl] = halves(x);
+    const auto [yh, yl] = halves(y);
+    return {product, ((xh * yh - product) + xh * yl + xl * yh) + xl * yl};
+}
+/// a + b exactly, as the rounded sum and what it left (Knuth).
+std::pair<__float128, __float128> exactSum(__float128 a, __float128 b) {
+    const __float128 sum = a + b;
+    const __float128 back = sum - a;
+    return {sum, (a - (sum - back)) + (b - back)};
+}
+
+// Of a factor within the profile of its rows up to row `last`, as `factorInProfile` forms it, a
+// bound of what the round-off that it and the sums of K left moves the pivot of `last` by: L·D·Lᵀ
+// of the rows so far is exactly that of the entries + R, R its residual, and K that of the
+// entries + `summed`, what their sums rounded away, so that the factor is exactly that of K + R -
+// `summed`, and the pivot of `last`, 1/(eᵀ·A⁻¹·e) of the rows up to it, moves by
+// wᵀ·(R - `summed`)·w to first order, w = L⁻ᵀ·e. The residual is summed exactly but for some
+// 2⁻²⁰⁰ of its terms, each product of L, D and L exact but for some 2⁻²²⁰ of it. Where the worst
+// that round-off may do, some units of |L|·|D|·|Lᵀ|, stands as large as the pivot, what it did is
+// often none, or what the sums lost and elimination took away again: quadruple precision sums
+// doubles of 2e31 and 3.5e22 exactly, and a chain's bar of 0.1 to three tied nodes beside them
+// kept its pivot, where the worst bound took it for round-off. None beyond `mostResidualWork`
+// products, `work` those so far.
+std::optional<__float128>
+residualBound(const std::vector<__float128>& entries, const std::vector<__float128>& original,
+              const std::vector<__float128>& summed, const std::vector<int>& first,
+              const std::vector<std::size_t>& start, std::vector<__float128>& residual,
+              std::vector<__float128>& slack, std::vector<bool>& residualOf,
+              const std::vector<__float128>& w, int lowest, int last, double& work) {
+    constexpr double mostResidualWork = 2e7;
+    const auto magnitude = [](__float128 x) { return x < 0 ? -x : x; };
+    if (residual.empty()) {
+        residual.assign(entries.size(), __float128(0));
+        slack.assign(entries.size(), __float128(0));
+        residualOf.assign(first.size(), false);
+    }
+    const auto at = [&](int i, int k) { return entries[start[i] + (k - first[i])]; };
+    for (int k = lowest; k <= last; ++k) {
+        if (residualOf[k] && k != last)
+            continue;
+        residualOf[k] = true;
+        for (int m = first[k]; m <= k; ++m) {
+            // Σ L(k,p)·d(p)·L(m,p) - K(k,m), L(k,k) and L(m,m) 1.
+            __float128 high = 0, low = 0, size = 0;
+            for (int p = std::max(first[k], first[m]); p <= m; ++p) {
+                const __float128 lk = p == k ? __float128(1) : at(k, p);
+                const __float128 lm = p == m ? __float128(1) : at(m, p);
+                const __float128 d = at(p, p);
+                if (isZero(lk) || isZero(lm) || isZero(d))
+                    continue;
+                const auto [h1, l1] = exactProduct(lk, d);
+                const auto [h2, l2] = exactProduct(h1, lm);
+                const auto [sum, error] = exactSum(high, h2);
+                high = sum;
+                low += error + l2 + l1 * lm;
+                size += magnitude(h2);
+            }
+            work += m - std::max(first[k], first[m]) + 1;
+            const auto [sum, error] = exactSum(high, -original[start[k] + (m - first[k])]);
+            const __float128 value = sum + (error + low);
+            residual[start[k] + (m - first[k])] = value;
+            slack[start[k] + (m - first[k])] =
+                (magnitude(value) + magnitude(summed[start[k] + (m - first[k])])) *
+                    __float128(std::ldexp(1.0, -100)) +
+                size * __float128(std::ldexp(1.0, -200));
+        }
+        if (work > mostResidualWork)
+            return std::nullopt;
+    }
+    __float128 bound = 0;
+    for (int k = lowest; k <= last; ++k) {
+        if (isZero(w[k]))
+            continue;
+        for (int m = std::max(first[k], lowest); m <= k; ++m) {
+            const std::size_t e = start[k] + (m - first[k]);
+            const __float128 part =
+                magnitude(w[k]) * magnitude(w[m]) * (magnitude(residual[e] - summed[e]) + slack[e]);
+            bound += m == k ? part : 2 * part;
+        }
+    }
+    // w itself, formed in quadruple precision, some units off where its products cancel.
+    return bound * 2;
+}
+
 // L·D·Lᵀ by rows within the profile of the rows, `first` the first column of each and `start`
 // where its entries begin, in place, which the factor fills no further: L below the diagonal and
 // D on it, each pivot taken by `accept(pivot, terms)`, `terms` the sum of the magnitudes of those
-// that form it; false where one is not. The products of a zero are skipped, most of a profile's:
-// each entry's sum runs over the entries of the row above it other than 0, which are listed as
-// each row is done, in `places` where one is given, and over the zeros of its own row by a test.
-// Beside penalties of 1e12 that hold the rigid floors of a building of 12 storeys, 13 of the
-// 21.6 million places that the sums passed held an entry of the row above other than 0. Each
-// product is added as a·(-b), b negated once as its row is listed, where a·b was taken away: the
-// same values, rounded alike, zeros' signs too.
+// that form it, and where it stands above the round-off that the pivots above pass on to it
+// (see `keepsInherited`), or, in quadruple precision where `roundedAway` gives what the sums of
+// the entries rounded away, above the round-off that the factor and those sums actually left
+// (see `residualBound`); false where one is not, `lostToCarried` set where it is the round-off
+// carried to a pivot that refused it and no sums were given. The products of a zero are skipped,
+// most of a profile's: each entry's sum runs over the entries of the row above it other than 0,
+// which are listed as each row is done, in `places` where one is given, and over the zeros of its
+// own row by a test. Beside penalties of 1e12 that hold the rigid floors of a building of 12
+// storeys, 13 of the 21.6 million places that the sums passed held an entry of the row above other
+// than 0. Each product is added as a·(-b), b negated once as its row is listed, where a·b was taken
+// away: the same values, rounded alike, zeros' signs too.
 template <class Scalar, class Accept>
 bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first,
                      const std::vector<std::size_t>& start, const Accept& accept,
-                     EntriesOtherThanZero<Scalar>* places = nullptr) {
+                     EntriesOtherThanZero<Scalar>* places = nullptr,
+                     const std::vector<Scalar>* roundedAway = nullptr,
+                     bool* lostToCarried = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
-    std::vector<Scalar> scaled(n);
+    std::vector<Scalar> scaled(n), carried(n), solved, moved;
+    int longest = 0;
+    // Where the sums of K's entries are bounded, K itself and the round-off that the factor
+    // actually left in each entry so far: see `residualBound`.
+    constexpr bool residualsFormed = std::is_same_v<Scalar, __float128>;
+    const bool byResiduals =
+        residualsFormed && roundedAway && roundedAway->size() == entries.size();
+    std::vector<Scalar> original, residual, slack;
+    std::vector<bool> residualOf;
+    double residualWork = 0.0;
+    if (byResiduals)
+        original = entries;
     EntriesOtherThanZero<Scalar> own;
     EntriesOtherThanZero<Scalar>& listed = places ? *places : own;
     listed.columns.clear();
@@ -260,15 +395,77 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
             row[k - firstOfRow] = scaled[k] / other[k - firstOfOther];
         }
         SumOf<Scalar> pivot(row[i - firstOfRow]), terms(magnitude(row[i - firstOfRow]));
+        Scalar inherited = magnitude(row[i - firstOfRow]);
         for (int m = firstOfRow; m < i; ++m) {
             if (isZero(scaled[m]))
                 continue;
             const Scalar term = scaled[m] * row[m - firstOfRow];
             pivot.subtract(term);
             terms.add(magnitude(term));
+            inherited += row[m - firstOfRow] * row[m - firstOfRow] * carried[m];
         }
         if (!accept(pivot.value(), terms.value()))
             return false;
+        longest = std::max(longest, i - firstOfRow + 1);
+        if (!keepsInherited(pivot.value(), inherited, longest)) {
+            // |w|ᵀ·|L|·|D|·|Lᵀ|·|w|, w = L⁻ᵀ·eᵢ by the rows up to this one: see `keepsInherited`.
+            if (solved.empty())
+                solved.assign(n, Scalar(0)), moved.assign(n, Scalar(0));
+            solved[i] = Scalar(1);
+            int lowest = firstOfRow;
+            for (int j = i; j >= lowest; --j) {
+                if (isZero(solved[j]))
+                    continue;
+                const int firstOfOther = first[j];
+                const Scalar* other = j == i ? row : entries.data() + start[j];
+                lowest = std::min(lowest, firstOfOther);
+                const Scalar size = magnitude(solved[j]);
+                moved[j] += size;
+                for (int m = firstOfOther; m < j; ++m)
+                    if (const Scalar l = other[m - firstOfOther]; !isZero(l)) {
+                        solved[m] -= l * solved[j];
+                        moved[m] += magnitude(l) * size;
+                    }
+            }
+            Scalar bound(0);
+            for (int k = lowest; k <= i; ++k) {
+                const Scalar d = k == i
+                                     ? pivot.value()
+                                     : entries[start[k] + static_cast<std::size_t>(k - first[k])];
+                bound += magnitude(d) * moved[k] * moved[k];
+                solved[k] = moved[k] = Scalar(0);
+            }
+            if (!keepsInherited(pivot.value(), bound, longest)) {
+                if (!byResiduals) {
+                    if (lostToCarried)
+                        *lostToCarried = true;
+                    return false;
+                }
+                if constexpr (residualsFormed) {
+                    // w again, for the round-off that the factor and the sums left.
+                    solved[i] = Scalar(1);
+                    for (int j = i; j >= lowest; --j) {
+                        if (isZero(solved[j]))
+                            continue;
+                        const Scalar* other = j == i ? row : entries.data() + start[j];
+                        for (int m = first[j]; m < j; ++m)
+                            if (const Scalar l = other[m - first[j]]; !isZero(l))
+                                solved[m] -= l * solved[j];
+                    }
+                    row[i - firstOfRow] = pivot.value();
+                    const std::optional<Scalar> actual =
+                        residualBound(entries, original, *roundedAway, first, start, residual,
+                                      slack, residualOf, solved, lowest, i, residualWork);
+                    for (int k = lowest; k <= i; ++k)
+                        solved[k] = Scalar(0);
+                    if (!actual || !(magnitude(pivot.value()) > Scalar(carriedDigits) * *actual))
+                        return false;
+                    bound = *actual * Scalar(std::ldexp(1.0, 113));
+                }
+            }
+            inherited = bound;
+        }
+        carried[i] = inherited;
         row[i - firstOfRow] = pivot.value();
         for (int m = firstOfRow; m < i; ++m)
             if (!isZero(row[m - firstOfRow])) {
@@ -7702,10 +7899,20 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     const auto keeps = [&](int i, int k) {
         return gathered ? k <= i : factor.rowOf(k) <= factor.rowOf(i);
     };
-    const auto accumulate = [&](int i, int k, Quad value) {
-        if (!gathered)
-            factor.at(factor.rowOf(i), factor.rowOf(k)) += value;
-        else {
+    // Where asked, of each entry of the profile, what its sum and the products it sums rounded
+    // away: K of the elements is the entries plus it, to some 2⁻¹⁰⁰ of it.
+    std::vector<Quad> roundOff(boundsSums && !gathered ? factor.entries.size() : 0, Quad(0));
+    const auto accumulate = [&](int i, int k, Quad value, Quad rounded = 0) {
+        if (!gathered) {
+            Quad& entry = factor.at(factor.rowOf(i), factor.rowOf(k));
+            if (!roundOff.empty()) {
+                const Quad sum = entry + value, back = sum - entry;
+                const Quad error = (entry - (sum - back)) + (value - back);
+                roundOff[static_cast<std::size_t>(&entry - factor.entries.data())] +=
+                    error + rounded;
+            }
+            entry += value;
+        } else {
             triplets.push_back({i, k, value});
             if (k == i && !diagonal.empty())
                 diagonal[i] += value;
@@ -7937,9 +8144,17 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
             continue;
         const Quad scale = outweighing ? 2 * unit / least : unit / length;
         for (const auto& [row, a] : constraints[i])
-            for (const auto& [column, b] : constraints[i])
-                if (keeps(row, column))
+            for (const auto& [column, b] : constraints[i]) {
+                if (!keeps(row, column))
+                    continue;
+                if (roundOff.empty())
                     accumulate(row, column, scale * a * b);
+                else {
+                    const auto [part, partError] = exactProduct(scale, Quad(a));
+                    const auto [product, error] = exactProduct(part, Quad(b));
+                    accumulate(row, column, product, error + partError * b);
+                }
+            }
     }
     if (approximate)
         return approximateFactor(n, std::move(triplets),
@@ -8083,7 +8298,19 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     pivots.clear();
     tinyAt.clear();
     keepsDigits.clear();
-    if (!factorInProfile(factor.entries, factor.first, factor.start, accept)) {
+    // A pivot that the worst of the round-off carried to it may reach is taken by the round-off
+    // that the factor and the sums of K left, which asks K again with those sums bounded.
+    bool carried = false;
+    if (!factorInProfile(factor.entries, factor.first, factor.start, accept,
+                         static_cast<EntriesOtherThanZero<Quad>*>(nullptr),
+                         roundOff.empty() ? nullptr : &roundOff, &carried)) {
+        if (carried && !boundsSums) {
+            boundsSums = true;
+            StiffnessFactor again =
+                stiffnessFactor(shifted, below, counting, approximate, bySystem);
+            boundsSums = false;
+            return again;
+        }
         StiffnessFactor lost;
         for (int k = 0; k < n; ++k)
             if (factor.rowOf(k) == accepted - 1)
@@ -8181,7 +8408,8 @@ namespace {
 
 // L·D·Lᵀ by rows, each row's pattern that of the rows of its entries up the elimination tree
 // (Liu), L by columns from `lowerStart`, each pivot taken by `accept(pivot, terms)`, `terms` the
-// sum of the magnitudes of those that form it: false where one is not.
+// sum of the magnitudes of those that form it, and where it stands above the round-off that
+// the pivots above pass on to it: false where one is not.
 template <class Scalar, class Rows, class ValueOf, class Accept>
 bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::size_t>& lowerStart,
                   std::vector<int>& lowerRow, std::vector<Scalar>& lower,
@@ -8195,6 +8423,8 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
     lower.resize(lowerStart[n]);
     pivots.resize(n);
     std::vector<SumOf<Scalar>> y(n);
+    std::vector<Scalar> carried(n), solved, moved;
+    int longest = 0;
     std::vector<int> pattern(n), flag(n), count(n, 0);
     for (int k = 0; k < n; ++k) {
         // The pattern of row k of L, in the order that the rows above it are eliminated.
@@ -8212,6 +8442,8 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
                 pattern[--top] = pattern[--length];
         }
         SumOf<Scalar> pivot(y[k].value()), terms(magnitude(y[k].value()));
+        Scalar inherited = magnitude(y[k].value());
+        const int inRow = n - top;
         y[k] = SumOf<Scalar>();
         for (; top < n; ++top) {
             const int i = pattern[top];
@@ -8224,12 +8456,40 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
             const Scalar term = entry * value;
             pivot.subtract(term);
             terms.add(magnitude(term));
+            inherited += entry * entry * carried[i];
             lowerRow[last] = k;
             lower[last] = entry;
             ++count[i];
         }
         if (!accept(pivot.value(), terms.value()))
             return false;
+        longest = std::max(longest, inRow + 1);
+        if (!keepsInherited(pivot.value(), inherited, longest)) {
+            // |w|ᵀ·|L|·|D|·|Lᵀ|·|w|, w = L⁻ᵀ·e_k by the columns up to this row: see
+            // `keepsInherited`.
+            if (solved.empty())
+                solved.assign(n, Scalar(0)), moved.assign(n, Scalar(0));
+            solved[k] = moved[k] = Scalar(1);
+            Scalar bound = magnitude(pivot.value());
+            for (int j = k - 1; j >= 0; --j) {
+                SumOf<Scalar> sum;
+                Scalar size(0);
+                for (std::size_t p = lowerStart[j]; p < lowerStart[j] + count[j]; ++p)
+                    if (const Scalar w = solved[lowerRow[p]]; !isZero(w)) {
+                        sum.subtractProduct(lower[p], w);
+                        size += magnitude(lower[p]) * magnitude(w);
+                    }
+                solved[j] = sum.value();
+                moved[j] = magnitude(solved[j]) + size;
+                bound += magnitude(pivots[j]) * moved[j] * moved[j];
+            }
+            for (int j = 0; j <= k; ++j)
+                solved[j] = moved[j] = Scalar(0);
+            if (!keepsInherited(pivot.value(), bound, longest))
+                return false;
+            inherited = bound;
+        }
+        carried[k] = inherited;
         pivots[k] = pivot.value();
     }
     return true;

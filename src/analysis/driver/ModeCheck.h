@@ -1195,6 +1195,10 @@ private:
     /// Whether the factor of K in double words in a minimum degree order refused a pivot, so that
     /// it is taken within the profile: see `stiffnessFactor`.
     bool sparseRefinedRefused = false;
+    /// Whether the profile's factor of K bounds the round-off of each sum of its entries, and a
+    /// pivot that the worst of it reaches is taken by what the factor and the sums left: see
+    /// `stiffnessFactor`.
+    bool boundsSums = false;
     /// The arrays of the shapes as `check` takes them, of the operands and products that
     /// `formProducts` writes, and of M·φ.
     std::unique_ptr<double[]> shapesArea, productsArea, massArea;

@@ -344,5 +344,36 @@ TEST(ModeCheck, AStiffPairHeldApartIsBalancedByTheDifferenceAsHeld) {
     }
 }
 
+// A chain of masses 3, 3, 0, 1e3, 0.1 and 3 fixed at node 1, bars of 20, 200, 2e30 and 0.02,
+// nodes 2, 3 and 4 tied by penalties of 1e50: its lowest mode is 0.006656674. The factor of K in
+// quadruple precision rounds the penalties' sums at node 4 by some 1e16, and node 5's pivot,
+// whose own terms are a few of that size, came out 6.19e15 for some 20: by it, the residual of
+// node 6's motion alone weighed 6.5e-20 for some 2e-5, and 0.006666667 passed with success.
+TEST(ModeCheck, APivotThatInheritsThePenaltiesRoundOffBoundsNoMode) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "foreach {node mass} {1 3.0 2 3.0 3 0 4 1e3 5 0.1 6 3.0} {\n"
+        "    if {$mass > 0} { node $node [expr {$node - 1}] -mass $mass } else {\n"
+        "        node $node [expr {$node - 1}] }\n"
+        "}\n"
+        "set tag 1\n"
+        "foreach {a b stiffness} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 2.0 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "equalDOF 2 3 1\n"
+        "equalDOF 3 4 1\n"
+        "constraints Penalty 1e50 1e50\n"
+        "numberer Plain\n"
+        "system BandGeneral\n"
+        "catch {eigen -genBandArpack 1}\n";
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 6, Vector{0.02 / 3}, {{0, 0, 0, 0, 0, 1}}, first, true))
+        << "passed " << first;
+}
+
 } // namespace
 } // namespace velmora

@@ -7148,6 +7148,27 @@ scenario "a mode refined from no mode beside an eaten stiffness is not given as 
     }
 }
 
+# A chain from a support: a bar of 7.25e-3, bars of 3.5e17 and 1e35 to two nodes that equalDOF
+# ties, a bar of 3.5e6 between them, and bars of 1.5e-3, 1e-3 and 1e13 on to a free end. The sum
+# at the tied nodes loses the bar of 1.5e-3 beside 1e35, and elimination from the free end takes
+# it away again: the support's pivot, its own bar, carries round-off as large as itself at worst
+# and none in fact.
+scenario "a pivot that the worst of the round-off before it could reach keeps the modes it proves" {
+    foreach {handler numberer system call expected} {
+        Transformation RCM Diagonal {-fullGenLapack 1} {2.24539442501e-5}
+        Plain AMD SparseGeneral {4}
+        {2.24539442501e-5 5.06950965332e-5 0.000277723009354 8.36110132139e+15}
+    } {
+        barsBetweenNodes 8 {1 7.25e1 2 5e1 3 1 4 3.5e1 5 7.25e-5 6 5 7 1e1} \
+            {1 2 7.25e-3 2 3 3.5e17 3 4 1e35 4 5 3.5e6 5 6 1.5e-3 6 7 1e-3 7 8 1e13} 0.5 {1}
+        equalDOF 5 4 1
+        constraints $handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
+
 # A chain from a support at node 1 of unit masses at x 0 to 5: bars of 100, 1e100, 1000, 1e200 and
 # 0.01 in turn, nodes 3 and 4 and nodes 5 and 6 tied by equalDOF. Its standard problem over the
 # three equations moves them as one over the bar of 100, 100/3, then across the bar of 1e100,
@@ -8733,15 +8754,15 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     modesAgree [eigen -symmBandLapack -standard 3] {0 100 100}
     # A tie beside another on one DOF is no pair held apart alone, nor are ties of 1e50 chained
     # through a node held as one body, their sums no longer graded: their round-off in the sums
-    # held the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667, and
-    # the call stays refused.
+    # held the soft bars' motion as if the stiff parts were fixed, 0.006666667 for 0.00665667: the
+    # factor of K that kept that round-off in a pivot is refused, and the call is right or refused.
     barsBetweenNodes 6 {1 3.0 2 3.0 4 1e3 5 0.1 6 3.0} {1 2 10 2 3 100 4 5 1e30 5 6 0.01} 2 {1}
     equalDOF 2 3 1
     equalDOF 3 4 1
     constraints Penalty 1e50 1e50
     numberer Plain
     system BandGeneral
-    fails {eigen -genBandArpack 1} "round-off"
+    rightOrRefused {eigen -genBandArpack 1} {0.00665667367972} "round-off"
 }
 
 # A stiff bar between two DOFs that equalDOF ties strains nothing within the tie, and the count of
