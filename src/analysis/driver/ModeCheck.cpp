@@ -229,12 +229,25 @@ roundedToDoubleWords(const std::vector<__float128>& values) {
 // by wᵀ·E·w, w = L⁻ᵀ·eᵢ, within |w|ᵀ·|L|·|D|·|Lᵀ|·|w| of those units.
 // `terms` the most terms that an entry of the factor so far sums, whose round-off is within as
 // many units.
+/// The magnitude of a value for the bounds of `keepsInherited`, which need a few digits: of a
+/// double, and of a double word its high part, in double precision, the range of the factor's
+/// entries; of quadruple precision, in extended precision.
+double boundSize(double value) {
+    return std::abs(value);
+}
+double boundSize(const DoubleWord& value) {
+    return std::abs(value.high);
+}
+long double boundSize(__float128 value) {
+    return static_cast<long double>(value < 0 ? -value : value);
+}
 template <class Scalar>
-bool keepsInherited(Scalar pivot, Scalar inherited, int terms) {
-    const double units = 2.0 * (terms + 2);
-    const Scalar share = std::is_same_v<Scalar, DoubleWord> ? Scalar(std::ldexp(units, -106))
-                                                            : Scalar(std::ldexp(units, -113));
-    return (pivot < 0 ? -pivot : pivot) > share * inherited;
+using BoundOf = decltype(boundSize(Scalar()));
+template <class Scalar>
+bool keepsInherited(Scalar pivot, long double inherited, int terms) {
+    const long double units = 2.0L * (terms + 2);
+    const long double share = std::ldexp(units, std::is_same_v<Scalar, DoubleWord> ? -106 : -113);
+    return static_cast<long double>(pivot < 0 ? -pivot : pivot) > share * inherited;
 }
 
 // The digits that a pivot keeps above the round-off that reaches it from the pivots before.
@@ -356,7 +369,11 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
                      bool* lostToCarried = nullptr) {
     const int n = static_cast<int>(first.size());
     const auto magnitude = [](Scalar x) { return x < 0 ? -x : x; };
-    std::vector<Scalar> scaled(n), carried(n), solved, moved;
+    std::vector<Scalar> scaled(n), solved, moved;
+    // The bounds of `keepsInherited`, of a few digits, in double or extended precision, where the
+    // factor's own arithmetic in double words or quadruple precision took some ten times the
+    // instructions: beside penalties of 1e12, the counts of the 12 rigid floors 1 % more.
+    std::vector<BoundOf<Scalar>> carried(n);
     int longest = 0;
     // Where the sums of K's entries are bounded, K itself and the round-off that the factor
     // actually left in each entry so far: see `residualBound`.
@@ -395,14 +412,15 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
             row[k - firstOfRow] = scaled[k] / other[k - firstOfOther];
         }
         SumOf<Scalar> pivot(row[i - firstOfRow]), terms(magnitude(row[i - firstOfRow]));
-        Scalar inherited = magnitude(row[i - firstOfRow]);
+        BoundOf<Scalar> inherited = boundSize(row[i - firstOfRow]);
         for (int m = firstOfRow; m < i; ++m) {
             if (isZero(scaled[m]))
                 continue;
             const Scalar term = scaled[m] * row[m - firstOfRow];
             pivot.subtract(term);
             terms.add(magnitude(term));
-            inherited += row[m - firstOfRow] * row[m - firstOfRow] * carried[m];
+            const BoundOf<Scalar> l = boundSize(row[m - firstOfRow]);
+            inherited += l * l * carried[m];
         }
         if (!accept(pivot.value(), terms.value()))
             return false;
@@ -435,7 +453,7 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
                 bound += magnitude(d) * moved[k] * moved[k];
                 solved[k] = moved[k] = Scalar(0);
             }
-            if (!keepsInherited(pivot.value(), bound, longest)) {
+            if (!keepsInherited(pivot.value(), static_cast<long double>(bound), longest)) {
                 if (!byResiduals) {
                     if (lostToCarried)
                         *lostToCarried = true;
@@ -463,7 +481,7 @@ bool factorInProfile(std::vector<Scalar>& entries, const std::vector<int>& first
                     bound = *actual * Scalar(std::ldexp(1.0, 113));
                 }
             }
-            inherited = bound;
+            inherited = boundSize(bound);
         }
         carried[i] = inherited;
         row[i - firstOfRow] = pivot.value();
@@ -8423,7 +8441,12 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
     lower.resize(lowerStart[n]);
     pivots.resize(n);
     std::vector<SumOf<Scalar>> y(n);
-    std::vector<Scalar> carried(n), solved, moved;
+    std::vector<Scalar> solved, moved;
+    // The bounds of `keepsInherited` in extended precision: see `factorInProfile`.
+    // A factor in double precision, which residuals in extended precision refine, only needs its
+    // pivots to keep some digits of their own terms.
+    constexpr bool weighsInherited = !std::is_same_v<Scalar, double>;
+    std::vector<BoundOf<Scalar>> carried(weighsInherited ? n : 0);
     int longest = 0;
     std::vector<int> pattern(n), flag(n), count(n, 0);
     for (int k = 0; k < n; ++k) {
@@ -8442,7 +8465,7 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
                 pattern[--top] = pattern[--length];
         }
         SumOf<Scalar> pivot(y[k].value()), terms(magnitude(y[k].value()));
-        Scalar inherited = magnitude(y[k].value());
+        BoundOf<Scalar> inherited = boundSize(y[k].value());
         const int inRow = n - top;
         y[k] = SumOf<Scalar>();
         for (; top < n; ++top) {
@@ -8456,7 +8479,10 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
             const Scalar term = entry * value;
             pivot.subtract(term);
             terms.add(magnitude(term));
-            inherited += entry * entry * carried[i];
+            if constexpr (weighsInherited) {
+                const BoundOf<Scalar> l = boundSize(entry);
+                inherited += l * l * carried[i];
+            }
             lowerRow[last] = k;
             lower[last] = entry;
             ++count[i];
@@ -8464,7 +8490,7 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
         if (!accept(pivot.value(), terms.value()))
             return false;
         longest = std::max(longest, inRow + 1);
-        if (!keepsInherited(pivot.value(), inherited, longest)) {
+        if (weighsInherited && !keepsInherited(pivot.value(), inherited, longest)) {
             // |w|ᵀ·|L|·|D|·|Lᵀ|·|w|, w = L⁻ᵀ·e_k by the columns up to this row: see
             // `keepsInherited`.
             if (solved.empty())
@@ -8485,11 +8511,12 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
             }
             for (int j = 0; j <= k; ++j)
                 solved[j] = moved[j] = Scalar(0);
-            if (!keepsInherited(pivot.value(), bound, longest))
+            if (!keepsInherited(pivot.value(), static_cast<long double>(bound), longest))
                 return false;
-            inherited = bound;
+            inherited = boundSize(bound);
         }
-        carried[k] = inherited;
+        if (weighsInherited)
+            carried[k] = inherited;
         pivots[k] = pivot.value();
     }
     return true;
