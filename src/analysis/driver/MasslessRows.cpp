@@ -221,18 +221,18 @@ bool MasslessRows::holdsFloor(double share, const EachStiffness& forEach) const 
     return holds;
 }
 
-double largestCondensedShift(double modalMass, double massWeighed, double allowed, double turnLimit,
-                             double weighedStiffness) {
-    if (!(modalMass > 0.0) || !(massWeighed >= 0.0))
-        return -1.0;
-    const double alone = std::sqrt(massWeighed / modalMass);
-    const double room = std::min(allowed, turnLimit) - alone;
-    if (!(room >= 0.0) || !(allowed >= 0.0))
-        return -1.0;
-    double largest = allowed * modalMass;
+long double largestCondensedShift(double modalMass, long double massWeighed, double allowed,
+                                  double turnLimit, double weighedStiffness) {
+    if (!(modalMass > 0.0) || !(massWeighed >= 0.0L))
+        return -1.0L;
+    const long double alone = std::sqrt(massWeighed / modalMass);
+    const long double room = static_cast<long double>(std::min(allowed, turnLimit)) - alone;
+    if (!(room >= 0.0L) || !(allowed >= 0.0))
+        return -1.0L;
+    long double largest = static_cast<long double>(allowed) * modalMass;
     if (weighedStiffness > 0.0)
         largest = std::min(largest, room * room * modalMass / weighedStiffness);
-    return std::isnan(largest) ? -1.0 : largest;
+    return std::isnan(largest) ? -1.0L : largest;
 }
 
 } // namespace velmora

@@ -62,8 +62,9 @@ private:
 /// Of a mode of modal mass `modalMass` whose residual in its rows with mass weighs `massWeighed`
 /// in w⁻¹: the largest q of r_zᵀ·K_zz⁻¹·r_z that leaves the shift q/m, and its distance
 /// √(massWeighed/m) + √(Λ·q/m), within `allowed`, and the distance within `turnLimit` too;
-/// below 0 where none does.
-double largestCondensedShift(double modalMass, double massWeighed, double allowed, double turnLimit,
-                             double weighedStiffness);
+/// below 0 where none does. Taken in extended precision, whose range holds the squares of the
+/// doubles' distances and residuals.
+long double largestCondensedShift(double modalMass, long double massWeighed, double allowed,
+                                  double turnLimit, double weighedStiffness);
 
 } // namespace velmora

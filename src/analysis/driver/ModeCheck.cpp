@@ -83,6 +83,16 @@ namespace {
 /// What a solver gives for an eigenvalue that the mass leaves infinite, as a DOF without mass's.
 constexpr double infiniteEigenvalue = std::numeric_limits<double>::max();
 
+/// A share of K_zz's floor that the condensed rows need, held in extended precision, as a
+/// double no smaller: beside a mode far above the doubles' square root it may lie below their
+/// range, and rounded to 0 it would need no floor at all.
+double shareAsDouble(long double share) {
+    const auto rounded = static_cast<double>(share);
+    if (!(share > 0.0L) || static_cast<long double>(rounded) >= share)
+        return rounded;
+    return std::nextafter(rounded, std::numeric_limits<double>::infinity());
+}
+
 /// Whether T only selects DOFs, each column one entry of 1: Tᵀ·M·T then takes M's entries as
 /// they are, and its products and sums are those of M.
 bool selectsDOFs(const Matrix& T) {
@@ -5244,9 +5254,11 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
                     residuals[start + at] = r;
                 }
             }
-            if (!(modalMass > 0.0L) || !std::isfinite(static_cast<double>(weighed)))
+            // Held in extended precision to where it is compared, as `boundedByMass` holds it: of a
+            // mode far above the doubles' square root its square comes out beyond their range.
+            if (!(modalMass > 0.0L) || !std::isfinite(weighed))
                 return false;
-            const double eta = static_cast<double>(weighed / modalMass);
+            const long double eta = weighed / modalMass;
             const bool belowUnfound =
                 std::none_of(eigenvalues.begin(), eigenvalues.end(), [&](double other) {
                     return std::isfinite(other) && other < value - clusterWidth * value;
@@ -5255,17 +5267,17 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
                                : !provenShare && countsGap(j) ? clusterWidth * value
                                                               : provenGap(j);
             if (withoutMass) {
-                condensed.push_back({0.0L, static_cast<double>(modalMass),
-                                     eta * static_cast<double>(modalMass),
+                condensed.push_back({0.0L, static_cast<double>(modalMass), weighed,
                                      std::min(allowedHere, 0.5 * value),
                                      gap > 0.0 ? std::sqrt(turnDigits) * gap
                                                : std::numeric_limits<double>::infinity(),
                                      value});
                 continue;
             }
-            const double distance =
-                gap > 0.0 && !off[t] ? std::min(std::sqrt(eta), eta / gap) : std::sqrt(eta);
-            const double turn = gap > 0.0 ? eta / (gap * gap) : 0.0;
+            const long double apart = gap;
+            const auto distance = static_cast<double>(
+                gap > 0.0 && !off[t] ? std::min(std::sqrt(eta), eta / apart) : std::sqrt(eta));
+            const long double turn = gap > 0.0 ? eta / (apart * apart) : 0.0L;
             if (!(turn <= turnDigits && 2.0 * distance < value) || !(distance <= allowedHere))
                 return false;
             closest = std::max(closest, distance / allowedDistance(value));
@@ -5667,23 +5679,24 @@ bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,
         CondensedMode& mode = condensed[c];
         mode.weighed = massless.weighedByDiagonal(
             std::span<const long double>(residuals.data() + c * rows, rows));
-        const double largest = largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed,
-                                                     mode.turnLimit, stiffness);
-        if (!(largest >= 0.0) || !std::isfinite(static_cast<double>(mode.weighed)))
+        const long double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
+                                                          mode.allowed, mode.turnLimit, stiffness);
+        if (!(largest >= 0.0L) || !std::isfinite(mode.weighed))
             return false;
         if (mode.weighed == 0.0L)
             continue;
-        if (!(largest > 0.0))
+        if (!(largest > 0.0L))
             return false;
-        share = std::max(share, static_cast<double>(mode.weighed / largest));
+        share = std::max(share, shareAsDouble(mode.weighed / largest));
     }
     if (share > 0.0 && !massless.holdsFloor(share, forEach))
         return false;
     for (const CondensedMode& mode : condensed) {
         // q within its share of the floor, and the distance as `largestCondensedShift` sums it.
-        const double q = share > 0.0 ? static_cast<double>(mode.weighed) / share : 0.0;
-        const double distance = std::sqrt(mode.massWeighed / mode.modalMass) +
-                                std::sqrt(stiffness * q / mode.modalMass);
+        const long double q = share > 0.0 ? mode.weighed / share : 0.0L;
+        const auto distance = static_cast<double>(
+            std::sqrt(mode.massWeighed / mode.modalMass) +
+            std::sqrt(static_cast<long double>(stiffness) * q / mode.modalMass));
         closest = std::max(closest, distance / allowedDistance(mode.value));
     }
     return true;
@@ -5824,7 +5837,7 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
             // Bounded by the residual's length alone, the condensed rows' share added to it.
             const double allowed = std::min(allowedHere, 0.5 * value);
             condensed.push_back(
-                {0.0L, modalMass, static_cast<double>(weighed), allowed,
+                {0.0L, modalMass, weighed, allowed,
                  gap > 0.0 ? std::sqrt(shapeDigits) * gap : std::numeric_limits<double>::infinity(),
                  value, belowUnfound && rowBounds ? j : -1});
             continue;
@@ -5850,8 +5863,8 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
     if (!condensed.empty() &&
         std::all_of(residuals.begin(), residuals.end(), [](long double r) { return r == 0.0L; })) {
         for (const CondensedMode& mode : condensed) {
-            const double eta = mode.massWeighed / mode.modalMass;
-            double distance = std::sqrt(eta);
+            const long double eta = mode.massWeighed / mode.modalMass;
+            auto distance = static_cast<double>(std::sqrt(eta));
             // As where no row lacks mass, the square of the residual over the gap counted below
             // the lowest found bounds it from the shape's quotient.
             if (!(distance <= std::min(mode.allowed, mode.turnLimit)) && mode.unfoundBelow >= 0 &&
@@ -5860,8 +5873,9 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes,
                     const double offQuotient = static_cast<double>(
                         alongShapes[static_cast<std::size_t>(mode.unfoundBelow)] / mode.modalMass);
                     const double apart = counted - offQuotient - mergedShare * mode.value;
-                    if (apart > 0.0 && eta <= shapeDigits * apart * apart)
-                        distance = std::min(distance, eta / apart + offQuotient);
+                    if (apart > 0.0 && eta <= static_cast<long double>(shapeDigits) * apart * apart)
+                        distance =
+                            std::min(distance, static_cast<double>(eta / apart) + offQuotient);
                 }
             if (!(2.0 * distance < mode.value) ||
                 !(distance <= std::min(mode.allowed, mode.turnLimit)))
@@ -6091,7 +6105,9 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
     // largest r_zᵀ·K_zz⁻¹·r_z that would leave it within the digits, once Λ is known.
     struct Condensed {
         long double weighed;
-        double modalMass, massWeighed, allowed, turnLimit;
+        double modalMass;
+        long double massWeighed;
+        double allowed, turnLimit;
     };
     std::vector<Condensed> condensed;
     std::vector<long double> residuals;
@@ -6172,12 +6188,12 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
         if (value == highest)
             gap = clusterWidth * value;
         const Condensed mode{
-            withoutMass, size.modalMass, static_cast<double>(weighed),
+            withoutMass, size.modalMass, weighed,
             nearShare * allowedDistance(value) - (assembled ? fromQuotient + ofAssembly : 0.0),
             assembled ? std::numeric_limits<double>::infinity() : std::sqrt(shapeDigits) * gap};
         if (!(moved <= digitsGiven * value) || !(mode.allowed > 0.0) ||
             !(largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed, mode.turnLimit,
-                                    0.0) >= 0.0))
+                                    0.0) >= 0.0L))
             return false;
         if (withoutMass == 0.0L)
             continue;
@@ -6197,8 +6213,8 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
                 stiffest = std::max(stiffest, diagonal(k) / massDiagonal(k));
         stiffest *= 1.0 - roundOffOf(n + 8.0);
         for (const Condensed& mode : condensed) {
-            const double most = largestCondensedShift(mode.modalMass, mode.massWeighed,
-                                                      mode.allowed, mode.turnLimit, stiffest);
+            const long double most = largestCondensedShift(mode.modalMass, mode.massWeighed,
+                                                           mode.allowed, mode.turnLimit, stiffest);
             if (!(mode.weighed <= most))
                 return false;
         }
@@ -6212,15 +6228,15 @@ bool ModeCheck::settledByResidual(bool assembled, const std::vector<ModeSize>* s
         std::span<const double>(massDiagonal.data(), static_cast<std::size_t>(n)),
         std::span<const double>(diagonal.data(), static_cast<std::size_t>(n)), forEach);
     // The share of S that K_zz must outweigh for every mode to pass, and each mode's largest q.
-    std::vector<double> largest(condensed.size());
+    std::vector<long double> largest(condensed.size());
     double share = 0.0;
     for (std::size_t c = 0; c < condensed.size(); ++c) {
         const Condensed& mode = condensed[c];
         largest[c] = largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed,
                                            mode.turnLimit, massless.weighedStiffness());
-        if (!(largest[c] > 0.0))
+        if (!(largest[c] > 0.0L))
             return false;
-        share = std::max(share, static_cast<double>(mode.weighed / largest[c]));
+        share = std::max(share, shareAsDouble(mode.weighed / largest[c]));
     }
     if (massless.holdsFloor(share, forEach))
         return true;

@@ -361,7 +361,9 @@ private:
     /// allowed it, the limit of its turn and its eigenvalue.
     struct CondensedMode {
         long double weighed;
-        double modalMass, massWeighed, allowed, turnLimit, value;
+        double modalMass;
+        long double massWeighed;
+        double allowed, turnLimit, value;
         /// The mode itself where an eigenvalue not found may lie below it, as `countedGapBelow`
         /// takes it; -1 otherwise.
         int unfoundBelow = -1;

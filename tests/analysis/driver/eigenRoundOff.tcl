@@ -9301,3 +9301,45 @@ scenario "a stiff pair held apart balances its ends by the difference as the sol
             {1000100.005 3.8196601125e19 2.61803398875e20 2.0e200}
     }
 }
+
+# A chain fixed at node 1, a bar of 1e20 to a mass of 1e-3, then a bar of 1e300 between masses of
+# 1e3 and 1, and soft bars beyond: its highest modes are 1e23 and 1.001e300. The residual of the
+# highest, some 1e-16 of it, squared over the masses lies beyond the doubles' range, and where it
+# was taken as a double the mode stood bounded by nothing.
+proc chainBesideBarOf1e300 {masses} {
+    barsBetweenNodes 7 $masses {1 2 1e20 2 3 1 3 4 1e300 4 5 10 5 6 100 6 7 100} 1 {1}
+}
+
+scenario "the residual of a mode far above the doubles' square root bounds it in the tied model" {
+    # Its square was taken as a double where the ties are held by multipliers: every solver refused
+    # both modes.
+    foreach {tie system call} {
+        {6 7} SProfileSPD {-genBandArpack -findLargest 2}
+        {6 7} FullGeneral {-fullGenLapack -findLargest 2}
+        {5 6} BandGeneral {-findLargest 2}
+        {5 6} SparseGeneral {-findLargest 2}
+    } {
+        chainBesideBarOf1e300 {2 1e-3 3 1e3 4 1.0 5 1e-3 6 1e-3 7 1.0}
+        equalDOF {*}$tie 1
+        constraints Lagrange
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$call] {1e23 1.001e300}
+    }
+}
+
+scenario "the residual of a mode far above the doubles' square root bounds it beside a node without mass" {
+    # Its square in the rows with mass, and its condensed share, were taken as doubles where node 5
+    # has no mass: every solver refused both modes.
+    foreach {system call} {
+        SProfileSPD {-genBandArpack -findLargest 2}
+        FullGeneral {-fullGenLapack -findLargest 2}
+        BandGeneral {-findLargest 2}
+        SparseGeneral {-findLargest 2}
+    } {
+        chainBesideBarOf1e300 {2 1e-3 3 1e3 4 1.0 6 1e-3 7 1.0}
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$call] {1e23 1.001e300}
+    }
+}
