@@ -1809,17 +1809,52 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
     // sum and this the rest, exactly; a new shape holds none.
     Matrix stretches(n, numModes);
     bool stretched = false;
+    // Of each stiff bar of a tree of joined parts (below), its element, its DOFs from the root
+    // out, and of each mode its stretch, the motion of the end away from the root less that of the
+    // other: the sums take its force from this, which the two ends' motions cannot hold where the
+    // parts beside it stretch by scales of their own. Of a support's penalty of 1e12, a bar of 1e29
+    // and one of 5e48 in a row, a mode that moves them by 7.5e-12 stretches the bars by 7.5e-29 and
+    // 1.5e-48, and the ends of the second, each a sum of the motion and the first stretch, lose
+    // its.
+    struct HeldBar {
+        std::size_t element;
+        int inner, outer;
+        double stiffness;
+    };
+    std::vector<HeldBar> heldBars;
+    std::vector<int> heldBarOf;
+    std::vector<double> barStretches;
+    // Of each mode and DOF, a bound of how far its motion as held lies from the tree's, which
+    // the elements beside the tree see.
+    std::vector<long double> heldOff;
+    bool barsHeld = false;
     const auto clearStretches = [&] {
         stretches.Zero();
         stretched = false;
+        std::fill(barStretches.begin(), barStretches.end(), 0.0);
+        std::fill(heldOff.begin(), heldOff.end(), 0.0L);
     };
     // K·φ of the elements of each other mode, its stretches' products added, summed exactly
     // (`ExactRowSums`): in extended precision the ends of a bar of 2e100 moved alike by 1.3e-31
     // left terms of 2.6e69, beside which the forces of 141 that its stretch must balance were lost.
     const auto sumProducts = [&] {
         ExactRowSums sums(static_cast<std::size_t>(n) * numModes);
+        std::size_t index = 0;
         forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
             const ID& id = element.getID();
+            const std::size_t place = index++;
+            if (barsHeld && heldBarOf[place] >= 0) {
+                const int bar = heldBarOf[place];
+                const HeldBar& held = heldBars[bar];
+                for (int j = r; j < numModes; ++j) {
+                    const double stretch =
+                        barStretches[static_cast<std::size_t>(bar) * numModes + j];
+                    const std::size_t column = static_cast<std::size_t>(j) * n;
+                    sums.addProduct(column + held.outer, held.stiffness, stretch);
+                    sums.addProduct(column + held.inner, -held.stiffness, stretch);
+                }
+                return;
+            }
             for (int a = 0; a < count; ++a)
                 for (int b = 0; b < count; ++b)
                     if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0)
@@ -1874,17 +1909,19 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
     // of each the place of its parent among them and the stiffness to it, and the support's
     // stiffness at the root.
     struct JoinedParts {
-        std::vector<int> order, parent;
+        std::vector<int> order, parent, bar;
         std::vector<long double> toParent;
         long double support = 0.0L;
     };
     std::vector<JoinedParts> joinedParts;
     const auto findJoinedParts = [&] {
         joinedParts.clear();
+        heldBars.clear();
         const long double highest = eigenvalues(numModes - 1);
         struct Part {
             int a, b;
             long double stiffness;
+            std::size_t element;
         };
         std::vector<Part> parts;
         // Of each DOF, the diagonal of the other elements, summed apart: taken from the whole,
@@ -1911,7 +1948,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
                 };
                 if (!far(a) || !far(b))
                     return std::nullopt;
-                return Part{a, b, k};
+                return Part{a, b, k, index - 1};
             }();
             if (part) {
                 parts.push_back(*part);
@@ -1928,7 +1965,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
             return stiffAt(part.a) && stiffAt(part.b);
         };
         std::erase_if(parts, [&](const Part& part) { return !kept(part); });
-        std::vector<std::vector<std::pair<int, long double>>> joints(n);
+        std::vector<std::vector<std::tuple<int, long double, std::size_t>>> joints(n);
         std::vector<long double> supports(n, 0.0L);
         std::vector<int> supportsAt(n, 0);
         for (const Part& part : parts)
@@ -1936,8 +1973,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
                 supports[part.a] += part.stiffness;
                 ++supportsAt[part.a];
             } else {
-                joints[part.a].emplace_back(part.b, part.stiffness);
-                joints[part.b].emplace_back(part.a, part.stiffness);
+                joints[part.a].emplace_back(part.b, part.stiffness, part.element);
+                joints[part.b].emplace_back(part.a, part.stiffness, part.element);
             }
         std::vector<bool> seen(n, false);
         std::vector<int> placeOf(n, -1);
@@ -1950,7 +1987,7 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
             for (std::size_t at = 0; at < members.size(); ++at) {
                 const int k = members[at];
                 supported += supportsAt[k];
-                for (const auto& [other, stiffness] : joints[k]) {
+                for (const auto& [other, stiffness, element] : joints[k]) {
                     ++ends;
                     if (!seen[other]) {
                         seen[other] = true;
@@ -1966,18 +2003,36 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
             for (const int k : members)
                 if (supportsAt[k] > 0)
                     root = k;
-            JoinedParts tree{{root}, {-1}, {0.0L}, supports[root]};
+            JoinedParts tree{{root}, {-1}, {-1}, {0.0L}, supports[root]};
             placeOf[root] = 0;
             for (std::size_t at = 0; at < tree.order.size(); ++at)
-                for (const auto& [other, stiffness] : joints[tree.order[at]])
+                for (const auto& [other, stiffness, element] : joints[tree.order[at]])
                     if (placeOf[other] < 0) {
                         placeOf[other] = static_cast<int>(tree.order.size());
                         tree.order.push_back(other);
                         tree.parent.push_back(static_cast<int>(at));
+                        tree.bar.push_back(static_cast<int>(heldBars.size()));
                         tree.toParent.push_back(stiffness);
+                        heldBars.push_back(
+                            {element, tree.order[at], other, static_cast<double>(stiffness)});
                     }
             joinedParts.push_back(std::move(tree));
         }
+        heldBarOf.assign(tangents.size(), -1);
+        for (std::size_t bar = 0; bar < heldBars.size(); ++bar)
+            heldBarOf[heldBars[bar].element] = static_cast<int>(bar);
+        barStretches.assign(heldBars.size() * numModes, 0.0);
+        heldOff.assign(static_cast<std::size_t>(n) * numModes, 0.0L);
+        barsHeld = !heldBars.empty();
+        // The one-part steps of the parts within a tree would move its DOFs apart of it.
+        std::vector<bool> inTree(n, false);
+        for (const JoinedParts& tree : joinedParts)
+            for (const int k : tree.order)
+                inTree[k] = true;
+        std::erase_if(stiffParts, [&](const StiffPart& part) {
+            return std::all_of(part.column.begin(), part.column.end(),
+                               [&](const auto& entry) { return inTree[entry.first]; });
+        });
     };
     const auto balanceJoinedParts = [&] {
         if (joinedParts.empty())
@@ -1997,23 +2052,42 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
                 }
                 for (std::size_t at = size - 1; at > 0; --at)
                     beyond[tree.parent[at]] += beyond[at];
-                // The support's motion moves the whole tree, as far as its shape holds it; the
-                // stretches, each of the root's motion, its parts' motions apart, far below it.
+                // Each bar's stretch is taken apart of its ends' motions, and the support's
+                // motion moves the whole tree: the motion of each DOF is then the root's and the
+                // stretches from it out, held as the shape and its exact rest as far as two doubles
+                // hold them, and how far they miss is bounded beside it.
                 const long double common = tree.support > 0.0L ? -beyond[0] / tree.support : 0.0L;
+                addMotion(tree.order[0], j, common);
+                const int root = tree.order[0];
+                const double rootShape = shapes(root, j), rootStretch = stretches(root, j);
                 stretch[0] = 0.0L;
-                for (std::size_t at = 1; at < size; ++at)
-                    stretch[at] = stretch[tree.parent[at]] - beyond[at] / tree.toParent[at];
-                for (std::size_t at = 0; at < size; ++at) {
+                std::vector<long double> along(size, 0.0L);
+                for (std::size_t at = 1; at < size; ++at) {
+                    double& held =
+                        barStretches[static_cast<std::size_t>(tree.bar[at]) * numModes + j];
+                    held = static_cast<double>(held - beyond[at] / tree.toParent[at]);
+                    stretch[at] = stretch[tree.parent[at]] + held;
+                    along[at] = along[tree.parent[at]] + std::abs(static_cast<long double>(held));
                     const int k = tree.order[at];
-                    shapes(k, j) = static_cast<double>(shapes(k, j) + common);
-                    if (stretch[at] != 0.0L)
-                        addMotion(k, j, stretch[at]);
+                    shapes(k, j) = rootShape;
+                    stretches(k, j) = rootStretch;
+                    addMotion(k, j, stretch[at]);
+                    constexpr long double units = 4.0L * std::numeric_limits<double>::epsilon();
+                    heldOff[static_cast<std::size_t>(j) * n + k] =
+                        units * (std::abs(static_cast<long double>(rootStretch)) + along[at] +
+                                 std::abs(static_cast<long double>(stretches(k, j))));
                 }
             }
         }
     };
     const auto balanceStiffParts = [&] {
         constexpr int sweeps = 3;
+        // A new shape's quotient of the assembled K holds its round-off of the trees' stretches,
+        // which their bars multiply: beside a bar of 1e300 it stood at 1.7e232 for a mode of 0.005,
+        // and the support's motion that balances the tree, taken beside that inertia, diverged.
+        // The quotient is taken again with the bars' forces of their stretches held, none yet.
+        if (barsHeld)
+            takeQuotients();
         for (int sweep = 0; sweep < sweeps && !(stiffParts.empty() && joinedParts.empty());
              ++sweep) {
             const std::vector<long double> unbalanced = productsOfModes();
@@ -2042,6 +2116,33 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
     // K·φ of the elements is summed exactly (`ExactRowSums`).
     const auto takeResiduals = [&] {
         const ExactRowSums sums = sumProducts();
+        // Of the DOFs of the trees, the forces of the elements beside them, and the inertia, on
+        // how far their motions as held miss the trees'.
+        std::vector<long double> offForces(barsHeld ? static_cast<std::size_t>(n) * numModes : 0,
+                                           0.0L);
+        if (barsHeld) {
+            std::size_t index = 0;
+            forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+                const ID& id = element.getID();
+                if (heldBarOf[index++] >= 0)
+                    return;
+                for (int a = 0; a < count; ++a)
+                    for (int b = 0; b < count; ++b)
+                        if (id(a) >= 0 && id(a) < n && id(b) >= 0 && id(b) < n)
+                            for (int j = r; j < numModes; ++j) {
+                                const std::size_t column = static_cast<std::size_t>(j) * n;
+                                offForces[column + id(a)] +=
+                                    std::abs(static_cast<long double>(tangent(a, b))) *
+                                    heldOff[column + id(b)];
+                            }
+            });
+            for (int j = r; j < numModes; ++j)
+                for (int k = 0; k < n; ++k) {
+                    const std::size_t at = static_cast<std::size_t>(j) * n + k;
+                    offForces[at] +=
+                        std::abs(static_cast<long double>(eigenvalues(j))) * mass(k) * heldOff[at];
+                }
+        }
         long double largest = 0.0L;
         for (int j = r; j < numModes; ++j) {
             long double sum = 0.0L, modalMass = 0.0L;
@@ -2052,7 +2153,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
                     static_cast<long double>(eigenvalues(j)) * mass(k) * motionAt(k, j);
                 const long double force =
                     sums.residualBound(static_cast<std::size_t>(j) * n + k, inertia) +
-                    std::abs(static_cast<long double>(eigenvalues(j)) * mass(k) * stretches(k, j));
+                    std::abs(static_cast<long double>(eigenvalues(j)) * mass(k) * stretches(k, j)) +
+                    (barsHeld ? offForces[static_cast<std::size_t>(j) * n + k] : 0.0L);
                 sum += force * force / mass(k);
                 modalMass += static_cast<long double>(mass(k)) * motionAt(k, j) * motionAt(k, j);
             }
@@ -2082,6 +2184,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
         if (takeResiduals() <= digitsGiven * margins[0])
             break;
         const Matrix given = shapes, givenStretches = stretches;
+        const std::vector<double> givenBarStretches = barStretches;
+        const std::vector<long double> givenHeldOff = heldOff;
         const bool givenStretched = stretched;
         const Vector givenValues = eigenvalues;
         const Matrix moved = massTimes(shapes);
@@ -2114,6 +2218,8 @@ bool ModeCheck::takeModesBesideRigidMotions(int numModes, bool joined) {
         if (!separate()) {
             shapes = given;
             stretches = givenStretches;
+            barStretches = givenBarStretches;
+            heldOff = givenHeldOff;
             stretched = givenStretched;
             eigenvalues = givenValues;
             break;

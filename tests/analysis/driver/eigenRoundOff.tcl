@@ -2167,6 +2167,16 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
                     foreach node {2 4 7} {
                         near [nodeEigenvector $node 1 1] [nodeEigenvector 1 1 1] 1e-12
                     }
+                    # Of the standard problem, each stiff bar's stretch is held apart of its
+                    # ends' motions: the bodies of 3 and 2 or 3 equations swing on the soft bars,
+                    # but beside the tie's penalty, which no tree of stiff bars holds.
+                    if {[string match *-standard $solver] &&
+                        !($ties ne "" && [string match Penalty* $handler])} {
+                        set swing [expr {$ties eq "" ? 1e-4 / 3.0 :
+                                         1e-4 * (17.0 / 6.0 - sqrt(289.0 / 36.0 - 4.0)) / 2.0}]
+                        modesAgree [eigen {*}$solver 2] [list 0 $swing] 1e-6
+                        continue
+                    }
                     # Refused in the system's own words: about the shift of -1e290 the
                     # iteration's M-norms underflowed, and ARPACK's "info = -9 Starting vector is
                     # zero" was said first.

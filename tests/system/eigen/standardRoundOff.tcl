@@ -299,3 +299,33 @@ scenario "a standard mode keeps the stretches of stiff parts joined at a node" {
         modesAgree [eigen -symmBandLapack -standard 2] {2.34435562378 42.6556443637} 1e-6
     }
 }
+
+# A row of bars on a support's penalty of 1e12 at node 1: bars of 1e29 and 5e48 to nodes 2 and 3,
+# then bars of 7.5 and 2.5e8 to nodes 4 and 5. The lowest mode swings nodes 4 and 5 on the bar of
+# 7.5, and the stiff row moves by 7.5e-12 on the penalty.
+proc rowOnPenalty {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5} {
+        node $node [expr {$node - 1.0}]
+    }
+    foreach {tag i j EA} {1 1 2 1e29 2 2 3 5e48 3 3 4 7.5 4 4 5 2.5e8} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 1 1
+}
+
+scenario "a standard mode keeps the stretch of each stiff bar of a row apart" {
+    # The row's motion of 7.5e-12 and its bars' stretches of 7.5e-29 and 1.5e-48 are three scales
+    # that no pair of doubles at each node holds: the second bar's ends lost its stretch, and the
+    # mode was refused as moving the stiffness that round-off ate. Each bar's force is taken from
+    # its own stretch.
+    foreach {numberer system} {AMD SparseGeneral RCM Diagonal Plain BandSPD} {
+        rowOnPenalty
+        constraints Penalty 1e12 1e6
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 1] {3.74999997185} 1e-6
+    }
+}
