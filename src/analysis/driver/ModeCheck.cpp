@@ -1280,6 +1280,19 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                " is infinite, but its shape moves mass: the model has no such mode\n");
         return false;
     }
+    // So a finite eigenvalue's shape moves mass: one that moves none is of an infinite
+    // eigenvalue, whatever value the solver gave it. Given as 1.797693e+308, the largest double
+    // to the digits printed, with the shape of two DOFs without mass beside penalties of 1e12,
+    // the highest mode of a truss passed with success, where it is 1.414921e+50.
+    for (int j = 0; generalized && j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            !(norm(massProducts, j) > 0.0) && norm(shapes, j) > 0.0) {
+            report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
+                   ", ", eigenvalues(j),
+                   ", is not a mode of the model: its shape moves no mass, as that of an "
+                   "infinite eigenvalue does\n");
+            return false;
+        }
     int first = -1, second = -1;
     double skew = 0.0;
     if (!areOrthonormal(first, second, skew)) {

@@ -375,5 +375,50 @@ TEST(ModeCheck, APivotThatInheritsThePenaltiesRoundOffBoundsNoMode) {
         << "passed " << first;
 }
 
+// A truss of six nodes, two of them without mass, a bar of 3.5e98 between them: its highest mode
+// is 1.414921e+50. Given as the largest double to the digits printed, 1.797693e+308, with the
+// shape of those two DOFs alone, an infinite eigenvalue's, it passed as a mode with success.
+TEST(ModeCheck, AFiniteEigenvalueWhoseShapeMovesNoMassIsRefused) {
+    ErrorCapture messages;
+    const std::string script = "model basic -ndm 2 -ndf 2\n"
+                               "node 1 0 0\n"
+                               "node 2 1 0\n"
+                               "node 3 2 0\n"
+                               "node 4 0 1\n"
+                               "node 5 1 1\n"
+                               "node 6 2 1\n"
+                               "mass 1 1 1\n"
+                               "mass 2 1.5e-8 1.5e-8\n"
+                               "mass 3 7.25e1 1e-6\n"
+                               "mass 5 5e-4 5e-4\n"
+                               "uniaxialMaterial Elastic 1 1.5e-3\n"
+                               "element truss 1 1 2 0.5 1\n"
+                               "uniaxialMaterial Elastic 2 7.25e4\n"
+                               "element truss 2 1 4 0.5 2\n"
+                               "uniaxialMaterial Elastic 3 2e47\n"
+                               "element truss 3 1 5 0.5 3\n"
+                               "uniaxialMaterial Elastic 4 2e-2\n"
+                               "element truss 4 2 3 0.5 4\n"
+                               "uniaxialMaterial Elastic 5 1.5e-5\n"
+                               "element truss 5 2 5 0.5 5\n"
+                               "uniaxialMaterial Elastic 6 3.5e98\n"
+                               "element truss 6 2 6 0.5 6\n"
+                               "uniaxialMaterial Elastic 7 2e-4\n"
+                               "element truss 7 3 6 0.5 7\n"
+                               "uniaxialMaterial Elastic 8 3.5e-2\n"
+                               "element truss 8 4 5 0.5 8\n"
+                               "uniaxialMaterial Elastic 9 5e-1\n"
+                               "element truss 9 5 6 0.5 9\n"
+                               "constraints Penalty 1e8 1e12\n"
+                               "numberer RCM\n"
+                               "system FullGeneral\n"
+                               "catch {eigen -fullGenLapack -findLargest 1}\n";
+    const Vector values{1.797693e+308};
+    const std::vector<std::vector<double>> columns{
+        {1, -0.99999999999999967, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 12, values, columns, first)) << "passed " << first;
+}
+
 } // namespace
 } // namespace velmora
