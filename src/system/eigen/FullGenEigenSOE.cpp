@@ -1758,7 +1758,7 @@ private:
     int solveApart(Vector& values, Matrix& vectors, bool& symmetric) {
         const int n = theSOE->A.size();
         std::vector<FullGenEigenSOE::StiffPair> pairs =
-            theSOE->stiffPairs(theSOE->apartAlone, theSOE->asBodies);
+            theSOE->stiffPairs(theSOE->apartAlone, theSOE->asBodies, theSOE->comparableBodies);
         const std::vector<FullGenEigenSOE::AngledBar> angledBars =
             theSOE->angled && !theSOE->asBodies ? theSOE->angledBars(pairs)
                                                 : std::vector<FullGenEigenSOE::AngledBar>{};
@@ -2270,11 +2270,25 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         apartAnyGap = true;
         return true;
     }
-    if (const std::vector<StiffPair> pairs = stiffPairs(true, true);
-        pairs.empty() || !eatsNoneBeside(pairs))
-        return false;
+    // Where the bodies are graded only but for parts as stiff as one another that they join, as a
+    // tie's penalty of 1e35 and a bar of 1e34 through one node, held so they are solved by the
+    // last two of those routes alone, whatever the gap: where a gap was asked below each
+    // coordinate taken apart, the two stiff differences that their centres of mass couple were
+    // bisected whole and left the rest at round-off of them, and a chain's lowest mode of
+    // 0.00665667 beside ties of 1e50 chained through a node came out -5.07e30 0.00666667.
+    const bool gradedAsBodies = [&] {
+        const std::vector<StiffPair> pairs = stiffPairs(true, true);
+        return !pairs.empty() && eatsNoneBeside(pairs);
+    }();
+    if (!gradedAsBodies) {
+        if (const std::vector<StiffPair> pairs = stiffPairs(true, true, true);
+            pairs.empty() || !eatsNoneBeside(pairs))
+            return false;
+    }
     apart = apartAlone = asBodies = graded = true;
-    givenKept = scaledGraded = apartAnyGap = angled = apartBelowRoundOff = false;
+    givenKept = scaledGraded = angled = false;
+    comparableBodies = apartAnyGap = !gradedAsBodies;
+    apartBelowRoundOff = false;
     return true;
 }
 
@@ -2355,8 +2369,8 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
     return true;
 }
 
-std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone,
-                                                                    bool asBodies) const {
+std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone, bool asBodies,
+                                                                    bool comparable) const {
     const int n = A.size();
     // Whether no other part adds a stiffness to either of a pair's equations: the motion of the
     // two as one, which strains nothing, then has the round-off of k in the sums alone.
@@ -2409,6 +2423,8 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
     // moves with it that the sums stay graded; else each equation is held apart in one pair at
     // most, the stiffest, as of old.
     if (std::vector<StiffPair> held = pairs; asBodies && gradedBodies(held))
+        return held;
+    if (std::vector<StiffPair> held = pairs; asBodies && comparable && gradedBodies(held, true))
         return held;
     std::vector<bool> taken(n, false);
     std::vector<StiffPair> exclusive;
@@ -2533,7 +2549,7 @@ FullGenEigenSOE::angledBars(const std::vector<StiffPair>& pairs) const {
     return bars;
 }
 
-bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs) const {
+bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs, bool comparable) const {
     // Joined pair by pair from the stiffest, a part or a support adds to the differences of the
     // stiffer parts of the bodies that it joins or holds shares of its k, beside their own: a
     // chain's ties of 1e20 through one node, held so, came out -698.951 for 0.001396197, the
@@ -2562,7 +2578,7 @@ bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs) const {
                 return false;
             continue;
         }
-        if (!within(part.k, softestOf[a]) || !within(part.k, softestOf[b]))
+        if (!comparable && (!within(part.k, softestOf[a]) || !within(part.k, softestOf[b])))
             return false;
         bodies.join(a, b);
         const int joined = bodies.root(a);

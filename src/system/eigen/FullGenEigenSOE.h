@@ -58,7 +58,7 @@ public:
     std::optional<double> heldDifference(int first, int second, int mode) const override;
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
-            apartAnyGap = angled = apartBelowRoundOff = false;
+            apartAnyGap = angled = apartBelowRoundOff = comparableBodies = false;
     }
 
 private:
@@ -89,13 +89,16 @@ private:
     static constexpr double eatenShare = 1e-8;
     /// The stiff pairs, and where `orAlone` those on whose equations no other part adds a
     /// stiffness too; where `asBodies`, those that share an equation together, with the supports'
-    /// penalties on them, where `gradedBodies` holds, else one pair at each equation at most.
-    std::vector<StiffPair> stiffPairs(bool orAlone = false, bool asBodies = false) const;
+    /// penalties on them, where `gradedBodies` holds, or where `comparable` it does so of a body
+    /// that joins parts as stiff as one another, else one pair at each equation at most.
+    std::vector<StiffPair> stiffPairs(bool orAlone = false, bool asBodies = false,
+                                      bool comparable = false) const;
     /// Of each equation, the body that the stiff `pairs` join it into, or -1 where none holds it.
     std::vector<int> stiffBodies(const std::vector<StiffPair>& pairs) const;
     /// Whether the `pairs` held apart as bodies, with the supports' penalties that join them,
-    /// leave the sums graded; the supports are added to `pairs`.
-    bool gradedBodies(std::vector<StiffPair>& pairs) const;
+    /// leave the sums graded, or where `comparable` graded but for the joins of parts not some
+    /// 1e8 times softer than the stiffer ones they join; the supports are added to `pairs`.
+    bool gradedBodies(std::vector<StiffPair>& pairs, bool comparable = false) const;
     /// The supports' penalties on the equations of the stiff `pairs` not so soft beside the
     /// stiffest there that their round-off leaves it whole, each as a pair without `second`.
     std::vector<StiffPair> stiffSupports(const std::vector<StiffPair>& pairs) const;
@@ -149,6 +152,9 @@ private:
     /// Whether the stiff parts that share an equation are held apart as one body, for the
     /// lowest modes.
     bool asBodies = false;
+    /// Whether those bodies join parts as stiff as one another, which only the graded solutions
+    /// that take a coordinate apart whatever the gap below it solve.
+    bool comparableBodies = false;
     /// Whether the graded solution of the pairs held apart takes each coordinate far above the
     /// rest apart of it whatever the gap below: see `symmetricEigenGraded`.
     bool apartAnyGap = false;

@@ -9353,3 +9353,16 @@ scenario "the residual of a mode far above the doubles' square root bounds it be
         modesAgree [eigen {*}$call] {1e23 1.001e300}
     }
 }
+
+scenario "the lowest modes beside stiff parts as stiff as one another joined through a node" {
+    # A tie's penalty of 1e35 and a bar of 1e34 join nodes 2, 3 and 4, beside bars of 1e6 that
+    # they ate. Held apart as one body they are not graded, the bar not some 1e8 times softer
+    # than the tie, and held a pair at each node the bar was left in the sums: every route was
+    # refused ("round-off has eaten the stiffness at node 4 DOF 1").
+    foreach {system call} {SparseGeneral {-fullGenLapack 1} UmfPack {1}} {
+        tiedBarRowsAgree [list \
+            8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
+            {1 2 5e5 2 3 5e33 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15} 2 {1 8} {4 3} \
+            {Penalty 1e35 1e35} RCM $system $call {85.7714285691}]
+    }
+}
