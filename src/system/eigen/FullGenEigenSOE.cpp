@@ -1913,10 +1913,22 @@ private:
                 // c_a = c + μ_b·d and c_b = c - μ_a·d, d where c_b lay.
                 const double total = massOf[a] + massOf[b];
                 const std::size_t sizeA = membersOf[a].size(), sizeB = membersOf[b].size();
-                const __float128 muA = total > 0.0
-                                           ? static_cast<__float128>(massOf[a]) / total
-                                           : static_cast<__float128>(sizeA) / (sizeA + sizeB);
-                const __float128 muB = 1 - muA;
+                __float128 muA = total > 0.0 ? static_cast<__float128>(massOf[a]) / total
+                                             : static_cast<__float128>(sizeA) / (sizeA + sizeB);
+                __float128 muB = 1 - muA;
+                // Where the total rounded to a double loses digits of the lighter mass, the shares
+                // are taken of the exact total: beside a mass of 1e8, the 1e-2 at the other end of
+                // a bar of 1e46 kept six digits of its share, and the highest mode, 1e48, lifted
+                // from its difference with that share, was unbalanced by 3.8e-7 of its K·x at the
+                // heavy end.
+                constexpr double lightShareKept = 1e-12;
+                const __float128 exactTotal = static_cast<__float128>(massOf[a]) + massOf[b];
+                const __float128 rounding = exactTotal - total;
+                if (total > 0.0 && (rounding < 0 ? -rounding : rounding) >
+                                       lightShareKept * std::min(massOf[a], massOf[b])) {
+                    muA = massOf[a] / exactTotal;
+                    muB = massOf[b] / exactTotal;
+                }
                 const int centre = centreOf[a], difference = centreOf[b];
                 for (const int v : membersOf[a])
                     termsOf[v].push_back(Term{difference, muB, 1});

@@ -9366,3 +9366,45 @@ scenario "the lowest modes beside stiff parts as stiff as one another joined thr
             {Penalty 1e35 1e35} RCM $system $call {85.7714285691}]
     }
 }
+
+# A plane truss beside a bar of 1e46 from a corner of 1e8 to one of 1e-2, tied across: the highest
+# mode is the light corner's motion along the bar, and the heavy one moves by 1e-10 of it.
+proc heavyLightPairTruss {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 0 1  4 1 1  5 0 2  6 1 2} {
+        node $node $x $y
+    }
+    foreach {node m1 m2} {1 2e-2 3.5e-3  2 3.5e-7 0  3 1e8 2e4  4 1e-2 1e-2  5 7.25e9 7.25e9
+        6 2e-3 2e-3} {
+        mass $node $m1 $m2
+    }
+    set tag 0
+    foreach {a b E} {1 2 1e-1  1 3 3.5  1 4 7.25e7  2 3 2e2  2 4 0.0  3 4 1e46  3 5 7.25e1
+        3 6 1.5e2  5 6 5e1} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+    equalDOF 4 6 2
+}
+
+scenario "the highest mode beside a stiff pair of far unlike masses is balanced at the heavy end" {
+    # Held apart, the pair's ends move with its centre of mass and their difference, each by its
+    # share of the other's mass. The total of 1e8 and 1e-2 rounded to a double kept six digits of
+    # the light end's share, and the heavy end, lifted by it, was left unbalanced by 3.8e-7 of
+    # K·φ: the highest mode was refused ("round-off has eaten the stiffness"). Values of the
+    # exact model, solved to some 100 digits.
+    foreach {handler numberer system call expected} {
+        Transformation AMD BandGeneral {-fullGenLapack -findLargest 2}
+            {2136056154.56 1.0000000001e+48}
+        Plain Plain BandGeneral {-findLargest 3} {285714.285714 2136056154.56 1.0000000001e+48}
+    } {
+        heavyLightPairTruss
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
