@@ -1583,9 +1583,25 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // elements' K refines and counts them as the model's 2074.401 1e+30 2.1e+31.
         const bool highestByElements = !findSmallest && loss->eaten;
         const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
+        // Where the solution held the stiff pair at whose end the stiffness was eaten apart, and
+        // gives the difference of its ends' motion as it held it, the check of the elements
+        // balances the pair by that difference, which no round-off of K of the elements enters,
+        // and refuses a mode that it leaves unbalanced: beside a bar of 1e100 on one of 1e17 to
+        // the support, the dense solution held apart gave a chain's lowest mode, 990.001, right,
+        // and every system and solver was refused here before that check.
+        const auto eatenAtHeldPair = [&] {
+            const int equation = loss->equation, numEquations = theAnalysisModel.getNumEqn();
+            if (!loss->eaten || !theEigenSOE->heldPairsApart() || equation < 0 ||
+                equation >= numEquations)
+                return false;
+            for (int other = 0; other < numEquations; ++other)
+                if (other != equation && theEigenSOE->heldDifference(equation, other, 1))
+                    return true;
+            return false;
+        };
         lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
                              (keptEverywhere || highestByElements || modesKeptInQuadruple() ||
-                              eatenByTieAlone() || lostBelowRoundOff);
+                              eatenByTieAlone() || lostBelowRoundOff || eatenAtHeldPair());
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         // The round-off of the penalties is that of the assembled K, which the elements' K in
         // quadruple precision holds where it keeps twelve digits of the mode beside it: the modes

@@ -250,7 +250,8 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
     # -1.4e8 or 1e13 beyond; one beside a penalty of 1e20 -665. A factorisation that meets an
     # exactly zero pivot refuses them before. The elements' K in quadruple precision holds the
     # stiffness that the sums ate up to some 1e21 times the diagonal, and gives the model's modes
-    # there; beyond, only the refusal is sound.
+    # there; beyond, the check of the elements balances a stiff pair that the dense solution held
+    # apart by the stretch that it held, and refuses the rest.
     set refusal "round-off has eaten the stiffness at node * DOF *, beside a stiffness or penalty\
         * times larger, and mode 1 moves it"
     # Springs of 1e14 keep the digits of the modes that they tend to.
@@ -267,11 +268,7 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
                 foreach numModes {1 2} {
                     {*}$model
                     system BandGeneral
-                    if {$K >= 1e30} {
-                        fails [list eigen {*}$solver $numModes] $refusal
-                    } else {
-                        rightOrRefused [list eigen {*}$solver $numModes] $expected $refusal
-                    }
+                    rightOrRefused [list eigen {*}$solver $numModes] $expected $refusal
                 }
             }
         }
@@ -279,11 +276,7 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
         foreach {solver standard} [lrange $::solvers 2 end] {
             portal tie 0 $standard
             constraints Penalty $K $K
-            if {$K >= 1e30} {
-                fails [list eigen {*}$solver 1] $refusal
-            } else {
-                rightOrRefused [list eigen {*}$solver 1] $portalModes($standard) $refusal
-            }
+            rightOrRefused [list eigen {*}$solver 1] $portalModes($standard) $refusal
         }
     }
     # The default solver met no zero pivot at these, numbered so: its shift-invert factors took
@@ -300,8 +293,8 @@ scenario "a mode that moves a stiffness that round-off ate is the model's or ref
     foreach system {BandGeneral ProfileSPD FullGeneral} {
         chain 1e30
         system $system
-        fails {eigen 1} "round-off has eaten the stiffness at node 2 DOF 1, beside a stiffness\
-            or penalty 1e+30 times larger"
+        rightOrRefused {eigen 1} [chainSoftMode 1e30] "round-off has eaten the stiffness at node 2\
+            DOF 1, beside a stiffness or penalty 1e+30 times larger"
     }
 }
 
@@ -1227,9 +1220,10 @@ scenario "a tie held by round-off of its penalty beside DOFs without mass is ref
                 partlyMassiveTiedChain [list Penalty $penalty $penalty] $system
                 rightOrRefused [list eigen {*}$solver 1] $reference "at node * DOF 1"
             }
-            # Where the penalty's products overflow, the iteration may fail before any mode.
+            # Where the penalty's products overflow, the iteration may fail before any mode; the
+            # dense solution holding the tie apart gives it.
             partlyMassiveTiedChain {Penalty 1e300 1e300} $system
-            fails [list eigen {*}$solver 1]
+            rightOrRefused [list eigen {*}$solver 1] $reference ""
         }
     }
 }
@@ -1572,11 +1566,16 @@ scenario "beside masses up to 1e300 the lowest mode is the model's, or refused n
 
 scenario "a refusal under the single-precision system gives the reason alone as its result" {
     # The times that each of its solutions stamps on the console came into the result before it.
-    chain 1e30
+    # Node 2 without mass on a bar of 1e300 to node 3, node 5 without mass tied to node 4 by a
+    # penalty of 1e50 beside bars of 100.
+    barsBetweenNodes 6 {3 1.0 4 2.0 6 1.0} {1 2 0.0 2 3 1e300 3 4 100 4 5 100 5 6 100} 1 {1}
+    equalDOF 4 5 1
+    constraints Penalty 1e50 1e50
+    numberer Plain
     system SProfileSPD
-    set code [catch {eigen 1} reason]
+    set code [catch {eigen 2} reason]
     holds {$code == 1}
-    holds {[string match "WARNING *round-off has eaten the stiffness at node 2 DOF 1*" $reason]}
+    holds {[string match "WARNING *round-off has eaten the stiffness at node 3 DOF 1*" $reason]}
     holds {[string first "Timer::" $reason] < 0}
 }
 
@@ -2036,12 +2035,13 @@ proc freeChain {bars masses ties} {
 }
 
 scenario "a refusal names each place of the DOF and what holds it as it is" {
-    # Two nodes that share the equation were run together, "at node 2 DOF 1 at node 4 DOF 1".
+    # Two nodes that share the equation were run together, "at node 2 DOF 1 at node 4 DOF 1". The
+    # three move as one on the spring of 1.
     chain 1e30
     node 4 1 -mass 1.0
     equalDOF 2 4 1
     constraints Plain
-    fails {eigen 1} "*round-off has eaten the stiffness at node 2 DOF 1 and node 4 DOF 1, beside a\
+    rightOrRefused {eigen 1} {0.333333333333} "*round-off has eaten the stiffness at node 2 DOF 1 and node 4 DOF 1, beside a\
         stiffness or penalty 1e+30 times larger, and mode 1 moves it*"
     # The mode leaves a force at the end beyond the bar of 1e-4, which kept its stiffness: the
     # refusal said that round-off had eaten it there, "beside a stiffness or penalty 1 times
@@ -9406,5 +9406,23 @@ scenario "the highest mode beside a stiff pair of far unlike masses is balanced 
         numberer $numberer
         system $system
         modesAgree [eigen {*}$call] $expected
+    }
+}
+
+scenario "a stiffness eaten at the end of a stiff pair held apart is judged by the elements" {
+    # Beside a bar of 1e50 to 1e150, the dense solution held the bar apart and gave the lowest
+    # modes right, but the stiffness that round-off of the assembled K ate at the bar's end was
+    # taken for one that K of the elements in quadruple precision cannot keep either, and every
+    # system and solver was refused before the check by the elements, which balances the bar by
+    # the stretch that the solution held ("round-off has eaten the stiffness at node 2 ... and
+    # mode 1 moves it").
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1e3 3 0.1 4 1e-3 5 1e-3} {1 2 1e17 2 3 1e100 3 4 100 4 5 1 5 6 0.01} 1 {1}
+            {} Transformation Plain ProfileSPD {-genBandArpack 1} {990.0009998}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 100 3 4 10 4 5 1e50 5 6 1000} 2.0
+            {1} {} Plain Plain SparseSPD {3} {5.48302764471 91.7678316114 529.384199396}
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 10 2 3 1 3 4 1000 4 5 100 5 6 1e150} 2.0
+            {1} {} {Penalty 1e20 1e20} RCM SparseGeneral {-genBandArpack 2}
+            {0.452331862913 22.0392805464}
     }
 }

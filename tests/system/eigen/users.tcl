@@ -28,7 +28,8 @@ set refusals {
     {eigen -findLargest 4}
     {eigen -standard 4}
     {foreach tag {2 3 4} {mass $tag 0}; eigen 1}
-    {element truss 4 3 4 1 1; uniaxialMaterial Elastic 3 1e300; element truss 5 2 3 1 3; eigen 2}
+    {element truss 4 3 4 1 1; uniaxialMaterial Elastic 3 1e300; element truss 5 2 3 1 3
+        eigen -standard 2}
 }
 
 proc refusedAfterTwoModes {refusal} {
