@@ -1699,7 +1699,6 @@ private:
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
         const bool fromBelow = !theSOE->ownShifts, holdsLowest = start == 0;
-        constexpr int numCorrections = 4;
         if (theSOE->multipliers.Size() > 0) {
             theSOE->refinedFromBelow =
                 refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block,
@@ -1711,33 +1710,12 @@ private:
             theSOE->refinedFromBelow =
                 refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest, largest, block, shapes,
                             fromBelow, holdsLowest, theSOE->givenKept);
-            // The lowest modes asked for may come out of the iteration unbalanced still: asked
-            // for all eight modes of a truss of bars of 3.5e-5 to 3.5e3, the third, 3.52247e-05,
-            // was left a residual of 9.8e-6 of its K·x, the fourth 0.00183032 for 0.00183016.
-            // Where no part's stiffness was eaten at any equation, Newton's correction by the
-            // residuals summed in extended precision balances them; beside a stiffness that
-            // round-off ate it would lead the shapes to modes of the rounded K, and made right
-            // modes beside penalties refused.
-            if (findSmallest && eatsNothing(K))
-                for (int pass = 0; pass < numCorrections; ++pass)
-                    correctByResiduals(Pencil{K, absoluteK, M}, 0, numAsked, block, shapes);
         }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
             values(sortingID[start + j]) = block(j);
             std::copy_n(shapes.column(j), n, vectors.column(sortingID[start + j]));
         }
-    }
-
-    // Whether round-off of the sums at each equation keeps every part's stiffness there, a
-    // support's or a penalty's too, beyond the share that counts it eaten.
-    bool eatsNothing(const Matrix& K) const {
-        const std::vector<double> softest = theSOE->softestStiffnesses();
-        for (int i = 0; i < K.noRows(); ++i)
-            if (std::isfinite(softest[i]) &&
-                !(softest[i] >= FullGenEigenSOE::eatenShare * std::abs(K(i, i))))
-                return false;
-        return !theSOE->parts.empty();
     }
 
     int solveAll(Vector& values, Matrix& vectors, bool& symmetric) {
