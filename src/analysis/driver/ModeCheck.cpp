@@ -789,6 +789,14 @@ double norm(const Matrix& columns, int j) {
     return normOf(columns.noRows(), [&](int i) { return columns(i, j); });
 }
 
+/// Whether column `j` holds an entry other than 0 (a NaN counts as one).
+bool holdsEntry(const Matrix& columns, int j) {
+    for (int i = 0; i < columns.noRows(); ++i)
+        if (columns(i, j) != 0.0)
+            return true;
+    return false;
+}
+
 double dot(const Matrix& a, int i, const Matrix& b, int j) {
     double sum = 0.0;
     for (int k = 0; k < a.noRows(); ++k)
@@ -1286,7 +1294,7 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
     // the highest mode of a truss passed with success, where it is 1.414921e+50.
     for (int j = 0; generalized && j < eigenvalues.Size(); ++j)
         if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
-            !(norm(massProducts, j) > 0.0) && norm(shapes, j) > 0.0) {
+            !holdsEntry(massProducts, j) && holdsEntry(shapes, j)) {
             report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
                    ", ", eigenvalues(j),
                    ", is not a mode of the model: its shape moves no mass, as that of an "
