@@ -280,9 +280,10 @@ proc modes {} {
     # below the second mode, which the count above both and the modes' enclosures tell, is not,
     # and 7.18 where the elements' diagonals tell what the count in double precision would;
     # 7.03 where the search for motions that strain nothing sums the supports first; 7.01 where
-    # the lengths, coefficients, arrays and lists above are taken once.
+    # the lengths, coefficients, arrays and lists above are taken once; 7.017 where each pivot of
+    # the factors is held above the round-off it inherits, which no cut may give back.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.015
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.02
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
@@ -365,9 +366,10 @@ proc modes {} {
     # where the elements' diagonals tell that the count in double precision leaves too much
     # round-off, and K is not assembled for it; 8.18e7 where the search for motions that strain
     # nothing sums the supports, which come last, first; 8.17e7 where the lengths, coefficients,
-    # arrays and lists of the tied floors above are taken once.
+    # arrays and lists of the tied floors above are taken once; 8.207e7 where each pivot of its
+    # factors is held above the round-off it inherits.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.18e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.21e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double
