@@ -38,6 +38,15 @@ std::string chainScript(const std::string& bars, const std::string& area, const 
            rest;
 }
 
+/// The shapes of the columns given, a mode's entries in each.
+Matrix shapesOf(const std::vector<std::vector<double>>& columns, int numEquations) {
+    Matrix shapes(numEquations, static_cast<int>(columns.size()));
+    for (int j = 0; j < shapes.noCols(); ++j)
+        for (int i = 0; i < numEquations; ++i)
+            shapes(i, j) = columns[j][i];
+    return shapes;
+}
+
 /// Whether the check passes the modes given, as a solver of the whole pencil would have left
 /// them, of the model that `script` builds and whose `eigen` it asks: `columns` are the shapes,
 /// one vector of the equations each, of the highest modes or of the `lowest`. The first
@@ -56,11 +65,7 @@ bool checkPasses(const std::string& script, int numEquations, const Vector& valu
         return true;
     }
     const int numModes = values.Size();
-    Matrix shapes(numEquations, numModes);
-    for (int j = 0; j < numModes; ++j)
-        for (int i = 0; i < numEquations; ++i)
-            shapes(i, j) = columns[j][i];
-    GivenModesSOE system(values, shapes, "GivenSystem", false);
+    GivenModesSOE system(values, shapesOf(columns, numEquations), "GivenSystem", false);
     if (system.solve(numModes, true, false) != 0) {
         ADD_FAILURE() << "the given modes were not taken";
         return true;
@@ -332,11 +337,7 @@ TEST(ModeCheck, AStiffPairHeldApartIsBalancedByTheDifferenceAsHeld) {
         ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
         AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
         ASSERT_EQ(model.getNumEqn(), 6);
-        Matrix shapes(6, 2);
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 6; ++i)
-                shapes(i, j) = columns[j][i];
-        HeldApartModes system(values, shapes, 4, 5, {held, -2.0});
+        HeldApartModes system(values, shapesOf(columns, 6), 4, 5, {held, -2.0});
         ASSERT_EQ(system.solve(2, true, false), 0);
         ModeCheck check(model, system, true, false);
         check.judgeByElements();
