@@ -38,6 +38,14 @@ std::string chainScript(const std::string& bars, const std::string& area, const 
            rest;
 }
 
+/// The lines of a script that set the analysis up, its `handler`, `numberer` and `system`, and ask
+/// `eigen` with the arguments given, the error it may end with caught.
+std::string analysisOf(const std::string& handler, const std::string& numberer,
+                       const std::string& system, const std::string& eigen) {
+    return "constraints " + handler + "\nnumberer " + numberer + "\nsystem " + system +
+           "\ncatch {eigen " + eigen + "}\n";
+}
+
 /// The shapes of the columns given, a mode's entries in each.
 Matrix shapesOf(const std::vector<std::vector<double>>& columns, int numEquations) {
     Matrix shapes(numEquations, static_cast<int>(columns.size()));
@@ -83,12 +91,9 @@ bool checkPasses(const std::string& script, int numEquations, const Vector& valu
 // of itself off, which the round-off of the bar of 1e200 leaves within what it makes of 0.
 TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient) {
     ErrorCapture messages;
-    const std::string script = chainScript("2 3 1e6 3 4 100 4 5 1e200 5 6 2.5", "1",
-                                           "equalDOF 1 2 1\n"
-                                           "constraints Penalty 1e20 1e20\n"
-                                           "numberer AMD\n"
-                                           "system SparseSPD\n"
-                                           "catch {eigen -findLargest 4}\n");
+    const std::string script = chainScript(
+        "2 3 1e6 3 4 100 4 5 1e200 5 6 2.5", "1",
+        "equalDOF 1 2 1\n" + analysisOf("Penalty 1e20 1e20", "AMD", "SparseSPD", "-findLargest 4"));
     const Vector values{985247.28094308043, 3.8196601125011218e+19, 2.6180339887498979e+20,
                         1.9999999999999999e+200};
     const std::vector<std::vector<double>> columns{
@@ -110,13 +115,11 @@ TEST(ModeCheck, AHighestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotien
 // beside the bar of 1e200, and the gap to the mode found above, 3e200, is not the gap below.
 TEST(ModeCheck, TheLowestOfTheHighestModesHasNoGapBelowThatNoCountProves) {
     ErrorCapture messages;
-    const std::string script = chainScript("1 2 1e150 2 3 2.5 3 4 0.01 4 5 1e200 5 6 100", "2.0",
-                                           "equalDOF 1 2 1\n"
-                                           "equalDOF 5 6 1\n"
-                                           "constraints Lagrange\n"
-                                           "numberer Plain\n"
-                                           "system SparseGeneral\n"
-                                           "catch {eigen -findLargest 2}\n");
+    const std::string script =
+        chainScript("1 2 1e150 2 3 2.5 3 4 0.01 4 5 1e200 5 6 100", "2.0",
+                    "equalDOF 1 2 1\n"
+                    "equalDOF 5 6 1\n" +
+                        analysisOf("Lagrange", "Plain", "SparseGeneral", "-findLargest 2"));
     const Vector values{5.0199999999999996, 2.9999999999999999e+200};
     const std::vector<std::vector<double>> columns{
         {0, 0, 1, 0, -1e-202, -1e-202, 0, 0, 0},
@@ -163,12 +166,8 @@ TEST(ModeCheck, TheHighestOfTheLowestModesHasNoGapAboveThatNoCountProves) {
             "    uniaxialMaterial Elastic $tag $stiffness\n"
             "    element truss $tag $a $b 1.0 $tag\n"
             "}\n"
-            "fix 1 1\n"
-            "constraints Transformation\n"
-            "numberer Plain\n"
-            "system BandGeneral\n"
-            "catch {eigen " +
-            c.modes + "}\n";
+            "fix 1 1\n" +
+            analysisOf("Transformation", "Plain", "BandGeneral", c.modes);
         double first = 0.0;
         EXPECT_FALSE(checkPasses(script, 5, c.values, c.columns, first, true)) << c.springs;
     }
@@ -199,11 +198,8 @@ TEST(ModeCheck, TheLowestModesBesideMultipliersThatNoFactorBoundsAreRefused) {
         "    incr tag\n"
         "}\n"
         "fix 1 1\n"
-        "equalDOF 5 4 1\n"
-        "constraints Lagrange\n"
-        "numberer Plain\n"
-        "system SparseGEN\n"
-        "catch {eigen 3}\n";
+        "equalDOF 5 4 1\n" +
+        analysisOf("Lagrange", "Plain", "SparseGEN", "3");
     const Vector values{1.321250929055662e+39, -1.4648557137732524e+39, 1.0810811146318724e+55};
     const std::vector<std::vector<double>> columns{
         {0, -1.0000000000000002, -0.83333333333333326, -1.8626614998675076e-16,
@@ -236,11 +232,8 @@ TEST(ModeCheck, ALowestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient
         "    element truss $tag $a $b 1.0 $tag\n"
         "    incr tag\n"
         "}\n"
-        "fix 1 1\n"
-        "constraints Penalty 1e50 1e50\n"
-        "numberer AMD\n"
-        "system SparseSPD\n"
-        "catch {eigen 4}\n";
+        "fix 1 1\n" +
+        analysisOf("Penalty 1e50 1e50", "AMD", "SparseSPD", "4");
     const Vector values{-5.2894780203522227e+284, 5.4563082021585959e+268, -7.8065035805695838e+268,
                         2.5819475997607882e+269};
     const std::vector<std::vector<double>> columns{
@@ -259,22 +252,20 @@ TEST(ModeCheck, ALowestModeWithinTheStiffPartsRoundOffOfZeroKeepsNoMovedQuotient
 // 2.812293e+168 and 1.994077e+169, and each passed as moved from 0 by the other's, with success.
 TEST(ModeCheck, AHighestModeBesideMultipliersIsNotMovedFromZeroByAnotherUnprovenQuotient) {
     ErrorCapture messages;
-    const std::string script = "model basic -ndm 1 -ndf 1\n"
-                               "for {set node 1} {$node <= 6} {incr node} { node $node $node }\n"
-                               "mass 3 1.0\n"
-                               "mass 5 2.0\n"
-                               "set tag 1\n"
-                               "foreach {a b stiffness} {1 2 1e200 2 3 2.5 3 4 100 4 5 1} {\n"
-                               "    uniaxialMaterial Elastic $tag $stiffness\n"
-                               "    element truss $tag $a $b 1 $tag\n"
-                               "    incr tag\n"
-                               "}\n"
-                               "fix 1 1\n"
-                               "equalDOF 5 6 1\n"
-                               "constraints Lagrange\n"
-                               "numberer RCM\n"
-                               "system UmfPack\n"
-                               "catch {eigen -fullGenLapack -findLargest 2}\n";
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "for {set node 1} {$node <= 6} {incr node} { node $node $node }\n"
+        "mass 3 1.0\n"
+        "mass 5 2.0\n"
+        "set tag 1\n"
+        "foreach {a b stiffness} {1 2 1e200 2 3 2.5 3 4 100 4 5 1} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 1 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "equalDOF 5 6 1\n" +
+        analysisOf("Lagrange", "RCM", "UmfPack", "-fullGenLapack -findLargest 2");
     const Vector values{0.33947764531273161, 3.6456708695387361};
     const std::vector<std::vector<double>> columns{
         {0, -1.0000000000000002, -0.99999999999999989, -0.32104470937453689, -0.31425515646828239,
@@ -318,12 +309,10 @@ private:
 // large, or of the other sign, leaves them unbalanced by the mode's force, as a shape without it
 // was, and is refused.
 TEST(ModeCheck, AStiffPairHeldApartIsBalancedByTheDifferenceAsHeld) {
-    const std::string script = chainScript("1 2 1e300 2 3 100 3 4 1000 4 5 0.01 5 6 100", "1",
-                                           "equalDOF 3 4 1\n"
-                                           "constraints Penalty 1e6 1e6\n"
-                                           "numberer RCM\n"
-                                           "system SparseSYM\n"
-                                           "catch {eigen -genBandArpack -findLargest 2}\n");
+    const std::string script =
+        chainScript("1 2 1e300 2 3 100 3 4 1000 4 5 0.01 5 6 100", "1",
+                    "equalDOF 3 4 1\n" + analysisOf("Penalty 1e6 1e6", "RCM", "SparseSYM",
+                                                    "-genBandArpack -findLargest 2"));
     const Vector values{2002050.0079130323, 1.9999999999999995e+300};
     const std::vector<std::vector<double>> columns{
         {-2.4950074988471582e-13, 4.994880282060145e-09, -0.99995005452960806, 1,
@@ -366,11 +355,8 @@ TEST(ModeCheck, APivotThatInheritsThePenaltiesRoundOffBoundsNoMode) {
         "}\n"
         "fix 1 1\n"
         "equalDOF 2 3 1\n"
-        "equalDOF 3 4 1\n"
-        "constraints Penalty 1e50 1e50\n"
-        "numberer Plain\n"
-        "system BandGeneral\n"
-        "catch {eigen -genBandArpack 1}\n";
+        "equalDOF 3 4 1\n" +
+        analysisOf("Penalty 1e50 1e50", "Plain", "BandGeneral", "-genBandArpack 1");
     double first = 0.0;
     EXPECT_FALSE(checkPasses(script, 6, Vector{0.02 / 3}, {{0, 0, 0, 0, 0, 1}}, first, true))
         << "passed " << first;
@@ -381,39 +367,37 @@ TEST(ModeCheck, APivotThatInheritsThePenaltiesRoundOffBoundsNoMode) {
 // shape of those two DOFs alone, an infinite eigenvalue's, it passed as a mode with success.
 TEST(ModeCheck, AFiniteEigenvalueWhoseShapeMovesNoMassIsRefused) {
     ErrorCapture messages;
-    const std::string script = "model basic -ndm 2 -ndf 2\n"
-                               "node 1 0 0\n"
-                               "node 2 1 0\n"
-                               "node 3 2 0\n"
-                               "node 4 0 1\n"
-                               "node 5 1 1\n"
-                               "node 6 2 1\n"
-                               "mass 1 1 1\n"
-                               "mass 2 1.5e-8 1.5e-8\n"
-                               "mass 3 7.25e1 1e-6\n"
-                               "mass 5 5e-4 5e-4\n"
-                               "uniaxialMaterial Elastic 1 1.5e-3\n"
-                               "element truss 1 1 2 0.5 1\n"
-                               "uniaxialMaterial Elastic 2 7.25e4\n"
-                               "element truss 2 1 4 0.5 2\n"
-                               "uniaxialMaterial Elastic 3 2e47\n"
-                               "element truss 3 1 5 0.5 3\n"
-                               "uniaxialMaterial Elastic 4 2e-2\n"
-                               "element truss 4 2 3 0.5 4\n"
-                               "uniaxialMaterial Elastic 5 1.5e-5\n"
-                               "element truss 5 2 5 0.5 5\n"
-                               "uniaxialMaterial Elastic 6 3.5e98\n"
-                               "element truss 6 2 6 0.5 6\n"
-                               "uniaxialMaterial Elastic 7 2e-4\n"
-                               "element truss 7 3 6 0.5 7\n"
-                               "uniaxialMaterial Elastic 8 3.5e-2\n"
-                               "element truss 8 4 5 0.5 8\n"
-                               "uniaxialMaterial Elastic 9 5e-1\n"
-                               "element truss 9 5 6 0.5 9\n"
-                               "constraints Penalty 1e8 1e12\n"
-                               "numberer RCM\n"
-                               "system FullGeneral\n"
-                               "catch {eigen -fullGenLapack -findLargest 1}\n";
+    const std::string script =
+        "model basic -ndm 2 -ndf 2\n"
+        "node 1 0 0\n"
+        "node 2 1 0\n"
+        "node 3 2 0\n"
+        "node 4 0 1\n"
+        "node 5 1 1\n"
+        "node 6 2 1\n"
+        "mass 1 1 1\n"
+        "mass 2 1.5e-8 1.5e-8\n"
+        "mass 3 7.25e1 1e-6\n"
+        "mass 5 5e-4 5e-4\n"
+        "uniaxialMaterial Elastic 1 1.5e-3\n"
+        "element truss 1 1 2 0.5 1\n"
+        "uniaxialMaterial Elastic 2 7.25e4\n"
+        "element truss 2 1 4 0.5 2\n"
+        "uniaxialMaterial Elastic 3 2e47\n"
+        "element truss 3 1 5 0.5 3\n"
+        "uniaxialMaterial Elastic 4 2e-2\n"
+        "element truss 4 2 3 0.5 4\n"
+        "uniaxialMaterial Elastic 5 1.5e-5\n"
+        "element truss 5 2 5 0.5 5\n"
+        "uniaxialMaterial Elastic 6 3.5e98\n"
+        "element truss 6 2 6 0.5 6\n"
+        "uniaxialMaterial Elastic 7 2e-4\n"
+        "element truss 7 3 6 0.5 7\n"
+        "uniaxialMaterial Elastic 8 3.5e-2\n"
+        "element truss 8 4 5 0.5 8\n"
+        "uniaxialMaterial Elastic 9 5e-1\n"
+        "element truss 9 5 6 0.5 9\n" +
+        analysisOf("Penalty 1e8 1e12", "RCM", "FullGeneral", "-fullGenLapack -findLargest 1");
     const Vector values{1.797693e+308};
     const std::vector<std::vector<double>> columns{
         {1, -0.99999999999999967, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
