@@ -2391,10 +2391,17 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
                 inner(a, c) = full(h + a, h + c);
         if (!symmetricEigen(inner, innerValues, true))
             return false;
+        // A motion without mass whose stiffness lies within the round-off of a far stiffer one
+        // beside it is free to the digits of the condensation: the stiffest bar left is held
+        // rigid as well, as below. Beside a bar of 2e58 to a mass of 0.1 at the end of a body of
+        // 7.25e11, the motion of a massless node between bars of 3 and 0.2 was lost so, and the
+        // lowest mode of a chain under Lagrange multipliers, 2.586e-13, missed for 3.5e7 with
+        // success.
         const double largestInner = std::abs(innerValues(l - 1));
         for (int c = 0; c < l; ++c)
             if (!(innerValues(c) > 1e3 * l * eps * largestInner))
-                return false;
+                return nextRigid > 0.0 && nextRigid < rigidFrom &&
+                       reportMissedInRigidLimit(eigenvalues, caller, nextRigid, generalized);
         // K_hh - K_hl·V·Λ⁻¹·Vᵀ·K_lh
         for (int c = 0; c < l; ++c) {
             std::vector<double> along(h, 0.0);

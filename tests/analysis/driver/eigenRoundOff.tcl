@@ -9426,3 +9426,22 @@ scenario "a stiffness eaten at the end of a stiff pair held apart is judged by t
             {0.452331862913 22.0392805464}
     }
 }
+
+scenario "a massless motion lost beside a far stiffer one in the rigid limit holds that one rigid too" {
+    # A body of 7.25e11 on bars of 1e39 and 2e58, its light end of 0.1, hangs on a bar of 1.45e4
+    # from a node of 1e-4, then on bars of 0.2 and 3 through a massless node from a node of 2 on
+    # a bar of 7e7 to a support that equalDOF ties. No count below the mode found could be made
+    # beside the multipliers, and the model with its stiff bars held rigid, which bounds the
+    # modes, was not formed: the massless node's stiffness of 3.2 lay within the round-off of the
+    # light end's 2e58. The lowest mode, 2.586e-13, was missed for the node of 2's own 3.5e7 with
+    # success. No double solution resolves a mode 1e-72 of the highest: right or refused.
+    foreach system {BandSPD UmfPack} {
+        barsBetweenNodes 8 {1 3.5e4 2 1e-2 3 2 5 1e-4 6 7.25e11 7 3.5e2 8 1e-1} \
+            {2 3 3.5e7  3 4 1.5  4 5 1e-1  5 6 7.25e3  6 7 5e38  7 8 1e58} 2 {1}
+        equalDOF 1 2 1
+        constraints Lagrange
+        numberer Plain
+        system $system
+        rightOrRefused {eigen 1} {2.58617344648e-13} "was missed" "short of the digits given"
+    }
+}
