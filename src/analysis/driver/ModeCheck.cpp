@@ -1100,13 +1100,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
         }
         if (passed || !motionsHeldTaken || !lowest) {
             refusal.release();
-            return passed && !reportZeroModesMissed(caller);
+            return passed && !reportZeroModesMissed(caller) &&
+                   reportBrokenConstraint(caller, eigenvalues, lowest);
         }
     }
     withoutMotionsHeld = true;
     const bool passed = checkModes(numModes, caller);
     withoutMotionsHeld = false;
-    return passed && !reportZeroModesMissed(caller);
+    return passed && !reportZeroModesMissed(caller) &&
+           reportBrokenConstraint(caller, eigenvalues, lowest);
 }
 
 // The motions that strain no element, where M holds each, are modes of exactly 0, as many as

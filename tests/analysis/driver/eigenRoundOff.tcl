@@ -9445,3 +9445,41 @@ scenario "a massless motion lost beside a far stiffer one in the rigid limit hol
         rightOrRefused {eigen 1} {2.58617344648e-13} "was missed" "short of the digits given"
     }
 }
+
+# A pinned plane truss of three by three nodes, bars of 7e85 and 4e39 from the supports' nodes,
+# two nodes of 3.5e-12 and one without mass along x.
+proc pinnedTrussOfStiffPosts {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y m1 m2} {1 0 0 3.5e-2 3.5  2 1 0 7.25e-1 7.25  3 2 0 3.5e-2 3.5e-2
+        4 0 1 3.5e-12 3.5e-12  5 1 1 2e-1 3.5e-2  6 2 1 3.5e-12 3.5e-12  7 0 2 0 1.5e-2
+        8 1 2 3.5 2  9 2 2 1 7.25} {
+        node $node $x $y -mass $m1 $m2
+    }
+    set tag 0
+    foreach {a b E} {1 2 5e6  1 4 3.5e85  2 3 2e39  2 4 1e6  2 5 7.25e6  2 6 1.5e5  3 6 7.25e5
+        4 5 5e-4  4 7 1.5e4  5 6 1.5e9  5 7 5e5  5 8 3.5e5  5 9 3.5e6  6 9 1.5e8  7 8 5e4
+        8 9 1.5e6} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    fix 3 1 1
+}
+
+scenario "a mode whose shape, refined, moves a support held by a multiplier is refused" {
+    # The dense solution's lowest modes beside the posts were refined by the check into eight
+    # of the model's and one more, 2.857143e+08, the motion of node 1 alone along x on its bar
+    # of 1e7, which the support's multiplier holds still: no eigenvalue of the model lies
+    # within 1e-3 of it, and it passed with success between 1.490597e+07 and 5.109503e+08.
+    foreach {system call} {BandSPD {-genBandArpack 9}  UmfPack {-fullGenLapack 9}} {
+        pinnedTrussOfStiffPosts
+        constraints Lagrange
+        numberer RCM
+        system $system
+        rightOrRefused [list eigen {*}$call] {2855.49088394 48328.6472224 259720.218425
+            439112.71 3278537.49256 7103638.48749 14905966.0071 510950271.074 2.02030509196e+17} \
+            "is not the model's to the digits given"
+    }
+}
