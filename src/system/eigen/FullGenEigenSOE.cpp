@@ -2048,21 +2048,18 @@ private:
         // The difference of a stiff pair's ends, which the two entries of u in double precision
         // lose where the pair is stiff beside the rest, is kept as held, δᵀ·q, of a pair on two
         // equations as they are, not turned into a bar's axis, whose ends no other part held
-        // apart shares: a body's differences would move its ends by the sum of their round-off.
-        std::vector<int> heldAt(n, 0);
-        for (const FullGenEigenSOE::StiffPair& part : held) {
-            ++heldAt[part.first];
-            if (part.second >= 0)
-                ++heldAt[part.second];
-        }
+        // apart shares. So it is of each pair of a body, whose differences are those of one
+        // motion: the check takes a difference held only where its ends are no other pair's, and
+        // else sends the lowest modes to the elements' K. Beside a tie's penalty of 1e100 and a
+        // bar of 1e99 through one node, held apart as one body, a truss's lowest mode came out
+        // 85.7714285691, right, and was refused as the stiffness eaten beside the tie.
         const auto asGiven = [&](int e) {
             return turned[e].size() == 1 && turned[e].front().at == e &&
                    turned[e].front().weight == 1;
         };
         for (std::size_t p = 0; p < held.size(); ++p) {
             const int first = held[p].first, second = held[p].second;
-            if (second < 0 || heldAt[first] > 1 || heldAt[second] > 1 || !asGiven(first) ||
-                !asGiven(second))
+            if (second < 0 || !asGiven(first) || !asGiven(second))
                 continue;
             FullGenEigenSOE::HeldDifference& kept = theSOE->heldDifferences.emplace_back();
             kept.first = first;

@@ -52,16 +52,25 @@ scenario "a refusal of a shape names the mode it means and where its residual is
     # The shape whose own modal mass was off 1 was refused as "the shapes of modes 2 and 2 ...
     # are not M-orthonormal", one mode named twice. The chain's shape, 1e27 off its modal mass, is
     # round-off, and the iteration's history moves it: its solution comes first in the process.
-    foreach {model handler numberer system call pattern} {
+    # The dense solution held apart gives the model's modes, 271.161908398 66666.6716129 of a
+    # 300-digit solve, which the elements' K judges where the stiffness eaten lies at the end of
+    # the stiff bars, held apart as one body.
+    foreach {model handler numberer system call pattern expected} {
         chainOnTwoStiffBars {Penalty 1e8 1e12} Plain SparseSYM {2}
             "*the shape of mode 2 of ArpackSOE is not M-normal: its modal mass is off 1 by *"
+            {271.161908398 66666.6716129}
     } {
         $model
         wipeAnalysis
         constraints {*}$handler
         numberer $numberer
         system $system
-        fails {eigen {*}$call} $pattern
+        set messages [captureMessages {set code [catch {eigen {*}$call} values]}]
+        if {$code} {
+            contains $messages$values $pattern
+        } else {
+            modesAgree $values $expected
+        }
     }
 }
 

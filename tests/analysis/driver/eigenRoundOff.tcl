@@ -2046,23 +2046,25 @@ scenario "a refusal names each place of the DOF and what holds it as it is" {
     # The mode leaves a force at the end beyond the bar of 1e-4, which kept its stiffness: the
     # refusal said that round-off had eaten it there, "beside a stiffness or penalty 1 times
     # larger", the diagonal over the one bar's share. The force there is all of the eigenvalue,
-    # which was said as "1.00005 of its eigenvalue".
+    # which was said as "1.00005 of its eigenvalue". Held apart as one body of the tie and the bar
+    # of 1e30, the dense solution gives the model's lowest three, those of a 300-digit solve.
     foreach system {BandSPD BandGeneral} {
         freeChain {100 1e30 1e8 1e-4} {1.0 100.0 1e4 1.0 1e8} {2 3}
         fix 1 1
         constraints Penalty 1e14 1e14
         system $system
-        fails {eigen -fullGenLapack 3} "*round-off of the stiff parts, which have eaten the\
-            stiffness beside them, leaves mode 1 unbalanced at node 5 DOF 1, by a force that\
-            stands for all of the solver's eigenvalue of mode 1, -*, which is not the model's to\
+        rightOrRefused {eigen -fullGenLapack 3} {9.99999e-13 0.00990001980001 100009900.99} \
+            "*round-off of the stiff parts, which have eaten the stiffness beside them, leaves\
+            mode 1 unbalanced at node 5 DOF 1, by a force that stands for all of the solver's eigenvalue of mode 1, -*, which is not the model's to\
             the digits given. Tie such nodes with equalDOF or rigidLink*"
     }
-    # A bar of 1e300 beside bars of 1e5 and 1e8 leaves them round-off in any double solve. The
-    # value refused was said as "its eigenvalue 5e-13 is not the model's", which read as the
-    # model's own, 4.999999e-13, given to fewer digits.
+    # A bar of 1e300 beside bars of 1e5 and 1e8 leaves them round-off in a double solve of the
+    # assembled K. The value refused was said as "its eigenvalue 5e-13 is not the model's", which
+    # read as the model's own, 4.999999e-13, given to fewer digits. Held apart, the dense solution
+    # gives that, 4.99999874999e-13 of a 300-digit solve.
     freeChain {1e100 1e8 1e5 1e300 1e8 1e-4 100} {0 1e4 1 1e4 100 0 1e8 1e8} {}
     fix 1 1
-    fails {eigen -fullGenLapack 1} "*round-off has eaten the stiffness at node 5 DOF 1, beside a\
+    rightOrRefused {eigen -fullGenLapack 1} {4.99999874999e-13} "*round-off has eaten the stiffness at node 5 DOF 1, beside a\
         stiffness or penalty 1e+292 times larger, and mode 1 moves it: the solver's eigenvalue of\
         mode 1, *, is not the model's to the digits given.*"
 }
@@ -9481,5 +9483,18 @@ scenario "a mode whose shape, refined, moves a support held by a multiplier is r
         rightOrRefused [list eigen {*}$call] {2855.49088394 48328.6472224 259720.218425
             439112.71 3278537.49256 7103638.48749 14905966.0071 510950271.074 2.02030509196e+17} \
             "is not the model's to the digits given"
+    }
+}
+
+scenario "the lowest modes beside a body of a tie and a bar that ate the bars at its ends" {
+    # A tie's penalty of 1e100 and a bar of 1e99 join nodes 2, 3 and 4, beside bars of 1e6 that
+    # they ate. Held apart as one body the dense solution gives the lowest mode right, and with
+    # the tie's ends shared by the bar it was refused as the stiffness eaten at node 4 DOF 1,
+    # beside one 1e94 times larger, which the elements' K judges.
+    foreach {system call} {SparseGeneral {-fullGenLapack 1} UmfPack {1}} {
+        tiedBarRowsAgree [list \
+            8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
+            {1 2 5e5 2 3 5e98 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15} 2 {1 8} {4 3} \
+            {Penalty 1e100 1e100} RCM $system $call {85.7714285691}]
     }
 }
