@@ -22,13 +22,8 @@ void SmallestShares::add(int equation, double share) {
     if (equation < 0 || equation >= numEquations || share == 0.0)
         return;
     if (smallest.empty())
-        smallest.assign(numEquations, std::numeric_limits<float>::infinity());
-    constexpr double least = std::numeric_limits<float>::min();
-    constexpr double largest = std::numeric_limits<float>::max();
-    const double size = std::abs(share);
-    if (size <= largest)
-        smallest[equation] =
-            std::min(smallest[equation], static_cast<float>(std::max(size, least)));
+        smallest.assign(numEquations, std::numeric_limits<double>::infinity());
+    smallest[equation] = std::min(smallest[equation], std::abs(share));
 }
 
 double SmallestShares::operator[](int equation) const {
@@ -66,8 +61,8 @@ bool SmallestShares::eatenBeside(double share, double diagonal) {
     return share <= pivotRoundOff<double> * std::abs(diagonal);
 }
 
-// The smallest share is kept in single precision, and one beyond its range counts as infinite:
-// beside it the ratio comes out 0, where the diagonal is all that is known.
+// Where no share is known the ratio comes out 0, and the diagonal is all that is known; a ratio
+// beyond the doubles' range is said as such.
 void reportBeside(double ratio, double diagonal) {
     constexpr double largest = std::numeric_limits<double>::max();
     report(", beside a stiffness or penalty ");

@@ -17,10 +17,10 @@ class Matrix;
 /// 0. The diagonal itself is its holder's: a share below `pivotRoundOff` of the sum it went into
 /// keeps only round-off there.
 ///
-/// The shares are kept in single precision, which tells a share from round-off of a diagonal as
-/// well, from the first one on: a linear system is laid out beside the graph of its equations,
-/// which is gone by the time it is assembled. A share beyond the range of a float counts as
-/// infinite, never eaten, and one below it as the least normal float.
+/// The shares are kept from the first one on: a linear system is laid out beside the graph of its
+/// equations, which is gone by the time it is assembled. They are kept in double precision, whose
+/// range a share and the diagonal it went into share: kept in single precision, a penalty of 1e50
+/// beyond its range counted as infinite and never eaten beside a bar of 1e88.
 class SmallestShares {
 public:
     void reset(int numEquations);
@@ -35,7 +35,7 @@ public:
 
 private:
     int numEquations = 0;
-    std::vector<float> smallest; ///< empty until the first share
+    std::vector<double> smallest; ///< empty until the first share
 };
 
 /// Says what a stiffness that round-off ate lay beside, for a message: the diagonal `ratio` times

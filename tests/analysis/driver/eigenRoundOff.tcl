@@ -7204,7 +7204,10 @@ scenario "a mode that the stiff parts it moves as one prove is given beside the 
     # The refinement of the lowest mode moved it from the solver's eigenvalue to 33.33333, which
     # no bound told from 0 beside 1.5e100, and it strains the bar of 100 that round-off ate beside
     # the bar of 1e100: it was refused. Its shape moves the stiff bars' nodes as one, and the
-    # residual beyond what they carry, and their give, prove it to the digits given.
+    # residual beyond what they carry, and their give, prove it to the digits given. The bar of
+    # 1e100 is eaten too, beside the bar of 1e200 at the tied nodes 3 and 4, which the record of
+    # the smallest shares in single precision took for no share at all: refused as that, named
+    # there, the modes stand where they are given.
     foreach {handler numberer system} {
         Transformation RCM SProfileSPD
         Transformation AMD UmfPack
@@ -7215,11 +7218,9 @@ scenario "a mode that the stiff parts it moves as one prove is given beside the 
         constraints $handler
         numberer $numberer
         system $system
-        set values [eigen -symmBandLapack -standard 2]
-        holds {[llength $values] == 2}
-        foreach value $values model {33.3333333333333 1.5e100} {
-            near $value $model 1e-7
-        }
+        rightOrRefused {eigen -symmBandLapack -standard 2} {33.3333333333333 1.5e100} \
+            "*round-off has eaten the stiffness at node 3 DOF 1*beside a stiffness or penalty\
+            1e+100 times larger, and mode 1 moves it*"
     }
 }
 
@@ -9436,7 +9437,8 @@ scenario "a massless motion lost beside a far stiffer one in the rigid limit hol
     # beside the multipliers, and the model with its stiff bars held rigid, which bounds the
     # modes, was not formed: the massless node's stiffness of 3.2 lay within the round-off of the
     # light end's 2e58. The lowest mode, 2.586e-13, was missed for the node of 2's own 3.5e7 with
-    # success. No double solution resolves a mode 1e-72 of the highest: right or refused.
+    # success. No double solution resolves a mode 1e-72 of the highest: right or refused. The
+    # bar of 5e38 is eaten beside the bar of 1e58 at node 7, and the refusal may name it.
     foreach system {BandSPD UmfPack} {
         barsBetweenNodes 8 {1 3.5e4 2 1e-2 3 2 5 1e-4 6 7.25e11 7 3.5e2 8 1e-1} \
             {2 3 3.5e7  3 4 1.5  4 5 1e-1  5 6 7.25e3  6 7 5e38  7 8 1e58} 2 {1}
@@ -9444,7 +9446,8 @@ scenario "a massless motion lost beside a far stiffer one in the rigid limit hol
         constraints Lagrange
         numberer Plain
         system $system
-        rightOrRefused {eigen 1} {2.58617344648e-13} "was missed" "short of the digits given"
+        rightOrRefused {eigen 1} {2.58617344648e-13} "was missed" "short of the digits given" \
+            "round-off has eaten the stiffness at node 7 DOF 1"
     }
 }
 
@@ -9496,5 +9499,18 @@ scenario "the lowest modes beside a body of a tie and a bar that ate the bars at
             8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
             {1 2 5e5 2 3 5e98 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15} 2 {1 8} {4 3} \
             {Penalty 1e100 1e100} RCM $system $call {85.7714285691}]
+    }
+}
+
+scenario "a support's penalty beyond the range of a float is eaten beside a stiffer bar" {
+    # Node 3 fixed and node 2 tied to the fixed node 1 under penalties of 1e50, a bar of 1e88
+    # between nodes 2 and 3. The bar ate the support's penalty at node 3, which the record of the
+    # smallest shares, kept in single precision, took for infinite and never eaten: the dense
+    # solution's lowest mode and the iteration's came out 5.714293e+46, node 1's own beside its
+    # supports, with success, and the lowest, that of the bar's two nodes on their supports, was
+    # missed.
+    foreach {system call} {Diagonal {-fullGenLapack 1} BandGeneral {-genBandArpack 1}} {
+        tiedBarRowsAgree [list 3 {1 3.5e3 2 5e2 3 1.5e6} {2 3 1e88} 1 {1 3} {1 2} \
+            {Penalty 1e50 1e50} AMD $system $call {9.99083153029e43}]
     }
 }
