@@ -7627,9 +7627,18 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // bar's stiffness k·c·cᵀ its row's Schur complement. σ lies a hundredth of the lowest mode found
 // below 0, or as that of the shifted factor; the factor stands only where its count proves no
 // eigenvalue below σ, each pivot keeping its digits, and no equation was taken out of it.
+//
+// Beside Lagrange multipliers each multiplier's row borders the matrix as well, as the counts
+// beside the stiff bars place it: [K - σ·M Cᵀ; C 0] solves within the constraints, its x that of
+// the tied model's K - σ·M, and its pivots count one below 0 for each constraint beside those of
+// that model, which the count takes off. So it bounds the residuals as the tied model weighs them,
+// where the check takes them within the constraints, their forces out and 0 at the multipliers:
+// the factor that holds each constraint by a penalty of the largest diagonal lost the soft bars
+// beside a tie of a free chain to its round-off, beside a bar of 5e92 to a joint without mass,
+// and its highest two, 0.317965 and 4.285714e+46, were refused on every system.
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
     const int n = shapes.noRows();
-    if (n == 0 || !generalized || multipliers.Size() > 0)
+    if (n == 0 || !generalized || (multipliers.Size() > 0 && constraintForces.empty()))
         return {};
     double stiffest = 0.0, heaviest = 0.0;
     std::size_t index = 0;

@@ -666,8 +666,10 @@ private:
     bool barsApartInFactor = false;
     bool barsApartFarBelow = false; ///< and at the shifted factor's σ alone
     /// K - σ·M, σ a hundredth of the lowest mode found below 0 or that of the shifted factor, with
-    /// the bars far stiffer than σ·M held apart of the sums: none where no such bar is, or where
-    /// its count does not prove it positive, each pivot keeping its digits.
+    /// the bars far stiffer than σ·M held apart of the sums, and within the constraints of the
+    /// multipliers, each bordering it by its row: none where no such bar is, or where its count
+    /// does not prove it positive, each pivot keeping its digits, or where the constraints'
+    /// forces are not formed.
     StiffnessFactor factorBesideStiffBars();
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ

@@ -2,14 +2,19 @@
 #include "analysis/driver/DirectIntegrationAnalysis.h"
 #include "analysis/equations/GivenModesSOE.h"
 #include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "support/ErrorCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -403,6 +408,97 @@ TEST(ModeCheck, AFiniteEigenvalueWhoseShapeMovesNoMassIsRefused) {
         {1, -0.99999999999999967, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
     double first = 0.0;
     EXPECT_FALSE(checkPasses(script, 12, values, columns, first)) << "passed " << first;
+}
+
+/// The modes given, each stiff pair's difference as `solved` held it apart.
+class ModesHeldAsSolved : public GivenModesSOE {
+public:
+    ModesHeldAsSolved(Vector values, Matrix shapes, const EigenSOE& solved)
+        : GivenModesSOE(std::move(values), std::move(shapes), "GivenSystem", false),
+          solved(solved) {}
+
+    bool heldPairsApart() const override { return solved.heldPairsApart(); }
+    std::optional<double> heldDifference(int a, int b, int mode) const override {
+        return solved.heldDifference(a, b, mode);
+    }
+
+private:
+    const EigenSOE& solved;
+};
+
+// A free chain tied by equalDOF at its light end, beside bars of 1.5e49 and 5e92 to a joint
+// without mass, whose highest two modes are 0.317965023848805 and 4.28571429e+46: where no factor
+// of K keeps its digits, they are bounded by the factor that the stiff bars and the tie's
+// multiplier border, as the dense solution held apart gives them, and passed. Given a shape of the
+// first moved at one node by a share of its largest entry, or its eigenvalue 1e-5 of itself off,
+// that factor passes no value that is not the model's: the modes are refused, or refined to it.
+TEST(ModeCheck, TheHighestModesBesideMultipliersAreBoundedWithTheStiffBarsHeldApart) {
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "for {set node 1} {$node <= 8} {incr node} { node $node [expr {$node - 1}] }\n"
+        "foreach {node m} {1 1.5 2 7.25e-2 3 3.5e2 4 3.5e11 6 2e1 7 1.5e3} { mass $node $m }\n"
+        "set tag 1\n"
+        "foreach {a b stiffness} {1 2 2e4 2 3 5e-1 3 4 1.5e49 4 5 5e92 5 6 2 6 7 2 7 8 1.5e-1} {\n"
+        "    uniaxialMaterial Elastic $tag $stiffness\n"
+        "    element truss $tag $a $b 1 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "equalDOF 2 1 1\n" +
+        analysisOf("Lagrange", "Plain", "FullGeneral", "-fullGenLapack -findLargest 2");
+    const double expected[] = {0.317965023848805, 4.28571429e+46};
+    struct Change {
+        double valueShare;
+        int node;
+        double share;
+    };
+    for (const auto& [valueShare, node, share] : std::vector<Change>{{0.0, 1, 0.0},
+                                                                     {1e-5, 1, 0.0},
+                                                                     {0.0, 8, 1e-4},
+                                                                     {0.0, 7, 1e-3},
+                                                                     {0.0, 6, 1e-2},
+                                                                     {0.0, 3, 1e-3}}) {
+        bool anyPassed = false;
+        for (const bool farBelow : {false, true}) {
+            ErrorCapture messages;
+            Interpreter interpreter;
+            ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+            AnalysisState& state = interpreter.state<AnalysisState>();
+            AnalysisModel& model = state.getAnalysis()->getModel();
+            const int n = model.getNumEqn();
+            ASSERT_EQ(n, 9);
+            ASSERT_NE(state.getEigenSOE(), nullptr);
+            EigenSOE& solved = *state.getEigenSOE();
+            Vector values(2);
+            Matrix shapes(n, 2);
+            for (int mode = 1; mode <= 2; ++mode) {
+                values(mode - 1) = solved.getEigenvalue(mode);
+                const Vector& shape = solved.getEigenvector(mode);
+                for (int k = 0; k < n; ++k)
+                    shapes(k, mode - 1) = shape(k);
+            }
+            ASSERT_NEAR(values(0), expected[0], 1e-6 * expected[0]);
+            values(0) *= 1.0 + valueShare;
+            double largest = 0.0;
+            for (int k = 0; k < n; ++k)
+                largest = std::max(largest, std::abs(shapes(k, 0)));
+            const int at = model.getDomain()->getNode(node)->getDOF_GroupPtr()->getID()(0);
+            shapes(at, 0) += share * largest;
+            ModesHeldAsSolved system(values, shapes, solved);
+            ASSERT_EQ(system.solve(2, true, false), 0);
+            ModeCheck check(model, system, true, false);
+            check.judgeByElements();
+            check.holdStiffBarsApartInFactor(farBelow);
+            if (!check.check(2, "Test"))
+                continue;
+            anyPassed = true;
+            for (int mode = 0; mode < 2; ++mode)
+                EXPECT_NEAR(check.getEigenvalues()(mode), expected[mode], 1e-6 * expected[mode])
+                    << "node " << node << " moved by " << share << ", the value by " << valueShare;
+        }
+        if (share == 0.0 && valueShare == 0.0) {
+            EXPECT_TRUE(anyPassed) << "the modes as solved were refused";
+        }
+    }
 }
 
 } // namespace

@@ -9514,3 +9514,28 @@ scenario "a support's penalty beyond the range of a float is eaten beside a stif
             {Penalty 1e50 1e50} AMD $system $call {9.99083153029e43}]
     }
 }
+
+# A free chain whose nodes 1 and 2 equalDOF ties, a bar of 1.5e49 from node 3 of 350 to node 4 of
+# 3.5e11 and one of 5e92 on to node 5 without mass, soft bars of 2 to 0.15 beyond it to a free end
+# without mass.
+proc tiedChainBesideStiffBars {} {
+    barsBetweenNodes 8 {1 1.5 2 7.25e-2 3 3.5e2 4 3.5e11 6 2e1 7 1.5e3} \
+        {1 2 2e4  2 3 5e-1  3 4 1.5e49  4 5 5e92  5 6 2  6 7 2  7 8 1.5e-1} 1 {}
+    equalDOF 2 1 1
+}
+
+scenario "the highest modes beside multipliers are bounded with the stiff bars held apart" {
+    # The check's factor holds the tie by a penalty of the largest diagonal, whose round-off eats
+    # the bars of 2e4 and 0.5 at the tied nodes: no factor of K kept its digits, and the highest
+    # two were refused on every system and solver ("K of the elements ... is not positive to the
+    # digits that bound it"). The factor that the stiff bars and the tie's multiplier border
+    # bounds them within the constraint. Values of the exact model, solved to some 200 digits.
+    foreach {system solver} {BandGeneral {} UmfPack -fullGenLapack SparseGEN -genBandArpack
+        Diagonal -genBandArpack BandSPD -fullGenLapack} {
+        tiedChainBesideStiffBars
+        constraints Lagrange
+        numberer AMD
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 2] {0.317965023848805 4.28571429e+46}
+    }
+}
