@@ -2739,10 +2739,14 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // `looserUnits` are held too. The heaviest mass may lie far from a bar: beside a bar of 7.5e33
 // between joints of 1.5e-3 and 1.5e-9, a mass of 2e9 elsewhere in the chain left it in the sums
 // at σ = 1.2e5, which lost the digits of the joints beside it, and a chain's highest two,
-// 120000 and 5.000005e+42, were refused.
+// 120000 and 5.000005e+42, were refused. A bar to a joint without mass may lie far below σ·M and
+// far above the elements beside it all the same: where no count holds, each bar beyond
+// `looserUnits` times the softest element's stiffness is held too. Beside a bar of 1e47 across
+// the axes to a joint without mass, the sums there kept nothing of the bars of 1.5e3 and 1.5e5
+// beside it, and the count above a truss's highest mode, 2.517857e+54, was refused.
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
     constexpr double looserUnits = 1e12;
-    for (const double units : {stiffUnits, looserUnits})
+    const auto countHolding = [&](double units) -> std::optional<int> {
         for (const bool barsAfterFirst : {false, true})
             for (const bool multipliersAfterFirst : {false, true}) {
                 if (multipliersAfterFirst && multipliers.Size() == 0)
@@ -2752,7 +2756,28 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBor
                                                   orBordered, nullptr, 0.0, units))
                     return counted;
             }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    for (const double units : {stiffUnits, looserUnits})
+        if (const std::optional<int> counted = countHolding(units))
+            return counted;
+    const int n = shapes.noRows();
+    double softest = std::numeric_limits<double>::infinity(), heaviest = generalized ? 0.0 : 1.0;
+    forEachElementStiffness([&](FE_Element&, const Matrix& tangent, int size) {
+        for (int i = 0; i < size; ++i)
+            if (tangent(i, i) > 0.0)
+                softest = std::min(softest, tangent(i, i));
+    });
+    if (generalized)
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    heaviest = std::max(heaviest, std::abs(mass(i, i)));
+        });
+    const double units = looserUnits * softest / (std::abs(shift) * heaviest);
+    if (!(units > 0.0 && units < looserUnits) || !std::isfinite(units))
+        return std::nullopt;
+    return countHolding(units);
 }
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,

@@ -688,9 +688,9 @@ private:
     /// products than the profile's: its count alone, without the entries of the factor.
     StiffnessFactor countBelow(double shift);
     /// The eigenvalues of K (and M) of the elements below `shift`, counted with each bar far
-    /// stiffer than the shift's scale held apart of the sums, within the constraints of Lagrange
-    /// multipliers; none where no bar is, or where a pivot loses its digits or the profile is too
-    /// large.
+    /// stiffer than the shift's scale held apart of the sums, or else far stiffer than the
+    /// softest element, within the constraints of Lagrange multipliers; none where no bar is, or
+    /// where a pivot loses its digits or the profile is too large.
     /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
     /// even where no bar is held apart.
     std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);

@@ -9539,3 +9539,42 @@ scenario "the highest modes beside multipliers are bounded with the stiff bars h
         modesAgree [eigen {*}$solver -findLargest 2] {0.317965023848805 4.28571429e+46}
     }
 }
+
+# A plane truss on supports at nodes 1 and 2, its node 6 without mass, a bar of 1e47 across the
+# axes from node 3 to it beside bars of 1.5e3 and 1.5e5, and one of 1.5e55 from node 3 up to 5.
+proc trussBesideAngledBarToMasslessJoint {handler} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 0 1  4 1 1  5 0 2  6 1 2} {
+        node $node $x $y
+    }
+    foreach {node m1 m2} {1 5e1 5e1  2 5 5  3 3.5 3.5  4 1e-1 1e-1  5 3.5e-10 2e1} {
+        mass $node $m1 $m2
+    }
+    set tag 0
+    foreach {a b E} {1 2 5e10  1 3 2e3  2 3 7.25e3  2 4 5e4  3 4 7.25e7  3 5 1.5e55  3 6 1e47
+        4 5 3.5e3  4 6 1.5e3  5 6 1.5e5} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 0.5 $tag
+    }
+    fix 1 1 1
+    fix 2 1 1
+    constraints {*}$handler
+}
+
+scenario "the count above the highest mode holds apart a bar far stiffer than a joint without mass" {
+    # The bar of 1e47 lies far below σ·M at the highest mode, 2.5e54, and was left in the sums,
+    # where quadruple precision keeps nothing of the bars beside it at the joint without mass:
+    # every count above the highest mode lost its digits, and it was refused on every system and
+    # solver ("round-off has eaten the stiffness at node 6 DOF 2 beside a stiff part"). Held apart
+    # as a bar beyond 1e12 times the softest element, it leaves the joint its own pivots. Value of
+    # the exact model, solved to some 300 digits.
+    foreach {handler system solver} {Lagrange BandSPD -fullGenLapack Lagrange UmfPack {}
+        Transformation ProfileSPD -genBandArpack Plain FullGeneral -fullGenLapack} {
+        trussBesideAngledBarToMasslessJoint $handler
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver -findLargest 1] {2.51785714285714e+54}
+    }
+}
