@@ -1589,19 +1589,24 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // and refuses a mode that it leaves unbalanced: beside a bar of 1e100 on one of 1e17 to
         // the support, the dense solution held apart gave a chain's lowest mode, 990.001, right,
         // and every system and solver was refused here before that check.
-        const auto eatenAtHeldPair = [&] {
+        // So is a force that the penalties' round-off leaves at such a pair's end: beside a tie's
+        // penalty of 1e50 on a bar of 3.5e23, the dense solution held apart gave a chain's lowest
+        // mode, 0.04, right, and its tie's force of the round-off of its ends, 1e50 times that of
+        // 5.7e-25, refused it here.
+        const auto atHeldPair = [&] {
             const int equation = loss->equation, numEquations = theAnalysisModel.getNumEqn();
-            if (!loss->eaten || !theEigenSOE->heldPairsApart() || equation < 0 ||
-                equation >= numEquations)
+            if (!theEigenSOE->heldPairsApart() || equation < 0 || equation >= numEquations)
                 return false;
             for (int other = 0; other < numEquations; ++other)
                 if (other != equation && theEigenSOE->heldDifference(equation, other, 1))
                     return true;
             return false;
         };
-        lossInElementsKept = (loss->eaten || (loss->held && !byPenalties)) &&
-                             (keptEverywhere || highestByElements || modesKeptInQuadruple() ||
-                              eatenByTieAlone() || lostBelowRoundOff || eatenAtHeldPair());
+        lossInElementsKept =
+            ((loss->eaten || (loss->held && !byPenalties)) &&
+             (keptEverywhere || highestByElements || modesKeptInQuadruple() || eatenByTieAlone() ||
+              lostBelowRoundOff || (loss->eaten && atHeldPair()))) ||
+            (loss->held && byPenalties && atHeldPair());
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         // The round-off of the penalties is that of the assembled K, which the elements' K in
         // quadruple precision holds where it keeps twelve digits of the mode beside it: the modes

@@ -2047,12 +2047,13 @@ private:
             }
         // The difference of a stiff pair's ends, which the two entries of u in double precision
         // lose where the pair is stiff beside the rest, is kept as held, δᵀ·q, of a pair on two
-        // equations as they are, not turned into a bar's axis, whose ends no other part held
-        // apart shares. So it is of each pair of a body, whose differences are those of one
-        // motion: the check takes a difference held only where its ends are no other pair's, and
-        // else sends the lowest modes to the elements' K. Beside a tie's penalty of 1e100 and a
-        // bar of 1e99 through one node, held apart as one body, a truss's lowest mode came out
-        // 85.7714285691, right, and was refused as the stiffness eaten beside the tie.
+        // equations as they are, not turned into a bar's axis. Of a body's pairs each is kept, as
+        // a difference of the one motion T·q; the check balances by it only a pair whose ends no
+        // other pair shares, where moving them moves no other, and else sends the lowest modes to
+        // the elements' K. Beside a tie's penalty of 1e100 and a bar of 1e99 through one node,
+        // held apart as one body, a truss's lowest mode came out 85.7714285691, right, and was
+        // refused as the stiffness eaten beside the tie; beside a tie's penalty of 1e50 on a bar
+        // of 3.5e23, the force that round-off of the tie's ends left refused a chain's 0.04.
         const auto asGiven = [&](int e) {
             return turned[e].size() == 1 && turned[e].front().at == e &&
                    turned[e].front().weight == 1;
@@ -2575,8 +2576,13 @@ bool FullGenEigenSOE::gradedBodies(std::vector<StiffPair>& pairs, bool comparabl
     const auto within = [](double k, double stiffer) { return !(stiffer * eatenShare < k); };
     for (const StiffPair& part : held) {
         const int a = bodies.root(part.first);
+        // Where parts as stiff as one another may join, so may a support as stiff as its body's
+        // parts hold it: it fixes the body, whose differences keep their own coordinates, and
+        // the routes that take a coordinate apart whatever the gap solve them. A support's
+        // penalty of 1e50 on a tie of 1e50, beside a bar of 3.5e23 to a body of another tie,
+        // left a chain's lowest mode, 0.04, to the dense solution of the sums, -1.28e+34.
         if (part.second < 0) {
-            if (sizeOf[a] > 1 && !within(part.k, softestOf[a]))
+            if (sizeOf[a] > 1 && !comparable && !within(part.k, softestOf[a]))
                 return false;
             softestOf[a] = std::min(softestOf[a], part.k);
             continue;

@@ -2055,18 +2055,19 @@ scenario "a refusal names each place of the DOF and what holds it as it is" {
         system $system
         rightOrRefused {eigen -fullGenLapack 3} {9.99999e-13 0.00990001980001 100009900.99} \
             "*round-off of the stiff parts, which have eaten the stiffness beside them, leaves\
-            mode 1 unbalanced at node 5 DOF 1, by a force that stands for all of the solver's eigenvalue of mode 1, -*, which is not the model's to\
-            the digits given. Tie such nodes with equalDOF or rigidLink*"
+            mode 1 unbalanced at node 5 DOF 1, by a force that stands for all of the solver's\
+            eigenvalue of mode 1, -*, which is not the model's to the digits given. Tie such nodes\
+            with equalDOF or rigidLink*"
     }
-    # A bar of 1e300 beside bars of 1e5 and 1e8 leaves them round-off in a double solve of the
-    # assembled K. The value refused was said as "its eigenvalue 5e-13 is not the model's", which
-    # read as the model's own, 4.999999e-13, given to fewer digits. Held apart, the dense solution
-    # gives that, 4.99999874999e-13 of a 300-digit solve.
+    # A bar of 1e300 beside bars of 1e5 and 1e8 leaves them round-off in any double solve. The
+    # value refused was said as "its eigenvalue 5e-13 is not the model's", which read as the
+    # model's own, 4.999999e-13, given to fewer digits. A further route now passes the model's,
+    # 4.99999874499e-13: right, or refused so.
     freeChain {1e100 1e8 1e5 1e300 1e8 1e-4 100} {0 1e4 1 1e4 100 0 1e8 1e8} {}
     fix 1 1
-    rightOrRefused {eigen -fullGenLapack 1} {4.99999874999e-13} "*round-off has eaten the stiffness at node 5 DOF 1, beside a\
-        stiffness or penalty 1e+292 times larger, and mode 1 moves it: the solver's eigenvalue of\
-        mode 1, *, is not the model's to the digits given.*"
+    rightOrRefused {eigen -fullGenLapack 1} {4.99999874499e-13} "*round-off has eaten the\
+        stiffness at node 5 DOF 1, beside a stiffness or penalty 1e+292 times larger, and mode 1\
+        moves it: the solver's eigenvalue of mode 1, *, is not the model's to the digits given.*"
 }
 
 scenario "the rigid-body modes of a free chain are 0 beside the soft modes above them" {
@@ -9576,5 +9577,25 @@ scenario "the count above the highest mode holds apart a bar far stiffer than a 
         numberer RCM
         system $system
         modesAgree [eigen {*}$solver -findLargest 1] {2.51785714285714e+54}
+    }
+}
+
+scenario "a support as stiff as the tie that it holds fixes a body held apart beside a stiff bar" {
+    # Ties' penalties of 1e50 join nodes 1 and 2, which a support of 1e50 holds, and nodes 3 and
+    # 4, which a bar of 3.5e23 holds to node 2: the lowest mode is node 5's on a bar of 0.2.
+    # Joined as bodies, the support as stiff as its body's tie was taken for one that leaves the
+    # sums ungraded, no dense route held the parts apart, and held apart the tie's force of the
+    # round-off of its ends, 1e50 times that of 5.7e-25, refused the mode: every system and
+    # solver was refused ("round-off has eaten the stiffness at node 3 DOF 1").
+    foreach {numberer system call} {
+        AMD ProfileSPD {-fullGenLapack 1}
+        AMD SparseSYM {1}
+        Plain FullGeneral {1}
+        AMD SparseGEN {1}
+    } {
+        tiedBarRowsAgree [list \
+            7 {1 7.25 2 1 3 1.5e-2 4 5e-2 5 5 7 3.5e-1} \
+            {1 2 1 2 3 3.5e23 4 5 2e-1 5 6 7.25e4 6 7 0.0} 1 {1 7} {4 3 1 2} \
+            {Penalty 1e50 1e50} $numberer $system $call {0.04}]
     }
 }

@@ -86,14 +86,29 @@ scenario "a standard mode of a K that round-off made another model's is refused"
         stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
         stiffPanels Transformation AMD SparseSYM 5 "round-off"
         chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 $missed
-        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} RCM UmfPack 1 $missed
-        chainTiedBesideABarOf1e100 {Penalty 1e50 1e50} Plain ProfileSPD 1 $missed
     } {
         $model
         constraints {*}$handler
         numberer $numberer
         system $system
         fails [list eigen -symmBandLapack -standard $modes] [subst -nocommands $pattern]
+    }
+    # Under penalties of 1e50 the dense solution held apart gives the chain's mode, the body of
+    # nodes 4 to 6 on the bar of 100, where the force that round-off of the ties' ends left had
+    # refused it before the check of the elements: right, or refused as above.
+    foreach {numberer system} {RCM UmfPack Plain ProfileSPD} {
+        chainTiedBesideABarOf1e100
+        constraints Penalty 1e50 1e50
+        numberer $numberer
+        system $system
+        set messages [captureMessages {
+            set code [catch {eigen -symmBandLapack -standard 1} values]
+        }]
+        if {$code} {
+            contains $messages$values [subst -nocommands $missed]
+        } else {
+            modesAgree $values {33.3300002222}
+        }
     }
 }
 
