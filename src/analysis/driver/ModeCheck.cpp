@@ -4211,15 +4211,33 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     std::vector<long double> constraintWork(refined, 0.0L);
     // Of the held quotient's energy, the sum of its terms' magnitudes, then some ε of it.
     std::vector<long double> heldRoundOff(refined, 0.0L);
+    const bool heldStretchesGiven = theSystem.heldBarsApart() && multipliers.Size() == 0;
+    std::vector<long double> heldForces;
     forEachElementProduct(
         operands, matters,
-        [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& forces) {
+        [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& given) {
             bool ties = false;
             for (int i = 0; i < size; ++i)
                 if (id(i) >= 0 && id(i) < n) {
                     stiffnessDiagonal(id(i)) += tangent(i, i);
                     ties = ties || ofMultiplier[id(i)];
                 }
+            // A bar across the axes that the solution held apart works by the stretch that it
+            // held, k·w·s, where its shape's entries lose it: a truss's highest mode beside a bar
+            // of 1.5e44 came out 1.471413e+15 for 1.4714046e+15, the bar strained by k·(ε·|φ|)².
+            const std::vector<long double>* held = &given;
+            if (heldStretchesGiven)
+                for (int c = 0; c < refined; ++c)
+                    if (const std::optional<HeldBar> bar =
+                            heldBarOf(id, tangent, size, operands, c)) {
+                        if (held == &given)
+                            heldForces = given;
+                        held = &heldForces;
+                        for (int i = 0; i < size; ++i)
+                            heldForces[static_cast<std::size_t>(c) * size + i] =
+                                static_cast<long double>(bar->k) * bar->along[i] * bar->stretch;
+                    }
+            const std::vector<long double>& forces = *held;
             // The sums of a column are taken in registers, in the same order, and kept after it.
             for (int c = 0; c < refined; ++c) {
                 long double sum = ties ? 0.0L : energy[c], roundOff = heldRoundOff[c];
@@ -4418,6 +4436,56 @@ std::optional<double> ModeCheck::heldDifferenceOf(int a, int b, double ua, doubl
         if (std::abs(static_cast<long double>(*held) -
                      (static_cast<long double>(ua) - static_cast<long double>(ub))) <= allowed)
             return *held;
+    }
+    return std::nullopt;
+}
+
+std::optional<ModeCheck::HeldBar> ModeCheck::heldBarOf(const ID& id, const Matrix& tangent,
+                                                       int size, const Matrix& x,
+                                                       int column) const {
+    const int n = x.noRows();
+    if (multipliers.Size() > 0 || id.Size() != size || size < 4)
+        return std::nullopt;
+    std::vector<int> equations(size);
+    for (int i = 0; i < size; ++i) {
+        if (id(i) < 0 || id(i) >= n)
+            return std::nullopt;
+        equations[i] = id(i);
+    }
+    constexpr double eps = std::numeric_limits<double>::epsilon(), units = 8.0 * eps;
+    HeldBar bar;
+    for (int mode = 1; mode <= shapes.noCols(); ++mode) {
+        const std::optional<double> held = theSystem.heldStretch(equations, mode, bar.along);
+        if (!held)
+            return std::nullopt;
+        const Vector& given = theSystem.getEigenvector(mode);
+        bool same = true;
+        for (int i = 0; i < size && same; ++i)
+            same = id(i) < given.Size() && given(id(i)) == x(id(i), column);
+        if (!same)
+            continue;
+        // The element is the bar k·w·wᵀ to some units of its entries' round-off, |n| = 1.
+        long double k = 0.0L;
+        for (int i = 0; i < size; ++i)
+            k += tangent(i, i);
+        k /= 2;
+        if (!(k > 0.0L) || !std::isfinite(static_cast<double>(k)))
+            return std::nullopt;
+        for (int a = 0; a < size; ++a)
+            for (int b = 0; b < size; ++b)
+                if (std::abs(tangent(a, b) - k * bar.along[a] * bar.along[b]) > 1e3L * units * k)
+                    return std::nullopt;
+        long double stretch = 0.0L, magnitude = 0.0L;
+        for (int i = 0; i < size; ++i) {
+            stretch += static_cast<long double>(bar.along[i]) * x(id(i), column);
+            magnitude += std::abs(x(id(i), column));
+        }
+        const long double gap = std::abs(stretch - *held);
+        if (gap > units * magnitude)
+            return std::nullopt;
+        bar.k = static_cast<double>(k);
+        bar.stretch = *held;
+        return bar;
     }
     return std::nullopt;
 }

@@ -500,6 +500,18 @@ private:
     /// shape judged is then the one of that difference, its ends that far off the entries at
     /// most. None otherwise.
     std::optional<double> heldDifferenceOf(int a, int b, double ua, double ub) const;
+    /// A bar across the axes that the solution held apart in its own axis, as the shape judged
+    /// moves it: k·w·wᵀ its element's `tangent`, w = (n, -n), and the stretch s = w·u as held.
+    struct HeldBar {
+        double k = 0.0, stretch = 0.0;
+        std::vector<double> along; ///< w at each of the element's DOFs
+    };
+    /// The bar of the element of `id` and `tangent` of `size` DOFs, held apart so, as column
+    /// `column` of `x` moves it, where that column is one of the solution's modes as it gave them
+    /// and its stretch lies within some units of the entries' round-off of the stretch held; none
+    /// otherwise.
+    std::optional<HeldBar> heldBarOf(const ID& id, const Matrix& tangent, int size, const Matrix& x,
+                                     int column) const;
     /// The shapes, and M·φ, each of unit modal mass; false where one is infinite or has none.
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -168,6 +169,17 @@ public:
     /// together.
     virtual std::optional<double> heldDifference(int /*first*/, int /*second*/,
                                                  int /*mode*/) const {
+        return std::nullopt;
+    }
+    /// Whether the last solution held some bar across the axes apart in its own axis: see
+    /// `heldStretch`.
+    virtual bool heldBarsApart() const { return false; }
+    /// Of mode `mode` (from 1) of the last solution, the stretch of a bar across the axes whose
+    /// ends' `equations` are given, n·(u_a - u_b) as the solution held it, where it held the bar
+    /// apart in its own axis n; `along` takes the bar's w = (n, -n) at the equations as given.
+    /// None where the solution held no such bar on exactly those equations.
+    virtual std::optional<double> heldStretch(std::span<const int> /*equations*/, int /*mode*/,
+                                              std::vector<double>& /*along*/) const {
         return std::nullopt;
     }
     /// Whether the shapes have a modal mass of 1; they have a largest entry of 1 otherwise.

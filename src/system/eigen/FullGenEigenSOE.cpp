@@ -1614,8 +1614,10 @@ private:
         Matrix vectors(n, n);
         bool symmetric = false;
         theSOE->heldDifferences.clear();
+        theSOE->heldStretches.clear();
         if (const int result = solveAll(values, vectors, symmetric); result < 0) {
             theSOE->heldDifferences.clear();
+            theSOE->heldStretches.clear();
             return result;
         }
         std::vector<int> sortingID(n);
@@ -1648,11 +1650,11 @@ private:
                 report("FullGenEigenSolver::solve() - the eigenvalue ", mode + 1,
                        " is numerically undetermined or infinite\n");
         }
-        // Each difference held, of the modes found, scaled as its shape.
-        for (FullGenEigenSOE::HeldDifference& kept : theSOE->heldDifferences) {
+        // Each difference and stretch held, of the modes found, scaled as its shape.
+        const auto ofModesFound = [&](std::vector<double>& kept) {
             std::vector<double> ofMode(numModes);
             for (int mode = 0; mode < numModes; ++mode) {
-                ofMode[mode] = kept.ofMode[sortingID[first + mode]];
+                ofMode[mode] = kept[sortingID[first + mode]];
                 if (!symmetric)
                     continue;
                 double top = 0.0;
@@ -1661,8 +1663,12 @@ private:
                 if (top != 0.0)
                     ofMode[mode] /= top;
             }
-            kept.ofMode = std::move(ofMode);
-        }
+            kept = std::move(ofMode);
+        };
+        for (FullGenEigenSOE::HeldDifference& kept : theSOE->heldDifferences)
+            ofModesFound(kept.ofMode);
+        for (FullGenEigenSOE::HeldStretch& kept : theSOE->heldStretches)
+            ofModesFound(kept.ofMode);
         if (symmetric)
             scaleToLargestEntry(eigenvectors);
         return 0;
@@ -1787,6 +1793,12 @@ private:
         for (int e = 0; e < n; ++e)
             turned[e] = {Share{e, 1}};
         std::vector<std::pair<int, double>> unitMasses;
+        // Of each bar so turned, n·(u_a - u_b) as a multiple of its part's δᵀ·q.
+        struct Stretch {
+            const FullGenEigenSOE::AngledBar* bar;
+            __float128 factor;
+        };
+        std::vector<Stretch> stretchOf;
         for (const FullGenEigenSOE::AngledBar& bar : angledBars) {
             if (bar.byMass) {
                 // Of ends whose masses differ by direction, each DOF weighed by the root of its
@@ -1822,6 +1834,8 @@ private:
                     unitMasses.emplace_back(ends[i], 1.0);
                 }
                 pairs.push_back({ends.front(), -1, static_cast<double>(bar.k * squared), bar.part});
+                // w·u = z·H·r = (H·z)·r, and H·z = ∓|z| on the first r alone.
+                stretchOf.push_back({&bar, first < 0 ? length : -length});
                 continue;
             }
             const int d = static_cast<int>(bar.axis.size());
@@ -1840,6 +1854,8 @@ private:
                             shares.push_back(Share{(*end)[j], h});
                 }
             pairs.push_back({bar.first.front(), bar.second.front(), bar.k, bar.part});
+            // H's first column is ∓n, the same at both ends: n·(u_a - u_b) = ∓(r_a - r_b).
+            stretchOf.push_back({&bar, static_cast<__float128>(bar.axis[0] < 0 ? 1 : -1)});
         }
         struct Term {
             int at = -1;
@@ -2073,6 +2089,28 @@ private:
                 kept.ofMode[c] = static_cast<double>(difference);
             }
         }
+        // A bar across the axes keeps its stretch so, which the entries of u in double precision
+        // lose as a pair's difference: a double shape strains a bar of 1.5e44 by k·(ε·|φ|)², and
+        // the quotients of a truss's highest modes came out 5.9e-6 of themselves high.
+        for (const auto& [bar, factor] : stretchOf) {
+            std::size_t p = 0;
+            while (p < held.size() && held[p].part != bar->part)
+                ++p;
+            if (p == held.size())
+                continue;
+            FullGenEigenSOE::HeldStretch& kept = theSOE->heldStretches.emplace_back();
+            kept.first = bar->first;
+            kept.second = bar->second;
+            for (const __float128 entry : bar->axis)
+                kept.axis.push_back(static_cast<double>(entry));
+            kept.ofMode.assign(n, 0.0);
+            for (int c = 0; c < size; ++c) {
+                __float128 difference = 0;
+                for (const auto& [at, weight] : deltas[p])
+                    difference += weight * shapes(at, c);
+                kept.ofMode[c] = static_cast<double>(factor * difference);
+            }
+        }
         symmetric = true;
         return 0;
     }
@@ -2248,6 +2286,34 @@ std::optional<double> FullGenEigenSOE::heldDifference(int first, int second, int
             return kept.ofMode[mode - 1];
         if (kept.first == second && kept.second == first)
             return -kept.ofMode[mode - 1];
+    }
+    return std::nullopt;
+}
+
+std::optional<double> FullGenEigenSOE::heldStretch(std::span<const int> equations, int mode,
+                                                   std::vector<double>& along) const {
+    for (const HeldStretch& kept : heldStretches) {
+        if (mode < 1 || mode > static_cast<int>(kept.ofMode.size()) ||
+            equations.size() != kept.first.size() + kept.second.size())
+            continue;
+        along.assign(equations.size(), 0.0);
+        bool same = true;
+        for (std::size_t i = 0; i < equations.size() && same; ++i) {
+            const auto at = [&](const std::vector<int>& end) {
+                return std::ranges::find(end, equations[i]) - end.begin();
+            };
+            if (const auto a = at(kept.first); a < std::ssize(kept.first))
+                along[i] = kept.axis[a];
+            else if (const auto b = at(kept.second); b < std::ssize(kept.second))
+                along[i] = -kept.axis[b];
+            else
+                same = false;
+        }
+        for (const std::vector<int>* end : {&kept.first, &kept.second})
+            for (const int e : *end)
+                same = same && std::ranges::find(equations, e) != equations.end();
+        if (same)
+            return kept.ofMode[mode - 1];
     }
     return std::nullopt;
 }

@@ -36,6 +36,7 @@ public:
         parts.clear();
         barColumns.clear();
         heldDifferences.clear();
+        heldStretches.clear();
     }
     void zeroM() override { M.zero(); }
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
@@ -56,6 +57,9 @@ public:
     bool solvesRoundedGraded() const override { return graded && scaledGraded; }
     bool heldPairsApart() const override { return !heldDifferences.empty(); }
     std::optional<double> heldDifference(int first, int second, int mode) const override;
+    bool heldBarsApart() const override { return !heldStretches.empty(); }
+    std::optional<double> heldStretch(std::span<const int> equations, int mode,
+                                      std::vector<double>& along) const override;
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
             apartAnyGap = angled = apartBelowRoundOff = comparableBodies = false;
@@ -126,6 +130,13 @@ private:
         std::vector<double> ofMode;
     };
     std::vector<HeldDifference> heldDifferences;
+    /// Of each bar across the axes held apart in its own axis, n·(u_a - u_b) of each mode.
+    struct HeldStretch {
+        std::vector<int> first, second; ///< the equations of its ends, in the order of n
+        std::vector<double> axis;       ///< n
+        std::vector<double> ofMode;
+    };
+    std::vector<HeldStretch> heldStretches;
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own

@@ -9599,3 +9599,27 @@ scenario "a support as stiff as the tie that it holds fixes a body held apart be
             {Penalty 1e50 1e50} $numberer $system $call {0.04}]
     }
 }
+
+scenario "the quotient of a mode beside a stiff bar across the axes takes the bar's stretch as held" {
+    # Held apart in its own axis, the bar of 1.5e44 at 45 degrees gives the highest modes right,
+    # but any shape in double precision strains it by k·(ε·|φ|)²: their quotients came out up to
+    # 5.9e-6 of themselves high, 1.471413e+15 for 1.4714046e+15, the count about them missed the
+    # modes, and every system and solver was refused ("is not a mode of the model: 0 eigenvalues
+    # ... lie between"). Values of the exact model, solved to some 230 digits.
+    foreach {handler numberer system call expected} {
+        {Penalty 1e10 1e10} Plain UmfPack {-genBandArpack -findLargest 5}
+            {15324895.2111 18376174.9157 76094122.4066 7.64300144052e+14 1.47140460011e+15}
+        {Penalty 1e10 1e10} RCM BandGeneral {-fullGenLapack -findLargest 5}
+            {15324895.2111 18376174.9157 76094122.4066 7.64300144052e+14 1.47140460011e+15}
+        Transformation Plain BandGeneral {-fullGenLapack -findLargest 5}
+            {802.790216711 6077.66699927 121903.860705 18376207.9362 78512199.7032}
+        {Penalty 1e14 1e14} AMD FullGeneral {-fullGenLapack -findLargest 5}
+            {665197930.544 100000000000 150335252685 6.66678518479e+18 1.33334512376e+19}
+    } {
+        angledStiffTruss cornerWithoutMass
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
