@@ -1303,6 +1303,17 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                    "infinite eigenvalue does\n");
             return false;
         }
+    // Nor is a shape of 0 a mode, whatever its eigenvalue: it balances every residual, and the
+    // motions that strain nothing take it for one of them. Solved for more modes than asked, the
+    // dense solution gave the first of a chain's three of 0 a shape of 0, and the lowest three
+    // passed as 0 0 0, where the third is 200.
+    for (int j = 0; j < eigenvalues.Size(); ++j)
+        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+            !holdsEntry(shapes, j)) {
+            report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
+                   ", ", eigenvalues(j), ", is not a mode of the model: its shape is 0\n");
+            return false;
+        }
     int first = -1, second = -1;
     double skew = 0.0;
     if (!areOrthonormal(first, second, skew)) {

@@ -501,5 +501,19 @@ TEST(ModeCheck, TheHighestModesBesideMultipliersAreBoundedWithTheStiffBarsHeldAp
     }
 }
 
+// A shape of 0 balances every residual, whatever its eigenvalue, and strains nothing: the dense
+// solution gave one for the first of a chain's modes of 0, and the call passed 0 0 0 for 0 0 200.
+TEST(ModeCheck, AShapeOfZeroIsNoMode) {
+    ErrorCapture messages;
+    const std::string script =
+        chainScript("1 2 100 2 3 100 3 4 100 4 5 100 5 6 100", "1.0",
+                    analysisOf("Transformation", "Plain", "BandGeneral", "1"));
+    const Vector values{0.0};
+    const std::vector<std::vector<double>> columns{{0, 0, 0, 0, 0}};
+    double first = 0.0;
+    EXPECT_FALSE(checkPasses(script, 5, values, columns, first, true)) << "passed " << first;
+    EXPECT_TRUE(messages.contains("its shape is 0")) << messages.text();
+}
+
 } // namespace
 } // namespace velmora

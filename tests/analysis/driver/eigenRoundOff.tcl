@@ -9623,3 +9623,15 @@ scenario "the quotient of a mode beside a stiff bar across the axes takes the ba
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "a shape of 0 is no mode" {
+    # A bar of 1e30 and a tie's penalty of 1e14 hold nodes 2 and 3 on a bar of 1000 from the
+    # support; bars of 0 leave node 6 free and nodes 4 and 5 on a bar of 100 between them: the
+    # lowest modes are 0 0 200. Solved for more modes than asked, the dense solution gave the
+    # first of its three of 0 a shape of 0, which balances every residual, and the call passed
+    # 0 0 0 with success.
+    tiedBarRowsAgree {
+        6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 1000 2 3 1e30 3 4 0.0 4 5 100 5 6 0.0} 1
+            {1} {2 3} {Penalty 1e10 1e14} Plain BandSPD {-fullGenLapack 3} {0.0 0.0 200.0}
+    }
+}
