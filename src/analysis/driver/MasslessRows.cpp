@@ -23,9 +23,9 @@ double roundOffOf(double terms) {
 // every figure is taken on its safe side by the count of its terms.
 MasslessRows::MasslessRows(std::span<const double> weights, std::span<const double> scaling,
                            const EachStiffness& forEach)
-    : least(weights.size(), 0.0), hasMass(weights.size(), false) {
+    : least(weights.size(), 0.0), rootWeight(weights.size(), 0.0), hasMass(weights.size(), false) {
     const int n = static_cast<int>(weights.size());
-    std::vector<double> scale(n, 0.0), rootWeight(n, 0.0);
+    std::vector<double> scale(n, 0.0);
     for (int k = 0; k < n; ++k) {
         hasMass[k] = weights[k] > 0.0;
         if (hasMass[k])
@@ -144,6 +144,53 @@ MasslessRows::MasslessRows(std::span<const double> weights, std::span<const doub
         floor = 1.0;
     // Of the scales' own rounding, S^(-1/2) squared within a few ε of 1/S.
     floor = floor > 0.0 ? floor * (1.0 - roundOffOf(8.0)) : std::min(floor, 0.0);
+}
+
+// Of w^(-1/2)·K_mz·S^(-1/2), the sizes of each row's terms and of each column's, whose largest
+// sums bound its norm by ‖A‖₂² ≤ ‖A‖₁·‖A‖∞: each size within a few ε of the term times its exact
+// scales, each sum within γ of the count of its terms, and the product within a few ε more. Of an
+// unsymmetric tangent the rows with mass take K_mz, the larger side taken.
+double MasslessRows::coupledStiffness(const EachStiffness& forEach) const {
+    const int n = static_cast<int>(least.size());
+    std::vector<double> coupled(n, 0.0);
+    std::vector<int> terms(n, 0);
+    bool bounded = true;
+    forEach([&](const ID& id, const Matrix& tangent, int size) {
+        for (int a = 0; a < size && bounded; ++a) {
+            const int i = id(a);
+            if (i < 0 || i >= n || !hasMass[i])
+                continue;
+            for (int b = 0; b < size; ++b) {
+                const int k = id(b);
+                if (k < 0 || k >= n || hasMass[k])
+                    continue;
+                const double term = std::max(std::abs(tangent(a, b)), std::abs(tangent(b, a)));
+                if (term == 0.0)
+                    continue;
+                if (!(least[k] > 0.0) || !std::isfinite(term)) {
+                    bounded = false;
+                    break;
+                }
+                const double scaled = term * rootWeight[i] / std::sqrt(least[k]);
+                coupled[i] += scaled;
+                coupled[k] += scaled;
+                ++terms[i];
+                ++terms[k];
+            }
+        }
+    });
+    if (!bounded)
+        return std::numeric_limits<double>::infinity();
+    double widestRow = 0.0, widestColumn = 0.0;
+    int most = 0;
+    for (int k = 0; k < n; ++k) {
+        most = std::max(most, terms[k]);
+        (hasMass[k] ? widestRow : widestColumn) =
+            std::max(hasMass[k] ? widestRow : widestColumn, coupled[k]);
+    }
+    const double up = 1.0 + roundOffOf(most + 8.0);
+    const double coupling = widestRow * widestColumn * up * up * (1.0 + roundOffOf(4.0));
+    return std::isfinite(coupling) ? coupling : std::numeric_limits<double>::infinity();
 }
 
 long double MasslessRows::weighedByDiagonal(std::span<const long double> residual) const {

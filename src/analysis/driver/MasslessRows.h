@@ -25,6 +25,10 @@ double roundOffOf(double terms);
 /// Λ above the largest eigenvalue of w^(-1/2)·K_mm·w^(-1/2), as K_mz·K_zz⁻¹·K_zm ≤ K_mm for K no
 /// less than 0.
 ///
+/// Λ bounds K_mz·y through K_mm, whose stiff parts may lie far from the rows without mass: beside
+/// them C², C no less than the norm of w^(-1/2)·K_mz·S^(-1/2), bounds it more closely where K_zz
+/// ≥ γ·S, as ‖w^(-1/2)·K_mz·y‖² ≤ C²·yᵀ·S·y ≤ C²·r_zᵀ·S⁻¹·r_z / γ², y = K_zz⁻¹·r_z.
+///
 /// Where the diagonal S of K_zz outweighs what lies beside it once scaled by S^(-1/2) both ways,
 /// K_zz ≥ γ·S, γ that scaled matrix's least Gershgorin disc, and q ≤ Σ r_k²/S_kk / γ. Where each
 /// element's own block of z, scaled by its diagonal, less a share c of it, factors, K_zz ≥ c·S
@@ -44,6 +48,8 @@ public:
     double discFloor() const { return floor; }
     /// Λ, infinite where it is not bounded.
     double weighedStiffness() const { return largest; }
+    /// C², of the elements that `forEach` walks again; infinite where it is not bounded.
+    double coupledStiffness(const EachStiffness& forEach) const;
     /// Of the residual's rows without mass, r_zᵀ·S⁻¹·r_z, infinite where one that is not 0 lies in
     /// a row whose S is not above 0.
     long double weighedByDiagonal(std::span<const long double> residual) const;
@@ -53,6 +59,7 @@ public:
 
 private:
     std::vector<double> least;
+    std::vector<double> rootWeight; ///< w^(-1/2) of the rows with mass
     std::vector<bool> hasMass;
     double floor = 0.0;
     double largest = 0.0;

@@ -5798,35 +5798,73 @@ bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,
                                 const std::vector<long double>& residuals, std::size_t rows,
                                 const MasslessRows& massless,
                                 const MasslessRows::EachStiffness& forEach, double& closest) {
+    constexpr long double unbounded = std::numeric_limits<long double>::infinity();
     const double stiffness = massless.weighedStiffness();
-    if (!std::isfinite(stiffness))
-        return false;
-    double share = 0.0;
-    for (std::size_t c = 0; c < condensed.size(); ++c) {
-        CondensedMode& mode = condensed[c];
-        mode.weighed = massless.weighedByDiagonal(
+    for (std::size_t c = 0; c < condensed.size(); ++c)
+        condensed[c].weighed = massless.weighedByDiagonal(
             std::span<const long double>(residuals.data() + c * rows, rows));
-        const long double largest = largestCondensedShift(mode.modalMass, mode.massWeighed,
-                                                          mode.allowed, mode.turnLimit, stiffness);
-        if (!(largest >= 0.0L) || !std::isfinite(mode.weighed))
+    // Of the coupling C, the distance that K_zz ≥ γ·S leaves K_mz·y is C·√(r_zᵀ·S⁻¹·r_z / m) / γ.
+    const auto within = [&](double coupled) {
+        if (!std::isfinite(stiffness) && !std::isfinite(coupled))
             return false;
-        if (mode.weighed == 0.0L)
-            continue;
-        if (!(largest > 0.0L))
+        const auto coupledTerm = [coupled](const CondensedMode& mode, long double share) {
+            return std::sqrt(static_cast<long double>(coupled) * mode.weighed / mode.modalMass) /
+                   share;
+        };
+        double share = 0.0;
+        for (const CondensedMode& mode : condensed) {
+            const long double largest =
+                std::isfinite(stiffness)
+                    ? largestCondensedShift(mode.modalMass, mode.massWeighed, mode.allowed,
+                                            mode.turnLimit, stiffness)
+                    : 0.0L;
+            if (!(largest >= 0.0L) || !std::isfinite(mode.weighed))
+                return false;
+            if (mode.weighed == 0.0L)
+                continue;
+            // The share that the coupling needs: q/m = r_zᵀ·K_zz⁻¹·r_z / m within what is
+            // allowed, and its distance within the room that the rows with mass leave.
+            long double byCoupling = unbounded;
+            const long double room =
+                static_cast<long double>(std::min(mode.allowed, mode.turnLimit)) -
+                std::sqrt(mode.massWeighed / mode.modalMass);
+            if (std::isfinite(coupled) && room > 0.0L && mode.allowed > 0.0)
+                byCoupling = std::max(mode.weighed /
+                                          (static_cast<long double>(mode.allowed) * mode.modalMass),
+                                      coupledTerm(mode, 1.0L) / room);
+            const long double needed =
+                std::min(largest > 0.0L ? mode.weighed / largest : unbounded, byCoupling);
+            if (!std::isfinite(needed))
+                return false;
+            share = std::max(share, shareAsDouble(needed));
+        }
+        if (share > 0.0 && !massless.holdsFloor(share, forEach))
             return false;
-        share = std::max(share, shareAsDouble(mode.weighed / largest));
-    }
-    if (share > 0.0 && !massless.holdsFloor(share, forEach))
-        return false;
-    for (const CondensedMode& mode : condensed) {
-        // q within its share of the floor, and the distance as `largestCondensedShift` sums it.
-        const long double q = share > 0.0 ? mode.weighed / share : 0.0L;
-        const auto distance = static_cast<double>(
-            std::sqrt(mode.massWeighed / mode.modalMass) +
-            std::sqrt(static_cast<long double>(stiffness) * q / mode.modalMass));
-        closest = std::max(closest, distance / allowedDistance(mode.value));
-    }
-    return true;
+        double farthest = closest;
+        for (const CondensedMode& mode : condensed) {
+            // q within its share of the floor, and the distance as `largestCondensedShift` sums
+            // it, or by the coupling where that is closer.
+            const long double q = share > 0.0 ? mode.weighed / share : 0.0L;
+            long double moved =
+                std::isfinite(stiffness)
+                    ? std::sqrt(static_cast<long double>(stiffness) * q / mode.modalMass)
+                    : unbounded;
+            if (std::isfinite(coupled))
+                moved = std::min(moved, share > 0.0 ? coupledTerm(mode, share) : 0.0L);
+            const auto distance =
+                static_cast<double>(std::sqrt(mode.massWeighed / mode.modalMass) + moved);
+            farthest = std::max(farthest, distance / allowedDistance(mode.value));
+        }
+        closest = farthest;
+        return true;
+    };
+    // Λ first, and where it bounds no share, the coupling, which walks the elements again: beside
+    // a bar of 2e300 between two masses, a node without mass that a bar of 2e14 holds to the
+    // support and one of 2 to that pair's end weighed its residual by Λ of the pair's 2.7e300,
+    // and the mode of a tie's penalty of 1e6, 335008.6, was refused however small that residual,
+    // where the bar of 2 leaves C² some 1e-14.
+    return within(std::numeric_limits<double>::infinity()) ||
+           within(massless.coupledStiffness(forEach));
 }
 
 // Of the highest modes, the lowest found may have an eigenvalue not found just below it, and so

@@ -118,5 +118,53 @@ TEST(MasslessRows, LargestShiftLeavesTheDistanceAndTurnWithin) {
     EXPECT_NEAR(largestCondensedShift(2.0, 0.0, 0.5, 0.2, 0.0), 1.0, 1e-15);
 }
 
+// Of w^(-1/2)·K_mz·S^(-1/2), the bound C² of its norm's square lies above it, and beside a stiff
+// pair far below Λ: a node without mass held by 2e14 to the support and by 2 to the end of a bar
+// of 2e300 couples to the rows with mass by the 2 alone. Where a row without mass that an element
+// couples has no scale, nothing bounds it.
+TEST(MasslessRows, BoundsTheCouplingOfTheRowsWithoutMass) {
+    const auto bar = [](double k) { return Matrix{{k, -k}, {-k, k}}; };
+    Elements pair;
+    pair.add(ID{2}, Matrix{{2e14}});
+    pair.add(ID{2, 0}, bar(2.0));
+    pair.add(ID{0, 1}, bar(2e300));
+    const std::vector<double> pairWeights{1.0, 3.0, 0.0};
+    const MasslessRows beside(pairWeights, pair.diagonal(3), pair.each());
+    const double single = 4.0 / (2e14 + 2.0);
+    EXPECT_GE(beside.coupledStiffness(pair.each()), single);
+    EXPECT_LE(beside.coupledStiffness(pair.each()), single * (1.0 + 1e-12));
+    EXPECT_GE(beside.weighedStiffness(), 2e300);
+
+    // Two rows of each kind, A = [[a, 0], [b, c]] scaled: its norm's square is the larger
+    // eigenvalue of AᵀA.
+    Elements crossed;
+    crossed.add(ID{0, 2}, bar(3.0));
+    crossed.add(ID{1, 2}, bar(5.0));
+    crossed.add(ID{1, 3}, bar(7.0));
+    crossed.add(ID{2, 3}, bar(1.0));
+    const std::vector<double> weights{2.0, 0.5, 0.0, 0.0};
+    const std::vector<double> diagonal = crossed.diagonal(4);
+    const MasslessRows rows(weights, diagonal, crossed.each());
+    const double a = 3.0 / std::sqrt(2.0 * diagonal[2]), b = 5.0 / std::sqrt(0.5 * diagonal[2]),
+                 c = 7.0 / std::sqrt(0.5 * diagonal[3]);
+    const double p = a * a + b * b, q = c * c, r = b * c;
+    const double norm = 0.5 * (p + q) + std::sqrt(0.25 * (p - q) * (p - q) + r * r);
+    EXPECT_GE(rows.coupledStiffness(crossed.each()), norm);
+    EXPECT_LE(rows.coupledStiffness(crossed.each()), 4.0 * norm);
+
+    // Of an unsymmetric tangent, the rows with mass take K_mz, whichever side is larger.
+    Elements leaning;
+    leaning.add(ID{0, 1}, Matrix{{1.0, -8.0}, {-2.0, 2.0}});
+    const std::vector<double> one{1.0, 0.0};
+    EXPECT_GE(
+        MasslessRows(one, leaning.diagonal(2), leaning.each()).coupledStiffness(leaning.each()),
+        32.0);
+
+    std::vector<double> unscaled = diagonal;
+    unscaled[3] = 0.0;
+    EXPECT_TRUE(std::isinf(
+        MasslessRows(weights, unscaled, crossed.each()).coupledStiffness(crossed.each())));
+}
+
 } // namespace
 } // namespace velmora

@@ -9635,3 +9635,18 @@ scenario "a shape of 0 is no mode" {
             {1} {2 3} {Penalty 1e10 1e14} Plain BandSPD {-fullGenLapack 3} {0.0 0.0 200.0}
     }
 }
+
+scenario "a row without mass beside a stiff pair is condensed by what couples it to the rows with mass" {
+    # Node 2 without mass, held to the support by a bar of 2e14 and to the end of a bar of 2e300
+    # by one of 2, the tie's penalty of 1e6 between masses of 3 and 1e3 beyond. Its residual moves
+    # the rows with mass by the bar of 2 alone, but was weighed by the stiff pair's 2.7e300, and
+    # the tie's mode, 335008.6, was refused by every system ("round-off of the penalties ... leaves
+    # mode 1 unbalanced"). Values of the exact model, solved to some 100 digits.
+    tiedBarRowsAgree {
+        6 {3 1.0 4 3.0 5 3.0 6 1e3} {1 2 1e14 2 3 1 3 4 1e300 4 5 10 5 6 1000} 2.0 {1} {5 6}
+            {Penalty 1e6 1e6} AMD BandGeneral {-findLargest 2} {335008.646826 2.66666666667e+300}
+        6 {3 1.0 4 3.0 5 3.0 6 1e3} {1 2 1e14 2 3 1 3 4 1e300 4 5 10 5 6 1000} 2.0 {1} {5 6}
+            {Penalty 1e6 1e6} RCM SparseGeneral {-genBandArpack -findLargest 2}
+            {335008.646826 2.66666666667e+300}
+    }
+}
