@@ -7357,12 +7357,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
     zerosBeyondMotions = motions > 0 && passedAsZero.size() > motions;
     // Where the motions were sought and none strains nothing, K has no eigenvalue of 0, and a
-    // mode that passes as one only as its bound cannot tell it from 0, no other passing apart,
-    // has no digits: beside a bar of 1e100 that holds a DOF of a supported lattice alone, the
-    // shapes that a search below a shift of -2.2e90 gave were refined to 3.7e13 and 1.96e49, the
-    // second's bound 3.9e49, far below the 6e79 that a backward-stable solution leaves of 0, and
-    // passed for 1.3e-7 and 3.6e-7.
-    if (!passedAsZero.empty() && !passedApart && motionsSought &&
+    // mode that passes as one only as its bound cannot tell it from 0 has no digits: beside a bar
+    // of 1e100 that holds a DOF of a supported lattice alone, the shapes that a search below a
+    // shift of -2.2e90 gave were refined to 3.7e13 and 1.96e49, the second's bound 3.9e49, far
+    // below the 6e79 that a backward-stable solution leaves of 0, and passed for 1.3e-7 and
+    // 3.6e-7. So are the lowest modes beside one that passes apart: of a supported chain whose
+    // bar of 1e300 ate a bar of 1e50, the lowest two, 0.5 and 8.33e49, came out 3.333333e+49
+    // 5e+49 with success beside the stiff bar's own mode.
+    if (!passedAsZero.empty() && (!passedApart || lowest) && motionsSought &&
         motionsStrainingNothing().motions.noCols() == 0)
         for (const int j : passedAsZero)
             if (!(2.0 * distance[j] < std::abs(eigenvalues(j))))

@@ -84,3 +84,25 @@ scenario "the lattice's lowest modes, refused by their residual, are solved with
     system ProfileSPD
     modesAgree [eigen -fullGenLapack 2] {1.9997301425e-16 6.666666e-13}
 }
+
+scenario "a mode that passes as 0 beside one told apart is refused where nothing strains nothing" {
+    # A supported chain whose bar of 1e50 joins two pairs that equalDOF ties, the second pair on
+    # to its end by a bar of 1e300: round-off of the assembly eats the support's 2.5 and the bar of
+    # 1e50 beside the 1e300, and the lowest two, 0.5 and 8.33e49, lie far below what that
+    # round-off leaves of 0. Every solver's came out 3.333333e+49 5e+49 with success, both within
+    # their bounds of 0 beside the stiff bar's mode told apart, though no motion of the model
+    # strains nothing.
+    foreach {system call} {
+        ProfileSPD {-genBandArpack 2}  BandGeneral {2}  ProfileSPD {-fullGenLapack 2}
+        UmfPack {-genBandArpack 1}
+    } {
+        barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+            {1 2 2.5  2 3 10  3 4 1e50  4 5 0.01  5 6 1e300} 1 {1}
+        equalDOF 2 3 1
+        equalDOF 4 5 1
+        constraints Transformation
+        numberer Plain
+        system $system
+        fails {eigen {*}$call} "*is not the model's to the digits given*"
+    }
+}
