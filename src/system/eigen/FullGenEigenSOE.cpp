@@ -1577,6 +1577,8 @@ public:
     explicit FullGenEigenSolver(FullGenEigenSOE* system)
         : LapackEigenSolver(4, "FullGenEigenSolver", "-"), theSOE(system) {}
 
+    void startRequest() override { theSOE->balancingTaken = false; }
+
 private:
     int findModes(int numModes, bool generalized, bool findSmallest) override {
         if (!generalized && !theSOE->standard)
@@ -1705,6 +1707,7 @@ private:
         for (int j = 0; j < numFinite; ++j)
             largest = std::max(largest, std::abs(values(sortingID[j])));
         const bool fromBelow = !theSOE->ownShifts, holdsLowest = start == 0;
+        constexpr int numCorrections = 4;
         if (theSOE->multipliers.Size() > 0) {
             theSOE->refinedFromBelow =
                 refineConstrained(K, M, isMultiplier, numAsked, findSmallest, largest, block,
@@ -1716,6 +1719,9 @@ private:
             theSOE->refinedFromBelow =
                 refineModes(Pencil{K, absoluteK, M}, numAsked, findSmallest, largest, block, shapes,
                             fromBelow, holdsLowest, theSOE->givenKept);
+            if (findSmallest && theSOE->balancedByResiduals)
+                for (int pass = 0; pass < numCorrections; ++pass)
+                    correctByResiduals(Pencil{K, absoluteK, M}, 0, numAsked, block, shapes);
         }
         // The Ritz values come in ascending order, as the block was.
         for (int j = 0; j < width; ++j) {
@@ -2328,6 +2334,17 @@ bool FullGenEigenSOE::holdStiffPairsApart() {
 }
 
 bool FullGenEigenSOE::solveRefusedLowestAnew() {
+    // Where no part's stiffness was eaten at any equation, the lowest modes refused as refined
+    // are solved once more and balanced by Newton's correction by their residuals summed in
+    // extended precision: asked for all eight modes of a truss of bars of 3.5e-5 to 3.5e3, the
+    // refinement left the third, 3.52247e-05, a residual of 9.8e-6 of its K·x, and the fourth
+    // 0.00183032 for 0.00183016. Beside a stiffness that round-off ate, the correction would lead
+    // the shapes to the rounded K's modes.
+    if (!standard && !apart && !balancingTaken && eatsNothing()) {
+        balancedByResiduals = balancingTaken = true;
+        return true;
+    }
+    balancedByResiduals = false;
     // Of the lowest modes, the stiff pairs held apart as for the highest, where no other part
     // left in the sums eats a stiffness beside it: a bar of 5e44 from a support's penalty of 1e20
     // ate the penalty, and the lowest mode of 1e-8 of a soft bar beyond came out -2.9e-6, where
@@ -2384,6 +2401,15 @@ std::vector<double> FullGenEigenSOE::softestStiffnesses() const {
             if (id(a) >= 0 && id(a) < n && m(a, a) != 0.0)
                 softest[id(a)] = std::min(softest[id(a)], std::abs(m(a, a)));
     return softest;
+}
+
+bool FullGenEigenSOE::eatsNothing() const {
+    const std::vector<double> softest = softestStiffnesses();
+    for (int i = 0; i < A.size(); ++i)
+        if (std::isfinite(softest[i]) &&
+            !(softest[i] >= eatenShare * std::abs(static_cast<double>(*A.at(i, i)))))
+            return false;
+    return !parts.empty();
 }
 
 bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const {

@@ -62,7 +62,8 @@ public:
                                       std::vector<double>& along) const override;
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
-            apartAnyGap = angled = apartBelowRoundOff = comparableBodies = false;
+            apartAnyGap = angled = apartBelowRoundOff = comparableBodies = balancedByResiduals =
+                false;
     }
 
 private:
@@ -115,6 +116,9 @@ private:
     /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
     /// that a motion free of the pairs needs.
     bool eatsNoneBeside(const std::vector<StiffPair>& pairs) const;
+    /// Whether round-off of the sums at each equation keeps every part's stiffness there, a
+    /// support's or a penalty's too, beyond the share that counts it eaten.
+    bool eatsNothing() const;
 
     ColumnStorage<double> A, M;
     std::vector<Part> parts;
@@ -140,6 +144,10 @@ private:
     ID multipliers;
     bool refinedFromBelow = false; ///< whether the last solution took the block from below
     bool ownShifts = false;        ///< whether the next refines each mode at a shift of its own
+    /// Whether the next solution balances the lowest modes asked for by Newton's correction by
+    /// their residuals summed in extended precision, after their refinement, and whether a
+    /// solution of this request took that route already, which is taken once.
+    bool balancedByResiduals = false, balancingTaken = false;
     /// Whether the last solution left the DOFs without mass to the general solution, their
     /// stiffness singular to round-off, and whether the next condenses them over the motions that
     /// stiffness holds.

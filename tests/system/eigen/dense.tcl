@@ -2704,3 +2704,44 @@ scenario "the graded solution scaled below the largest double is refused on a ga
         modesAgree $values {5.0200265956 3e200} 1e-6
     }
 }
+
+# A plane truss fixed at node 1, tied at nodes 2, 3 and 5 in y, of bars of 3.5e-5 to 3.5e3 and
+# masses of 5e-7 to 150, free to swing at two motions.
+proc softTiedTruss {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y m1 m2} {1 0 0 2e1 2e1  2 1 0 5e-7 5e-7  3 2 0 1.5 1.5  4 0 1 1.5e2 3.5e1
+        5 1 1 1.5e-5 1.5e-5  6 2 1 1 1} {
+        node $node $x $y -mass $m1 $m2
+    }
+    set tag 0
+    foreach {a b E} {1 2 3.5e3  1 4 7.25e1  2 4 7.25e-1  2 5 2e-4  3 6 3.5e-5  4 5 2e-3
+        5 6 2e-2} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+    equalDOF 3 5 2
+    equalDOF 3 2 2
+}
+
+scenario "the lowest modes of the whole spectrum are balanced to their own digits" {
+    # Asked for every mode, the refinement has no shape beyond the highest to part them by, and
+    # the dense solution leaves those far below the largest, 7e9, unbalanced by its round-off:
+    # the third, 3.52247e-05, was refused with a residual of 9.8e-6 of its K·φ. Refused so, where
+    # no part's round-off ate the stiffness beside it, they are solved once more and balanced by
+    # Newton's correction by the residuals summed in extended precision. Values of the exact
+    # model, to some 60 digits; the two lowest lie at 0 and 2.2e-165.
+    foreach {handler numberer system} {
+        Transformation AMD BandGeneral
+        Plain RCM FullGeneral
+    } {
+        softTiedTruss
+        constraints $handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -fullGenLapack 8] {0.0 0.0 3.5224744821e-5 0.00183016079452
+            0.171939019475 2.07941442508 1466.68484972 7000512652.42}
+    }
+}
