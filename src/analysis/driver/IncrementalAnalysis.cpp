@@ -1592,7 +1592,9 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // So is a force that the penalties' round-off leaves at such a pair's end: beside a tie's
         // penalty of 1e50 on a bar of 3.5e23, the dense solution held apart gave a chain's lowest
         // mode, 0.04, right, and its tie's force of the round-off of its ends, 1e50 times that of
-        // 5.7e-25, refused it here.
+        // 5.7e-25, refused it here; a penalty of 1e14 carries a bar's force of some 2.5 by a
+        // stretch of 2.5e-14, which the shape's doubles keep to a hundredth, and the standard
+        // problem's mode of a chain, 2.49999999881, was refused so under every system.
         const auto atHeldPair = [&] {
             const int equation = loss->equation, numEquations = theAnalysisModel.getNumEqn();
             if (!theEigenSOE->heldPairsApart() || equation < 0 || equation >= numEquations)

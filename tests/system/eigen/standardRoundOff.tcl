@@ -344,3 +344,35 @@ scenario "a standard mode keeps the stretch of each stiff bar of a row apart" {
         modesAgree [eigen -symmBandLapack -standard 1] {3.74999997185} 1e-6
     }
 }
+
+# A chain on a support's penalty at node 1: a bar of 2e17 to node 2, then bars of 5 and 200 to
+# nodes 3 and 4, which equalDOF ties, a bar of 0 to node 5 and one of 5 to node 6. Nodes 1 and 2
+# move as one on the penalty, 3 and 4 as one on the tie, and 5 and 6 as a free body.
+proc chainOnTiedPair {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6} {
+        node $node [expr {$node - 1.0}]
+    }
+    foreach {tag i j EA} {1 1 2 2e17 2 2 3 5 3 3 4 200 4 4 5 0.0 5 5 6 5} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 1 1
+    equalDOF 3 4 1
+}
+
+scenario "a standard mode keeps the stretch of a tie's penalty held apart" {
+    # The tie's penalty of 1e14 carries the bar's force of some 2.5 by a stretch of 2.5e-14,
+    # which the shape's doubles at nodes 3 and 4 keep to a hundredth: the dense solution held
+    # the tie apart and gave the second mode right, 2.49999999881, and it was refused as left
+    # unbalanced by round-off of the penalties. The check of the elements balances the tie by
+    # the difference held. Values of the exact model.
+    foreach {numberer system} {Plain SparseSPD RCM BandSPD AMD SparseGeneral} {
+        chainOnTiedPair
+        constraints Penalty 1e10 1e14
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 4] {0 2.49999999875 10 4999999940} 1e-6 1e-4
+    }
+}
