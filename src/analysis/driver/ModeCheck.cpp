@@ -4716,7 +4716,7 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
     // Each row's partner in a pair held apart, -1 where none and -2 where it is the end of more
     // than one: differences held around a row that two pairs share move it by the sum of their
     // gaps, and around a loop may fit no shape at all.
-    std::vector<int> partner(theSystem.heldPairsApart() && into.empty() ? n : 0, -1);
+    std::vector<int> partner(theSystem.heldPairsApart() ? n : 0, -1);
     if (!partner.empty())
         forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
             const ID& id = element.getID();
@@ -4725,6 +4725,13 @@ std::vector<long double> ModeCheck::residualBoundsOfElements(const std::vector<b
                 return;
             const int a = id(std::get<0>(*spring)), b = id(std::get<1>(*spring));
             if (a < 0 || a >= n || b < 0 || b >= n || a == b || !theSystem.heldDifference(a, b, 1))
+                return;
+            // A row merged into another is no end of its pair in the merged model; the pairs
+            // between rows left as they were are held there as in the model: beside a bar of
+            // 1e300 to a joint without mass, merged into the node beyond, a bar of 1e14 held apart
+            // was balanced by its ends' doubles alone, which keep its stretch of 1e-12 of their
+            // motion to some 1e-4, and a chain's highest two, 1000.009 and 1.01e17, were refused.
+            if (!into.empty() && (into[a] != a || into[b] != b))
                 return;
             for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
                 partner[end] = partner[end] == -1 || partner[end] == other ? other : -2;

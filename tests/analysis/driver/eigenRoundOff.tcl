@@ -9650,3 +9650,20 @@ scenario "a row without mass beside a stiff pair is condensed by what couples it
             {335008.646826 2.66666666667e+300}
     }
 }
+
+scenario "a stiff pair held apart is balanced by its difference beside a joint merged across a bar" {
+    # Node 4, without mass, hangs on a bar of 1e300 to node 5 and is merged into it; the bar of
+    # 1e14 between nodes 2 and 3, held apart, keeps its stretch of some 1e-12 of the motion in
+    # its ends' doubles to some 1e-4 alone, and with a row merged the residual took no held
+    # difference: every system and solver refused the highest two ("which no solution by K of
+    # the elements bounds").
+    foreach {handler numberer system call} {
+        Transformation RCM SparseSPD {-fullGenLapack -findLargest 2}
+        Transformation AMD UmfPack {-genBandArpack -findLargest 2}
+        Plain Plain ProfileSPD {-findLargest 2}
+    } {
+        tiedBarRowsAgree [list 6 {1 0.1 2 1e-3 3 0.1 5 1.0 6 0.1} \
+            {1 2 100 2 3 1e14 3 4 1 4 5 1e300} 1 {1} {5 6} $handler $numberer $system $call \
+            {1000.00900901 1.01e17}]
+    }
+}
