@@ -376,3 +376,31 @@ scenario "a standard mode keeps the stretch of a tie's penalty held apart" {
         modesAgree [eigen -symmBandLapack -standard 4] {0 2.49999999875 10 4999999940} 1e-6 1e-4
     }
 }
+
+# A chain of unit masses on a support at node 1: bars of 2.5 and 10 to nodes 2 and 3, which
+# equalDOF ties, a bar of 1e50 to node 4, tied to node 5 across a bar of 0.01, and a bar of 1e300
+# to node 6. The lowest mode moves the five as one on the bar of 2.5, 2.5/3.
+proc chainOnBarsBeyondSinglePrecision {} {
+    barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+        {1 2 2.5 2 3 10 3 4 1e50 4 5 0.01 5 6 1e300} 1.0 {1}
+    equalDOF 2 3 1
+    equalDOF 4 5 1
+}
+
+scenario "a stiffness eaten beside a share beyond the range of a float is eaten" {
+    # The bar of 1e300 eats the bar of 1e50 at node 4, but the smallest share of each diagonal
+    # was kept in single precision, where 1e50 counts as infinite and never eaten: the banded
+    # solver's round-off of 0 for the lowest mode was refined to 5e+49, the rest of K's
+    # round-off agreed, and 5e+49 1e+50 2e+300 passed with success for 0.8333333 1.5e+50 2e+300.
+    foreach {handler numberer system} {
+        Transformation RCM Diagonal Transformation AMD UmfPack Plain RCM SparseSYM
+    } {
+        chainOnBarsBeyondSinglePrecision
+        constraints $handler
+        numberer $numberer
+        system $system
+        if {![catch {eigen -symmBandLapack -standard 3} values]} {
+            modesAgree $values {0.833333333333 1.5e50 2e300} 1e-6
+        }
+    }
+}
