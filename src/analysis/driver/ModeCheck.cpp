@@ -1863,8 +1863,11 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     // three modes of a truss beside a bar of 3e27, 8.944270e-08 0.8944278 and 5.000005e+19, a
     // second call of the default solver gave 3e+21 for the third with success.
     constexpr double resolvedSpread = 1e8;
+    // A count proved the gap above the highest mode only where it still lies below the count's
+    // shift: see `provenGap`.
+    const bool gapProven = gapCounted && highest < gapCountedBelow;
     const bool mayMissCopy = shiftOfSolution < 0.0 || partsWithMass() > 1 ||
-                             (!roundOffReaches && !gapCounted && copiesFound() && aboveZero() &&
+                             (!roundOffReaches && !gapProven && copiesFound() && aboveZero() &&
                               coupledPartsWithMass() > 1);
     const auto spreadBeyondSolution = [&] {
         double lowestFound = highest;
@@ -1873,8 +1876,8 @@ bool ModeCheck::reportMissedMode(const char* caller) {
                 lowestFound = value;
         return highest > resolvedSpread * lowestFound;
     };
-    const bool mayMissBeyondSpread = !gapCounted && spreadBeyondSolution() && aboveZero();
-    if (!roundOffReaches && !mayMissBeyondSpread && (!mayMissCopy || gapCounted || !aboveZero()))
+    const bool mayMissBeyondSpread = !gapProven && spreadBeyondSolution() && aboveZero();
+    if (!roundOffReaches && !mayMissBeyondSpread && (!mayMissCopy || gapProven || !aboveZero()))
         return false;
     const auto missedWellBelow = [&] {
         const double margin = margins[std::size(margins) - 1], shift = highest * (1.0 - margin);
@@ -10228,6 +10231,15 @@ double ModeCheck::provenGap(int mode) {
     const double value = eigenvalues(mode);
     if (!countsGap(mode))
         return gap;
+    // A count proves the gap up to its shift alone: where refinement moved the highest mode to
+    // or past it, it is counted anew. Beside bars of 1e95 and 3e25, the count above a truss's
+    // fourth mode as the solver gave it, 6e25, proved the gap there, the refinement moved that
+    // mode to the bar of 1e95's own, and 1e+95 passed for 6e25 with success.
+    if (provenShare && gapCounted && !(value < gapCountedBelow)) {
+        provenShare.reset();
+        gapCounted = unprovenGapAbove = false;
+        gapCount.reset();
+    }
     if (!provenShare) {
         provenShare = 1.0;
         bool counted = false;
@@ -10240,6 +10252,7 @@ double ModeCheck::provenGap(int mode) {
                 inDouble && *inDouble <= eigenvalues.Size()) {
                 provenShare = share;
                 gapCounted = true;
+                gapCountedBelow = shift;
                 keepGapCount(shift, *inDouble);
                 return *provenShare * gap;
             }
@@ -10254,6 +10267,7 @@ double ModeCheck::provenGap(int mode) {
             if (below.negativePivots <= eigenvalues.Size()) {
                 provenShare = share;
                 gapCounted = true;
+                gapCountedBelow = shift;
                 keepGapCount(shift, below.negativePivots);
                 break;
             }

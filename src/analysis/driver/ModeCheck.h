@@ -1128,6 +1128,7 @@ private:
     std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
     int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
     bool gapCounted = false;                   ///< a count proved `provenShare`
+    double gapCountedBelow = 0.0;              ///< the shift of that count
     bool unprovenGapAbove = false;             ///< see `gapAboveUnproven`
     double closestShare = 0.0;                 ///< see `uncertainMode`
     double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`

@@ -404,3 +404,28 @@ scenario "a stiffness eaten beside a share beyond the range of a float is eaten"
         }
     }
 }
+
+# A chain on a support at node 1, masses of 2e-4 to 3.5e-2 on its nodes: a bar of 1e95 to node 2,
+# then bars of 0.07, 1.45e10, 40 and 3e25. The bar of 1e95 holds node 2 all but still, and its
+# own mode, 1e95, lies above the fourth, that of the bar of 3e25, 6e25.
+proc chainOfTwoStiffBars {} {
+    barsBetweenNodes 6 {1 1 2 2e-4 3 7.25e-4 4 2e-2 5 5e-3 6 3.5e-2} \
+        {1 2 5e94 2 3 3.5e-2 3 4 7.25e9 4 5 2e1 5 6 1.5e25} 2.0 {1}
+}
+
+scenario "a gap counted above a mode proves nothing once refinement moved the mode past it" {
+    # The count above the fourth mode as the banded solver gave it, 6e25, proved the gap there;
+    # the check by the elements refined that mode into the bar of 1e95's own and took the gap as
+    # still proven, and 1e+95 passed for 6e25 with success.
+    foreach {handler numberer system} {
+        Plain Plain SparseGEN Transformation Plain SparseSYM Plain AMD ProfileSPD
+    } {
+        chainOfTwoStiffBars
+        constraints $handler
+        numberer $numberer
+        system $system
+        if {![catch {eigen -symmBandLapack -standard 4} values]} {
+            modesAgree $values {0.0174923437514 40.0175076287 29000000020.0 6.0e25} 1e-6
+        }
+    }
+}
