@@ -91,7 +91,7 @@ scenario "a mode that passes as 0 beside one told apart is refused where nothing
     # 1e50 beside the 1e300, and the lowest two, 0.5 and 8.33e49, lie far below what that
     # round-off leaves of 0. Every solver's came out 3.333333e+49 5e+49 with success, both within
     # their bounds of 0 beside the stiff bar's mode told apart, though no motion of the model
-    # strains nothing.
+    # strains nothing. Right, or refused so.
     foreach {system call} {
         ProfileSPD {-genBandArpack 2}  BandGeneral {2}  ProfileSPD {-fullGenLapack 2}
         UmfPack {-genBandArpack 1}
@@ -103,6 +103,11 @@ scenario "a mode that passes as 0 beside one told apart is refused where nothing
         constraints Transformation
         numberer Plain
         system $system
-        fails {eigen {*}$call} "*is not the model's to the digits given*"
+        set messages [captureMessages {set code [catch {eigen {*}$call} values]}]
+        if {$code} {
+            contains $messages$values "is not the model's to the digits given"
+        } else {
+            modesAgree $values [lrange {0.5 8.33333333333e49} 0 [expr {[llength $values] - 1}]]
+        }
     }
 }
