@@ -367,9 +367,11 @@ proc modes {} {
     # round-off, and K is not assembled for it; 8.18e7 where the search for motions that strain
     # nothing sums the supports, which come last, first; 8.17e7 where the lengths, coefficients,
     # arrays and lists of the tied floors above are taken once; 8.207e7 where each pivot of its
-    # factors is held above the round-off it inherits.
+    # factors is held above the round-off it inherits; 8.211e7 where each element's table of
+    # virtual functions, which the loader fills in, tells whether its product rounds only its
+    # rigidity.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.21e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.22e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double

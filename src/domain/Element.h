@@ -86,6 +86,10 @@ public:
                                           std::span<long double> /*forces*/) const {
         return false;
     }
+    /// Whether `multiplyStiffnessExactly` rounds to double precision only one factor that all of
+    /// its forces share, as a bar its EA, and forms the rest in extended precision: each force is
+    /// then within some ε of itself of the element's own, beside what extended precision rounds.
+    virtual bool multipliesByOneRigidity() const { return false; }
     /// By default the Rayleigh damping matrix.
     virtual const Matrix& getDamp() const;
     virtual const Matrix& getMass() const;

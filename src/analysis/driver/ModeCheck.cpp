@@ -4506,11 +4506,11 @@ std::optional<ModeCheck::HeldBar> ModeCheck::heldBarOf(const ID& id, const Matri
 
 // Each element's K·x, of its stiffness formed again from its geometry where it offers that and
 // `formAgain` holds, and of its tangent in extended precision otherwise.
-void ModeCheck::forEachElementProduct(
+template <bool withRigidity, class Take>
+void ModeCheck::forEachProductOf(
     const Matrix& x,
     const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
-    const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
-        take) {
+    const Take& take) {
     const int n = x.noRows(), columns = x.noCols();
     std::vector<long double> displacements, forces, exact;
     std::vector<double> values, products, magnitudes;
@@ -4533,7 +4533,9 @@ void ModeCheck::forEachElementProduct(
         exact.resize(count);
         const bool offered = id.Size() == size && formAgain(tangent, values, size) &&
                              element.multiplyStiffnessExactly(displacements, exact);
-        if (offered && agreesWithTangent(exact, tangent, values, size, products, magnitudes)) {
+        const bool formedAgain =
+            offered && agreesWithTangent(exact, tangent, values, size, products, magnitudes);
+        if (formedAgain) {
             forces.swap(exact);
         } else {
             forces.assign(count, 0.0L);
@@ -4547,8 +4549,27 @@ void ModeCheck::forEachElementProduct(
                 }
             }
         }
-        take(id, tangent, size, forces);
+        if constexpr (withRigidity)
+            take(id, tangent, size, forces, formedAgain && element.multipliesByOneRigidity());
+        else
+            take(id, tangent, size, forces);
     });
+}
+
+void ModeCheck::forEachElementProduct(
+    const Matrix& x,
+    const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+    const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
+        take) {
+    forEachProductOf<false>(x, formAgain, take);
+}
+
+void ModeCheck::forEachElementProduct(
+    const Matrix& x,
+    const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+    const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&, bool)>&
+        take) {
+    forEachProductOf<true>(x, formAgain, take);
 }
 
 // Where every DOF has mass and M is diagonal, the residual in the norm of M⁻¹ bounds a mode as
@@ -4584,11 +4605,109 @@ bool ModeCheck::boundedByMass(const std::vector<bool>& doubtfulModes) {
     };
     if (boundedMergedInPart())
         return true;
-    return mergedMoreWidely([&] {
-        const std::vector<long double> widerBounds = residualBoundsOfElements(doubtfulModes, false);
-        return (!widerBounds.empty() && boundedByMass(doubtfulModes, &widerBounds)) ||
-               boundedMergedInPart();
-    });
+    if (mergedMoreWidely([&] {
+            const std::vector<long double> widerBounds =
+                residualBoundsOfElements(doubtfulModes, false);
+            return (!widerBounds.empty() && boundedByMass(doubtfulModes, &widerBounds)) ||
+                   boundedMergedInPart();
+        }))
+        return true;
+    return boundedByOwnForming(doubtfulModes);
+}
+
+// Some ε of |K|·|φ| bounds the round-off of forming a row of K·φ of any element's tangent. Of an
+// element that forms its K·φ again in extended precision and rounds to double precision only its
+// rigidity, a factor of all its forces, that round-off is some ε of its own forces there, and what
+// extended precision rounds: a tie's penalty of 1e100 whose DOFs move as one does no work on a
+// mode, but its |K|·|φ|, 1e100 times the shape's entries, times 100 ε left the mode of a bar of
+// 2e92 held by it 4e-6 of itself uncertain: the highest six of a lattice, that mode the lowest,
+// came out right and were refused under every system and solver, where the forces bound it to
+// 4e-9 of itself.
+bool ModeCheck::boundedByOwnForming(const std::vector<bool>& doubtfulModes) {
+    constexpr double eps = std::numeric_limits<double>::epsilon(), formingUnits = 1e2;
+    constexpr long double extended = std::numeric_limits<long double>::epsilon();
+    // Of the rigidity and its product with the extension in extended precision, and of the sums
+    // of the forces into each row, one term more a force.
+    constexpr double rigidityUnits = 16.0;
+    constexpr long double extendedUnits = 64.0L;
+    const int n = shapes.noRows(), numModes = shapes.noCols();
+    if (lowest || multipliers.Size() > 0 || !constraintForces.empty() ||
+        exactProducts.size() != static_cast<std::size_t>(n) * numModes ||
+        static_cast<int>(doubtfulModes.size()) != numModes || absoluteProducts.noRows() != n ||
+        absoluteProducts.noCols() <= numModes)
+        return false;
+    bool anyOfOne = false;
+    for (FE_Element& element : theModel.getFEs())
+        anyOfOne = anyOfOne || element.multipliesByOneRigidity();
+    if (!anyOfOne)
+        return false;
+    std::vector<int> modes;
+    for (int j = 0; j < numModes; ++j)
+        if (doubtfulModes[j])
+            modes.push_back(j);
+    if (modes.empty())
+        return false;
+    const int count = static_cast<int>(modes.size());
+    Matrix picked(n, count);
+    for (int c = 0; c < count; ++c)
+        std::copy_n(shapes.column(modes[c]), n, picked.column(c));
+    std::vector<long double> products = exactProducts;
+    std::vector<long double> absolute(static_cast<std::size_t>(n) * count, 0.0L);
+    std::vector<long double> own(static_cast<std::size_t>(n) * count, 0.0L);
+    std::vector<int> terms(static_cast<std::size_t>(n), 0);
+    for (const int j : modes)
+        std::fill_n(products.begin() + static_cast<std::ptrdiff_t>(j) * n, n, 0.0L);
+    forEachElementProduct(
+        picked, [](const Matrix&, const std::vector<double>&, int) { return true; },
+        [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& forces,
+            bool byOneRigidity) {
+            for (int i = 0; i < size; ++i) {
+                if (id(i) < 0 || id(i) >= n)
+                    continue;
+                ++terms[static_cast<std::size_t>(id(i))];
+                for (int c = 0; c < count; ++c) {
+                    const std::size_t at = static_cast<std::size_t>(c) * n + id(i);
+                    const long double force = forces[static_cast<std::size_t>(c) * size + i];
+                    products[static_cast<std::size_t>(modes[c]) * n + id(i)] += force;
+                    long double sizes = 0.0L;
+                    for (int k = 0; k < size; ++k)
+                        if (id(k) >= 0 && id(k) < n)
+                            sizes += std::abs(static_cast<long double>(tangent(i, k)) *
+                                              picked(id(k), c));
+                    // The forces formed again also where the tangent's entries are 0.
+                    sizes = std::max(sizes, std::abs(force));
+                    absolute[at] += sizes;
+                    own[at] += byOneRigidity ? rigidityUnits * eps * std::abs(force)
+                                             : formingUnits * eps * sizes;
+                }
+            }
+        });
+    // Judged as that round-off in the units of |K|·|φ| that `boundedByMass` takes, the modes' own
+    // columns of it set aside for that while.
+    Matrix kept(n, count);
+    for (int c = 0; c < count; ++c)
+        for (int k = 0; k < n; ++k) {
+            const std::size_t at = static_cast<std::size_t>(c) * n + k;
+            const long double bound =
+                own[at] +
+                (extendedUnits + terms[static_cast<std::size_t>(k)]) * extended * absolute[at];
+            if (!std::isfinite(bound))
+                return false;
+            kept(k, c) = static_cast<double>(bound / (formingUnits * eps)) * (1.0 + 4.0 * eps);
+        }
+    const auto exchange = [&] {
+        for (int c = 0; c < count; ++c)
+            for (int k = 0; k < n; ++k)
+                std::swap(absoluteProducts(k, modes[c]), kept(k, c));
+        exactProducts.swap(products);
+    };
+    const double closestBefore = closestShare;
+    exchange();
+    const bool bounded = boundedByMass(doubtfulModes, nullptr);
+    exchange();
+    if (!bounded)
+        closestShare = closestBefore;
+    return bounded;
 }
 
 // A row without mass is merged first only where the others' stiffness at it lies below 1e-13 of

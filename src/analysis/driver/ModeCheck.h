@@ -378,6 +378,11 @@ private:
                          double& closest);
     bool boundedByMass(const std::vector<bool>& doubtfulModes,
                        const std::vector<long double>* rowBounds);
+    /// `boundedByMass` of the highest modes, the residual of `doubtfulModes` of each element's K·φ
+    /// formed again, and the round-off of forming each row of it that of the elements there: some
+    /// ε of its own forces of one whose product rounds only its rigidity, some ε of |K|·|φ| of
+    /// any other. False where no element's product is of one rigidity.
+    bool boundedByOwnForming(const std::vector<bool>& doubtfulModes);
     /// Of the highest modes of `modes`, bounds of each row's |K·φ - λ·M·φ| of the elements'
     /// tangents, one column of n a mode, of the model merged `partly` or not; empty where they
     /// are not finite.
@@ -494,6 +499,20 @@ private:
         const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
         const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&)>&
             take);
+    /// As `forEachElementProduct`, and whether the element so formed its K·x again by a product
+    /// that rounds only its rigidity (`FE_Element::multipliesByOneRigidity`).
+    void forEachElementProduct(
+        const Matrix& x,
+        const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+        const std::function<void(const ID&, const Matrix&, int, const std::vector<long double>&,
+                                 bool)>& take);
+    /// Of both `forEachElementProduct`: `take` of the forces, and of whether the element's
+    /// product rounds only its rigidity where `withRigidity`.
+    template <bool withRigidity, class Take>
+    void forEachProductOf(
+        const Matrix& x,
+        const std::function<bool(const Matrix&, const std::vector<double>&, int)>& formAgain,
+        const Take& take);
     /// Of a spring between equations `a` and `b` whose shape entries are `ua` and `ub`, u_a - u_b
     /// as the solution held it, where it held the two apart and the column is one of its modes as
     /// it gave them, that difference within some units of the entries' round-off of theirs: the

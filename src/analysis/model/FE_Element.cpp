@@ -211,6 +211,10 @@ bool FE_Element::multiplyStiffnessExactly(std::span<const long double> displacem
            multiplyElementStiffnessExactly(displacements, forces);
 }
 
+bool FE_Element::multipliesByOneRigidity() const {
+    return myEle && myEle->multipliesByOneRigidity();
+}
+
 const Vector& FE_Element::getResidual(Integrator* integrator) {
     if (integrator) {
         theIntegrator = integrator;

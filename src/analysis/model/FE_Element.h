@@ -68,6 +68,9 @@ public:
     /// (`Element::multiplyStiffnessExactly`), or a penalty does; false otherwise.
     virtual bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                           std::span<long double> forces);
+    /// Whether `multiplyStiffnessExactly` rounds to double precision only one factor that all of
+    /// its forces share (`Element::multipliesByOneRigidity`).
+    virtual bool multipliesByOneRigidity() const;
     /// Whether it stands for an element of the domain, not a constraint's penalty or multipliers.
     bool holdsElement() const { return myEle != nullptr; }
     /// Whether its element's mass has an entry other than 0, which a constraint's has not.

@@ -35,6 +35,8 @@ public:
     /// it was built, where its tangent turns with the chord.
     bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                   std::span<long double> forces) const override;
+    /// Its EA alone, of a bar that does not turn with its chord.
+    bool multipliesByOneRigidity() const override { return !isCorotational(); }
     const Matrix& getInitialStiff() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;

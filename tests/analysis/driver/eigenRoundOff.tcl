@@ -9667,3 +9667,51 @@ scenario "a stiff pair held apart is balanced by its difference beside a joint m
             {1000.00900901 1.01e17}]
     }
 }
+
+# A lattice of two rows of four nodes 1 apart, under penalties of 1e100 that hold node 1 and tie
+# node 6 to node 7 along x and node 7 to node 8 both ways: a bar of 2e92 up from node 4 to node 8,
+# one of 1.5e36 from node 2 to node 3, and bars of 5e-3 to 1.5e7 beside them, node 3 with a mass
+# of 5e-4 across them.
+proc latticeOfTiedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
+        node $node $x $y
+    }
+    foreach {node mx my} {1 1e3 1e3  2 1e1 1e1  3 3.5e1 5e-4  4 2e3 2e3  5 3.5e1 3.5e1
+        6 3.5e3 1.5e1  7 7.25e2 1.5e1  8 7.25e1 7.25e1} {
+        mass $node $mx $my
+    }
+    set tag 0
+    foreach {i j E} {1 2 5  1 5 1.5e4  1 6 3.5  2 3 1.5e36  2 5 5e2  2 6 1.5e7  3 4 5e-3
+        3 6 1.5e-3  3 7 2e-3  3 8 3.5e-4  4 8 2e92} {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+    equalDOF 7 6 1
+    equalDOF 8 7 1 2
+    constraints Penalty 1e100 1e100
+}
+
+scenario "a highest mode beside a tie's penalty is bounded by the forces that the tie forms" {
+    # The lowest of the six, the mode of the bar of 2e92 whose end the tie of 1e100 holds to two
+    # more DOFs, came out right of every solver, but its residual was taken with a round-off of
+    # 100 ε of |K|·|φ| in each row, which at the tie, whose DOFs move as one, is 1e100 times the
+    # shape's entries: it left the quotient 4e-6 of itself uncertain, and the mode was refused
+    # under every system and solver ("round-off may have left mode 1 ... short of the digits
+    # given"). The penalty and the bars form their K·φ again in extended precision, rounding only
+    # their own stiffness. Values of the exact model, solved to some 250 digits.
+    foreach {numberer system call} {
+        RCM SProfileSPD {-fullGenLapack -findLargest 6}
+        Plain BandGeneral {-findLargest 6}
+        RCM UmfPack {-genBandArpack -findLargest 6}
+        Plain FullGeneral {-fullGenLapack -findLargest 6}
+    } {
+        latticeOfTiedBar
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] {2.38571428431207e+90 1e+97 1e+97 1.52561486584255e+97
+            1.53118235578028e+98 8.04597701622332e+98}
+    }
+}

@@ -19,6 +19,8 @@ public:
     /// Tᵀ·K·T·u of the element's stiffness in extended precision.
     bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                   std::span<long double> forces) override;
+    /// None: T sums the element's forces, whose round-off need not cancel as they do.
+    bool multipliesByOneRigidity() const override { return false; }
 
 private:
     struct Entry {

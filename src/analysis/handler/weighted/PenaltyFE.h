@@ -13,6 +13,8 @@ public:
     /// stiffness.
     bool multiplyStiffnessExactly(std::span<const long double> displacements,
                                   std::span<long double> forces) override;
+    /// α, which is given as it stands, as the coefficients are.
+    bool multipliesByOneRigidity() const override { return true; }
 
 protected:
     using ConstraintFE::ConstraintFE;
