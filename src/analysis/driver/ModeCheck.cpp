@@ -6814,22 +6814,18 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // that squared times 5e29, gave it 1.501176e+12 where the solver's 1.5e12 was right, its
         // residual weighed by each DOF's mass 2.4e19. A quotient that moved beyond the digits
         // given, but by less than half of itself, of a shape whose residual so weighed is beyond
-        // its eigenvalue, is refused; one that moved to 0 or from it, as of a mechanism's shape
-        // 3.8e-11 beside a mode of 21.3, is a zero mode's, and judged as those are. One that moved
-        // further between two values far from 0 stands only where its residual so weighed bounds
-        // it to the digits given: beside a bar of 1e30, the iteration's -3.590694e+30 for the
-        // bar's own mode of 5e29 came out of the refinement 4.038036e+26, its residual as large.
-        // The scale that tells 0 is that of the other modes as the solver and the refinement both
-        // leave them, the smaller of the two: beside a bar of 1e200 to a joint without mass, where
-        // the shapes held 4 units of round-off, a chain's two modes came out of the refinement
-        // 2.812293e+168 and 1.994077e+169 for 0.3394776 and 3.645671, and each passed as moved
-        // from 0 by the other's quotient, with success.
+        // its eigenvalue, is refused. One that moved further stands only where its residual so
+        // weighed bounds it to the digits given: beside a bar of 1e30, the iteration's
+        // -3.590694e+30 for the bar's own mode of 5e29 came out of the refinement 4.038036e+26, its
+        // residual as large. So too where it moved to 0 or from it against the other modes: no
+        // count tells such a mode from one of 0, and its quotient is no eigenvalue's but for that
+        // bound, unless it is a mode of 0 to what a backward-stable solution leaves of it whose
+        // shape lies among the motions that strain nothing, as of the lowest modes. Beside a bar
+        // of 3.5e94 between tied nodes, a lattice's mode of 1.5e17, a light node's on a bar of
+        // 1.5e10, came out of the dense solution 9.324546e+75 and of the refinement 8.987927e+71,
+        // below 1e-6 of the highest, 7.6e78, and passed as moved to 0, with success; the modes of
+        // 0 among a lattice's ten came out within the round-off of 0 from -8.19097 and -2.9e-4.
         const Vector massDiagonal = lowest ? Vector() : heldDiagonalOfMass();
-        const auto sizeLeft = [&](int i) {
-            return i < solvedEigenvalues.Size()
-                       ? std::min(std::abs(eigenvalues(i)), std::abs(solvedEigenvalues(i)))
-                       : std::abs(eigenvalues(i));
-        };
         const auto quotientUnproven = [&](int j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
@@ -6838,12 +6834,10 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             const long double residual = residualByMass(j, massDiagonal);
             if (move < 0.5 * std::max(std::abs(value), std::abs(solved)))
                 return !(residual <= std::abs(value));
-            double highestOther = 0.0;
-            for (int i = 0; i < numModes; ++i)
-                if (i != j && eigenvalues(i) != infiniteEigenvalue && std::isfinite(eigenvalues(i)))
-                    highestOther = std::max(highestOther, sizeLeft(i));
-            return std::min(std::abs(value), std::abs(solved)) > zeroModeShare * highestOther &&
-                   !(residual <= allowedDistance(std::abs(value)));
+            const bool asZero = weighedAsZero(j) &&
+                                motionsStrainingNothing().motions.noCols() > 0 &&
+                                shareBeyondRigidMotions(j) < leastShare;
+            return !asZero && !(residual <= allowedDistance(std::abs(value)));
         };
         for (int j = 0; !lowest && stiffnessDiagonal.Size() == n && j < numModes &&
                         j < solvedEigenvalues.Size();

@@ -9715,3 +9715,67 @@ scenario "a highest mode beside a tie's penalty is bounded by the forces that th
             1.53118235578028e+98 8.04597701622332e+98}
     }
 }
+
+# Two lattices under Lagrange multipliers whose highest modes lie far apart. The first, of three
+# rows of two nodes 1 apart held at node 1, ties node 6 to node 5 and node 4 to node 2 by equalDOF
+# across bars of 3.5e94 and 5e2; a bar of 3.5e80 crosses from node 4 to node 5, and one of 1.5e10
+# holds node 3, of 1e-7, up to node 5. The second, of two rows of three, held at node 1 and node 3
+# across, node 5 tied to node 1 across, has bars of 1.5e99 to 3.5e25 beside bars of 5e-4 to 1e4.
+proc latticeTiedBesideBars {which} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    if {$which == 1} {
+        set nodes {1 0 0 5e1 5e1  2 1 0 2e-6 2e-6  3 0 1 1e-7 1e-7  4 1 1 3.5e1 3.5e1
+            5 0 2 7.25e1 7.25e1  6 1 2 1.5e2 1e8}
+        set bars {1 2 7.25e4  1 3 5e2  1 4 3.5e4  2 4 5e2  3 4 7.25e4  3 5 1.5e10  4 5 3.5e80
+            4 6 5e4  5 6 3.5e94}
+        set area 1
+    } else {
+        set nodes {1 0 0 1e-2 1.5e-2  2 1 0 5e-3 5e-3  3 2 0 2e-4 2e-4  4 0 1 5e8 5e8
+            5 1 1 5e-4 5e-4  6 2 1 0 0}
+        set bars {1 2 3.5e9  1 4 5e-1  1 5 5e48  2 3 1.5e99  2 4 3.5e98  2 5 2e97  2 6 7.25e7
+            3 5 5e-4  3 6 3.5e-2  4 5 3.5e25  5 6 1e4}
+        set area 0.5
+    }
+    foreach {node x y mx my} $nodes {
+        node $node $x $y
+        if {$mx > 0} {
+            mass $node $mx $my
+        }
+    }
+    set tag 0
+    foreach {i j E} $bars {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j $area $tag
+    }
+    fix 1 1 1
+    if {$which == 1} {
+        equalDOF 6 5 1 2
+        equalDOF 2 4 1 2
+    } else {
+        fix 3 0 1
+        equalDOF 1 5 2
+    }
+    constraints Lagrange
+}
+
+scenario "beside multipliers a highest mode whose quotient moved to 0 against the others is proved" {
+    # No factor of K keeps its digits beside the bars of 1e80 and more, and the count above the
+    # highest modes proves none missed, not their digits: a quotient that the refinement moved by
+    # more than half of itself, to below 1e-6 of the highest, passed as a mode of 0 moved from it.
+    # The first lattice's 1.5e17 came out 8.987927e+71 with success of every system and solver,
+    # the second's 3.5e16 and 1.768e51 as 1.292377e+60 3.457258e+60. Its residual weighed by the
+    # masses bounds such a quotient, or it is refused. Values of the exact model, solved to some
+    # 140 digits.
+    foreach {which system call expected} {
+        1 SProfileSPD {-fullGenLapack -findLargest 2} {1.50000005e+17 7.62722004617e+78}
+        1 BandGeneral {-findLargest 2} {1.50000005e+17 7.62722004617e+78}
+        2 Diagonal {-findLargest 5} {3.49999999996e+16 1.76776695297e+51 9.3934036144e+98
+            2.53304786206e+100 3.90047891836e+102}
+    } {
+        latticeTiedBesideBars $which
+        numberer AMD
+        system $system
+        rightOrRefused {eigen {*}$call} $expected "round-off"
+    }
+}
