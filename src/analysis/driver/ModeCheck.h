@@ -1093,6 +1093,9 @@ private:
     /// 1e-6 of its eigenvalue or of its modal mass, or, of the highest (not `lowest`), its
     /// eigenvalue `solved` of the solver moved by more than 1e-6 in the refinement.
     bool reportBrokenConstraint(const char* caller, const Vector& solved, bool lowest);
+    /// `reportBrokenConstraint` of the modes as the check leaves them, where their shapes are not
+    /// those it last passed.
+    bool constraintsKeptAsLeft(const char* caller);
     /// Names the node and DOF of an equation.
     void reportPlaceOf(int equation) const;
 
@@ -1290,9 +1293,10 @@ private:
     /// Of the last judgement, whether it passed each mode as 0 to within its bound or what a
     /// backward-stable solution leaves, rather than by its digits apart from 0.
     std::vector<bool> zeroWithinBound;
-    double zeroBelowApart = 0.0; ///< see `zeroOnlyBelow`
-    int missedAsFound = 0;       ///< see `getMissedAsFound`
-    bool uncounted = false;      ///< see `passedUncounted`
+    double zeroBelowApart = 0.0;        ///< see `zeroOnlyBelow`
+    int missedAsFound = 0;              ///< see `getMissedAsFound`
+    bool uncounted = false;             ///< see `passedUncounted`
+    Matrix shapesKeptWithinConstraints; ///< the shapes that `reportBrokenConstraint` last passed
     /// Of the last judgement, whether it refused modes that passed as 0 beyond the motions that
     /// strain nothing.
     bool zerosBeyondMotions = false;
