@@ -391,8 +391,6 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (!system)
         return fail(-1, "ArpackSolver::setSize() - no LinearSOE set\n");
     theArpackSOE->solvedShift = theArpackSOE->shift;
-    krylovBasis = Matrix();
-    krylovResidual = Vector();
     highestOfProducts = Vector();
     highestShapesOfProducts = Matrix();
     const int n = theArpackSOE->size;
@@ -495,9 +493,7 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
-    if (findSmallest)
-        keepKrylovSpace(lanczos);
-    else
+    if (!findSmallest)
         takeMissedHighest();
     if (findSmallest && alone && theArpackSOE->shift <= 0.0)
         if (const int found = findModesBelowShift(numModes, withMass); found < 0)
@@ -521,15 +517,6 @@ int ArpackSolver::finishModes(bool findSmallest) {
         if (const int result = findMissedModes(); result < 0)
             return result;
     return checkModesExist();
-}
-
-void ArpackSolver::keepKrylovSpace(Lanczos& lanczos) {
-    krylovBasis = Matrix();
-    krylovResidual = Vector();
-    if (lanczos.v.noRows() != theArpackSOE->size || lanczos.resid.Size() != theArpackSOE->size)
-        return;
-    krylovBasis = std::move(lanczos.v);
-    krylovResidual = std::move(lanczos.resid);
 }
 
 namespace {
@@ -644,8 +631,7 @@ int ArpackSolver::findMissedModes() {
     };
     if (numModes == 0 || !anyFoundBelow(thresholdBelow(0.0)))
         return 0;
-    constexpr int mostSteps = 3, mostStepsOnceMissed = 60, shortSteps = 2;
-    constexpr double farBeyond = 3.0;
+    constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
     // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ; M·x and K·x
@@ -689,34 +675,10 @@ int ArpackSolver::findMissedModes() {
     };
     if (!takeMassOfModes())
         return -1;
-    // The iteration's Krylov space, of which the modes found are Ritz vectors, holds in exact
-    // arithmetic no share of a copy that it missed, and most of the modes just above the highest
-    // found, which the steps must otherwise outgrow. The start is taken from it as well: its
-    // basis is M-orthonormal, and the residual M-orthogonal to it.
-    const int basisWidth = krylovBasis.noRows() == n ? krylovBasis.noCols() : 0;
-    Vector krylovShares(basisWidth);
-    double residualMass = 0.0;
-    if (basisWidth > 0 && krylovResidual.Size() == n) {
-        if (system.multiplyByMass(krylovResidual, ofMass) < 0)
-            return -1;
-        residualMass = krylovResidual.dot(ofMass);
-    }
-    const auto takeFromKrylovSpace = [&](Vector& v) {
-        if (basisWidth == 0)
-            return true;
-        if (system.multiplyByMass(v, ofMass) < 0)
-            return false;
-        const double residualShare = residualMass > 0.0 && std::isfinite(residualMass)
-                                         ? krylovResidual.dot(ofMass) / residualMass
-                                         : 0.0;
-        dgemv_("T", &n, &basisWidth, &unit, krylovBasis.data(), &n, ofMass.data(), &one, &none,
-               krylovShares.data(), &one);
-        dgemv_("N", &n, &basisWidth, &less, krylovBasis.data(), &n, krylovShares.data(), &one,
-               &unit, v.data(), &one);
-        if (residualShare != 0.0 && std::isfinite(residualShare))
-            v.addVector(1.0, krylovResidual, -residualShare);
-        return true;
-    };
+    // The start is not taken from the iteration's Krylov space, which in exact arithmetic holds no
+    // share of a copy that it missed: in round-off it may hold most of it. Under RCM in UmfPack,
+    // of a star of seven equal arms, the iteration gave six copies and 93.68, and a start taken
+    // from that space left the seventh copy out of every step.
     // A quotient keeps some ε·|K| / |M| of round-off: among the rigid-body modes of a free body,
     // which are 0 to that, none is missed.
     const double roundOff =
@@ -730,7 +692,7 @@ int ArpackSolver::findMissedModes() {
     // clearly above the highest mode, it is formed of K·x, and only a value below the highest by
     // more than its round-off, which the iterates' dependence magnifies, is a missed mode's. That
     // one becomes x, and the iteration goes on from it. Empty where a product fails.
-    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0, lowestOfSteps = 0.0;
+    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0;
     // x_a·M·x_c of the kept iterates, a ≤ c: the Gram matrix of M, and x₁·M·x₀ at (1, 0).
     Matrix ofMassProducts(mostSteps + 1, mostSteps + 1);
     const auto ritzBelow = [&](int count) -> std::optional<bool> {
@@ -760,7 +722,6 @@ int ArpackSolver::findMissedModes() {
                    ritz.smallestShare;
         };
         LowestRitzPair ritz = lowestRitzPair(stiffness, mass);
-        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || ritz.value > clearlyAbove + margin(ritz))
             return false;
         stiffnessOfIterates.resize(n, mostSteps);
@@ -776,7 +737,6 @@ int ArpackSolver::findMissedModes() {
                 stiffness(a, b) = stiffness(b, a) =
                     Vector(iterates.column(a), n).dot(Vector(stiffnessOfIterates.column(b), n));
         ritz = lowestRitzPair(stiffness, mass);
-        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || !(ritz.value < threshold - margin(ritz)))
             return false;
         // x, M·x and K·x become the Ritz vector's, of unit modal mass.
@@ -804,8 +764,6 @@ int ArpackSolver::findMissedModes() {
         // The start is taken from the modes once: its first solution is taken from them twice.
         Vector& start = ofStiffness;
         drawAtRandom(start);
-        if (!takeFromKrylovSpace(start))
-            return -1;
         deflate(start, 1);
         std::fill(stiffnessFormed.begin(), stiffnessFormed.end(), false);
         double lastResidual = std::numeric_limits<double>::infinity();
@@ -866,11 +824,6 @@ int ArpackSolver::findMissedModes() {
                 if (!below)
                     return -1;
                 found = *below;
-                // Two steps from the Krylov space whose lowest Ritz value lies three times as far
-                // from the shift as the highest mode and more take no third.
-                if (!found && basisWidth > 0 && step + 1 == shortSteps && threshold > shift &&
-                    lowestOfSteps - shift >= farBeyond * (threshold - shift))
-                    break;
             }
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
@@ -1412,7 +1365,6 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
-    keepKrylovSpace(lanczos);
     return 0;
 }
 

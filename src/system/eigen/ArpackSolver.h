@@ -56,9 +56,6 @@ private:
     /// Seeks, by inverse iteration against the modes found, a mode below the highest of them that
     /// the iteration missed, and takes the lowest modes over the found and the missed.
     int findMissedModes();
-    /// Keeps the basis and the residual of the iteration that gave the lowest modes, for that
-    /// search to start outside their span.
-    void keepKrylovSpace(Lanczos& lanczos);
     /// Seeks the lowest modes again about a shift below them all where some lie below the shift of
     /// the iteration.
     int findModesBelowShift(int numModes, int withMass);
@@ -97,11 +94,6 @@ private:
     ShiftedBand* belowAll = nullptr;
     /// The equations that those factors leave out, at 0 in its solutions.
     std::vector<bool> heldByMultiplier;
-    /// The Lanczos basis, M-orthonormal, and the residual that the iteration for the lowest modes
-    /// ended with: they span the Krylov space of its start, of which the modes found are Ritz
-    /// vectors. Empty where no such iteration gave the modes.
-    Matrix krylovBasis;
-    Vector krylovResidual;
     /// The highest modes that the iteration in M⁻¹·K gave where it left those far below the
     /// highest to the shifted one, and the shapes of them over the search space; empty otherwise.
     Vector highestOfProducts;

@@ -1733,3 +1733,25 @@ scenario "the iteration factors in double precision what the system asked for ca
     near [eigen -genBandArpack -findLargest 9] {0.354738919732 0.842909266184 2.41508832339
         5.07608187177 6.78900590882 21.7316779941 905.402145808 1.0e+49 1.37931034483e+52} 1e-6
 }
+
+scenario "every copy of a mode is found where the modes asked end among the copies" {
+    # Of a star of six arms, asked for its six lowest modes, the hub's and five copies of the
+    # arms', numbered Plain in UmfPack, the iteration gave four copies and 91.5412, and the search
+    # for a missed copy, whose start was taken out of the iteration's Krylov space and its
+    # residual, did not find the fifth: 91.5412 passed as the sixth mode.
+    set copy [expr {200.0 * (1.0 - cos(acos(-1) / 7.0))}]
+    foreach handler {Plain Transformation {Penalty 1e14 1e8}} {
+        foreach numberer {Plain RCM AMD} {
+            foreach system {ProfileSPD BandGeneral UmfPack SparseSYM} {
+                star 6
+                constraints {*}$handler
+                numberer $numberer
+                system $system
+                set values [eigen 6]
+                foreach value [lrange $values 1 end] {
+                    near $value $copy 1e-6
+                }
+            }
+        }
+    }
+}
