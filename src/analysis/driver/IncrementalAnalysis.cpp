@@ -461,9 +461,18 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
         // be what they gave wrong. Beside penalties of 1e100 on the ties of a chain, the band's
         // bisection gave 2 for its mode of 4e50, which was refused as round-off of the penalties.
         bool foundBelow = false;
+        // An iteration stopped at machine precision whose modes were refused goes on, here and
+        // in every route after, until its estimates vanish, as the modes of a chain beside a bar
+        // of 1e50 came right only so.
+        if ((result == modesRefused || result == modelRefused) && theEigenSOE->iterateToTheEnd()) {
+            HeldMessages again;
+            foundBelow = findCheckedModes(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                          theEigenSOE->givesUnitModalMass()) == 0;
+        }
         const bool anew =
-            result == modesRefused ||
-            (result == modelRefused && (!findSmallest || theEigenSOE->solvesWholePencil()));
+            !foundBelow &&
+            (result == modesRefused ||
+             (result == modelRefused && (!findSmallest || theEigenSOE->solvesWholePencil())));
         if (anew && (findSmallest ? theEigenSOE->lowerShiftOfRefusedModes()
                                   : theEigenSOE->solveRefusedHighestAnew())) {
             HeldMessages again;

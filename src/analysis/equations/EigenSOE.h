@@ -87,6 +87,11 @@ public:
     /// below 0 as `lowerSingularShift` does, for a solution again; false, changing nothing, where
     /// the last solution was at another shift or the system has none.
     virtual bool lowerShiftOfRefusedModes() { return false; }
+    /// Where the modes that the last solution's iteration found within machine precision were
+    /// refused, or the model by them, takes that iteration and those of the rest of the request on
+    /// until every estimate vanishes, and says so; false, changing nothing, where the system has
+    /// no such iteration or takes it so already.
+    virtual bool iterateToTheEnd() { return false; }
     /// Where the last solution refined its lowest modes in one block from a shift below the
     /// round-off of the largest, and those modes or the model by them were refused, refines each at
     /// a shift of its own in the next solution, and says so; false, changing nothing, otherwise.

@@ -654,6 +654,19 @@ bool ArpackSOE::lowerSingularShift() {
 // and masses far apart the iteration's other modes were not the model's, as -4.8e11 among the
 // lowest modes of a free frame of rigid zones whose elastic modes begin at 3.55e9, where below 0
 // it gives them.
+// An iteration that stops once every estimate is within machine precision is not always the one
+// that gets the modes right: of a chain beside a bar of 1e50 that ate the bar of 1 beside it, two
+// vectors stopped at once on 1.6e33 for 0.00494878, where a thousand restarts, and a wider
+// subspace from their vectors, gave 0.00494878.
+bool ArpackSOE::iterateToTheEnd() {
+    if (iteratesToTheEnd || processes.getProcessID() >= 0)
+        return false;
+    // From the start of the request, its draws as well.
+    startRequest();
+    iteratesToTheEnd = true;
+    return true;
+}
+
 bool ArpackSOE::lowerShiftOfRefusedModes() {
     const LinearSOESolver* solver = theSOE ? theSOE->getSolver() : nullptr;
     if (shift != 0.0 || solvedShift != 0.0 || !solver || processes.getProcessID() >= 0)

@@ -34,6 +34,7 @@ public:
     bool lowerSingularShift() override;
     bool lowerShiftOfRefusedModes() override;
     void restoreShift() override { shift = givenShift; }
+    bool iterateToTheEnd() override;
     double getSolvedShift() const override { return assembledShift; }
     const LinearSOE* getLinearSOE() const override { return theSOE; }
     bool holdsFactorsOfStiffness() const override;
@@ -172,7 +173,10 @@ private:
     bool lowerShift(double growth);
 
     double givenShift;
-    double shift;                ///< the one in use
+    double shift; ///< the one in use
+    /// Whether the iteration for the lowest modes goes on until every estimate vanishes, for the
+    /// rest of a request whose modes within machine precision were refused.
+    bool iteratesToTheEnd = false;
     double assembledShift = 0.0; ///< the one in the linear system's A - σ·M
     /// The one of the last solution, NaN before the first.
     double solvedShift = std::numeric_limits<double>::quiet_NaN();

@@ -354,11 +354,17 @@ struct ArpackSolver::Lanczos {
         return largest;
     }
 
-    static constexpr double tol = 0.0; ///< machine precision
-    /// The tolerance that `tol` stands for, and the smallest eigenvalue of the operator that the
-    /// test of convergence measures an estimate against.
+    /// Machine precision, and the smallest eigenvalue of the operator that the test of
+    /// convergence measures an estimate against.
     static constexpr double precision = std::numeric_limits<double>::epsilon() / 2;
     static inline const double smallestScale = std::cbrt(precision * precision);
+    /// The tolerance of the test of convergence, given as it stands: ARPACK puts machine precision
+    /// in place of a tolerance of 0 at its first call alone, which it takes as its own variable,
+    /// and the binding passes a copy at each call, so that every later test took 0 and an estimate
+    /// had to vanish to pass. The ten modes of a block of bricks took 15 restarts and 87
+    /// solutions, where machine precision takes 10 and 56. An iteration taken to the end, where
+    /// that one's modes were refused, tests by 0.
+    double tol = precision;
     static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3, givenStart = 1,
                          regularMode = 2;
     /// The restarts of an iteration in M⁻¹·K, beyond which the highest modes are sought about a
@@ -380,8 +386,14 @@ struct ArpackSolver::Lanczos {
     Matrix v;
 };
 
+double ArpackSolver::tolerance() const {
+    return theArpackSOE->iteratesToTheEnd ? 0.0 : Lanczos::precision;
+}
+
 void ArpackSolver::startRequest() {
     requestSeed = firstSeed;
+    if (theArpackSOE)
+        theArpackSOE->iteratesToTheEnd = false;
 }
 
 int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
@@ -468,11 +480,13 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     theArpackSOE->theSOE->expectManySolutions();
     theArpackSOE->theSOE->takeRoundOffPivots();
     Lanczos lanczos(dimension, numModes, ncv, findSmallest);
+    lanczos.tol = tolerance();
     int result = 0;
     for (std::size_t attempt = 0; attempt < sizes.size(); ++attempt) {
         const bool last = attempt + 1 == sizes.size();
         if (attempt > 0) {
             Lanczos wider(dimension, numModes, sizes[attempt], findSmallest);
+            wider.tol = tolerance();
             if (result == stalled)
                 wider.startFrom(lanczos);
             lanczos = std::move(wider);
@@ -1353,6 +1367,7 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
                         "shift below its lowest mode was found\n");
     const int ncv = std::min(withMass, numModes + std::max(numModes, 20));
     Lanczos lanczos(system.size, numModes, ncv, true);
+    lanczos.tol = tolerance();
     belowAll = &shifted;
     heldByMultiplier.assign(system.size, true);
     for (const int equation : all)
@@ -1457,6 +1472,7 @@ bool ArpackSolver::findHighestOfStiffness(int numModes, int withMass) {
     if (ncv <= numModes)
         return false;
     Lanczos lanczos = Lanczos::ofStiffness(dimension, numModes, ncv);
+    lanczos.tol = tolerance();
     // The messages of an iteration given up for the shifted one are not shown.
     HeldMessages held;
     pencil = &condensed;
@@ -1605,6 +1621,7 @@ bool ArpackSolver::findHighestBelowShift(CondensedPencil& condensed, int numMode
         if (ncv <= wanted)
             return false;
         Lanczos lanczos(dimension, wanted, ncv, true);
+        lanczos.tol = tolerance();
         pencil = &condensed;
         const int result = iterate(lanczos, true);
         pencil = nullptr;

@@ -56,6 +56,9 @@ private:
     /// Seeks, by inverse iteration against the modes found, a mode below the highest of them that
     /// the iteration missed, and takes the lowest modes over the found and the missed.
     int findMissedModes();
+    /// The tolerance of the iterations' test of convergence: machine precision, or 0 where the
+    /// system iterates to the end.
+    double tolerance() const;
     /// Seeks the lowest modes again about a shift below them all where some lie below the shift of
     /// the iteration.
     int findModesBelowShift(int numModes, int withMass);
