@@ -403,6 +403,7 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (!system)
         return fail(-1, "ArpackSolver::setSize() - no LinearSOE set\n");
     theArpackSOE->solvedShift = theArpackSOE->shift;
+    lanczosBasis = Matrix();
     highestOfProducts = Vector();
     highestShapesOfProducts = Matrix();
     const int n = theArpackSOE->size;
@@ -503,6 +504,8 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     }
     if (result < 0)
         return result;
+    if (findSmallest)
+        keepRitzPairsBeyond(lanczos);
     lanczos.extract(eigenvalues, eigenvectors, theArpackSOE->shift);
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
@@ -531,6 +534,74 @@ int ArpackSolver::finishModes(bool findSmallest) {
         if (const int result = findMissedModes(); result < 0)
             return result;
     return checkModesExist();
+}
+
+// The iteration ends with a Lanczos factorisation of the operator over its basis V, of which the
+// Ritz pairs of the tridiagonal T beyond the wanted ones approximate the modes just above the
+// highest found. A Ritz vector y of value θ and residual r holds of a mode of the operator's
+// value μ a share of |r| / |θ - μ| at most: one whose residual is small beside its distance from
+// every value of a mode below the highest found holds next to nothing of a copy that the
+// iteration missed there, which, in round-off, the rest of the basis may hold.
+void ArpackSolver::keepRitzPairsBeyond(const Lanczos& lanczos) {
+    lanczosBasis = Matrix();
+    beyondShares = Matrix();
+    beyondValues.clear();
+    beyondBounds.clear();
+    const int n = theArpackSOE->size, ncv = lanczos.ncv, beyond = ncv - lanczos.nev;
+    if (beyond <= 0 || lanczos.isRegular() || lanczos.v.noRows() != n ||
+        lanczos.v.noCols() != ncv || lanczos.ipntr[4] <= 0 || lanczos.ipntr[5] <= 0 ||
+        lanczos.resid.Size() != n)
+        return;
+    // T's subdiagonal is in the first column of ARPACK's ncv x 2 array from its second row, the
+    // diagonal in the second.
+    const double* t = lanczos.workl.data() + lanczos.ipntr[4] - 1;
+    Matrix tridiagonal(ncv, ncv);
+    for (int j = 0; j < ncv; ++j) {
+        tridiagonal(j, j) = t[ncv + j];
+        if (j > 0)
+            tridiagonal(j, j - 1) = tridiagonal(j - 1, j) = t[j];
+    }
+    int size = ncv, info = 0;
+    Vector values(ncv), work(3 * ncv);
+    const int lwork = work.Size();
+    dsyev_("V", "U", &size, tridiagonal.data(), &size, values.data(), work.data(), &lwork, &info);
+    if (info != 0 || !values.isFinite())
+        return;
+    // The same values as the iteration's own, or T is not what it was taken for.
+    std::vector<double> ritz(lanczos.workl.data() + lanczos.ipntr[5] - 1,
+                             lanczos.workl.data() + lanczos.ipntr[5] - 1 + ncv);
+    std::sort(ritz.begin(), ritz.end());
+    double largest = 0.0;
+    for (int j = 0; j < ncv; ++j)
+        largest = std::max(largest, std::abs(values(j)));
+    constexpr double sameValue = 1e-10;
+    for (int j = 0; j < ncv; ++j)
+        if (!(std::abs(ritz[j] - values(j)) <= sameValue * largest))
+            return;
+    // The residual's norm of M; the wanted values are the operator's largest in magnitude.
+    Vector ofMass(n);
+    if (theArpackSOE->multiplyByMass(lanczos.resid, ofMass) < 0)
+        return;
+    const double residualMass = lanczos.resid.dot(ofMass);
+    if (!(residualMass >= 0.0) || !std::isfinite(residualMass))
+        return;
+    const double residualNorm = std::sqrt(residualMass);
+    std::vector<int> order(ncv);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return std::abs(values(a)) < std::abs(values(b)); });
+    // The factorisation holds to some ε·|T| of round-off, which each bound takes in.
+    const double roundOff = 1e2 * ncv * std::numeric_limits<double>::epsilon() * largest;
+    beyondShares.resize(ncv, beyond);
+    for (int k = 0; k < beyond; ++k) {
+        const int j = order[k];
+        for (int i = 0; i < ncv; ++i)
+            beyondShares(i, k) = tridiagonal(i, j);
+        beyondValues.push_back(values(j));
+        beyondBounds.push_back(residualNorm * std::abs(tridiagonal(ncv - 1, j)) + roundOff);
+    }
+    lanczosBasis = lanczos.v;
+    beyondShift = theArpackSOE->shift;
 }
 
 namespace {
@@ -617,19 +688,23 @@ void drawUniform(double* into, int count, std::uint64_t& state) {
 // quotient settles, and Rayleigh-Ritz over the found shapes and its last vectors takes the lowest
 // modes. The quotient of a vector beside modes all found settles above the highest in a few steps.
 // The Krylov space of the iteration's start holds, in exact arithmetic, no share of a copy that it
-// missed, and most of the modes just above the highest found, which the search's steps must
-// otherwise outgrow: a start taken from that space as well keeps all of the copy and little of
-// those. In a model of the search over spectra of i to i⁴ of 3,000 equations, 2 to 21 modes found
-// and a copy planted at the lowest or at the one below the highest, 200 random starts each, two
-// steps from such starts, and a third only where the lowest Ritz value of the two lies within
-// three times the highest's distance from the shift, found in every case as many as three steps
-// from starts taken from the modes alone, and more where those missed many: 173 for 153 where 5
-// modes of a spectrum of i were found, 158 for 122 where 21 of i^2.5. A copy that round-off brings
-// in is one of an eigenvalue found, and a missed mode counts only below the highest found: where
-// none found lies clearly below the highest, as where one mode was asked for, no copy can be
-// missed, and the search is not made. A lower eigenvalue that is no copy is the operator's largest,
-// which the iteration's random start holds and each of its steps raises above the others, as the
-// search's steps would.
+// missed, but in round-off it may hold most of it; of its Ritz vectors beyond the wanted ones,
+// those whose residuals are small beside their distance from the highest found hold next to none of
+// it, and they are most of the modes just above the highest, which the search's steps must
+// otherwise outgrow: a start taken from them as well keeps the copy and little of those. In a model
+// of the search over spectra of i to i⁴ of 3,000 equations, 2 to 21 modes found and a copy planted
+// at the lowest, the middle or the one below the highest, one to half the modes beyond taken, 400
+// random starts each, two steps from such starts, and a third only where the lowest Ritz value of
+// the two lies within three times the highest's distance from the shift, found as many as three
+// steps from starts taken from the modes alone, and more where those missed many: 245 for 169 where
+// 10 modes of a spectrum of i were found, 286 for 175 where 21 of i²; where none was missed, they
+// took 2 to 3 solutions for 3. Within two times that distance they took fewer, but found fewer as
+// well: 1942 for 1978 of 2000 where 2 modes of i were found. A copy that round-off brings in is one
+// of an eigenvalue found, and a missed mode counts only below the highest found: where none found
+// lies clearly below the highest, as where one mode was asked for, no copy can be missed, and the
+// search is not made. A lower eigenvalue that is no copy is the operator's largest, which the
+// iteration's random start holds and each of its steps raises above the others, as the search's
+// steps would.
 int ArpackSolver::findMissedModes() {
     ArpackSOE& system = *theArpackSOE;
     const int n = system.size, numModes = eigenvalues.Size();
@@ -645,7 +720,8 @@ int ArpackSolver::findMissedModes() {
     };
     if (numModes == 0 || !anyFoundBelow(thresholdBelow(0.0)))
         return 0;
-    constexpr int mostSteps = 3, mostStepsOnceMissed = 60;
+    constexpr int mostSteps = 3, mostStepsOnceMissed = 60, shortSteps = 2;
+    constexpr double farBeyond = 3.0, heldShare = 1e-2;
     constexpr double settled = 1e-2, balanced = 1e-13, stalling = 0.9, clear = 1e-3;
     // The first steps' iterates x₁..x₃, each of unit modal mass, and the mass products that the
     // steps took, M·x₀..M·x₃, x₀ the start; K·x₁..K·x₃ where they are formed; M·Φ; M·x and K·x
@@ -689,10 +765,52 @@ int ArpackSolver::findMissedModes() {
     };
     if (!takeMassOfModes())
         return -1;
-    // The start is not taken from the iteration's Krylov space, which in exact arithmetic holds no
-    // share of a copy that it missed: in round-off it may hold most of it. Under RCM in UmfPack,
-    // of a star of seven equal arms, the iteration gave six copies and 93.68, and a start taken
-    // from that space left the seventh copy out of every step.
+    // The start is not taken from the whole of the iteration's Krylov space, which in exact
+    // arithmetic holds no share of a copy that it missed: in round-off it may hold most of it.
+    // Under RCM in UmfPack, of a star of seven equal arms, the iteration gave six copies and
+    // 93.68, and a start taken from that space left the seventh copy out of every step. It is
+    // taken from the Ritz vectors beyond the wanted ones that hold at most `heldShare` of any mode
+    // below the threshold; where some are, two steps whose lowest Ritz value lies three times as
+    // far from the shift as the threshold and more take no third.
+    const int basisWidth = lanczosBasis.noRows() == n ? lanczosBasis.noCols() : 0;
+    Matrix takenShares;
+    int numTaken = 0;
+    const auto takeRitzPairsBeyond = [&](double threshold) {
+        numTaken = 0;
+        const int beyond = static_cast<int>(beyondValues.size());
+        if (basisWidth == 0 || beyondShares.noRows() != basisWidth || !(threshold > beyondShift))
+            return;
+        // The operator's value of the threshold: every mode below it has one above this, or
+        // below 0 where it lies below the shift.
+        const double ofThreshold = 1.0 / (threshold - beyondShift);
+        takenShares.resize(basisWidth, beyond);
+        for (int k = 0; k < beyond; ++k) {
+            const double value = beyondValues[k];
+            const double apart = std::min(ofThreshold - value, value);
+            if (!(apart > 0.0) || !(beyondBounds[k] <= heldShare * apart))
+                continue;
+            for (int i = 0; i < basisWidth; ++i)
+                takenShares(i, numTaken) = beyondShares(i, k);
+            ++numTaken;
+        }
+    };
+    Vector basisShares(basisWidth), takenAlong(std::max(1, beyondShares.noCols()));
+    const auto takeFromRitzPairs = [&](Vector& v) {
+        if (numTaken == 0)
+            return true;
+        if (system.multiplyByMass(v, ofMass) < 0)
+            return false;
+        // v - V·S·Sᵀ·Vᵀ·M·v, S the shares of the Ritz vectors taken.
+        dgemv_("T", &n, &basisWidth, &unit, lanczosBasis.data(), &n, ofMass.data(), &one, &none,
+               basisShares.data(), &one);
+        dgemv_("T", &basisWidth, &numTaken, &unit, takenShares.data(), &basisWidth,
+               basisShares.data(), &one, &none, takenAlong.data(), &one);
+        dgemv_("N", &basisWidth, &numTaken, &unit, takenShares.data(), &basisWidth,
+               takenAlong.data(), &one, &none, basisShares.data(), &one);
+        dgemv_("N", &n, &basisWidth, &less, lanczosBasis.data(), &n, basisShares.data(), &one,
+               &unit, v.data(), &one);
+        return true;
+    };
     // A quotient keeps some ε·|K| / |M| of round-off: among the rigid-body modes of a free body,
     // which are 0 to that, none is missed.
     const double roundOff =
@@ -706,7 +824,7 @@ int ArpackSolver::findMissedModes() {
     // clearly above the highest mode, it is formed of K·x, and only a value below the highest by
     // more than its round-off, which the iterates' dependence magnifies, is a missed mode's. That
     // one becomes x, and the iteration goes on from it. Empty where a product fails.
-    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0;
+    double clearlyAbove = 0.0, threshold = 0.0, quotient = 0.0, scale = 1.0, lowestOfSteps = 0.0;
     // x_a·M·x_c of the kept iterates, a ≤ c: the Gram matrix of M, and x₁·M·x₀ at (1, 0).
     Matrix ofMassProducts(mostSteps + 1, mostSteps + 1);
     const auto ritzBelow = [&](int count) -> std::optional<bool> {
@@ -736,6 +854,7 @@ int ArpackSolver::findMissedModes() {
                    ritz.smallestShare;
         };
         LowestRitzPair ritz = lowestRitzPair(stiffness, mass);
+        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || ritz.value > clearlyAbove + margin(ritz))
             return false;
         stiffnessOfIterates.resize(n, mostSteps);
@@ -751,6 +870,7 @@ int ArpackSolver::findMissedModes() {
                 stiffness(a, b) = stiffness(b, a) =
                     Vector(iterates.column(a), n).dot(Vector(stiffnessOfIterates.column(b), n));
         ritz = lowestRitzPair(stiffness, mass);
+        lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || !(ritz.value < threshold - margin(ritz)))
             return false;
         // x, M·x and K·x become the Ritz vector's, of unit modal mass.
@@ -778,6 +898,9 @@ int ArpackSolver::findMissedModes() {
         // The start is taken from the modes once: its first solution is taken from them twice.
         Vector& start = ofStiffness;
         drawAtRandom(start);
+        takeRitzPairsBeyond(threshold);
+        if (!takeFromRitzPairs(start))
+            return -1;
         deflate(start, 1);
         std::fill(stiffnessFormed.begin(), stiffnessFormed.end(), false);
         double lastResidual = std::numeric_limits<double>::infinity();
@@ -838,6 +961,9 @@ int ArpackSolver::findMissedModes() {
                 if (!below)
                     return -1;
                 found = *below;
+                if (!found && numTaken > 0 && step + 1 == shortSteps && threshold > shift &&
+                    lowestOfSteps - shift >= farBeyond * (threshold - shift))
+                    break;
             }
             if (!found) {
                 if (std::abs(previous - quotient) < settled * std::abs(quotient))
@@ -1376,6 +1502,7 @@ int ArpackSolver::findModesBelowShift(int numModes, int withMass) {
     belowAll = nullptr;
     if (result < 0)
         return result;
+    lanczosBasis = Matrix();
     lanczos.extract(eigenvalues, eigenvectors, below);
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,

@@ -59,6 +59,9 @@ private:
     /// The tolerance of the iterations' test of convergence: machine precision, or 0 where the
     /// system iterates to the end.
     double tolerance() const;
+    /// Keeps the Ritz pairs of the iteration for the lowest modes beyond those wanted, for that
+    /// search to start outside those of them that hold no share of a lower mode.
+    void keepRitzPairsBeyond(const Lanczos& lanczos);
     /// Seeks the lowest modes again about a shift below them all where some lie below the shift of
     /// the iteration.
     int findModesBelowShift(int numModes, int withMass);
@@ -97,6 +100,12 @@ private:
     ShiftedBand* belowAll = nullptr;
     /// The equations that those factors leave out, at 0 in its solutions.
     std::vector<bool> heldByMultiplier;
+    /// The Lanczos basis, M-orthonormal, of the iteration that gave the lowest modes, the
+    /// eigenvectors over it of the Ritz pairs beyond the wanted ones, their values of the operator
+    /// and the bounds of their residuals, and its shift. Empty where no such iteration gave them.
+    Matrix lanczosBasis, beyondShares;
+    std::vector<double> beyondValues, beyondBounds;
+    double beyondShift = 0.0;
     /// The highest modes that the iteration in M⁻¹·K gave where it left those far below the
     /// highest to the shifted one, and the shapes of them over the search space; empty otherwise.
     Vector highestOfProducts;
