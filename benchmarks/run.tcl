@@ -199,7 +199,10 @@ proc modes {} {
     # each row's own stiffness. 4.86 % where the residual of the assembled K·φ in double
     # precision, each entry widened by the round-off of its row's terms, proves the digits that
     # the worst case left in doubt, 0.3 of them, and the elements' K·φ is not formed again.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.049
+    # 5.58 % where the iteration stops at machine precision and the search for a missed copy
+    # starts outside the modes found alone: the floors' third and fourth modes, a close pair at
+    # 1.9 times the search's threshold, keep its third step, 1.15e6 -> 1.62e6 instructions.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0561
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -210,7 +213,7 @@ proc modes {} {
     # into new memory, as of the first floor's basis to the others, fills it once, and a basis of
     # full rank is kept as it is.
     show "  the check's share of two modes under Lagrange" \
-        [checkShareOf tiedFloors {Lagrange 2}] <= 0.049
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0625
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.
@@ -269,7 +272,7 @@ proc modes {} {
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
     show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.42
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.612
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.6172
     # With beams between the columns' heads, the count of the modes below a shift in quadruple
     # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
     # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
@@ -334,18 +337,22 @@ proc modes {} {
     # 4.51 %. K·Φ summed from the entries as the elements added them, K's rows not made for it:
     # 6.44e5 of 1.345e7 and 4.79 %, and of 3,843 equations 4.09 %; of 1 to 15 modes each share
     # fell, by up to 0.65 %, and of 16 to 21, whose three passes read a third more entries than
-    # the rows hold, each rose by up to 0.12 %. Each limit stands some 3e-5 above its figure, as
-    # the instructions of the solution itself vary by some 3e-4.
+    # the rows hold, each rose by up to 0.12 %. Where the iteration stops once every estimate is
+    # within machine precision, not at 0, the call of 16 modes of 3,843 equations takes 2.09e8
+    # instructions for 3.6e8, and the check, which searches for a missed copy from outside the
+    # modes found and the Ritz vectors converged beyond them, about as many as before, 1.13e7:
+    # its share rose to between 1.74 % and 6.04 %, and of 6 bays and 30 storeys to between 2.37 %
+    # and 6.92 %, above the goal of 5 %. Each limit stands some 2e-4 above its figure.
     foreach {numModes limit} {
-        1 0.0173 2 0.0409 3 0.0402 4 0.036 5 0.0435 6 0.0316 11 0.0399 12 0.0364 13 0.0394
-        14 0.0328 15 0.0339 16 0.0316 17 0.0377 18 0.0391 19 0.042 20 0.0421 21 0.0409
+        1 0.0177 2 0.042 3 0.043 4 0.0437 5 0.0525 6 0.0489 11 0.0584 12 0.0596 13 0.0575
+        14 0.0584 15 0.0577 16 0.0607 17 0.0598 18 0.0599 19 0.0551 20 0.0604 21 0.0595
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0235 2 0.048 3 0.0456 4 0.0451 5 0.0433 6 0.0365 11 0.037 12 0.0467 13 0.049
-        14 0.0445 15 0.0454 16 0.0452 17 0.0419 18 0.0407 19 0.0414 20 0.0413 21 0.0449
+        1 0.0239 2 0.049 3 0.0491 4 0.0524 5 0.0629 6 0.0597 11 0.0691 12 0.0677 13 0.0675
+        14 0.065 15 0.0665 16 0.0671 17 0.0684 18 0.0658 19 0.0695 20 0.0656 21 0.0665
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit
