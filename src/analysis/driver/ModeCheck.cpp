@@ -2753,25 +2753,26 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // at σ = 1.2e5, which lost the digits of the joints beside it, and a chain's highest two,
 // 120000 and 5.000005e+42, were refused. A bar to a joint without mass may lie far below σ·M and
 // far above the elements beside it all the same: where no count holds, each bar beyond
-// `looserUnits` times the softest element's stiffness is held too. Beside a bar of 1e47 across
+// `looserUnits` times the softest element's stiffness is held too, where its tangent is a bar's
+// to the round-off of each entry, as no beam's is. Beside a bar of 1e47 across
 // the axes to a joint without mass, the sums there kept nothing of the bars of 1.5e3 and 1.5e5
 // beside it, and the count above a truss's highest mode, 2.517857e+54, was refused.
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
     constexpr double looserUnits = 1e12;
-    const auto countHolding = [&](double units) -> std::optional<int> {
+    const auto countHolding = [&](double units, double exactTo) -> std::optional<int> {
         for (const bool barsAfterFirst : {false, true})
             for (const bool multipliersAfterFirst : {false, true}) {
                 if (multipliersAfterFirst && multipliers.Size() == 0)
                     continue;
                 if (const std::optional<int> counted =
                         countBelowBesideStiffBars(shift, barsAfterFirst, multipliersAfterFirst,
-                                                  orBordered, nullptr, 0.0, units))
+                                                  orBordered, nullptr, 0.0, units, exactTo))
                     return counted;
             }
         return std::nullopt;
     };
     for (const double units : {stiffUnits, looserUnits})
-        if (const std::optional<int> counted = countHolding(units))
+        if (const std::optional<int> counted = countHolding(units, 0.0))
             return counted;
     const int n = shapes.noRows();
     double softest = std::numeric_limits<double>::infinity(), heaviest = generalized ? 0.0 : 1.0;
@@ -2789,13 +2790,13 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBor
     const double units = looserUnits * softest / (std::abs(shift) * heaviest);
     if (!(units > 0.0 && units < looserUnits) || !std::isfinite(units))
         return std::nullopt;
-    return countHolding(units);
+    return countHolding(units, looserUnits * std::abs(shift) * heaviest);
 }
 
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                         bool multipliersAfterFirst, bool orBordered,
                                                         BorderedFactor* kept, double pivotShare,
-                                                        double heldUnits) {
+                                                        double heldUnits, double exactTo) {
     const double countUnits = pivotShare > 0.0 ? pivotShare : std::ldexp(1e3, -112);
     const int n = shapes.noRows();
     if (n == 0)
@@ -2909,8 +2910,24 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                     if (isEquation(id(b)) && !ofMultiplier[id(b)] && tangent(a, b) != 0.0)
                         multiplierAfter[id(a)] =
                             nearer(multiplierAfter[id(a)], id(b), multipliersAfterFirst);
+        // Held apart, a bar is c·cᵀ/k alone, and what its tangent holds beyond that is lost: of a
+        // beam far stiffer along its axis than across it, that is its bending, which the soft
+        // parts beside a bar far below σ·M need.
+        const auto barToEachEntry = [&] {
+            constexpr double entryUnits = 8.0 * std::numeric_limits<double>::epsilon();
+            const double k = tangent(column, column);
+            for (int a = 0; a < size; ++a)
+                for (int b = 0; b < size; ++b) {
+                    const double own = tangent(a, column) / k * tangent(column, b);
+                    if (!(std::abs(tangent(a, b) - own) <=
+                          entryUnits * (std::abs(tangent(a, b)) + std::abs(own))))
+                        return false;
+                }
+            return true;
+        };
         if (column >= 0 && afterBar >= 0 && tangent(column, column) > stiffFrom &&
-            std::isfinite(tangent(column, column)) && isBar(tangent, size)) {
+            std::isfinite(tangent(column, column)) && isBar(tangent, size) &&
+            (tangent(column, column) > exactTo || barToEachEntry())) {
             // Two stiff bars on the same equations along one direction, as a bar and the
             // penalty of a tie across it, are one bar of their sum: held apart each, the second
             // row's pivot is the difference of terms of k1·k2/σ, which beside a bar of 1e200 and

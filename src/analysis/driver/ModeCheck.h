@@ -778,13 +778,15 @@ private:
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by
     /// `multipliersAfterFirst`; its factor in `kept`, where given, each pivot keeping
     /// `pivotShare` of the terms that form it where that is given, else the count's own share;
-    /// each bar held apart whose k lies beyond `heldUnits` times |σ| and the heaviest mass.
+    /// each bar held apart whose k lies beyond `heldUnits` times |σ| and the heaviest mass, one of
+    /// k up to `exactTo` only where each entry of its tangent is the bar's to its own round-off.
     static constexpr double stiffUnits = 1e20;
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                  bool multipliersAfterFirst, bool orBordered,
                                                  BorderedFactor* kept = nullptr,
                                                  double pivotShare = 0.0,
-                                                 double heldUnits = stiffUnits);
+                                                 double heldUnits = stiffUnits,
+                                                 double exactTo = 0.0);
     /// (K - σ·M)⁻¹·f of such a factor, of the matrix that the bars held apart border: of its
     /// solution [x; y], y = cᵀx/k of each bar, x is that of K - σ·M.
     static std::vector<Quad> solveBordered(const BorderedFactor& factor,

@@ -9580,6 +9580,38 @@ scenario "the count above the highest mode holds apart a bar far stiffer than a 
     }
 }
 
+scenario "a spring element that is a bar only to the round-off of its largest entry is no bar" {
+    # A spring element of 4.478e14 about z and 44.78 along x at a portal's foot is a bar to 1e3·ε
+    # of its largest entry. Held apart as one in the count of the highest modes, its spring along
+    # x was lost: the count between the highest seven found none where one was, and the modes,
+    # right, were refused ("is not a mode of the model: 0 eigenvalues ... lie between").
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {node x y} {1 0 0  2 5 0  3 0 3.5  4 5 3.5  5 0 7  6 5 7  101 0 0  102 5 0} {
+        node $node $x $y
+    }
+    fix 101 1 1 1
+    fix 102 1 1 1
+    foreach {tag E} {1 4478134110.787172  2 447813.4110787172  3 44.781341107871725
+        4 447813411078717.2} {
+        uniaxialMaterial Elastic $tag $E
+    }
+    element zeroLength 1 101 1 -mat 1 2 3 -dir 1 2 3
+    element zeroLength 2 102 2 -mat 3 4 -dir 1 3
+    geomTransf Linear 1
+    foreach {tag a b I} {3 1 3 8e-6  4 2 4 8000  5 3 5 8e-6  6 4 6 8e-6  7 3 4 8000  8 5 6 8e-6} {
+        element elasticBeamColumn $tag $a $b 0.01 2e11 $I 1
+    }
+    foreach node {3 4 5 6} {
+        mass $node 100 100 0
+    }
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    modesAgree [eigen -fullGenLapack -findLargest 7] {1118.547352 5972.44249442 5715562.26107
+        8000260.4253 8004280.19529 11429690.1949 146465791955.0}
+}
+
 scenario "a support as stiff as the tie that it holds fixes a body held apart beside a stiff bar" {
     # Ties' penalties of 1e50 join nodes 1 and 2, which a support of 1e50 holds, and nodes 3 and
     # 4, which a bar of 3.5e23 holds to node 2: the lowest mode is node 5's on a bar of 0.2.
