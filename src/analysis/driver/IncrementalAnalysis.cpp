@@ -806,6 +806,9 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 (modes.passedUncounted() || !tieRefusal.empty()) && modes.massIsDiagonal() &&
                 reportMissedInRigidLimit(modes.getEigenvalues(), name))
                 judged = false;
+            if (judged && findSmallest && modes.passedUncounted() &&
+                modes.reportMissedBesideStiffBars(name))
+                judged = false;
             return judged;
         };
         bool modesPassed = false;
@@ -937,6 +940,10 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // success under every system and solver, where they are 0 10.4356074.
         if (findSmallest && generalized && modes.passedUncounted() && modes.massIsDiagonal() &&
             reportMissedInRigidLimit(modes.getEigenvalues(), name))
+            return modelRefused;
+        // So too by the count with the stiff bars held apart, where the model held rigid was not
+        // formed: see `reportMissedBesideStiffBars`.
+        if (findSmallest && modes.passedUncounted() && modes.reportMissedBesideStiffBars(name))
             return modelRefused;
         // Of the standard problem a count below the modes by the assembled K proves nothing of
         // a stiffness that it lost: beside a bar of 1.5e59 that ate a bar of 1.2e12, the truss's

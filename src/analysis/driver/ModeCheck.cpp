@@ -2019,6 +2019,39 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     return false;
 }
 
+// Of the lowest modes passed uncounted, where the sums kept no digits of any count below the
+// highest, the count with the stiff bars held apart of them tells a mode missed well below it: of
+// three free parts, a node on a bar of 0, a pair on a bar of 100 and a pair that a bar of 1e100
+// joins to a joint without mass, tied by equalDOF, the dense solution gave 0 0 150 for 0 0 0
+// with success, and the model with its stiff bars held rigid, which bounds the modes, was not
+// formed where no stiffness was eaten.
+bool ModeCheck::reportMissedBesideStiffBars(const char* caller) {
+    constexpr double margin = 1e-3;
+    if (!lowest || !uncounted)
+        return false;
+    double highest = 0.0;
+    for (const double value : eigenvalues)
+        if (std::isfinite(value) && value != infiniteEigenvalue && value > highest)
+            highest = value;
+    if (!(highest > 0.0))
+        return false;
+    const double shift = highest * (1.0 - margin);
+    const int foundBelow = foundBeside(shift, margin, highest, false).first;
+    const std::optional<int> counted = countBelowBesideStiffBars(shift);
+    if (!counted || *counted <= foundBelow)
+        return false;
+    report("WARNING ", caller, "::eigen() - mode ", foundBelow + 1, " of ",
+           theSystem.getClassType(), " was missed: ", *counted,
+           *counted == 1 ? " eigenvalue" : " eigenvalues", generalized ? " of K and M" : " of K",
+           ", of the elements summed in quadruple precision beside the stiff bars, ",
+           *counted == 1 ? "lies" : "lie", " below ", shift, " where ", foundBelow,
+           foundBelow == 1 ? " was" : " were",
+           " found below it, which round-off of the assembled K beside a stiff part moved");
+    reportStiffPart(stiffestEquation());
+    report(". Keep a stiff part within some 1e8 times the stiffness beside it\n");
+    return true;
+}
+
 // A part without mass has no eigenvalue, and shares no mode with another: a DOF that a multiplier
 // or a penalty holds still, where its node has no mass, is a part of its own, as the DOFs that
 // the supports of a building's floors' centre nodes hold, whose count of the modes below the

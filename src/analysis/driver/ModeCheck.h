@@ -195,6 +195,10 @@ public:
     /// Whether `check` passed the lowest modes where round-off of the assembled K beside a stiff
     /// part could move a mode below the highest found and no count below it could be made.
     bool passedUncounted() const { return uncounted; }
+    /// Of the lowest modes passed uncounted, whether the count with the stiff bars held apart of
+    /// the sums finds more eigenvalues well below the highest than were found there, with the
+    /// refusal.
+    bool reportMissedBesideStiffBars(const char* caller);
     /// Whether `check` bounded a highest mode by a gap below it that no count proved.
     bool passedGapUnproven() const { return belowHighest && !belowHighest->proven; }
     /// Whether `check` took the gap above the highest of the lowest modes as 0, as no count

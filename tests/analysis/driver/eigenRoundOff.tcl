@@ -9811,3 +9811,26 @@ scenario "beside multipliers a highest mode whose quotient moved to 0 against th
         rightOrRefused {eigen {*}$call} $expected "round-off"
     }
 }
+
+# Three free parts of a chain: node 1 on a bar of 0, nodes 2 and 3 on a bar of 100, and node 5,
+# which equalDOF ties to node 6, on a bar of 1e100 to node 4 without mass; unit masses but node
+# 2's of 2. Its lowest three modes are 0, its fourth 150.
+proc threeFreeParts {} {
+    barsBetweenNodes 6 {1 1.0  2 2.0  3 1.0  5 1.0  6 1.0} {1 2 0.0  2 3 100  3 4 0.0  4 5 1e100} \
+        1 {}
+    equalDOF 5 6 1
+}
+
+scenario "the lowest modes that no count of the sums proves are counted with the stiff bars held apart" {
+    # The sums at node 5 keep nothing of σ·M beside the bar of 1e100, and no count below the
+    # highest mode formed; the model with its stiff bars held rigid was not formed where no
+    # stiffness was eaten, and every system and solver gave 0 0 150 with success.
+    foreach {system solver} {UmfPack -fullGenLapack BandGeneral {} FullGeneral -genBandArpack
+        SparseGeneral -fullGenLapack} {
+        threeFreeParts
+        constraints Lagrange
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver 3] {0 0 0}
+    }
+}
