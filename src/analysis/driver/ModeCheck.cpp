@@ -1072,6 +1072,23 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
 // the counts locates the eigenvalue missed in its place, and the modes with its shape stepped
 // about it are judged as a solution's; the refusal stands where they do not pass.
 bool ModeCheck::check(int numModes, const char* caller) {
+    // Nor is a shape of 0 a mode, whatever its eigenvalue: it balances every residual, and no
+    // check of the modes tells it from one of its own. Solved for more modes than asked, the dense
+    // solution gave the first of a chain's three of 0 a shape of 0, and the lowest three passed
+    // as 0 0 0, where the third is 200. It is judged once the modes passed: refused before the
+    // check, it took the place of the refusal that sends the routes after it their own way, and
+    // a chain beside bars of 1e100 and 1e200 whose mode of 20 they give was refused.
+    const auto shapeOfZero = [&] {
+        for (int j = 0; j < eigenvalues.Size() && j < shapes.noCols(); ++j)
+            if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
+                !holdsEntry(shapes, j)) {
+                report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ",
+                       theSystem.getClassType(), ", ", eigenvalues(j),
+                       ", is not a mode of the model: its shape is 0\n");
+                return true;
+            }
+        return false;
+    };
     motionsHeldTaken = false;
     {
         HeldMessages refusal;
@@ -1092,7 +1109,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
                         again.release();
                 }
                 if (located)
-                    return true;
+                    return !shapeOfZero();
                 // The modes refused, as the solver gave them, for what the caller asks of them.
                 HeldMessages dropped;
                 checkModes(numModes, caller);
@@ -1100,13 +1117,15 @@ bool ModeCheck::check(int numModes, const char* caller) {
         }
         if (passed || !motionsHeldTaken || !lowest) {
             refusal.release();
-            return passed && !reportZeroModesMissed(caller) && constraintsKeptAsLeft(caller);
+            return passed && !reportZeroModesMissed(caller) && constraintsKeptAsLeft(caller) &&
+                   !shapeOfZero();
         }
     }
     withoutMotionsHeld = true;
     const bool passed = checkModes(numModes, caller);
     withoutMotionsHeld = false;
-    return passed && !reportZeroModesMissed(caller) && constraintsKeptAsLeft(caller);
+    return passed && !reportZeroModesMissed(caller) && constraintsKeptAsLeft(caller) &&
+           !shapeOfZero();
 }
 
 // The motions that strain no element, where M holds each, are modes of exactly 0, as many as
@@ -1299,17 +1318,6 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
                    ", ", eigenvalues(j),
                    ", is not a mode of the model: its shape moves no mass, as that of an "
                    "infinite eigenvalue does\n");
-            return false;
-        }
-    // Nor is a shape of 0 a mode, whatever its eigenvalue: it balances every residual, and the
-    // motions that strain nothing take it for one of them. Solved for more modes than asked, the
-    // dense solution gave the first of a chain's three of 0 a shape of 0, and the lowest three
-    // passed as 0 0 0, where the third is 200.
-    for (int j = 0; j < eigenvalues.Size(); ++j)
-        if (std::isfinite(eigenvalues(j)) && eigenvalues(j) != infiniteEigenvalue &&
-            !holdsEntry(shapes, j)) {
-            report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
-                   ", ", eigenvalues(j), ", is not a mode of the model: its shape is 0\n");
             return false;
         }
     int first = -1, second = -1;
