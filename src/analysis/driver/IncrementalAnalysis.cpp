@@ -842,14 +842,58 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // 1e12 by the rigid limit's guess, 4.035357e+07 missed; and a free lattice's lowest four
         // beside a bar of 1e30, 0 0 0 17.87166 for 0 0 0 5.612100, the mode missed passed as 0
         // within the round-off of the bar.
-        const auto countedBesideBars = [](ModeCheck& modes) {
+        // A mode of 0 among them is a motion that strains no element, and it stands where the
+        // counts prove as many eigenvalues within a millionth of the lowest mode above 0 of 0 as
+        // modes of 0 were found, and none below: beside a bar of 1e100 on a support's penalty of
+        // 1e12, a chain whose far part a bar of no stiffness left free gave 0 99.99999999 right,
+        // and was refused on every system for its 0.
+        const auto countedBesideBars = [this](ModeCheck& modes) {
             constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
+            constexpr double zeroShare = 1e-6, digitsGiven = 1e-7;
             const Vector& values = modes.getEigenvalues();
-            double highest = 0.0;
+            const Matrix& found = modes.getShapes();
+            double highest = 0.0, lowest = 0.0;
+            int zeros = 0;
             for (int j = 0; j < values.Size(); ++j) {
-                if (!(values(j) > 0.0) || !std::isfinite(values(j)))
+                if (!std::isfinite(values(j)))
+                    return false;
+                if (values(j) == 0.0) {
+                    Vector shape(found.noRows());
+                    for (int i = 0; i < found.noRows(); ++i)
+                        shape(i) = found(i, j);
+                    if (!strainOf(shape).unstrained)
+                        return false;
+                    ++zeros;
+                    continue;
+                }
+                if (!(values(j) > 0.0))
                     return false;
                 highest = std::max(highest, values(j));
+                lowest = lowest == 0.0 ? values(j) : std::min(lowest, values(j));
+            }
+            if (!(highest > 0.0))
+                return false;
+            // Beside such a mode the bounds of the others were not enough: a free chain beside
+            // bars of 1e50 under a tie's penalty of 1e50 gave 155.5626 for 155.4958 that way. The
+            // counts just below and above each mode above 0 take it to the digits given.
+            if (zeros > 0) {
+                const auto foundBelow = [&](double level) {
+                    int below = 0;
+                    for (int j = 0; j < values.Size(); ++j)
+                        below += values(j) < level ? 1 : 0;
+                    return below;
+                };
+                const auto countedAt = [&](double level) {
+                    const std::optional<int> counted =
+                        modes.countBelowBesideStiffBarsWeighed(level);
+                    return counted && *counted == foundBelow(level);
+                };
+                if (!countedAt(-zeroShare * lowest) || !countedAt(zeroShare * lowest))
+                    return false;
+                for (int j = 0; j < values.Size(); ++j)
+                    if (values(j) > 0.0 && (!countedAt(values(j) * (1.0 - digitsGiven)) ||
+                                            !countedAt(values(j) * (1.0 + digitsGiven))))
+                        return false;
             }
             for (const double margin : margins)
                 if (const std::optional<int> counted =

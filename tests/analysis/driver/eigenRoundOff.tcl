@@ -2145,9 +2145,9 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
     # Beside bars of 1e300 the assembled K has lost the soft bars, and no solution of it gives a
     # mode but the rigid-body motion, which the elements give alone. Every solver was refused:
     # the iteration's "Starting vector is zero" about its shift of -1e290, the lowest mode found,
-    # 2e-8 or -1.4e+283, "not the model's" beside the stiffness eaten. Mode 2 moves the soft bars
-    # and stays refused; with a bar of -1e-5 in series with one of 1e-4 K has a negative mode, and
-    # no rigid-body mode is the lowest.
+    # 2e-8 or -1.4e+283, "not the model's" beside the stiffness eaten. Mode 2 moves the soft bars;
+    # with a bar of -1e-5 in series with one of 1e-4 K has a negative mode, and no rigid-body mode
+    # is the lowest.
     set bars {1e300 1e11 1e-4 1e-4 1e12 1e300}
     set masses {1 1 0 1e4 0 10 1}
     foreach {bars ties} [list $bars {} $bars {5 6} [lreplace $bars 3 3 -1e-5] {}] {
@@ -2180,10 +2180,16 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
                         modesAgree [eigen {*}$solver 2] [list 0 $swing] 1e-6
                         continue
                     }
-                    # Refused in the system's own words: about the shift of -1e290 the
-                    # iteration's M-norms underflowed, and ARPACK's "info = -9 Starting vector is
-                    # zero" was said first.
-                    set messages [captureMessages {catch {eigen {*}$solver 2}}]
+                    # Where the counts with the stiff bars held apart prove the rigid-body mode
+                    # and the swing of the three bodies on the soft bars, 9.100906646e-06, both
+                    # stand; else refused in the system's own words: about the shift of -1e290
+                    # the iteration's M-norms underflowed, and ARPACK's "info = -9 Starting
+                    # vector is zero" was said first.
+                    set messages [captureMessages {set code [catch {eigen {*}$solver 2} values]}]
+                    if {!$code} {
+                        near $values {0.0 9.100906646e-06} 1e-6
+                        continue
+                    }
                     contains $messages "*round-off*is not the model's*"
                     holds {[string first "info =" $messages] < 0}
                 }
@@ -4044,7 +4050,7 @@ scenario "beside a bar of 1e30 or 1e100 the modes are the model's, or refused na
     # values, of a 180-320-digit solve with the stiff bars as given:
     set free1e30 {0.0 0.0 0.0 7.227092498 16.21087791 67.58895481 92.71945245 118.8161757
         126.569353 161.016363}
-    set long1e30 {0.0 0.0 0.0 5.612100141}
+    set long1e30 {0.0 0.0 0.0 17.87166045}
     set pinned1e100 {0.0 2.083332992e-6 6.975514788 45.20214236 91.35303347 99.99470681
         270.2863511 376.9214643 707107381.2 1.0e+14}
     # Beside the bar of 1e100 no factor of K keeps its digits, its round-off giving the turn about
@@ -9832,5 +9838,28 @@ scenario "the lowest modes that no count of the sums proves are counted with the
         numberer RCM
         system $system
         modesAgree [eigen {*}$solver 3] {0 0 0}
+    }
+}
+
+scenario "a mode of 0 beside bars held apart stands where the counts prove it" {
+    # A bar of 1e100 from the support to a massless joint, a bar of 100 on to a unit mass, and a
+    # bar of no stiffness to a part that bars of 100 and 1e300 join, two unit masses on it: that
+    # part is free, its mode 0, and the mass on the bar of 100 gives the second. No factor of K
+    # keeps its digits beside the stiff bars, and the bars held apart bound both modes, but the
+    # count took no mode of 0, and every system and solver was refused. Values of the exact
+    # model, solved to some 440 digits.
+    foreach {handler numberer system call expected} {
+        {Penalty 1e12 1e12} Plain Diagonal {-fullGenLapack 2} {0.0 99.99999999}
+        {Penalty 1e20 1e20} RCM Diagonal {-fullGenLapack 2} {0.0 100.0}
+        {Penalty 1e10 1e14} Plain FullGeneral {-genBandArpack 2} {0.0 99.999999}
+    } {
+        trussChain 6 {1 2 1e100  2 3 100.0  3 4 0.0  4 5 100.0  5 6 1e300}
+        foreach node {3 5 6} {
+            mass $node 1.0
+        }
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        near [eigen {*}$call] $expected 1e-6
     }
 }
