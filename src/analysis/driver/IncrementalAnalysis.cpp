@@ -839,9 +839,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // lie just above it as were found: beside a bar of 5e44 on a support's penalty of 1e14, a
         // chain's lowest mode, 1e-8, was refused on every system. Without those counts, wrong
         // modes passed: the lowest nine of a lattice beside a bar of 1.5e59 under penalties of
-        // 1e12 by the rigid limit's guess, 4.035357e+07 missed; and a free lattice's lowest four
-        // beside a bar of 1e30, 0 0 0 17.87166 for 0 0 0 5.612100, the mode missed passed as 0
-        // within the round-off of the bar.
+        // 1e12 by the rigid limit's guess, 4.035357e+07 missed.
         // A mode of 0 among them is a motion that strains no element, and it stands where the
         // counts prove as many eigenvalues within a millionth of the lowest mode above 0 of 0 as
         // modes of 0 were found, and none below: beside a bar of 1e100 on a support's penalty of
