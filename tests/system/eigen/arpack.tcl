@@ -6,19 +6,27 @@ package require specimens
 # the masses it cannot take.
 
 scenario "every copy of a mode that many arms share is found, under every numbering and system" {
-    # The arms' lowest mode is 100 (2 - 2 cos(pi / 7)), seven times over; under Transformation,
-    # numbered Plain, in ProfileSPD the iteration gave six copies and then 93.68 with success.
+    # The arms' lowest mode is 100 (2 - 2 cos(pi / 7)), as many times over as arms less one; of
+    # eight arms, under Transformation, numbered Plain, in ProfileSPD the iteration gave six copies
+    # and then 93.68 with success. Of six, asked for the hub's mode and the five copies, numbered
+    # Plain in UmfPack, it gave four copies and 91.5412, and the search for a missed copy, whose
+    # start was taken out of the iteration's Krylov space and its residual, did not find the
+    # fifth: 91.5412 passed as the sixth mode.
     set copy [expr {200.0 * (1.0 - cos(acos(-1) / 7.0))}]
-    foreach handler {Plain Transformation {Penalty 1e14 1e8}} {
-        foreach numberer {Plain RCM AMD} {
-            foreach system {ProfileSPD FullGeneral BandGeneral UmfPack} {
-                star 8
-                constraints {*}$handler
-                numberer $numberer
-                system $system
-                set values [eigen 8]
-                foreach value [lrange $values 1 end] {
-                    near $value $copy 1e-6
+    foreach {arms systems} {
+        8 {ProfileSPD FullGeneral BandGeneral UmfPack}  6 {ProfileSPD BandGeneral UmfPack SparseSYM}
+    } {
+        foreach handler {Plain Transformation {Penalty 1e14 1e8}} {
+            foreach numberer {Plain RCM AMD} {
+                foreach system $systems {
+                    star $arms
+                    constraints {*}$handler
+                    numberer $numberer
+                    system $system
+                    set values [eigen $arms]
+                    foreach value [lrange $values 1 end] {
+                        near $value $copy 1e-6
+                    }
                 }
             }
         }
@@ -1732,28 +1740,6 @@ scenario "the iteration factors in double precision what the system asked for ca
     system SProfileSPD
     near [eigen -genBandArpack -findLargest 9] {0.354738919732 0.842909266184 2.41508832339
         5.07608187177 6.78900590882 21.7316779941 905.402145808 1.0e+49 1.37931034483e+52} 1e-6
-}
-
-scenario "every copy of a mode is found where the modes asked end among the copies" {
-    # Of a star of six arms, asked for its six lowest modes, the hub's and five copies of the
-    # arms', numbered Plain in UmfPack, the iteration gave four copies and 91.5412, and the search
-    # for a missed copy, whose start was taken out of the iteration's Krylov space and its
-    # residual, did not find the fifth: 91.5412 passed as the sixth mode.
-    set copy [expr {200.0 * (1.0 - cos(acos(-1) / 7.0))}]
-    foreach handler {Plain Transformation {Penalty 1e14 1e8}} {
-        foreach numberer {Plain RCM AMD} {
-            foreach system {ProfileSPD BandGeneral UmfPack SparseSYM} {
-                star 6
-                constraints {*}$handler
-                numberer $numberer
-                system $system
-                set values [eigen 6]
-                foreach value [lrange $values 1 end] {
-                    near $value $copy 1e-6
-                }
-            }
-        }
-    }
 }
 
 scenario "an iteration whose modes within machine precision were refused is taken on to the end" {
