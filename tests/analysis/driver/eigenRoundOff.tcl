@@ -9368,12 +9368,16 @@ scenario "the lowest modes beside stiff parts as stiff as one another joined thr
     # A tie's penalty of 1e35 and a bar of 1e34 join nodes 2, 3 and 4, beside bars of 1e6 that
     # they ate. Held apart as one body they are not graded, the bar not some 1e8 times softer
     # than the tie, and held a pair at each node the bar was left in the sums: every route was
-    # refused ("round-off has eaten the stiffness at node 4 DOF 1").
-    foreach {system call} {SparseGeneral {-fullGenLapack 1} UmfPack {1}} {
-        tiedBarRowsAgree [list \
-            8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
-            {1 2 5e5 2 3 5e33 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15} 2 {1 8} {4 3} \
-            {Penalty 1e35 1e35} RCM $system $call {85.7714285691}]
+    # refused ("round-off has eaten the stiffness at node 4 DOF 1"). So with a tie of 1e100 and a
+    # bar of 1e99, where the dense solution held the body apart right, but the tie's ends, shared
+    # by the bar, kept no difference held, and the elements' K never judged it.
+    foreach {penalty bar} {1e35 5e33  1e100 5e98} {
+        foreach {system call} {SparseGeneral {-fullGenLapack 1} UmfPack {1}} {
+            tiedBarRowsAgree [list \
+                8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
+                [list 1 2 5e5 2 3 $bar 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15] 2 {1 8} {4 3} \
+                [list Penalty $penalty $penalty] RCM $system $call {85.7714285691}]
+        }
     }
 }
 
@@ -9493,19 +9497,6 @@ scenario "a mode whose shape, refined, moves a support held by a multiplier is r
         rightOrRefused [list eigen {*}$call] {2855.49088394 48328.6472224 259720.218425
             439112.71 3278537.49256 7103638.48749 14905966.0071 510950271.074 2.02030509196e+17} \
             "is not the model's to the digits given"
-    }
-}
-
-scenario "the lowest modes beside a body of a tie and a bar that ate the bars at its ends" {
-    # A tie's penalty of 1e100 and a bar of 1e99 join nodes 2, 3 and 4, beside bars of 1e6 that
-    # they ate. Held apart as one body the dense solution gives the lowest mode right, and with
-    # the tie's ends shared by the bar it was refused as the stiffness eaten at node 4 DOF 1,
-    # beside one 1e94 times larger, which the elements' K judges.
-    foreach {system call} {SparseGeneral {-fullGenLapack 1} UmfPack {1}} {
-        tiedBarRowsAgree [list \
-            8 {1 2 3 35 4 0.35 5 5 7 0.35 8 3.5e-10} \
-            {1 2 5e5 2 3 5e98 4 5 5e5 5 6 7.25e14 5 7 0.0 6 7 1e-2 7 8 15} 2 {1 8} {4 3} \
-            {Penalty 1e100 1e100} RCM $system $call {85.7714285691}]
     }
 }
 
