@@ -4847,12 +4847,8 @@ scenario "the lowest modes beside a bar of 1e300 are counted below each mode tha
     # same process: the model with its stiff bars held rigid, whose modes 0 and 20.1 bound the
     # model's lowest two from above, was counted below the highest found alone.
     set setup {
-        chainOfNodes {3.0 1.0 3.0 1.0 0 1e3}
-        foreach {element i j E} {1 1 2 0.0  2 2 3 1e300  3 3 4 1e150  4 4 5 100  5 5 6 100} {
-            uniaxialMaterial Elastic $element $E
-            element truss $element $i $j 2.0 $element
-        }
-        fix 1 1
+        barsBetweenNodes 6 {1 3.0 2 1.0 3 3.0 4 1.0 6 1e3} \
+            {1 2 0.0  2 3 1e300  3 4 1e150  4 5 100  5 6 100} 2.0 {1}
         constraints Transformation
         numberer Plain
         system BandGeneral
@@ -4867,7 +4863,7 @@ scenario "the lowest modes beside a bar of 1e300 are counted below each mode tha
         numberer Plain
         system SparseGeneral
     }
-    lassign [inOwnProcess chainOfNodes $setup {eigen -fullGenLapack 3}] code values
+    lassign [inOwnProcess barsBetweenNodes $setup {eigen -fullGenLapack 3}] code values
     if {$code} {
         contains $values "round-off has eaten the stiffness at node"
     } else {

@@ -1746,20 +1746,7 @@ scenario "an iteration whose modes within machine precision were refused is take
     # A chain beside a bar of 1e50 that eats the bar of 1 beside it: two vectors stopped at once
     # on 1.6e33, where a thousand restarts, and a wider subspace from their vectors, give the
     # lowest mode. The value in 244 digits.
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach {tag x mass} {1 0 0 2 1 1.0 3 2 1.0 4 3 0 5 4 1.0 6 5 1.0} {
-        if {$mass > 0} {
-            node $tag $x -mass $mass
-        } else {
-            node $tag $x
-        }
-    }
-    foreach {tag i j modulus} {1 1 2 100 2 2 3 1e50 3 3 4 1 4 4 5 0.01 5 5 6 10} {
-        uniaxialMaterial Elastic $tag $modulus
-        element truss $tag $i $j 1 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 6 {2 1.0 3 1.0 5 1.0 6 1.0} {1 2 100 2 3 1e50 3 4 1 4 5 0.01 5 6 10} 1 {1}
     constraints Transformation
     numberer RCM
     system BandGeneral

@@ -8,16 +8,7 @@ package require specimens
 # A bar on a support held by a penalty, then bars of 7e52 and 1e59: the three DOFs move as one,
 # and the only soft mode is that motion on the penalty, α/3.
 proc stiffChain {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1e2
-    node 3 2 -mass 1e3
-    uniaxialMaterial Elastic 1 3.5e52
-    element truss 1 1 2 2 1
-    uniaxialMaterial Elastic 2 5e58
-    element truss 2 2 3 2 2
-    fix 1 1
+    barsBetweenNodes 3 {2 1e2 3 1e3} {1 2 3.5e52 2 3 5e58} 2 {1}
 }
 
 scenario "a support's penalty that the stiff bars ate is no mode of theirs' round-off" {
@@ -217,16 +208,8 @@ scenario "the lowest standard modes that the band loses beside a support's penal
 # from 2 to 3 or 4 to 5, and nodes 4 and 5 tied by equalDOF: nodes 3 to 6 move as one on no
 # stiffness, and node 2 alone on its bar, at 100.
 proc chainTiedOnNoBar {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5 6} {
-        node $node [expr {$node - 1.0}] -mass 1.0
-    }
-    foreach {tag i j EA} {1 1 2 100 2 2 3 0.0 3 3 4 100 4 4 5 0.0 5 5 6 100} {
-        uniaxialMaterial Elastic $tag $EA
-        element truss $tag $i $j 1.0 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
+        {1 2 100 2 3 0.0 3 4 100 4 5 0.0 5 6 100} 1.0 {1}
     equalDOF 4 5 1
 }
 
@@ -251,15 +234,8 @@ scenario "the motions that strain nothing beside a tie's penalty are taken besid
 # the tied pair and the free part move alone on no stiffness, and the free part's lowest strained
 # mode, 200, swings its ends against the stiff bar, held still, whose stretch balances them.
 proc freeChainOnStiffBar {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5 6} {
-        node $node [expr {$node - 1.0}] -mass 1.0
-    }
-    foreach {tag i j EA} {1 2 3 0.0 2 3 4 200 3 4 5 2e100 4 5 6 200} {
-        uniaxialMaterial Elastic $tag $EA
-        element truss $tag $i $j 1.0 $tag
-    }
+    barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {2 3 0.0 3 4 200 4 5 2e100 5 6 200} \
+        1.0 {}
     equalDOF 1 2 1
 }
 
@@ -288,16 +264,7 @@ scenario "a standard mode that holds a stiff part still keeps the stretch that b
 # 2e50 from 3 to 4, then bars of 5 and 20 to nodes 5 and 6. Nodes 2 to 4 move as one body on the
 # bar of 2e9, and the soft modes swing nodes 5 and 6 on it.
 proc chainOnStiffBody {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5 6} {
-        node $node [expr {$node - 1.0}]
-    }
-    foreach {tag i j EA} {1 1 2 2e9 2 3 4 2e50 3 4 5 5 4 5 6 20} {
-        uniaxialMaterial Elastic $tag $EA
-        element truss $tag $i $j 1.0 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 6 {} {1 2 2e9 3 4 2e50 4 5 5 5 6 20} 1.0 {1}
     equalDOF 2 3 1
 }
 
@@ -319,16 +286,7 @@ scenario "a standard mode keeps the stretches of stiff parts joined at a node" {
 # then bars of 7.5 and 2.5e8 to nodes 4 and 5. The lowest mode swings nodes 4 and 5 on the bar of
 # 7.5, and the stiff row moves by 7.5e-12 on the penalty.
 proc rowOnPenalty {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5} {
-        node $node [expr {$node - 1.0}]
-    }
-    foreach {tag i j EA} {1 1 2 1e29 2 2 3 5e48 3 3 4 7.5 4 4 5 2.5e8} {
-        uniaxialMaterial Elastic $tag $EA
-        element truss $tag $i $j 1.0 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 5 {} {1 2 1e29 2 3 5e48 3 4 7.5 4 5 2.5e8} 1.0 {1}
 }
 
 scenario "a standard mode keeps the stretch of each stiff bar of a row apart" {
@@ -349,16 +307,7 @@ scenario "a standard mode keeps the stretch of each stiff bar of a row apart" {
 # nodes 3 and 4, which equalDOF ties, a bar of 0 to node 5 and one of 5 to node 6. Nodes 1 and 2
 # move as one on the penalty, 3 and 4 as one on the tie, and 5 and 6 as a free body.
 proc chainOnTiedPair {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach node {1 2 3 4 5 6} {
-        node $node [expr {$node - 1.0}]
-    }
-    foreach {tag i j EA} {1 1 2 2e17 2 2 3 5 3 3 4 200 4 4 5 0.0 5 5 6 5} {
-        uniaxialMaterial Elastic $tag $EA
-        element truss $tag $i $j 1.0 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 6 {} {1 2 2e17 2 3 5 3 4 200 4 5 0.0 5 6 5} 1.0 {1}
     equalDOF 3 4 1
 }
 
@@ -377,6 +326,20 @@ scenario "a standard mode keeps the stretch of a tie's penalty held apart" {
     }
 }
 
+# The banded solver's lowest `count` standard modes of `model` under each {handler numberer
+# system} of `rows`: each within 1e-6 of `expected`, or refused.
+proc modesOrRefusedUnder {model count expected rows} {
+    foreach {handler numberer system} $rows {
+        $model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        if {![catch {eigen -symmBandLapack -standard $count} values]} {
+            modesAgree $values $expected 1e-6
+        }
+    }
+}
+
 # A chain of unit masses on a support at node 1: bars of 2.5 and 10 to nodes 2 and 3, which
 # equalDOF ties, a bar of 1e50 to node 4, tied to node 5 across a bar of 0.01, and a bar of 1e300
 # to node 6. The lowest mode moves the five as one on the bar of 2.5, 2.5/3.
@@ -392,16 +355,8 @@ scenario "a stiffness eaten beside a share beyond the range of a float is eaten"
     # was kept in single precision, where 1e50 counts as infinite and never eaten: the banded
     # solver's round-off of 0 for the lowest mode was refined to 5e+49, the rest of K's
     # round-off agreed, and 5e+49 1e+50 2e+300 passed with success for 0.8333333 1.5e+50 2e+300.
-    foreach {handler numberer system} {
+    modesOrRefusedUnder chainOnBarsBeyondSinglePrecision 3 {0.833333333333 1.5e50 2e300} {
         Transformation RCM Diagonal Transformation AMD UmfPack Plain RCM SparseSYM
-    } {
-        chainOnBarsBeyondSinglePrecision
-        constraints $handler
-        numberer $numberer
-        system $system
-        if {![catch {eigen -symmBandLapack -standard 3} values]} {
-            modesAgree $values {0.833333333333 1.5e50 2e300} 1e-6
-        }
     }
 }
 
@@ -417,15 +372,7 @@ scenario "a gap counted above a mode proves nothing once refinement moved the mo
     # The count above the fourth mode as the banded solver gave it, 6e25, proved the gap there;
     # the check by the elements refined that mode into the bar of 1e95's own and took the gap as
     # still proven, and 1e+95 passed for 6e25 with success.
-    foreach {handler numberer system} {
+    modesOrRefusedUnder chainOfTwoStiffBars 4 {0.0174923437514 40.0175076287 29000000020.0 6.0e25} {
         Plain Plain SparseGEN Transformation Plain SparseSYM Plain AMD ProfileSPD
-    } {
-        chainOfTwoStiffBars
-        constraints $handler
-        numberer $numberer
-        system $system
-        if {![catch {eigen -symmBandLapack -standard 4} values]} {
-            modesAgree $values {0.0174923437514 40.0175076287 29000000020.0 6.0e25} 1e-6
-        }
     }
 }
