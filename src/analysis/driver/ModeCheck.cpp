@@ -6951,6 +6951,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         ((lowest && std::none_of(eigenvalues.begin(), eigenvalues.end(),
                                  [](double value) { return value < 0.0; })) ||
          elementsSemiDefinite(std::vector<bool>(n, false)));
+    // Where K held along its motions that strain nothing refused a mode, and the modes are judged
+    // again without it as neither K nor K - σ·M formed a factor, the weight of each DOF's own
+    // stiffness is no bound: of K positive beyond those motions, (K⁻¹)_kk is no less than 1/K_kk,
+    // and a residual along a soft mode, whose DOFs move together, is resisted by that mode's
+    // stiffness alone. Beside a bar of 3.5e9 the weight of each DOF took a lattice's fourth mode,
+    // 1.394505e-11, as 2.5e-18 off, where it is 2.1e-17 off, and it passed with success.
+    const bool heldRefused = factor.empty() && !factor.tooLarge && anyDoubtful &&
+                             withoutMotionsHeld && positiveFactor().empty() &&
+                             motionsStrainingNothing().motions.noCols() > 0;
     const Vector massDiagonal = heldDiagonalOfMass();
     // Where no factor weighs a residual, the stiffness of its own DOF does, as a strain of that
     // DOF alone. Where that diagonal is a bar's, beyond the digits of the softest share that went
@@ -7383,7 +7392,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // it. A ShellMITC9 plate's first mode passed 4.7e-7 of itself from the model's, and was given
     // as 0.3748219 for 0.37482149.
     const auto allowed = allowedDistance;
-    std::vector<int> passedAsZero, zeroBesideApart;
+    std::vector<int> passedAsZero, zeroBesideApart, unboundedModes;
     bool passedApart = false;
     // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
     // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
@@ -7464,6 +7473,12 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(j, std::numeric_limits<double>::infinity());
             continue;
         }
+        // A mode that K held along the motions refused passes no weight of each DOF's own
+        // stiffness: it is judged by that weight only where the weight refuses it, whose refusal
+        // names the DOF that its residual weighs most, as node 5 DOF 1 of a lattice pinned beside
+        // a bar of 1e100, where the pivot that lost its digits is that of node 9.
+        if (heldRefused && doubtful(j) && !supported[j] && !isRigidMotion(j))
+            unboundedModes.push_back(j);
         // A lowest mode that passes so, whose quotient the refinement moved from the solver's
         // own beyond the digits given, has no digits of its own: beyond what a backward-stable
         // solution leaves of 0 in the rows that its shape moves it is refused, and solved again
@@ -7573,6 +7588,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(passedAsZero[i],
                    distance[passedAsZero[i]] / std::abs(eigenvalues(passedAsZero[i])));
     }
+    for (const int j : unboundedModes)
+        refuse(j, std::numeric_limits<double>::infinity());
     return first;
 }
 
@@ -7648,11 +7665,15 @@ const ModeCheck::StiffnessFactor& ModeCheck::factorHoldingMotions() {
         heldFactor.emplace();
         const StiffnessFactor& factor = positiveFactor();
         const RigidMotions& motions = rigidMotions();
-        // Beside multipliers, where neither K nor K - σ·M formed, their pivots judged against
-        // the largest diagonal, K so held may: of a free chain whose bar of 1e30 equalDOF tied
-        // across a bar of 0 to its far part, a pivot of 0.5 of terms of 2e6 beside the tie's unit
-        // of 1e30 left no factor, and 0 0.1666667 1 were refused on every general system.
-        const bool noneFormed = factor.empty() && !factor.tooLarge && !constraintForces.empty();
+        // Where neither K nor K - σ·M formed, their pivots judged against the largest diagonal,
+        // K so held may: of a free chain whose bar of 1e30 equalDOF tied across a bar of 0 to its
+        // far part, a pivot of 0.5 of terms of 2e6 beside the tie's unit of 1e30 left no factor,
+        // and 0 0.1666667 1 were refused on every general system. So without multipliers: beside
+        // a bar of 3.5e9 and penalties of 1e8, a lattice with three motions that strain nothing,
+        // one a DOF of a mass of 1e-7 and no stiffness, formed no factor, and its fourth mode came
+        // out 1.394505e-11 for 1.394503e-11 with success, within the weight of each DOF's own
+        // stiffness; K so held bounds it 4.1e-17 off, where it is 2.1e-17 off.
+        const bool noneFormed = factor.empty() && !factor.tooLarge;
         if (!motions.usable && motions.motions.noCols() > 0 && !motions.inverseGram.empty() &&
             (noneFormed || (!factor.empty() && factor.shift < 0.0 && !factor.belowModes))) {
             motionsHeld = true;

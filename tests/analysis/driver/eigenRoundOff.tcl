@@ -9850,3 +9850,43 @@ scenario "a mode of 0 beside bars held apart stands where the counts prove it" {
         near [eigen {*}$call] $expected 1e-6
     }
 }
+
+# A lattice of eight nodes, pinned at node 1, whose bars of 0 leave three motions that strain
+# nothing, one of them node 4's DOF 2 with a mass of 1e-7 and no stiffness, a bar of 3.5e9 beside
+# bars of 1 to 3.5e7, and masses from 1e-7 to 5e11; equalDOF ties nodes 7 and 8 along y.
+proc latticeOfThreeMotions {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y masses} {
+        1 0 0 {3.5e-1 3.5e-1}  2 1 0 {5e11 5e11}  3 2 0 {5e-2 5e-2}  4 3 0 {3.5e1 1e-7}
+        5 0 1 {5e4 5e4}  6 1 1 {}  7 2 1 {2e-2 2e-2}  8 3 1 {7.25e-2 2e9}
+    } {
+        if {[llength $masses]} {
+            node $tag $x $y -mass {*}$masses
+        } else {
+            node $tag $x $y
+        }
+    }
+    set material 0
+    foreach {tag i j E} {
+        1 1 2 3.5  2 1 5 0.0  3 1 6 2e2  4 2 3 3.5e1  5 2 6 1.5e2  6 2 7 3.5e9  7 3 4 5
+        8 3 6 3.5e2  9 3 7 5e1  10 3 8 5e2  11 4 8 0.0  12 5 6 3.5e7  13 6 7 1
+    } {
+        uniaxialMaterial Elastic [incr material] $E
+        element truss $tag $i $j 2 $material
+    }
+    fix 1 1 1
+    equalDOF 7 8 2
+}
+
+scenario "the modes beside motions that strain nothing where no factor formed are bounded by K held along them" {
+    # No factor of K or of K - σ·M formed, and each DOF's own stiffness weighed the residuals:
+    # the fourth mode came out 1.394505e-11 with success. Values of the exact model under the
+    # penalties, solved to some 200 digits.
+    latticeOfThreeMotions
+    constraints Penalty 1e8 1e12
+    numberer RCM
+    system SparseGeneral
+    rightOrRefused {eigen 7} {0.0 0.0 0.0 1.39450272843e-11 1.09848865053e-8 0.00310120385828
+        0.265559458475} "round-off"
+}
