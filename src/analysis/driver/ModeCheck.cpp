@@ -7394,6 +7394,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     const auto allowed = allowedDistance;
     std::vector<int> passedAsZero, zeroBesideApart, unboundedModes;
     bool passedApart = false;
+    // The lowest mode that passes told apart from 0 by its bound.
+    double lowestPassedApart = std::numeric_limits<double>::infinity();
     // Every mode is judged: whether those refused lie within 1e-6 of themselves of an
     // eigenvalue, beyond the rounding of the digits given alone, tells what refining them may do.
     int first = -1;
@@ -7515,6 +7517,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             if (size > 0.0)
                 closestShare = std::max(closestShare, distance[j] / allowed(size));
             passedApart = passedApart || 2.0 * distance[j] < size;
+            if (2.0 * distance[j] < size)
+                lowestPassedApart = std::min(lowestPassedApart, size);
             // A quotient whose held one agreed with it only as a mode of 0's does has no digits
             // apart from 0, whatever its residual, which the constraints' forces took the break
             // out of: beside bars of 1e30, one between tied nodes that the shape's round-off
@@ -7560,6 +7564,20 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             refuse(zeroBesideApart[i],
                    distance[zeroBesideApart[i]] / std::abs(eigenvalues(zeroBesideApart[i])));
     }
+    // A lowest mode that passes as 0 only as its bound cannot tell it from 0 is given as its
+    // quotient, which is 0 to the digits of the modes told apart only within their digits of the
+    // lowest of them, unless its bound proves that quotient, or its shape strains nothing, a mode
+    // of 0. Beside a support's penalty of 1e100 and a bar of 5e16 to a joint without mass, a
+    // pinned truss's turn about its pin, whose penalty's round-off leaves 0 within some 1e87,
+    // came out 1.417595e-06 beside its first mode, 7.142857e-09, told apart, and passed as the
+    // mode of 0 with success.
+    if (lowest && std::isfinite(lowestPassedApart))
+        for (const std::vector<int>* zeros : {&passedAsZero, &zeroBesideApart})
+            for (const int j : *zeros)
+                if (const double size = std::abs(eigenvalues(j));
+                    !(size <= digitsGiven * lowestPassedApart) && !(distance[j] <= allowed(size)) &&
+                    !isRigidMotion(j))
+                    refuse(j, distance[j] / size);
     for (const int j : zeroBesideApart)
         if (!isRigidMotion(j))
             zeroBelowApart = lowestApart;

@@ -9890,3 +9890,42 @@ scenario "the modes beside motions that strain nothing where no factor formed ar
     rightOrRefused {eigen 7} {0.0 0.0 0.0 1.39450272843e-11 1.09848865053e-8 0.00310120385828
         0.265559458475} "round-off"
 }
+
+# A lattice of three bays pinned at node 1 alone, so free to turn about its pin, its bar from node
+# 3 up to node 7 of 5.06e16 and node 7 without mass along it; the masses of each DOF as given.
+proc pinnedLatticeBesideBar {} {
+    barLattice 3 1 {1 2 2.5e10  1 5 2.5  2 3 7.5e12  2 5 1.75e4  2 6 36.25  3 4 7.5e12
+        3 6 2.5e5  3 7 5.060255012750651e16  3 8 3625.0  4 8 5e16  5 6 1000.0  6 7 2.5e4
+        7 8 7.5e4} {}
+    foreach {node x y} {1 2e-3 2e-3  2 1.5e-2 1.5e-2  3 1.5e-2 1.5e-2  4 1e-3 1e-3  5 5e-8 3.5e8
+        6 0.15 0.15  7 3.5e-3 0.0  8 3.5e-2 0.2} {
+        mass $node $x $y
+    }
+    fix 1 1 1
+}
+
+scenario "a mode passed as 0 beside one told apart is 0 to that one's digits" {
+    # The support's penalty of 1e100 leaves 0 within some 1e87 of what a backward-stable
+    # solution gives, and the turn about the pin passed as the mode of 0 whatever its quotient:
+    # every system and solver gave 7.142934e-09 1.417595e-06 ... with success, the turn mixed
+    # with the first mode that strains the lattice, 7.142857e-09, which passed told apart from 0.
+    # Values of the exact model, solved to some 140 digits.
+    set expected {0.0 7.142857140929e-9 387.3398915674 32665.78576123 67141.55718873
+        642744.9984609}
+    foreach {system call} {ProfileSPD -fullGenLapack BandSPD -fullGenLapack
+        SProfileSPD -genBandArpack ProfileSPD -genBandArpack} {
+        pinnedLatticeBesideBar
+        constraints Penalty 1e100 1e100
+        numberer AMD
+        system $system
+        set messages [captureMessages {set code [catch {eigen $call 6} values]}]
+        if {$code} {
+            contains $messages$values "round-off"
+            continue
+        }
+        holds {abs([lindex $values 0]) <= 1e-6 * [lindex $expected 1]}
+        foreach value [lrange $values 1 end] model [lrange $expected 1 end] {
+            near $value $model 1e-6
+        }
+    }
+}
