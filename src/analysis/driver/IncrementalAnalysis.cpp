@@ -429,6 +429,13 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         if (result != 0 && findModesFactoredInDouble(std::move(inDouble), numModes, generalized,
                                                      findSmallest, eigenvalues, shapes))
             result = 0;
+        // Last, where every route was refused, with each stiff bar softened that no motion the
+        // model admits strains: beside a bar of 3.5e66 to a joint without mass that nothing else
+        // holds, round-off ate the bar of 7.25e5 beyond it, and every route refused a truss's
+        // lowest two, 0 3.625e6, which the model without the bar gives.
+        if (result != 0 &&
+            findModesWithIdleBarsSoftened(numModes, generalized, findSmallest, eigenvalues, shapes))
+            result = 0;
         if (result != 0) {
             held.release();
             return result;
@@ -688,6 +695,171 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
         }
     }
     return 0;
+}
+
+namespace {
+
+// The two rows of a tangent that hold all its entries, as k -k; -k k exactly, k > 0 finite, and
+// no entry off them in their columns either.
+bool plainBarRows(const Matrix& tangent, int size, int& first, int& second) {
+    first = second = -1;
+    for (int a = 0; a < size; ++a) {
+        bool any = false;
+        for (int b = 0; b < size; ++b)
+            any = any || tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
+        if (!any)
+            continue;
+        if (first < 0)
+            first = a;
+        else if (second < 0)
+            second = a;
+        else
+            return false;
+    }
+    if (second < 0)
+        return false;
+    const double k = tangent(first, first);
+    return k > 0.0 && std::isfinite(k) && tangent(second, second) == k &&
+           tangent(first, second) == -k && tangent(second, first) == -k;
+}
+
+// Of a multiplier's element of three rows, the two equations whose difference its row ties alone.
+bool plainTieRow(const Matrix& tangent, const ID& id, const ID& multipliers, int& first,
+                 int& second) {
+    int row = -1;
+    for (int a = 0; a < 3; ++a)
+        for (const int multiplier : multipliers)
+            if (id(a) >= 0 && id(a) == multiplier)
+                row = row < 0 ? a : 3;
+    if (row < 0 || row > 2 || tangent(row, row) != 0.0)
+        return false;
+    const int p = row == 0 ? 1 : 0, q = row == 2 ? 1 : 2;
+    if (id(p) < 0 || id(q) < 0 || id(p) == id(q) || tangent(row, p) == 0.0 ||
+        tangent(row, p) != -tangent(row, q) || tangent(p, row) != tangent(row, p) ||
+        tangent(q, row) != tangent(row, q) || tangent(p, p) != 0.0 || tangent(q, q) != 0.0 ||
+        tangent(p, q) != 0.0)
+        return false;
+    first = id(p);
+    second = id(q);
+    return true;
+}
+
+} // namespace
+
+// Such a bar adds k·(ua - ub)·(ea - eb) to K·x. Where one end's equation has no mass and no
+// other entry of K or of a constraint, its row says ua = ub for every k > 0, and the bar strains
+// nothing in any mode: the condensed model is the same for every k. Where a multiplier's row is
+// ua - ub, every admissible motion has ua = ub, and the bordered pencil's modes are the same for
+// every k. So a power of two brings k to the largest stiffness of the other elements, which the
+// products keep exact, and the check proves the modes of a model that are the model's own.
+bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool generalized,
+                                                        bool findSmallest, Vector& eigenvalues,
+                                                        Matrix& shapes) {
+    // The standard problem gives every unknown a unit mass, so no end is loose, and it takes no
+    // multipliers to tie one: there is nothing to soften.
+    const int numEqn = theAnalysisModel.getNumEqn();
+    if (!generalized || numEqn <= 0)
+        return false;
+    // Each equation's count of elements and constraints with an entry there, and its mass.
+    std::vector<int> users(static_cast<std::size_t>(numEqn), 0);
+    std::vector<bool> massive(static_cast<std::size_t>(numEqn), false);
+    std::vector<std::pair<int, int>> tiedPairs;
+    struct Bar {
+        FE_Element* element;
+        int a, b;
+        double k;
+    };
+    std::vector<Bar> bars;
+    std::vector<std::pair<FE_Element*, double>> stiffest;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const ID& id = element.getID();
+        const Matrix& tangent = stiffnessOf(element);
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        std::vector<int> rows;
+        for (int a = 0; a < size; ++a) {
+            bool any = false;
+            for (int b = 0; b < size; ++b)
+                any = any || tangent(a, b) != 0.0 || tangent(b, a) != 0.0;
+            if (any && id(a) >= 0)
+                rows.push_back(id(a));
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        for (const int row : rows)
+            if (row < numEqn)
+                ++users[static_cast<std::size_t>(row)];
+        int first = -1, second = -1;
+        if (element.isConstraint()) {
+            // A multiplier's element ties ua - ub where its row holds 1 and -1 alone.
+            if (size == 3 && plainTieRow(tangent, id, multiplierList, first, second))
+                tiedPairs.emplace_back(std::min(first, second), std::max(first, second));
+            continue;
+        }
+        double largest = 0.0;
+        for (int a = 0; a < size; ++a)
+            largest = std::max(largest, std::abs(tangent(a, a)));
+        stiffest.emplace_back(&element, largest);
+        if (size == id.Size() && plainBarRows(tangent, size, first, second) && id(first) >= 0 &&
+            id(second) >= 0 && id(first) != id(second))
+            bars.push_back({&element, id(first), id(second), tangent(first, first)});
+    }
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const ID& id = element.getID();
+        const Matrix& mass = massOf(element);
+        for (int a = 0; a < std::min(id.Size(), mass.noRows()); ++a)
+            for (int b = 0; b < std::min(id.Size(), mass.noCols()); ++b)
+                if (mass(a, b) != 0.0 && id(a) >= 0 && id(a) < numEqn)
+                    massive[static_cast<std::size_t>(id(a))] = true;
+    }
+    for (DOF_Group& group : theAnalysisModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        const Matrix& mass = group.getTangent(nullptr);
+        const ID& id = group.getID();
+        for (int a = 0; a < std::min(id.Size(), mass.noRows()); ++a)
+            for (int b = 0; b < std::min(id.Size(), mass.noCols()); ++b)
+                if (mass(a, b) != 0.0 && id(a) >= 0 && id(a) < numEqn)
+                    massive[static_cast<std::size_t>(id(a))] = true;
+    }
+    const auto loose = [&](int equation) {
+        return users[static_cast<std::size_t>(equation)] == 1 &&
+               !massive[static_cast<std::size_t>(equation)];
+    };
+    struct Softened {
+        std::vector<FE_Element*> elements;
+        ~Softened() {
+            for (FE_Element* element : elements)
+                element->setStiffnessScale(1.0);
+        }
+    } softened;
+    std::vector<const Bar*> idle;
+    for (const Bar& bar : bars) {
+        const bool tied =
+            std::find(tiedPairs.begin(), tiedPairs.end(),
+                      std::pair{std::min(bar.a, bar.b), std::max(bar.a, bar.b)}) != tiedPairs.end();
+        // A loose end at each side would leave the bar's own motion free: not idle so.
+        if (tied || loose(bar.a) != loose(bar.b))
+            idle.push_back(&bar);
+    }
+    double largestOther = 0.0;
+    for (const auto& [element, largest] : stiffest)
+        if (std::none_of(idle.begin(), idle.end(),
+                         [element](const Bar* bar) { return bar->element == element; }))
+            largestOther = std::max(largestOther, largest);
+    if (!(largestOther > 0.0) || !std::isfinite(largestOther))
+        return false;
+    for (const Bar* bar : idle) {
+        if (!(bar->k > largestOther))
+            continue;
+        bar->element->setStiffnessScale(
+            std::ldexp(1.0, std::ilogb(largestOther) - std::ilogb(bar->k)));
+        softened.elements.push_back(bar->element);
+    }
+    if (softened.elements.empty())
+        return false;
+    HeldMessages again;
+    return findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                 nullptr) == 0;
 }
 
 bool IncrementalAnalysis::findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,

@@ -153,6 +153,11 @@ private:
                               std::unique_ptr<LinearSOE>* inDouble = nullptr);
     /// The same with `system` in place of the linear system, its messages dropped: whether they
     /// pass; false where there is none.
+    /// The modes once more with each stiff bar softened that carries no force in any motion the
+    /// model admits: one whose one end has no mass and nothing else there, or whose ends a
+    /// multiplier ties. The model's modes are those of the softened model exactly.
+    bool findModesWithIdleBarsSoftened(int numModes, bool generalized, bool findSmallest,
+                                       Vector& eigenvalues, Matrix& shapes);
     bool findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,
                                    bool generalized, bool findSmallest, Vector& eigenvalues,
                                    Matrix& shapes);

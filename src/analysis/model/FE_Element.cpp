@@ -201,8 +201,13 @@ bool FE_Element::dampsByItsPartsAlone() const {
 
 bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,
                                                  std::span<long double> forces) const {
-    return myEle && myEle->getNumDOF() == work.matrix.noRows() &&
-           myEle->multiplyStiffnessExactly(displacements, forces);
+    if (!myEle || myEle->getNumDOF() != work.matrix.noRows() ||
+        !myEle->multiplyStiffnessExactly(displacements, forces))
+        return false;
+    if (stiffnessScale != 1.0)
+        for (long double& force : forces)
+            force *= stiffnessScale;
+    return true;
 }
 
 bool FE_Element::multiplyStiffnessExactly(std::span<const long double> displacements,
@@ -229,12 +234,12 @@ void FE_Element::zeroTangent() {
 
 void FE_Element::addKToTang(double fact) {
     if (contributes(fact))
-        work.matrix.addMatrix(1.0, myEle->getTangentStiff(), fact);
+        work.matrix.addMatrix(1.0, myEle->getTangentStiff(), fact * stiffnessScale);
 }
 
 void FE_Element::addKiToTang(double fact) {
     if (contributes(fact))
-        work.matrix.addMatrix(1.0, myEle->getInitialStiff(), fact);
+        work.matrix.addMatrix(1.0, myEle->getInitialStiff(), fact * stiffnessScale);
 }
 
 void FE_Element::addCToTang(double fact) {
@@ -325,7 +330,7 @@ void FE_Element::addD_Force(const Vector& vel, double fact) {
 
 void FE_Element::addK_Force(const Vector& disp, double fact) {
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(disp)))
-        addStiffnessProduct(myEle->getTangentStiff(), disp, fact);
+        addStiffnessProduct(myEle->getTangentStiff(), disp, fact * stiffnessScale);
 }
 
 const Vector& FE_Element::getTangForce(const Vector& x, double fact) {
@@ -346,7 +351,7 @@ const Vector& FE_Element::getKForce(const Vector& x, double fact) {
 const Vector& FE_Element::getKiForce(const Vector& x, double fact) {
     zeroResidual();
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(x)))
-        addStiffnessProduct(myEle->getInitialStiff(), x, fact);
+        addStiffnessProduct(myEle->getInitialStiff(), x, fact * stiffnessScale);
     return toEquations(work.vector);
 }
 

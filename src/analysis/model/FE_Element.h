@@ -35,6 +35,10 @@ public:
     const ID& getMovedEntries() const { return movedEntries; }
     /// Whether it enforces a constraint, and so has no element.
     bool isConstraint() const { return myEle == nullptr; }
+    /// Scales the element's stiffness, in `addKToTang`, `addKiToTang` and the exact products, by
+    /// a power of two, so that each product stays exact: 1 but while the modes are taken with a
+    /// stiff bar that carries no force in any motion softened.
+    void setStiffnessScale(double scale) { stiffnessScale = scale; }
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
     /// Takes the equation numbers from the DOF groups.
     virtual int setID();
@@ -149,6 +153,7 @@ private:
 
     AnalysisModel* theModel = nullptr;
     Element* myEle = nullptr;
+    double stiffnessScale = 1.0;
 };
 
 } // namespace velmora

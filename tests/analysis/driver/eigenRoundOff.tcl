@@ -9892,11 +9892,10 @@ scenario "the modes beside motions that strain nothing where no factor formed ar
 }
 
 # A lattice of three bays pinned at node 1 alone, so free to turn about its pin, its bar from node
-# 3 up to node 7 of 5.06e16 and node 7 without mass along it; the masses of each DOF as given.
-proc pinnedLatticeBesideBar {} {
-    barLattice 3 1 {1 2 2.5e10  1 5 2.5  2 3 7.5e12  2 5 1.75e4  2 6 36.25  3 4 7.5e12
-        3 6 2.5e5  3 7 5.060255012750651e16  3 8 3625.0  4 8 5e16  5 6 1000.0  6 7 2.5e4
-        7 8 7.5e4} {}
+# 3 up to node 7 of `stiff` and node 7 without mass along it; the masses of each DOF as given.
+proc pinnedLatticeBesideBar {{stiff 5.060255012750651e16}} {
+    barLattice 3 1 [list 1 2 2.5e10  1 5 2.5  2 3 7.5e12  2 5 1.75e4  2 6 36.25  3 4 7.5e12 \
+        3 6 2.5e5  3 7 $stiff  3 8 3625.0  4 8 5e16  5 6 1000.0  6 7 2.5e4  7 8 7.5e4] {}
     foreach {node x y} {1 2e-3 2e-3  2 1.5e-2 1.5e-2  3 1.5e-2 1.5e-2  4 1e-3 1e-3  5 5e-8 3.5e8
         6 0.15 0.15  7 3.5e-3 0.0  8 3.5e-2 0.2} {
         mass $node $x $y
@@ -9909,12 +9908,16 @@ scenario "a mode passed as 0 beside one told apart is 0 to that one's digits" {
     # solution gives, and the turn about the pin passed as the mode of 0 whatever its quotient:
     # every system and solver gave 7.142934e-09 1.417595e-06 ... with success, the turn mixed
     # with the first mode that strains the lattice, 7.142857e-09, which passed told apart from 0.
-    # Values of the exact model, solved to some 140 digits.
+    # Node 7 follows node 3 along the bar whatever its stiffness, and the modes are the same for
+    # each: so too beside a bar of 7.5e95, where every route refused them and they are taken
+    # with that bar brought down to the lattice's stiffest other bar. Values of the exact model,
+    # solved to some 140 digits.
     set expected {0.0 7.142857140929e-9 387.3398915674 32665.78576123 67141.55718873
         642744.9984609}
-    foreach {system call} {ProfileSPD -fullGenLapack BandSPD -fullGenLapack
-        SProfileSPD -genBandArpack ProfileSPD -genBandArpack} {
-        pinnedLatticeBesideBar
+    foreach {stiff system call} {5.060255012750651e16 ProfileSPD -fullGenLapack
+        5.060255012750651e16 BandSPD -fullGenLapack 5.060255012750651e16 SProfileSPD -genBandArpack
+        5.060255012750651e16 ProfileSPD -genBandArpack 7.5e95 SProfileSPD -genBandArpack} {
+        pinnedLatticeBesideBar $stiff
         constraints Penalty 1e100 1e100
         numberer AMD
         system $system
@@ -9927,5 +9930,80 @@ scenario "a mode passed as 0 beside one told apart is 0 to that one's digits" {
         foreach value [lrange $values 1 end] model [lrange $expected 1 end] {
             near $value $model 1e-6
         }
+    }
+}
+
+# A truss whose node 1, with no mass and no support, only a bar of 3.5e66 joins to node 2: node 1
+# follows node 2 whatever that bar's stiffness, and the bar strains nothing. Bars of 7.25e5 on to
+# nodes 3 and 4; masses 2e9, 5e-10 and 0.1 at nodes 2 to 4.
+proc barToLooseJoint {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4} {
+        node $node [expr {$node - 1}]
+    }
+    mass 2 2e9
+    mass 3 5e-10
+    mass 4 1e-1
+    uniaxialMaterial Elastic 1 3.5e66
+    uniaxialMaterial Elastic 2 7.25e5
+    element truss 1 1 2 1 1
+    element truss 2 2 3 1 2
+    element truss 3 3 4 1 2
+}
+
+# A chain of bars from a support at node 1 to node 5, and nodes 6 and 7 that equalDOF ties to
+# node 5 and to each other, joined by a bar of 3.5e54 that no admissible motion strains.
+proc stiffBarAcrossTie {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6 7} mass {7.25e-12 2e-7 1e-1 1.5e-11 7.25 1.5e-5 2e11} {
+        node $node [expr {$node - 1}] -mass $mass
+    }
+    foreach bar {1 2 3 4 5} E {7.25e4 7.25e1 1e2 1.5e-6 3.5e54} {
+        uniaxialMaterial Elastic $bar $E
+    }
+    foreach {bar from to} {1 1 2  2 2 3  3 3 4  4 4 5  5 6 7} {
+        element truss $bar $from $to 0.5 $bar
+    }
+    fix 1 1
+    equalDOF 6 7 1
+    equalDOF 6 5 1
+}
+
+scenario "a stiff bar that carries no force in any mode is softened where round-off refused the modes" {
+    # Round-off of the stiff bar ate the soft stiffness at its other end, the rounded K is
+    # indefinite, and every route was refused, where the model without the bar gives the modes.
+    # Values of the exact model.
+    foreach {model handler numberer system call expected} {
+        barToLooseJoint Lagrange Plain BandSPD {-fullGenLapack 2} {0.0 3624999.99565}
+        barToLooseJoint {Penalty 1e14 1e14} Plain SparseGeneral {2} {0.0 3624999.99565}
+        barToLooseJoint {Penalty 1e30 1e30} Plain FullGeneral {-fullGenLapack 2} {0.0 3624999.99565}
+        barToLooseJoint Transformation AMD SparseGeneral {-genBandArpack 2} {0.0 3624999.99565}
+        stiffBarAcrossTie Lagrange Plain BandSPD {-fullGenLapack 2} {3.74999986595e-18 362.137869583}
+        stiffBarAcrossTie Lagrange Plain SparseGeneral {-fullGenLapack 1} {3.74999986595e-18}
+    } {
+        $model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+        # The loose joint moves with the node it hangs on.
+        if {$model eq "barToLooseJoint"} {
+            near [nodeEigenvector 1 2] [nodeEigenvector 2 2]
+        }
+    }
+}
+
+scenario "the standard problem of a bar to a joint without mass keeps the joint's unit mass" {
+    # The standard problem gives node 1 a unit mass, so the stiff bar moves in its modes and is
+    # not softened: its lowest two are 0 521437.105, not the generalized problem's 0 3625000.
+    foreach {handler system} {Transformation BandGeneral Plain ProfileSPD {Penalty 1e20 1e20}
+        SparseGeneral} {
+        barToLooseJoint
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        rightOrRefused {eigen -symmBandLapack -standard 2} {0.0 521437.105356799} "round-off"
     }
 }
