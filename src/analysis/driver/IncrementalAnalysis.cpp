@@ -532,6 +532,19 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             theEigenSOE->restoreShift();
             return found;
         };
+        // And last, held apart beside a part left in the sums that keeps some digits of the
+        // stiffness beside it, which the routes before took as eaten and passed over.
+        const auto lowestBesideKeptAnew = [&](EigenSOE& system, auto&& found) {
+            if (!findSmallest || !system.solveRefusedLowestBesideKeptAnew())
+                return false;
+            HeldMessages again;
+            bool passed = false;
+            do
+                passed = found();
+            while (!passed && system.solveRefusedLowestAnew());
+            system.restoreShift();
+            return passed;
+        };
         // Of the standard problem, a dense system holds the stiff pairs apart as that of the
         // generalized one does: beside a tie's penalty of 1e50 that ate the bars of 100 at its
         // ends, every route of the band refused a chain's lowest three, 0 100 100 so. Its highest
@@ -677,6 +690,11 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
             }
             if (result < 0 && tiedModelSolved())
                 result = 0;
+            if (result < 0 && lowestBesideKeptAnew(*dense, [&] {
+                    return findDenseModes(*dense, numModes, generalized, findSmallest, eigenvalues,
+                                          shapes) == 0;
+                }))
+                result = 0;
             if (result < 0) {
                 held.release();
                 result = modesRefused;
@@ -689,7 +707,12 @@ int IncrementalAnalysis::findModesByEveryRoute(int numModes, bool generalized, b
                    (findSmallest ||
                     (!findHighestOfWider(numModes, generalized, eigenvalues, shapes) &&
                      !findHighestOfWider(numModes, generalized, eigenvalues, shapes, true))) &&
-                   !lowestAnew() && !denseStandardApart() && !tiedModelSolved()) {
+                   !lowestAnew() && !denseStandardApart() && !tiedModelSolved() &&
+                   !lowestBesideKeptAnew(*theEigenSOE, [&] {
+                       return findCheckedModes(numModes, generalized, findSmallest, eigenvalues,
+                                               shapes, theEigenSOE->givesUnitModalMass()) == 0 ||
+                              rigidBodyModes();
+                   })) {
             held.release();
             return modesRefused;
         }

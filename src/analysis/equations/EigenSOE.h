@@ -112,6 +112,11 @@ public:
     /// takes them in the next solution by another route, and says so; false, changing nothing,
     /// where the system has none or took it already.
     virtual bool solveRefusedLowestAnew() { return false; }
+    /// Where the lowest modes of every route were refused, takes them once more by the routes of
+    /// `solveRefusedLowestAnew` that hold the stiff pairs apart, where those were passed over as
+    /// a part left in the sums lay so far above the stiffness beside it that the sums kept only
+    /// some digits of it, and says so; false, changing nothing, where none was passed over so.
+    virtual bool solveRefusedLowestBesideKeptAnew() { return false; }
     /// Puts back the shift that `lowerSingularShift` or `lowerShiftOfRefusedModes` moved, the
     /// block that `refineRefusedModesAlone` left out, and the route that `solveRefusedHighestAnew`
     /// or `solveRefusedLowestAnew` took.

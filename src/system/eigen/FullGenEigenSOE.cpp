@@ -1,5 +1,6 @@
 #include "system/eigen/FullGenEigenSOE.h"
 
+#include "analysis/equations/LinearSOESolver.h"
 #include "core/graph/Graph.h"
 #include "core/graph/JoinedSets.h"
 #include "core/numeric/Lapack.h"
@@ -1577,7 +1578,9 @@ public:
     explicit FullGenEigenSolver(FullGenEigenSOE* system)
         : LapackEigenSolver(4, "FullGenEigenSolver", "-"), theSOE(system) {}
 
-    void startRequest() override { theSOE->balancingTaken = false; }
+    void startRequest() override {
+        theSOE->balancingTaken = theSOE->keptBeside = theSOE->keptBesideTaken = false;
+    }
 
 private:
     int findModes(int numModes, bool generalized, bool findSmallest) override {
@@ -2373,16 +2376,40 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         const std::vector<StiffPair> pairs = stiffPairs(true, true);
         return !pairs.empty() && eatsNoneBeside(pairs);
     }();
-    if (!gradedAsBodies) {
-        if (const std::vector<StiffPair> pairs = stiffPairs(true, true, true);
-            pairs.empty() || !eatsNoneBeside(pairs))
-            return false;
-    }
+    if (!gradedAsBodies && !heldApartOpens())
+        return false;
     apart = apartAlone = asBodies = graded = true;
     givenKept = scaledGraded = angled = false;
     comparableBodies = apartAnyGap = !gradedAsBodies;
     apartBelowRoundOff = false;
     return true;
+}
+
+bool FullGenEigenSOE::heldApartOpens() const {
+    for (const bool comparable : {false, true})
+        if (const std::vector<StiffPair> pairs = stiffPairs(true, true, comparable);
+            !pairs.empty() && eatsNoneBeside(pairs))
+            return true;
+    return false;
+}
+
+bool FullGenEigenSOE::solveRefusedLowestBesideKeptAnew() {
+    // Last, where every route was refused, the stiff pairs held apart beside a part left in the
+    // sums that keeps some digits of the stiffness beside it: a bar of 1e94 from a support's
+    // penalty of 1e30 ate the penalty, and a bar of 7.25e6 beyond it lay 1.45e10 times above the
+    // bar of 5e-4 at its other end, which the sums keep to six digits but which passed for eaten,
+    // and every solution of a chain's lowest mode, 2.48755e-12, was refused. The modes held apart
+    // so are judged as those of any route.
+    if (keptBesideTaken || heldApartOpens())
+        return false;
+    keptBesideTaken = keptBeside = true;
+    if (!heldApartOpens()) {
+        keptBeside = false;
+        return false;
+    }
+    apart = false;
+    balancingTaken = true;
+    return solveRefusedLowestAnew();
 }
 
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
@@ -2443,7 +2470,8 @@ bool FullGenEigenSOE::eatsNoneBeside(const std::vector<StiffPair>& pairs) const 
             continue;
         bool eats = !std::isfinite(largest);
         for (const int e : at)
-            eats = eats || softest[e] < eatenShare * largest;
+            eats = eats || (keptBeside ? softest[e] <= pivotRoundOff<double> * largest
+                                       : softest[e] < eatenShare * largest);
         if (!eats)
             continue;
         // On two equations of a body held apart as k·[1 -1; -1 1], it adds to their difference

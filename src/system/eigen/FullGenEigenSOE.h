@@ -47,6 +47,7 @@ public:
     bool solveRefusedHighestAnew() override;
     bool keepSolvedHighestAnew() override;
     bool solveRefusedLowestAnew() override;
+    bool solveRefusedLowestBesideKeptAnew() override;
     /// Makes the next solution hold each stiff pair apart, graded, those that no other part's
     /// stiffness lies beside among them; false where there is none.
     bool holdStiffPairsApart();
@@ -114,8 +115,11 @@ private:
     /// The softest stiffness that a part adds to each equation.
     std::vector<double> softestStiffnesses() const;
     /// Whether the parts left in the sums with `pairs` held apart eat no stiffness beside them
-    /// that a motion free of the pairs needs.
+    /// that a motion free of the pairs needs: none below `eatenShare` of them, or where
+    /// `keptBeside`, none below the round-off of a pivot.
     bool eatsNoneBeside(const std::vector<StiffPair>& pairs) const;
+    /// Whether the routes held apart open as `solveRefusedLowestAnew` takes them.
+    bool heldApartOpens() const;
     /// Whether round-off of the sums at each equation keeps every part's stiffness there, a
     /// support's or a penalty's too, beyond the share that counts it eaten.
     bool eatsNothing() const;
@@ -148,6 +152,10 @@ private:
     /// their residuals summed in extended precision, after their refinement, and whether a
     /// solution of this request took that route already, which is taken once.
     bool balancedByResiduals = false, balancingTaken = false;
+    /// Whether the routes held apart take a part left in the sums as eating the stiffness beside
+    /// it only where it keeps none of its digits, and whether a solution of this request took
+    /// them so already, which is done once, last.
+    bool keptBeside = false, keptBesideTaken = false;
     /// Whether the last solution left the DOFs without mass to the general solution, their
     /// stiffness singular to round-off, and whether the next condenses them over the motions that
     /// stiffness holds.

@@ -10007,3 +10007,21 @@ scenario "the standard problem of a bar to a joint without mass keeps the joint'
         rightOrRefused {eigen -symmBandLapack -standard 2} {0.0 521437.105356799} "round-off"
     }
 }
+
+scenario "a stiff bar to a support's penalty is held apart beside a bar far stiffer than the next" {
+    # A bar of 1e94 from the support to a massless joint, bars of 1e6 and 1e-4 on to unit masses.
+    # The bar ate the support's penalty, and the dense solution holds it apart of the sums, but
+    # that route was not taken where another bar was some 1e10 times stiffer than the one beside
+    # it, which the sums keep to six digits: every system and solver was refused. Values of the
+    # exact model, solved to some 400 digits.
+    foreach {penalty system solver} {
+        1e30 SparseGeneral -genBandArpack 1e30 BandGeneral {} 1e50 FullGeneral -fullGenLapack
+        1e50 UmfPack {}
+    } {
+        barsBetweenNodes 4 {2 1.0 3 1.0 4 1.0} {1 2 1e94 2 3 1e6 3 4 1e-4} 1.0 {1}
+        constraints Penalty $penalty $penalty
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$solver 2] {9.999999999e-5 1000000.0001}
+    }
+}
