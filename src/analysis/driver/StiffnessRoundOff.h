@@ -116,6 +116,8 @@ public:
     /// ate it, outweighing what it ate, may hold the DOF in a mode: the mode then leaves it nearly
     /// still, and no share of its eigenvalue tells that.
     bool stiffnessEaten() const;
+    /// Whether a penalty added a share to some diagonal.
+    bool holdsPenalties() const { return anyPenalty; }
     /// Whether an element's stiffness is on the large side of a diagonal whose smallest share it
     /// has eaten: a stiff part whose force beside what it ate keeps only round-off.
     bool eatsStiffness(const Matrix& m, const ID& id) const;
