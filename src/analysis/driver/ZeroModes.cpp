@@ -1412,14 +1412,19 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     const int n = shapes.noRows(), numModes = shapes.noCols();
     if (!lowest)
         return false;
+    // Whether a mode lies near 0 the sizes summed already tell; the modal masses in extended
+    // precision, a pass over each shape, are summed only where one does.
     bool nearZero = false;
     for (int j = 0; j < numModes; ++j) {
-        if (eigenvalues(j) == infiniteEigenvalue || !(dotOf(shapes, j, massProducts, j) > 0.0L))
+        if (eigenvalues(j) == infiniteEigenvalue)
             return false;
         nearZero = nearZero || std::abs(eigenvalues(j)) <= zeroLevel(modeSizes[j]);
     }
     if (!nearZero)
         return false;
+    for (int j = 0; j < numModes; ++j)
+        if (!(dotOf(shapes, j, massProducts, j) > 0.0L))
+            return false;
     Matrix zero = unstrainedMotions();
     const int r = zero.noCols();
     if (r == 0)
