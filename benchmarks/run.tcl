@@ -202,7 +202,9 @@ proc modes {} {
     # 5.58 % where the iteration stops at machine precision and the search for a missed copy
     # starts outside the modes found alone: the floors' third and fourth modes, a close pair at
     # 1.9 times the search's threshold, keep its third step, 1.15e6 -> 1.62e6 instructions.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0561
+    # 5.54 % where the check of the stiffness kept sums no modal mass of a model without penalties
+    # whose stiffness round-off ate nowhere, for no bound that it reads.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0556
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -211,9 +213,9 @@ proc modes {} {
     # forces of each floor's 75 ties, the same matrix for all twelve, were decomposed twelve times
     # (2.7e7 of 4.96e8), 4.8 % where once; 4.98 % beside the later checks, and 4.83 % where a copy
     # into new memory, as of the first floor's basis to the others, fills it once, and a basis of
-    # full rank is kept as it is.
+    # full rank is kept as it is; 6.20 % where no modal mass is summed for the stiffness kept.
     show "  the check's share of two modes under Lagrange" \
-        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0625
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0623
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.
@@ -342,17 +344,22 @@ proc modes {} {
     # instructions for 3.6e8, and the check, which searches for a missed copy from outside the
     # modes found and the Ritz vectors converged beyond them, about as many as before, 1.13e7:
     # its share rose to between 1.74 % and 6.04 %, and of 6 bays and 30 storeys to between 2.37 %
-    # and 6.92 %, above the goal of 5 %. Each limit stands some 2e-4 above its figure.
+    # and 6.92 %, above the goal of 5 %. The check of the stiffness kept summed each shape's modal
+    # mass for the penalties' round-off of a frame that has none and whose stiffness round-off ate
+    # nowhere, for no bound that it reads, and the separation of zero modes summed the modal
+    # masses before it asked whether any mode lies near 0: without those, between 1.65 % and
+    # 5.74 %, and of 6 bays and 30 storeys between 2.23 % and 6.53 %. Each limit stands some 2e-4
+    # above its figure.
     foreach {numModes limit} {
-        1 0.0177 2 0.042 3 0.043 4 0.0437 5 0.0525 6 0.0489 11 0.0584 12 0.0596 13 0.0575
-        14 0.0584 15 0.0577 16 0.0607 17 0.0598 18 0.0599 19 0.0551 20 0.0604 21 0.0595
+        1 0.0167 2 0.0408 3 0.0416 4 0.0421 5 0.0508 6 0.0472 11 0.0558 12 0.057 13 0.0548
+        14 0.0555 15 0.0549 16 0.0577 17 0.0568 18 0.0568 19 0.0519 20 0.0572 21 0.0564
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0239 2 0.049 3 0.0491 4 0.0524 5 0.0629 6 0.0597 11 0.0691 12 0.0677 13 0.0675
-        14 0.065 15 0.0665 16 0.0671 17 0.0684 18 0.0658 19 0.0695 20 0.0656 21 0.0665
+        1 0.0226 2 0.0474 3 0.0472 4 0.0502 5 0.0604 6 0.0572 11 0.0656 12 0.0642 13 0.0638
+        14 0.0613 15 0.0627 16 0.0633 17 0.0645 18 0.0619 19 0.0654 20 0.0616 21 0.0625
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit
