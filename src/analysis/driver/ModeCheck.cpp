@@ -7027,6 +7027,26 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                     barAxis[id(a)] = axis;
         });
     }
+    // Of the lowest modes of a model that strains every motion, where no factor formed, the weight
+    // of each DOF's own diagonal bounds nothing once a stiff bar ties DOFs that the shape moves as
+    // one: K resists their common motion by the soft parts beside them alone. Beside a bar of 7e56
+    // on a support's penalty of 1e50, two masses tied by a bar of 7e8 move together on bars of
+    // 3.5e-5 and 7e-4 alone, and under RCM and BandSPD the first mode came out 2.693622e-13 for
+    // 2.693619e-13 with success; a shape of node 2's mode of 4e-9 that held 1.7e-7 of the pair's
+    // modal mass passed 4.006238e-09, its residual at the pair weighed by 7e8. Where the factor of
+    // K - σ·M with the stiff bars held apart forms, its count proving no eigenvalue below σ, it
+    // weighs each such residual as K does, and a mode beyond the digits given by that weight is
+    // refused, whatever the diagonal's.
+    const StiffnessFactor* tiedFactor = nullptr;
+    if (factor.empty() && !factor.tooLarge && anyDoubtful && lowest && !constrained &&
+        !unfactored && multipliers.Size() == 0 && motionsStrainingNothing().motions.noCols() == 0) {
+        if (!factorBesideTies)
+            factorBesideTies = factorBesideStiffBars();
+        if (!factorBesideTies->empty())
+            tiedFactor = &*factorBesideTies;
+    }
+    std::vector<bool> unprovenBesideTies(numModes, false);
+    std::vector<double> tiedDistance(numModes, 0.0);
     std::vector<long double> modeResidual(barAxis.empty() ? 0 : n);
     std::vector<double> distance(numModes, 0.0);
     // The squared sine of the angle in M between a shape and the space of its eigenvalue, or of
@@ -7155,6 +7175,27 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 distance[j] = std::max(
                     distance[j], std::min(distance[j] + std::abs(value) * (1.0 - beyond) / beyond,
                                           std::abs(value)));
+        if (tiedFactor && value - tiedFactor->shift > 0.0) {
+            std::vector<long double> whole(n);
+            for (int k = 0; k < n; ++k)
+                whole[k] = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                           static_cast<long double>(value) * massProducts(k, j);
+            const auto [energy, where] = inverseEnergy(whole, nullptr, tiedFactor);
+            const double shifted = value - tiedFactor->shift;
+            const long double lengthSquared = static_cast<long double>(shifted) * modalMass;
+            const long double nearest = gap > 0.0 ? energy * (shifted + gap) / (gap * lengthSquared)
+                                                  : std::numeric_limits<long double>::infinity();
+            tiedDistance[j] =
+                std::isfinite(static_cast<double>(energy))
+                    ? static_cast<double>(shifted *
+                                          std::min(std::sqrt(energy / lengthSquared), nearest))
+                    : std::numeric_limits<double>::infinity();
+            if (!(tiedDistance[j] <= allowedDistance(std::abs(value)))) {
+                unprovenBesideTies[j] = true;
+                if (where >= 0)
+                    weighsMost[j] = where;
+            }
+        }
         // Where K is held, its inverse weighs the residual as the model carries it: through the
         // stiff parts into the soft ones beside them, where a stiff DOF's own diagonal takes it as
         // a strain of that DOF alone. Beside a beam made rigid by its area, the first mode of a
@@ -7418,6 +7459,10 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         if (byElements && doubtful(j) && (dot(shapes, j, massProducts, j) > 0.0) &&
             (!supported[j] || distance[j] > allowed(size)) && !isRigidMotion(j)) {
             refuse(j, supported[j] ? distance[j] / size : std::numeric_limits<double>::infinity());
+            continue;
+        }
+        if (unprovenBesideTies[j] && !isRigidMotion(j)) {
+            refuse(j, tiedDistance[j] / size);
             continue;
         }
         // Beside multipliers a mode that no factor bounds passes unjudged, but a lowest one within

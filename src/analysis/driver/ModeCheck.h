@@ -994,6 +994,9 @@ private:
     /// whatever the penalty. Formed once, none where it does not form.
     const StiffnessFactor& factorHoldingMotions();
     std::optional<StiffnessFactor> heldFactor;
+    /// Of the lowest modes where no factor formed and no motion strains nothing, the factor with
+    /// the stiff bars held apart that bounds their residuals, formed once.
+    std::optional<StiffnessFactor> factorBesideTies;
     /// Whether `judgeUncertainty` took `factorHoldingMotions` in this check, and whether it is
     /// not to.
     bool motionsHeldTaken = false, withoutMotionsHeld = false;

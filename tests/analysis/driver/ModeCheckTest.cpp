@@ -517,5 +517,63 @@ TEST(ModeCheck, AShapeOfZeroIsNoMode) {
     EXPECT_TRUE(messages.contains("residual |K·φ - λ·M·φ| of 0 of |K·φ|")) << messages.text();
 }
 
+// A square truss held at nodes 1 and 5 by penalties of 1e50, a bar of 7e56 from node 1 to node 3,
+// which a bar of 7e8 ties to node 4; the pair moves together along x on bars of 3.5e-5 and 7e-4
+// alone, the mode of 3.711559e-05, and node 2 on its own bar along x, the mode of 4e-9. Nothing
+// moves without straining a bar, and no factor of K keeps its digits beside the bar of 7e56. The
+// shape of 4e-9 given holds 1.7e-7 of its modal mass in the pair, its quotient 4.006238e-09: each
+// DOF's own stiffness, 7e8 at the pair, weighed the residual there, and it passed with success.
+TEST(ModeCheck, ALowestModeBesideAStiffTieIsWeighedAsKHoldsTheTie) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 2 -ndf 2\n"
+        "node 1 0 0 -mass 1e-4 1.5e1\n"
+        "node 2 1 0 -mass 5e8 5e8\n"
+        "node 3 0 1 -mass 2e1 2e1\n"
+        "node 4 1 1 -mass 1e-7 1e-7\n"
+        "node 5 2 0 -mass 1 1\n"
+        "set tag 1\n"
+        "foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {\n"
+        "    uniaxialMaterial Elastic $tag $E\n"
+        "    element truss $tag $a $b 2 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1 1\n"
+        "fix 5 1 1\n" +
+        analysisOf("Penalty 1e50 1e50", "Plain", "SparseGeneral", "-genBandArpack 5");
+    const Vector values{2.6936190987801055e-13, 4.00623845690578e-09, 3.711558806938878e-05,
+                        30007424.621202465, 7000000035007425.0};
+    const std::vector<std::vector<double>> columns{
+        {6.734047990647722e-55, 6.734047990647722e-55, 6.734501495193926e-55, 1.0,
+         0.9047212932607057, 6.734047990647722e-55, 0.9047212932607057, 0.9999551063483537,
+         -6.734047503252807e-55, 6.734047503252807e-55},
+        {-9.755744112552315e-51, 3.536325248801373e-55, -0.48780488725385973,
+         -3.618885191141725e-08, 1.0, 3.536325248801373e-55, 0.9999999999989395,
+         0.00022382556452280115, 7.069485126113207e-54, -7.069485126113207e-54},
+        {3.536325248801373e-55, 3.536325248801373e-55, -3.81155906579841e-59,
+         -3.618885191141725e-08, 1.0, 3.536325248801373e-55, 0.9999999999989395,
+         0.00022382556452280115, 7.069485126113207e-54, -7.069485126113207e-54},
+        {3.535533905932173e-55, 3.535533905932173e-55, -4.712878829906726e-71,
+         -1.9995051477228596e-16, -1.1193087213049043e-12, 3.535533905932173e-55,
+         -1.5966380466457762e-13, 1.0, -7.071067811866604e-54, 7.071067811866604e-54},
+        {3.535533905929345e-55, 3.535533905929345e-55, -2.0203050789988146e-79,
+         8.225527815770548e-37, -4.999999999994697e-09, 3.535533905929345e-55, 1.0,
+         -9.596449166391396e-13, 7.07106781187226e-54, -7.07106781187226e-54},
+    };
+    Interpreter interpreter;
+    ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+    AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+    ASSERT_EQ(model.getNumEqn(), 10);
+    GivenModesSOE system(values, shapesOf(columns, 10), "GivenSystem", false);
+    ASSERT_EQ(system.solve(values.Size(), true, false), 0);
+    ModeCheck check(model, system, true, true);
+    if (!check.check(values.Size(), "Test"))
+        return;
+    const Vector expected{2.69361909878011e-13, 4e-9, 3.71155880693888e-5, 30007424.6212025,
+                          7.00000003500742e+15};
+    for (int mode = 0; mode < expected.Size(); ++mode)
+        EXPECT_NEAR(check.getEigenvalues()(mode), expected(mode), 1e-6 * expected(mode)) << mode;
+}
+
 } // namespace
 } // namespace velmora

@@ -10025,3 +10025,33 @@ scenario "a stiff bar to a support's penalty is held apart beside a bar far stif
         modesAgree [eigen {*}$solver 2] {9.999999999e-5 1000000.0001}
     }
 }
+
+scenario "the lowest modes beside a stiff tie on penalties are weighed as K holds the tie" {
+    # A square truss held at nodes 1 and 5 by penalties of 1e50, a bar of 7e56 from node 1 to
+    # node 3, which a bar of 7e8 ties to node 4; the pair moves together along x on bars of 3.5e-5
+    # and 7e-4 alone. No factor of K keeps its digits beside the bar of 7e56, and each DOF's own
+    # stiffness weighed the residuals: under RCM and BandSPD the first mode came out 2.693622e-13
+    # for 2.693619e-13 with success.
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 1e-4 1.5e1
+    node 2 1 0 -mass 5e8 5e8
+    node 3 0 1 -mass 2e1 2e1
+    node 4 1 1 -mass 1e-7 1e-7
+    node 5 2 0 -mass 1 1
+    set tag 0
+    foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    fix 5 1 1
+    constraints Penalty 1e50 1e50
+    numberer RCM
+    system BandSPD
+    foreach call {{eigen 2} {eigen -genBandArpack 5}} {
+        rightOrRefused $call {2.69361909878e-13 4e-9 3.71155880694e-5 30007424.6212
+            7.00000003501e+15} "round-off"
+    }
+}
