@@ -10055,3 +10055,59 @@ scenario "the lowest modes beside a stiff tie on penalties are weighed as K hold
             7.00000003501e+15} "round-off"
     }
 }
+
+# A square truss pinned by penalties at node 1, a bar of 7e56 from it to node 3, which a bar of
+# 7e8 ties to node 4; a bar of 1e-4 from node 1 to node 4 is all that holds the pair along x, and
+# node 4 moves across it with nodes 3 and 2 straining nothing.
+proc pennedSquareTruss {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 1e-4 1.5e1
+    node 2 1 0 -mass 5e8 5e8
+    node 3 0 1 -mass 2e1 2e1
+    node 4 1 1 -mass 1e-7 1e-7
+    set tag 0
+    foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8} {
+        incr tag
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "two masses tied by a stiff bar over a soft one are weighed by the soft one in a mode's bound" {
+    # The pair of nodes 3 and 4 moves along x on the bar of 3.5e-5 alone, the mode of 1.767746e-6;
+    # the mode of 4e-9 is node 2's. With no factor of K to weigh the residuals, the dense
+    # solution's shape of 4e-9 kept 1.7e-7 of its modal mass in the pair, which moved its quotient
+    # to 4.000308e-09, and each DOF's own stiffness, 7e8 for the pair, bounded it by 3.7e-17 of
+    # itself: passed with success. It came so after three calls on other systems, in a process's
+    # first calls.
+    set setup {
+        pennedSquareTruss
+        foreach {handler numberer system call} {
+            Transformation RCM BandGeneral {eigen 4}
+            Lagrange Plain BandSPD {eigen -genBandArpack 6}
+            Plain AMD ProfileSPD {eigen 3}
+        } {
+            wipeAnalysis
+            constraints $handler
+            numberer $numberer
+            system $system
+            catch $call
+        }
+        wipeAnalysis
+        constraints Penalty 1e50 1e50
+        numberer AMD
+        system SparseGeneral
+    }
+    lassign [inOwnProcess pennedSquareTruss $setup {eigen -genBandArpack 5}] code values
+    if {$code} {
+        contains $values "round-off"
+    } else {
+        holds {abs([lindex $values 0]) <= 1e-10 * 1.767746e-6}
+        foreach value [lrange $values 1 end] \
+            model {4.0e-9 1.76774618175e-6 30000353.5534 7.000000035e+15} {
+            near $value $model 1e-6
+        }
+    }
+}
