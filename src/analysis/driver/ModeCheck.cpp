@@ -3244,9 +3244,10 @@ std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& fact
                                                       const std::vector<long double>& force) {
     const int size = static_cast<int>(factor.first.size());
     std::vector<Quad> x(size, Quad(0));
+    // The rows of one place are summed there, as those of a tied set.
     for (std::size_t k = 0; k < force.size() && k < factor.place.size(); ++k)
         if (const int at = factor.place[k]; at >= 0 && at < size)
-            x[at] = Quad(force[k]);
+            x[at] += Quad(force[k]);
     const auto entry = [&](int i, int k) {
         return factor.entries[factor.start[i] + static_cast<std::size_t>(k - factor.first[i])];
     };
@@ -5694,7 +5695,8 @@ bool ModeCheck::boundedInTiedModel(const std::vector<bool>& doubtfulModes) {
 // summed exactly and rounded to quadruple precision, and the count stands where every pivot
 // keeps some 1e3 units of the terms that it sums, as the counts of the model's K keep theirs: a
 // bar of 1e30 to a support leaves the pivots beside it their digits.
-std::optional<int> ModeCheck::tiedCountBelow(double shift) {
+std::optional<int> ModeCheck::tiedCountBelow(double shift, BorderedFactor* kept,
+                                             double pivotShare) {
     constexpr int mostSets = 200;
     const int n = shapes.noRows();
     // Each constraint takes one DOF off the sets at most: a model too large to count so is left
@@ -5748,7 +5750,7 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
         }
     // L·D·Lᵀ within the profile of the rows in quadruple precision, each pivot taken where it
     // keeps some 1e3 units of the terms that it sums, as the counts of the model's K take theirs.
-    const double countUnits = std::ldexp(1e3, -112);
+    const double countUnits = pivotShare > 0.0 ? pivotShare : std::ldexp(1e3, -112);
     std::vector<int> profile(m, 0);
     std::vector<std::size_t> start(m + 1, 0);
     for (std::size_t i = 0; i < m; ++i) {
@@ -5769,7 +5771,59 @@ std::optional<int> ModeCheck::tiedCountBelow(double shift) {
             entries[start[i] + (j - static_cast<std::size_t>(profile[i]))] = value;
         }
     start.pop_back();
-    return negativePivotsKept(entries, profile, start, countUnits);
+    // Where the factor weighs residuals, each pivot is weighed against the round-off carried to
+    // it from the pivots before as well as its own, as of the factor beside stiff bars.
+    std::vector<Quad> termsOf;
+    const std::optional<int> negative =
+        negativePivotsKept(entries, profile, start, countUnits, kept ? &termsOf : nullptr);
+    if (!negative || !kept)
+        return negative;
+    const Quad unit = Quad(std::ldexp(1.0, -112));
+    if (!pivotsOutweighCarriedRoundOff(entries, profile, start, termsOf, unit,
+                                       Quad(countUnits) / unit))
+        return std::nullopt;
+    kept->entries = std::move(entries);
+    kept->first = std::move(profile);
+    kept->start = std::move(start);
+    kept->place = tiedModel->setOf;
+    kept->ownRows.clear();
+    return negative;
+}
+
+// Beside multipliers that each tie two DOFs equal or hold one, the factor of the tied model's
+// K - σ·M, σ a hundredth of the lowest mode found below 0, where its count proves no eigenvalue
+// below σ, each pivot keeping its digits: a force's solution is that of the sums of its rows over
+// each set, which takes the constraints' forces out exactly, and each DOF of a set moves as the
+// set, a held one not at all, as the factor with the multipliers' rows bordering K - σ·M solves
+// it. It forms where a support holds a massless node beside a bar far stiffer than the rest,
+// whose row that factor cannot place. None where the tied model is not counted so.
+ModeCheck::StiffnessFactor ModeCheck::factorOfTiedModel() {
+    // Of the modes found that strain the model: the motions that strain nothing, which σ·M
+    // alone holds, come out at the round-off of 0, as does a shape mostly of them.
+    const auto asMotion = [&](int j) {
+        return isRigidMotion(j) ||
+               (weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0 &&
+                shareBeyondRigidMotions(j) < leastShare);
+    };
+    double lowestFound = 0.0;
+    for (int j = 0; j < eigenvalues.Size() && j < shapes.noCols(); ++j) {
+        const double value = eigenvalues(j);
+        if (value > 0.0 && value != infiniteEigenvalue && std::isfinite(value) && !asMotion(j) &&
+            (lowestFound == 0.0 || value < lowestFound))
+            lowestFound = value;
+    }
+    constexpr double belowLowest = 1e-2, digitsShare = 1e-28;
+    const double shift = -belowLowest * lowestFound;
+    if (!(shift < 0.0))
+        return {};
+    auto formed = std::make_shared<BorderedFactor>();
+    if (const std::optional<int> below = tiedCountBelow(shift, formed.get(), digitsShare);
+        !below || *below != 0 || formed->place.size() != static_cast<std::size_t>(shapes.noRows()))
+        return {};
+    StiffnessFactor factor;
+    factor.shift = shift;
+    factor.bordered = std::move(formed);
+    return factor;
 }
 
 // Of the highest modes, where every route refused them, the tied model's own: the sets that the
@@ -6789,6 +6843,48 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             held = &holding;
             motionsHeldTaken = true;
         }
+    // Beside Lagrange multipliers where no factor of K formed, the dense solution's eigenvalue
+    // tells a lowest mode's digits only where what a backward-stable solution leaves of an
+    // eigenvalue, ε·‖K‖ over the shape's modal mass, is within them: beyond that it is its own
+    // shape's quotient, however wrong the shape, and the refined quotient agrees with it. There
+    // the factor with the stiff bars held apart and the multipliers' rows bordering it, or that of
+    // the tied model, weighs the residual within the constraints, and where neither forms the mode
+    // is refused: beside a bar of 3.5e56 that round-off made rigid with the light node beside it,
+    // the dense solution held that node still, and a heavy node's mode of 0.02 on its bar came out
+    // 0.0200001 with success, its quotient 3.5e-18 from the solution's and that level 3e30; so
+    // weighed, it lies within 2e-7 of an eigenvalue, 1e-5 of itself.
+    const auto movedWithinSolution = [&](int j) {
+        if (!theSystem.solvesWholePencil() || j >= solvedEigenvalues.Size())
+            return false;
+        const double value = eigenvalues(j), move = std::abs(value - solvedEigenvalues(j));
+        return move * move <= allowedDistance(std::abs(value)) * gapOf(j);
+    };
+    const auto provenBySolution = [&](int j) {
+        return zeroLevel(j) <= allowedDistance(std::abs(eigenvalues(j)));
+    };
+    const auto movesAsZero = [&](int j) {
+        return weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0 &&
+               shareBeyondRigidMotions(j) < leastShare;
+    };
+    if (lowest && anyDoubtful && !byElements && !constraintForces.empty() && held->empty() &&
+        !held->tooLarge && !held->roundOffOutweighs) {
+        bool unproven = false;
+        for (int j = 0; !unproven && j < numModes; ++j)
+            unproven = doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
+                       !movesAsZero(j) && movedWithinSolution(j) && !provenBySolution(j);
+        if (unproven) {
+            // The tied model's factor in place of one whose σ·M holds a motion alone, or whose σ
+            // lies far below the modes, which weighs their residuals by σ.
+            if (!borderedBesideMoves) {
+                borderedBesideMoves = factorBesideStiffBars();
+                if (!borderedBesideMoves->borderedDefinite)
+                    if (StiffnessFactor tied = factorOfTiedModel(); !tied.empty())
+                        borderedBesideMoves = std::move(tied);
+            }
+            if (!borderedBesideMoves->empty())
+                held = &*borderedBesideMoves;
+        }
+    }
     // Where the elements' K keeps what round-off ate only for the modes as the solver gave them,
     // beside a stiffness some 1e28 times the soft ones, σ·M of K - σ·M outweighs the soft DOFs'
     // pivots, which pass for motions that only σ·M holds, and only the factor of K itself bounds a
@@ -6870,13 +6966,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // that the iteration gave with the same round-off in their shapes came out 0 1.643217e+11
         // 5.753109e+11 ... for 0 7.570899e-04 1.104652e-02 ... with success.
         for (int j = 0; lowest && j < numModes; ++j) {
-            const bool solved = theSystem.solvesWholePencil() && j < solvedEigenvalues.Size();
-            const double value = eigenvalues(j),
-                         move = solved ? std::abs(value - solvedEigenvalues(j)) : 0.0;
             if (doubtful(j) && dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j) &&
-                !(weighedAsZero(j) && motionsStrainingNothing().motions.noCols() > 0 &&
-                  shareBeyondRigidMotions(j) < leastShare) &&
-                !(solved && move * move <= allowedDistance(std::abs(value)) * gapOf(j))) {
+                !movesAsZero(j) && !(movedWithinSolution(j) && provenBySolution(j))) {
                 bound = std::numeric_limits<double>::infinity();
                 return j;
             }
@@ -7228,8 +7319,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             deflation.deflate(residual);
         // The solution by K, which the shape's turn weighs again where it is judged.
         std::vector<Quad> along;
-        const auto [energy, where] =
-            inverseEnergy(residual, &along, factor.heldMotions ? &factor : nullptr);
+        const bool ownFactor =
+            factor.heldMotions || (borderedBesideMoves && &factor == &*borderedBesideMoves);
+        const auto [energy, where] = inverseEnergy(residual, &along, ownFactor ? &factor : nullptr);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
         // The residual whole, solved by the factor of K itself, is the correction's own.

@@ -335,6 +335,7 @@ private:
     /// As `boundedByMass` beside multipliers that each tie two DOFs equal or hold one: the
     /// residual taken in the tied model, each set of tied DOFs one and a held one left out.
     bool boundedWhereTied(const std::vector<bool>& doubtfulModes);
+    struct BorderedFactor;
     /// Beside multipliers that each tie two DOFs equal or hold one, the tied model's sets: of
     /// each equation its set, -1 for a multiplier's or a held one, and of each set its mass and
     /// its first DOF. None where a constraint is of another kind or a mass is not finite.
@@ -358,8 +359,11 @@ private:
     /// of the elements below `shift` counted in the tied model, each set of tied DOFs one and a
     /// held one left out, a bar whose two ends are of one set adding nothing; none where an
     /// element joins a set otherwise, M is not diagonal, the model is too large to count densely
-    /// or a pivot loses its digits.
-    std::optional<int> tiedCountBelow(double shift);
+    /// or a pivot loses its digits. With `kept`, its factor there, each pivot keeping
+    /// `pivotShare` of the terms that form it and outweighing the round-off carried to it, and
+    /// `place` each equation's set.
+    std::optional<int> tiedCountBelow(double shift, BorderedFactor* kept = nullptr,
+                                      double pivotShare = 0.0);
     /// Of a highest mode bounded with its rows without mass condensed: its residual there
     /// weighed, its modal mass, its mass-weighed residual on the rows with mass, the distance
     /// allowed it, the limit of its turn and its eigenvalue.
@@ -590,7 +594,6 @@ private:
     bool diagonalMovesTooFar(double shift, double above, int widest);
     /// Quadruple precision, for a factor of K whose stiff parts are 1e20 times its soft ones.
     using Quad = __float128;
-    struct BorderedFactor;
     /// The L·D·Lᵀ factor of K - σ·M of the elements in quadruple precision, within the profile
     /// of its rows: row i holds its columns from `first[i]` to i, L below the diagonal and D on
     /// it. The rows are the equations in their order, or in `row` where that is set.
@@ -997,6 +1000,13 @@ private:
     /// Of the lowest modes where no factor formed and no motion strains nothing, the factor with
     /// the stiff bars held apart that bounds their residuals, formed once.
     std::optional<StiffnessFactor> factorBesideTies;
+    /// `factorBesideStiffBars`, or `factorOfTiedModel` where that forms none, where
+    /// `judgeUncertainty` asks for it beside multipliers for the lowest modes that the dense
+    /// solution's eigenvalue does not prove; formed once.
+    std::optional<StiffnessFactor> borderedBesideMoves;
+    /// The factor of the tied model's K - σ·M below the lowest mode found, as a bordered one:
+    /// see its definition.
+    StiffnessFactor factorOfTiedModel();
     /// Whether `judgeUncertainty` took `factorHoldingMotions` in this check, and whether it is
     /// not to.
     bool motionsHeldTaken = false, withoutMotionsHeld = false;

@@ -662,5 +662,32 @@ TEST(ModeCheck, AShapeTurnedTowardItsPartnerIsNotBoundedByTheDOFsOwnStiffness) {
     }
 }
 
+// A heavy node of 5e12 on a bar of 1e11 from its pin, which a multiplier holds, and beside it on a
+// bar of 5e5 a light chain of 2e-5, 0.035 and 3.5 joined by bars of 2e12 and 3.5e56: its lowest
+// mode is 0.02, the chain moving with the heavy node. A dense solution may hold the chain still, as
+// the round-off of the bar of 3.5e56 holds it: that shape's quotient, 0.0200001, is its own
+// eigenvalue to what such a solution leaves of one, and passed with success.
+TEST(ModeCheck, ALowestModeBesideMultipliersIsNotProvenByTheSolutionsOwnEigenvalue) {
+    ErrorCapture messages;
+    const std::string script = "model basic -ndm 1 -ndf 1\n"
+                               "foreach {node mass} {1 0.725 2 5e12 3 2e-5 4 3.5e-2 5 3.5} {\n"
+                               "    node $node [expr {$node - 1}] -mass $mass\n"
+                               "}\n"
+                               "set tag 1\n"
+                               "foreach {a b stiffness} {1 2 1e11 2 3 5e5 3 4 2e12 4 5 3.5e56} {\n"
+                               "    uniaxialMaterial Elastic $tag $stiffness\n"
+                               "    element truss $tag $a $b 1.0 $tag\n"
+                               "    incr tag\n"
+                               "}\n"
+                               "fix 1 1\n" +
+                               analysisOf("Lagrange", "Plain", "FullGeneral", "-fullGenLapack 1");
+    const Vector values{(1e11 + 5e5) / 5e12};
+    for (const double multiplier : {1e11, -1e11}) {
+        const std::vector<std::vector<double>> columns{{0, 1, 0, 0, 0, multiplier}};
+        double first = 0.0;
+        EXPECT_FALSE(checkPasses(script, 6, values, columns, first, true)) << "passed " << first;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -6164,13 +6164,15 @@ scenario "beside a stiff bar the lowest modes of a lattice that no count held ar
     # - under penalties of 1e50 the count by the elements' K found one mode more at the nearest
     #   margin, which was taken for the highest not yet refined (0 5.000009e-07 for 0
     #   4.9999998e-07).
+    # The pendulum's 0.0798188, no eigenvalue to the digits given, is refused by its residual
+    # weighed within the tie, the bar of 1e30 held apart, before any count.
     # The values, of 300-digit solves with the supports and ties eliminated:
     foreach {columns bars masses setup handler numberer system call expected pattern} {
         3 {1 2 100  2 3 100  3 4 100  5 6 100  6 7 100  7 8 100  1 5 100  2 6 1e30  3 7 100
            4 8 100  1 6 100  3 6 1e12  3 8 100} {1 1  2 1e8  4 1  5 2  6 1  7 1  8 1}
         {fix 3 1 1; fix 4 0 1; tiedPendulum 8 4 4.0 1.0 1.0 1.0 1.0 2.0}
         Lagrange AMD FullGeneral {eigen 2} {1.71572841384e-7 9.9999996e-7}
-        "mode * of * was missed: with the stiff bars held rigid*at node 6 DOF 2"
+        "round-off has left mode 1 of *, 0.0798188, a residual*which can move its eigenvalue"
         2 {1 2 100  2 3 100  4 5 1e100  5 6 100  1 4 100  2 5 100  3 6 100  1 5 100  3 5 1e12}
         {2 1  4 1e8  6 1e8} {fix 3 1 1; fix 1 0 1}
         Lagrange RCM BandGeneral {eigen -fullGenLapack 2} {3.31821360866e-7 1e-6}
@@ -10110,4 +10112,63 @@ scenario "two masses tied by a stiff bar over a soft one are weighed by the soft
             near $value $model 1e-6
         }
     }
+}
+
+scenario "a lowest mode beside multipliers agrees with the solution's eigenvalue only to that solution's round-off" {
+    # A heavy node on a bar of 1e11 to its pin, and a light chain beside it on a bar of 5e5, whose
+    # last bar of 3.5e56 round-off makes rigid: the dense solution held the light nodes still, and
+    # the heavy node's mode of 0.02 came out 0.0200001, its quotient the solution's own.
+    barsBetweenNodes 5 {1 7.25e-1  2 5e12  3 2e-5  4 3.5e-2  5 3.5} \
+        {1 2 1e11  2 3 5e5  3 4 2e12  4 5 3.5e56} 1 {1}
+    constraints Lagrange
+    numberer AMD
+    system SparseSPD
+    rightOrRefused {eigen -genBandArpack 1} {0.02} "round-off has eaten the stiffness at node 4"
+    # A lattice whose bar of 2e67 ties node 2 to node 6, the heavy masses held by soft bars: the
+    # fourth mode, 5.147898e-08, came out 5.148139e-08. Values of the exact model, solved to some
+    # 300 digits.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
+        node $node $x $y
+    }
+    foreach {node m} {1 7.25e-2  2 1e12  3 7.25  4 3.5e11  5 3.5e-8  7 1e-2  8 1.5e8} {
+        mass $node $m $m
+    }
+    foreach {tag k} {1 2e5  2 2e4  3 0.0  4 3.5e12  5 2e67  6 1.5e5  7 2e3  8 5e4  9 5e3
+        10 5e11} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    foreach {tag a b material} {1 1 2 1  2 1 5 2  3 1 6 3  4 2 3 4  5 2 6 5  6 2 7 3  7 3 4 2
+        8 3 7 6  9 3 8 7  10 4 7 8  11 4 8 7  12 5 6 9  13 6 7 3  14 7 8 10} {
+        element truss $tag $a $b 1 $material
+    }
+    fix 1 1 1
+    fix 4 0 1
+    constraints Lagrange
+    numberer Plain
+    system FullGeneral
+    rightOrRefused {eigen -genBandArpack 6} \
+        {0.0 0.0 0.0 5.14789804187e-8 2.27609545902e-7 1.78462811242e-5} ""
+    # A lattice pinned at node 1 whose bar of 1.5e97 ties node 3 to node 6, two motions straining
+    # nothing: the dense solution, asked again, missed the mode of 0.00999001 and gave 5.666428 and
+    # 108.0838 for 5.666746 and 495.803.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 0 1  5 1 1  6 2 1} {
+        node $node $x $y
+    }
+    foreach {node mx my} {1 7.25e-4 7.25e-3  2 2e-3 2e-3  3 1e1 1e1  4 1e-4 5e-4  6 2e4 2e4} {
+        mass $node $mx $my
+    }
+    foreach {tag a b k} {1 1 2 5e1  2 1 4 3.5e-1  3 1 5 3.5e6  4 2 3 5e-2  5 2 4 2e-3  6 2 5 7.25e-3
+        7 3 5 0.0  8 3 6 1.5e97  9 4 5 2e-1  10 5 6 2e-2} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    constraints Lagrange
+    numberer AMD
+    system BandSPD
+    rightOrRefused {eigen 5} {0.0 0.0 0.00999001011595 5.66674601668 495.803036359} ""
 }
