@@ -1094,11 +1094,19 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                     return *counted == values.Size();
             return false;
         };
+        // Refused by both, the lowest modes are judged once more with each joint without mass
+        // that only the bars held apart stiffen placed after their rows, where the factor of the
+        // equations in their order formed: beside a tie's penalty of 1e50 on such a joint and a
+        // bar of 1e300, that factor led a chain's lowest modes, 0 100, to a residual of 0.5 of
+        // K·φ, and the factor so placed bounds them.
         if (!judged && judgedModes->factorLostBesideStiffBars() &&
             (!findSmallest || judgedModes->factorBesideStiffBarsForms()))
-            for (const bool farBelow : {false, true}) {
+            for (const auto& [farBelow, unstiffenedAfter] :
+                 {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+                if (unstiffenedAfter && !findSmallest)
+                    break;
                 ModeCheck& apart = newCheck(3);
-                apart.holdStiffBarsApartInFactor(farBelow);
+                apart.holdStiffBarsApartInFactor(farBelow, unstiffenedAfter);
                 bool apartPassed = false;
                 if (judgeByElements(apart, apartPassed) &&
                     !(findSmallest && (!apart.factorHeldApart() || apart.passedUncounted() ||

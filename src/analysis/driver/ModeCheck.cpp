@@ -2799,6 +2799,11 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // the axes to a joint without mass, the sums there kept nothing of the bars of 1.5e3 and 1.5e5
 // beside it, and the count above a truss's highest mode, 2.517857e+54, was refused.
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
+    return withUnstiffenedAfterRows(
+        [&] { return countBelowBesideStiffBarsInOrder(shift, orBordered); });
+}
+
+std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, bool orBordered) {
     constexpr double looserUnits = 1e12;
     const auto countHolding = [&](double units, double exactTo) -> std::optional<int> {
         for (const bool barsAfterFirst : {false, true})
@@ -3086,23 +3091,76 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             ++pairs;
         }
     }
+    // An equation without mass that only held rows stiffen, none of them placed before it, has a
+    // pivot of 0 in its place: it goes right after the last of them, where its pivot is what the
+    // rows leave it, the stiffness of the bars and penalties at it in series with what lies beyond
+    // them. Beside a bar of 1e100 from a support's penalty of 1e20 at a node without mass, no
+    // count near 0 formed, and a chain's lowest modes, 0 and 100, were refused on every system.
+    // Where a row comes before it, its pivot is that row's, and it stays where it is. Taken only
+    // where the equations in their order formed no count: of a chain whose support's penalty and
+    // a bar of 1e300 hold a joint without mass, the factor that formed at a shift far below so
+    // bounded the lowest modes, 0.009989012 200.02, and the one at a shift just below them, so
+    // placed, led their refinement to 1.6e235.
+    std::vector<std::size_t> placedAfterRow(n, held.size());
+    if (unstiffenedAfterRows && generalized && numBars > 0) {
+        std::vector<bool> stiffened(n, false);
+        for (int k = 0; k < n; ++k)
+            stiffened[k] = ofMultiplier[k] || dropped[k];
+        forEachTangentEntry([&](int i, int k, double) { stiffened[i] = stiffened[k] = true; });
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < count; ++k)
+                    if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
+                        stiffened[id(i)] = stiffened[id(k)] = true;
+        });
+        std::vector<bool> rowBefore(n, false);
+        const auto touch = [&](std::size_t row, const Matrix& tangent, const ID& id, int column) {
+            const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < count; ++a)
+                if (isEquation(id(a)) && !stiffened[id(a)] && tangent(a, column) != 0.0) {
+                    placedAfterRow[id(a)] = row;
+                    rowBefore[id(a)] = rowBefore[id(a)] || held[row].after < id(a);
+                }
+        };
+        for (std::size_t row = 0; row < held.size(); ++row) {
+            if (held[row].multiplier >= 0 || heldDropped[row])
+                continue;
+            touch(row, tangents[held[row].element], *held[row].id, held[row].column);
+            for (const auto& [element, alongId, along] : held[row].alongside)
+                touch(row, tangents[element], *alongId, along);
+        }
+        for (int k = 0; k < n; ++k)
+            if (rowBefore[k])
+                placedAfterRow[k] = held.size();
+    }
+    // So placed, nothing moved: the count is the one that did not form.
+    if (unstiffenedAfterRows &&
+        std::ranges::all_of(placedAfterRow, [&](std::size_t row) { return row == held.size(); }))
+        return std::nullopt;
     const int size = n + numBars - 2 * pairs;
     std::vector<int> place(n, -1);
     std::vector<int> heldPlace(held.size(), -1);
     {
+        std::vector<std::vector<int>> afterRow(held.size());
+        for (int k = 0; k < n; ++k)
+            if (placedAfterRow[k] < held.size())
+                afterRow[placedAfterRow[k]].push_back(k);
         int next = 0;
         std::size_t row = 0;
         for (int k = 0; k < n; ++k) {
             if (ofMultiplier[k])
                 continue;
-            if (!dropped[k])
+            if (!dropped[k] && placedAfterRow[k] == held.size())
                 place[k] = next++;
             for (; row < held.size() && held[row].after == k; ++row) {
-                if (heldDropped[row])
-                    continue;
-                heldPlace[row] = next++;
-                if (held[row].multiplier >= 0)
-                    place[held[row].multiplier] = heldPlace[row];
+                if (!heldDropped[row]) {
+                    heldPlace[row] = next++;
+                    if (held[row].multiplier >= 0)
+                        place[held[row].multiplier] = heldPlace[row];
+                }
+                for (const int later : afterRow[row])
+                    place[later] = next++;
             }
         }
         if (next != size)
@@ -3222,22 +3280,26 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
 std::optional<int> ModeCheck::countBelowBesideStiffBarsWeighed(double shift) {
     if (multipliers.Size() > 0)
         return std::nullopt;
-    for (const bool barsAfterFirst : {false, true}) {
-        BorderedFactor formed;
-        if (const std::optional<int> counted = countBelowBesideStiffBars(
-                shift, barsAfterFirst, false, false, &formed, std::ldexp(1e3, -112)))
-            return counted;
-    }
-    return std::nullopt;
+    return withUnstiffenedAfterRows([&]() -> std::optional<int> {
+        for (const bool barsAfterFirst : {false, true}) {
+            BorderedFactor formed;
+            if (const std::optional<int> counted = countBelowBesideStiffBars(
+                    shift, barsAfterFirst, false, false, &formed, std::ldexp(1e3, -112)))
+                return counted;
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<ModeCheck::BorderedFactor> ModeCheck::borderedFactorAt(double shift) {
-    for (const bool barsAfterFirst : {false, true}) {
-        BorderedFactor formed;
-        if (countBelowBesideStiffBars(shift, barsAfterFirst, false, false, &formed))
-            return formed;
-    }
-    return std::nullopt;
+    return withUnstiffenedAfterRows([&]() -> std::optional<BorderedFactor> {
+        for (const bool barsAfterFirst : {false, true}) {
+            BorderedFactor formed;
+            if (countBelowBesideStiffBars(shift, barsAfterFirst, false, false, &formed))
+                return formed;
+        }
+        return std::nullopt;
+    });
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& factor,
@@ -8153,6 +8215,17 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // beside a tie of a free chain to its round-off, beside a bar of 5e92 to a joint without mass,
 // and its highest two, 0.317965 and 4.285714e+46, were refused on every system.
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
+    if (StiffnessFactor formed =
+            barsApartUnstiffenedAfter ? StiffnessFactor() : factorBesideStiffBarsInOrder();
+        !formed.empty())
+        return formed;
+    unstiffenedAfterRows = true;
+    StiffnessFactor formed = factorBesideStiffBarsInOrder();
+    unstiffenedAfterRows = false;
+    return formed;
+}
+
+ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
     const int n = shapes.noRows();
     if (n == 0 || !generalized || (multipliers.Size() > 0 && constraintForces.empty()))
         return {};

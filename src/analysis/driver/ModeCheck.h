@@ -129,10 +129,12 @@ public:
     /// Judges the highest modes, where no factor of K of the elements keeps its digits, by the
     /// factor of K - σ·M with the bars far stiffer than the elements at their ends held apart of
     /// the sums, each bordering them by a row of its own; where `farBelow`, at the shifted
-    /// factor's σ alone.
-    void holdStiffBarsApartInFactor(bool farBelow = false) {
+    /// factor's σ alone; where `unstiffenedAfter`, with each equation without mass that only held
+    /// rows stiffen placed after them whether or not the equations in their order formed one.
+    void holdStiffBarsApartInFactor(bool farBelow = false, bool unstiffenedAfter = false) {
         barsApartInFactor = true;
         barsApartFarBelow = farBelow;
+        barsApartUnstiffenedAfter = unstiffenedAfter;
     }
     /// The highest `numModes` modes of the tied model, the sets that the multipliers' ties join
     /// merged, the held ones left out and each set without mass that a stiff bar holds to one with
@@ -702,13 +704,15 @@ private:
     /// Whether that factor is taken with the stiff bars held apart where none other keeps its
     /// digits: see `holdStiffBarsApartInFactor`.
     bool barsApartInFactor = false;
-    bool barsApartFarBelow = false; ///< and at the shifted factor's σ alone
+    bool barsApartFarBelow = false;         ///< and at the shifted factor's σ alone
+    bool barsApartUnstiffenedAfter = false; ///< and so placed only
     /// K - σ·M, σ a hundredth of the lowest mode found below 0 or that of the shifted factor, with
     /// the bars far stiffer than σ·M held apart of the sums, and within the constraints of the
     /// multipliers, each bordering it by its row: none where no such bar is, or where its count
     /// does not prove it positive, each pivot keeping its digits, or where the constraints'
     /// forces are not formed.
     StiffnessFactor factorBesideStiffBars();
+    StiffnessFactor factorBesideStiffBarsInOrder();
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
@@ -732,6 +736,7 @@ private:
     /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
     /// even where no bar is held apart.
     std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);
+    std::optional<int> countBelowBesideStiffBarsInOrder(double shift, bool orBordered);
     /// Sums of products of doubles, a row each, held exactly: each product is the sum of two
     /// doubles, and each row a sum of doubles that do not overlap, to which each term is added by
     /// splitting every sum into its value and its exact error. The row is rounded once, from its
@@ -787,7 +792,22 @@ private:
     /// `pivotShare` of the terms that form it where that is given, else the count's own share;
     /// each bar held apart whose k lies beyond `heldUnits` times |σ| and the heaviest mass, one of
     /// k up to `exactTo` only where each entry of its tangent is the bar's to its own round-off.
+    /// An equation without mass that only held rows stiffen, none of them placed before it, is
+    /// placed after the last of them where `unstiffenedAfterRows`: taken only where no count or
+    /// factor formed in the order of the equations, as those that formed stand.
     static constexpr double stiffUnits = 1e20;
+    bool unstiffenedAfterRows = false;
+    /// Of `form`, tried in the order of the equations and, where that gives nothing, with each
+    /// equation without mass that only held rows stiffen placed after them.
+    template <class Form>
+    auto withUnstiffenedAfterRows(const Form& form) {
+        if (auto formed = form())
+            return formed;
+        unstiffenedAfterRows = true;
+        auto formed = form();
+        unstiffenedAfterRows = false;
+        return formed;
+    }
     std::optional<int> countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                  bool multipliersAfterFirst, bool orBordered,
                                                  BorderedFactor* kept = nullptr,

@@ -10172,3 +10172,49 @@ scenario "a lowest mode beside multipliers agrees with the solution's eigenvalue
     system BandSPD
     rightOrRefused {eigen 5} {0.0 0.0 0.00999001011595 5.66674601668 495.803036359} ""
 }
+
+scenario "a joint without mass that only stiff bars and penalties hold is counted after them" {
+    # Each chain has a joint without mass whose only stiffness is that of bars and penalties held
+    # apart in the count: a support's penalty and a bar of 1e100, a tie's penalty and a bar of
+    # 1e20 or 1e100. Placed before them, its pivot was 0, no count near the modes formed, and
+    # every call below was refused, where its modes are right. Values of the exact model, solved
+    # to some 440 to 730 digits.
+    foreach {model handler numberer system call expected} {
+        supported {Penalty 1e20 1e20} Plain SparseGEN {2} {0 100.0}
+        supported {Penalty 1e20 1e20} AMD UmfPack {-findLargest 2} {100.0 2.0e+300}
+        tiedFree {Penalty 1e100 1e100} AMD SparseGeneral {-fullGenLapack 2} {0 100.0}
+        tiedFree {Penalty 1e50 1e50} RCM UmfPack {-genBandArpack 2} {0 100.0}
+        tiedAtSupport {Penalty 1e100 1e100} AMD UmfPack {-findLargest 1} {6.0e+14}
+        tiedAtSupport {Penalty 1e100 1e100} Plain BandGeneral {-genBandArpack -findLargest 1}
+            {6.0e+14}
+    } {
+        switch $model {
+            supported {
+                # A support's penalty and a bar of 1e100 to a joint without mass, a bar of 100 on
+                # to a unit mass, and a bar of no stiffness to a free part of two unit masses that
+                # bars of 100 and 1e300 join.
+                barsBetweenNodes 6 {3 1.0  5 1.0  6 1.0} \
+                    {1 2 1e100  2 3 100  3 4 0.0  4 5 100  5 6 1e300} 1 1
+            }
+            tiedFree {
+                # A free chain whose first two nodes equalDOF ties, bars of 100 between nodes 1
+                # to 4, a bar of 1e20 on to node 5 and one of 1e300 to node 6; nodes 1, 4 and 6
+                # without mass.
+                barsBetweenNodes 6 {2 1.0  3 2.0  5 1.0} \
+                    {1 2 100  2 3 100  3 4 100  4 5 1e20  5 6 1e300} 1 {}
+                equalDOF 1 2 1
+            }
+            tiedAtSupport {
+                # A support tied by equalDOF to a joint without mass, a bar of 10 on to a unit
+                # mass, bars of 1e14, 100 and 1 beyond, the last joint tied to the end.
+                barsBetweenNodes 6 {3 1.0  4 0.5  6 1.0} {2 3 10  3 4 1e14  4 5 100  5 6 1} 2.0 1
+                equalDOF 1 2 1
+                equalDOF 5 6 1
+            }
+        }
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected 1e-6 1e-10
+    }
+}
