@@ -294,7 +294,9 @@ proc modes {} {
     # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
     # precision, of 1.31e8 in all; in double precision, its round-off bounded, 3e6. The factors of
     # K and of K - σ·M, which the round-off of its tangents leaves no positive one, took 1.9e7
-    # where they were formed to find that.
+    # where they were formed to find that. K held along its three motions that strain nothing,
+    # which bounds the residuals there, takes 7.7e6 to form and 1e7 for the ten solutions in double
+    # words.
     show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.1e8
 
     puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"

@@ -1247,6 +1247,7 @@ int ModeCheck::zeroModeMissedAt(const RigidMotions& motions) const {
 
 bool ModeCheck::checkModes(int numModes, const char* caller) {
     const int n = theModel.getNumEqn();
+    gapCountDeferred = false;
     belowHighest.reset();
     numMissedAbove = 0;
     zeroBelowApart = 0.0;
@@ -1885,6 +1886,23 @@ bool ModeCheck::reportMissedMode(const char* caller) {
     const bool mayMissBeyondSpread = !gapProven && spreadBeyondSolution() && aboveZero();
     if (!roundOffReaches && !mayMissBeyondSpread && (!mayMissCopy || gapProven || !aboveZero()))
         return false;
+    // Where the judgement, as K⁻¹ weighed the residuals, bounded the highest mode without the
+    // count above it, that count in double precision, whose round-off is bounded, proves the gap
+    // as it would have there: no more eigenvalues below its shift than were found leaves none
+    // missed below them. A free beam of 400 elements, its ten lowest modes judged by K held along
+    // its three motions that strain nothing, counted below its tenth in quadruple precision for
+    // 9.4e6 instructions where the count above it in double precision takes 2.4e6. Not of modes
+    // that no judgement bounded: a copy of a mode found, within the round-off of K·φ, may stand
+    // for one missed below it in a count above them.
+    if (gapCountDeferred && !roundOffReaches && !gapProven && countsGap(highestMode))
+        for (const double share : {1.0, 0.1, 0.01, 1e-3}) {
+            constexpr double countMargin = 1e-3;
+            const double gap = gapOf(highestMode);
+            if (const std::optional<int> inDouble =
+                    countInDouble(highest + share * gap, countMargin * share * gap);
+                inDouble && *inDouble <= eigenvalues.Size())
+                return false;
+        }
     const auto missedWellBelow = [&] {
         const double margin = margins[std::size(margins) - 1], shift = highest * (1.0 - margin);
         const int foundBelow = foundBeside(shift, margin, highest, false).first;
@@ -6847,6 +6865,7 @@ long double ModeCheck::residualByMass(int j, const Vector& massDiagonal) const {
 
 int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
+    gapCountDeferred = false;
     // Of a shape, the square of the sine of its angle to its eigenvector's space: some 1e-3 of
     // its largest entry.
     constexpr double shapeDigits = 1e-6;
@@ -7383,7 +7402,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         std::vector<Quad> along;
         const bool ownFactor =
             factor.heldMotions || (borderedBesideMoves && &factor == &*borderedBesideMoves);
-        const auto [energy, where] = inverseEnergy(residual, &along, ownFactor ? &factor : nullptr);
+        std::vector<DoubleWord> alongInWords;
+        const auto [energy, where] = inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
+                                                   factor.heldMotions ? &alongInWords : nullptr);
         if (!std::isfinite(static_cast<double>(energy)))
             continue;
         // The residual whole, solved by the factor of K itself, is the correction's own.
@@ -7489,8 +7510,12 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // of 2e-15, which weighed as of the pair's other mode turned the shape by 2e-3.
             if (!stepShare) {
                 Matrix step(n, 1), stepMass(n, 1);
-                for (int k = 0; k < n; ++k)
-                    step(k, 0) = static_cast<double>(along[k]);
+                if (alongInWords.empty())
+                    for (int k = 0; k < n; ++k)
+                        step(k, 0) = static_cast<double>(along[k]);
+                else
+                    for (int k = 0; k < n; ++k)
+                        step(k, 0) = static_cast<double>(static_cast<Quad>(alongInWords[k]));
                 if (generalized)
                     multiplyByMass(step, stepMass);
                 else
@@ -7523,6 +7548,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             deferred && !(distance[j] <= digitsGiven * std::abs(value) && !(turn[j] > shapeDigits));
         if (undeferred)
             boundWith(provenGap(j), provenGap(j));
+        else if (deferred)
+            gapCountDeferred = true;
         // Of the lowest modes, K⁻¹ weighs the share c of a mode far below ρ that a shape in double
         // precision keeps by ρ²/λ_i, where it moves the quotient by c²·ρ: beside a bar of 1e30
         // tied by equalDOF across a bar of 0, a chain's own mode of the bar, 5e29, kept 1e-16 of
@@ -9415,7 +9442,7 @@ bool finiteStep(long double& correction, long double& energy) {
 // otherwise, as where the zone is 1e13 times as stiff.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
-                                              long double* error) {
+                                              long double* error, std::vector<DoubleWord>* words) {
     const int n = static_cast<int>(force.size());
     if (error)
         *error = 0.0L;
@@ -9485,7 +9512,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
         std::vector<long double> f(n);
         for (int i = 0; i < n; ++i)
             f[factor.rowOf(i)] = force[i];
-        return refinedSolve(factor, f);
+        return refinedSolve(factor, f, words);
     }
     std::vector<Quad> z(n);
     for (int i = 0; i < n; ++i)
@@ -9590,17 +9617,18 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedInQuadruple(const StiffnessFactor
 // shrinking and tell it. Beside a bar of 1e30 on a chain of bars of 1 to 1e6, the corrections
 // stopped some 3e-12 of x, where those in quadruple precision stop below 1e-12.
 std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& factor,
-                                                     const std::vector<long double>& f) {
+                                                     const std::vector<long double>& f,
+                                                     std::vector<DoubleWord>* words) {
     constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
     constexpr int steps = 8;
     const int n = static_cast<int>(f.size());
     // f in double words, exactly: an extended-precision value has 64 bits.
-    std::vector<DoubleWord> x(n), d(n), words(n);
+    std::vector<DoubleWord> x(n), d(n), exactF(n);
     for (int i = 0; i < n; ++i) {
         const double high = static_cast<double>(f[i]);
-        words[i] = DoubleWord(high) + DoubleWord(static_cast<double>(f[i] - high));
+        exactF[i] = DoubleWord(high) + DoubleWord(static_cast<double>(f[i] - high));
     }
-    std::vector<DoubleWord> r = words;
+    std::vector<DoubleWord> r = exactF;
     std::vector<DoubleWordSum> sums(n);
     long double previous = 0.0L;
     const auto inQuadruple = [&] {
@@ -9628,6 +9656,12 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
             return inQuadruple();
         if (!shrinking || (step > 0 && correction * (correction / previous) <=
                                            negligible * negligible * energy)) {
+            if (words) {
+                words->resize(n);
+                for (int i = 0; i < n; ++i)
+                    (*words)[i] = x[factor.rowOf(i)];
+                return {};
+            }
             std::vector<Quad> solution(n);
             for (int i = 0; i < n; ++i)
                 solution[i] = static_cast<Quad>(x[factor.rowOf(i)]);
@@ -9636,7 +9670,7 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
         previous = correction;
         inDoubleWords([&] {
             for (int i = 0; i < n; ++i)
-                sums[i] = DoubleWordSum(words[i]);
+                sums[i] = DoubleWordSum(exactF[i]);
             for (const auto& [i, m, value, word] : factor.nonZero) {
                 sums[i].subtractProduct(word, x[m]);
                 if (m != i)
@@ -9690,9 +9724,43 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
 // taken, for the round-off of those norms.
 std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual,
                                                      std::vector<Quad>* solution,
-                                                     const StiffnessFactor* by) {
+                                                     const StiffnessFactor* by,
+                                                     std::vector<DoubleWord>* words) {
     long double error = 0.0L;
-    std::vector<Quad> z = by ? solve(*by, residual, &error) : solveByK(residual, &error);
+    // Of a factor in double words that their residuals refine, rᵀz is summed in them too,
+    // compensated, and widened by its bound, γ²ₙ of the magnitudes of the terms (Ogita, Rump and
+    // Oishi), as z·r may cancel: of a free beam of 400 elements, ten modes beside its three
+    // motions that strain nothing, each solution's conversion to quadruple precision and its
+    // products there, in software, took 8.7e6 instructions of the 1.9e7 that the ten took.
+    std::vector<DoubleWord> inWords;
+    const bool wordsWanted = words && by && by->refined && !by->approximate() && !by->bordered;
+    std::vector<Quad> z = by ? solve(*by, residual, &error, wordsWanted ? &inWords : nullptr)
+                             : solveByK(residual, &error);
+    if (!inWords.empty()) {
+        DoubleWordSum energy;
+        int where = -1;
+        long double heaviest = -1.0L, magnitudes = 0.0L;
+        inDoubleWords([&] {
+            for (std::size_t i = 0; i < residual.size(); ++i) {
+                const double high = static_cast<double>(residual[i]);
+                energy.addProduct(inWords[i], DoubleWord(high) + DoubleWord(static_cast<double>(
+                                                                     residual[i] - high)));
+                const long double weight =
+                    std::abs(residual[i] * static_cast<long double>(inWords[i]));
+                magnitudes += weight;
+                if (weight > heaviest) {
+                    heaviest = weight;
+                    where = static_cast<int>(i);
+                }
+            }
+        });
+        *words = std::move(inWords);
+        // The products' own round-off, some units of 2⁻¹⁰⁶ each, and the sum's, (n + 4)·2⁻⁵³
+        // taken for γₙ.
+        const long double gamma = std::ldexp(static_cast<long double>(residual.size() + 4), -53);
+        return {static_cast<long double>(energy.value()) + 2.0L * gamma * gamma * magnitudes,
+                where};
+    }
     if (z.empty())
         return {std::numeric_limits<long double>::infinity(), -1};
     Quad energy = 0;

@@ -1089,17 +1089,23 @@ private:
     /// (K - σ·M)⁻¹·f of that factor; where it is `approximate`, refined until the corrections
     /// are negligible, and none where they do not shrink so, with the energy norm of the last in
     /// `error`.
+    /// Of a factor in double words, where `words` is given and the residuals in double words
+    /// refine it, the solution in them there, in the order of `force`, and none in quadruple
+    /// precision.
     static std::vector<Quad> solve(const StiffnessFactor& factor,
                                    const std::vector<long double>& force,
-                                   long double* error = nullptr);
+                                   long double* error = nullptr,
+                                   std::vector<DoubleWord>* words = nullptr);
     /// (K)⁻¹·f of a factor in double words that the residuals of K in quadruple precision
     /// refine, `f` in the factor's order, to the digits of one in quadruple precision; none
     /// where they do not refine it.
     static std::vector<Quad> refinedInQuadruple(const StiffnessFactor& factor,
                                                 const std::vector<Quad>& f);
-    /// `refinedInQuadruple`, the residuals in double words where they refine it.
+    /// `refinedInQuadruple`, the residuals in double words where they refine it: that solution
+    /// in `words` where given, in the order of the equations, and none in quadruple precision.
     static std::vector<Quad> refinedSolve(const StiffnessFactor& factor,
-                                          const std::vector<long double>& f);
+                                          const std::vector<long double>& f,
+                                          std::vector<DoubleWord>* words = nullptr);
     /// d = (L·D·Lᵀ)⁻¹d by the factor in double words, of its profile or its sparse columns.
     static void substituteInWords(const StiffnessFactor& factor, std::vector<DoubleWord>& d);
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
@@ -1118,10 +1124,12 @@ private:
     std::optional<int> constrainedCount(const StiffnessFactor& below);
     /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, or of `by` where given, and the equation where the
     /// residual weighs most in it; infinite where it cannot be solved. The solution
-    /// (K - σ·M)⁻¹r, in `solution` where given: that of `solve` by that factor as it then stands.
+    /// (K - σ·M)⁻¹r, in `solution` where given: that of `solve` by that factor as it then stands;
+    /// of `by` refined in double words, in `words` in place of `solution` where given.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual,
                                               std::vector<Quad>* solution = nullptr,
-                                              const StiffnessFactor* by = nullptr);
+                                              const StiffnessFactor* by = nullptr,
+                                              std::vector<DoubleWord>* words = nullptr);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// The equation where `mode`'s residual K·φ - λ·M·φ, without the constraints' forces, is
@@ -1189,13 +1197,15 @@ private:
     std::optional<double> provenShare;         ///< see `provenGap`, a share of `gapOf`
     int eatenWithoutMassAt = -1;               ///< see `takeEatenWithoutMass`
     bool gapCounted = false;                   ///< a count proved `provenShare`
-    double gapCountedBelow = 0.0;              ///< the shift of that count
-    bool unprovenGapAbove = false;             ///< see `gapAboveUnproven`
-    double closestShare = 0.0;                 ///< see `uncertainMode`
-    double mergedShare = 0.0;                  ///< see `mergedAcrossStiffBars`
-    double mergedLimit = 1e-13;                ///< see `mergedMoreWidely`
-    std::vector<int> mergedRows;               ///< see `mergedAcrossStiffBars`
-    bool withinDigits = false;                 ///< see `uncertainMode`
+    /// Whether the last judgement passed the highest mode by K⁻¹ without the count above it.
+    bool gapCountDeferred = false;
+    double gapCountedBelow = 0.0;  ///< the shift of that count
+    bool unprovenGapAbove = false; ///< see `gapAboveUnproven`
+    double closestShare = 0.0;     ///< see `uncertainMode`
+    double mergedShare = 0.0;      ///< see `mergedAcrossStiffBars`
+    double mergedLimit = 1e-13;    ///< see `mergedMoreWidely`
+    std::vector<int> mergedRows;   ///< see `mergedAcrossStiffBars`
+    bool withinDigits = false;     ///< see `uncertainMode`
     /// Of `countedGapBelow`, the eigenvalue last counted below and the gap proved there.
     std::optional<std::pair<double, double>> gapBelowCounted;
     /// Of `residualBoundsOfElements`, a bound of |φᵀ·r| over the rows with mass of each mode
