@@ -968,6 +968,17 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                      (!findSmallest ||
                       checkNoModeHidden(modes.getEigenvalues(), modes.getShapes(), generalized)) &&
                      tiesBalanced(modes.getEigenvalues(), modes.getShapes(), generalized);
+            // Modes passed uncounted beside the tie are counted as where round-off ate a
+            // stiffness: with the stiff bars held rigid, or held apart. Beside a bar of 3e93 the
+            // iteration's lowest six of a lattice with a mechanism gave its seventh mode,
+            // 0.001512516, for its sixth, 0.0002666667, with success under Plain and penalties;
+            // beside a bar of 1e100 the banded standard solver gave a chain's fourth, 150.0067,
+            // for its third, 99.999999.
+            if (judged && modes.passedUncounted() &&
+                ((generalized && modes.massIsDiagonal() &&
+                  reportMissedInRigidLimit(modes.getEigenvalues(), name)) ||
+                 modes.reportMissedBesideStiffBars(name)))
+                judged = false;
         }
         // Where the elements' K holds the stiffness beside the tie, the modes that it refines are
         // judged as beside a stiffness that round-off ate: beside beams of 6e21 on columns and

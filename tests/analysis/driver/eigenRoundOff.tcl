@@ -10218,3 +10218,42 @@ scenario "a joint without mass that only stiff bars and penalties hold is counte
         modesAgree [eigen {*}$call] $expected 1e-6 1e-10
     }
 }
+
+# Two columns of three nodes, node 1 pinned, a bar of 3e93 from node 2 up to node 4 and a bar of
+# no stiffness from node 4 on to node 6: a mechanism, whose lowest two modes are 0.
+proc latticeBesidePost {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y m} {1 0 0 0  2 1 0 1.5e2  3 0 1 3.5e3  4 1 1 1e2  5 0 2 1e4  6 1 2 7.25e2} {
+        node $node $x $y
+        if {$m > 0} {
+            mass $node $m $m
+        }
+    }
+    set tag 0
+    foreach {i j E} {1 2 2e-2  1 3 2e-2  1 4 5e-1  2 4 1.5e93  3 4 7.25e5  3 5 1e-1  3 6 7.25e-3
+        4 6 0.0  5 6 5e6} {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 2 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "the lowest modes passed uncounted beside a still tie are counted" {
+    # The solver's modes leave the bar's tie held still, and the modes that the elements' K
+    # refines passed without a count below the highest: the iteration missed the sixth mode,
+    # 2.666667e-04, and gave the seventh, 1.512516e-03, in its place with success. Values of the
+    # exact model, solved to some 700 digits.
+    foreach {handler system call} {
+        Plain ProfileSPD {-genBandArpack 6}
+        {Penalty 1e14 1e14} SparseSYM 6
+        {Penalty 1e8 1e12} FullGeneral {-genBandArpack 6}
+    } {
+        latticeBesidePost
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        rightOrRefused {eigen {*}$call} {0.0 0.0 2.53781626067e-06 9.1712163291e-06
+            8.72071060918e-05 2.66666666667e-04} "round-off"
+    }
+}
