@@ -7816,11 +7816,12 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // of 1e100 that holds a DOF of a supported lattice alone, the shapes that a search below a
     // shift of -2.2e90 gave were refined to 3.7e13 and 1.96e49, the second's bound 3.9e49, far
     // below the 6e79 that a backward-stable solution leaves of 0, and passed for 1.3e-7 and
-    // 3.6e-7. So are the lowest modes beside one that passes apart: of a supported chain whose
-    // bar of 1e300 ate a bar of 1e50, the lowest two, 0.5 and 8.33e49, came out 3.333333e+49
-    // 5e+49 with success beside the stiff bar's own mode.
-    if (!passedAsZero.empty() && (!passedApart || lowest) && motionsSought &&
-        motionsStrainingNothing().motions.noCols() == 0)
+    // 3.6e-7. So are the modes beside one that passes apart: of a supported chain whose bar of
+    // 1e300 ate a bar of 1e50, the lowest two, 0.5 and 8.33e49, came out 3.333333e+49 5e+49 with
+    // success beside the stiff bar's own mode; of the highest seven of a pinned lattice beside a
+    // bar of 1.5e43, under penalties of 1e12, the lowest four passed as 0 below the 1.5e43 and
+    // the 2e14 that passed apart, and the first came out 1.000001e+10 for 1.000002e+10.
+    if (!passedAsZero.empty() && motionsSought && motionsStrainingNothing().motions.noCols() == 0)
         for (const int j : passedAsZero)
             if (!(2.0 * distance[j] < std::abs(eigenvalues(j))))
                 refuse(j, distance[j] / std::abs(eigenvalues(j)));

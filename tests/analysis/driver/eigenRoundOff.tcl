@@ -10257,3 +10257,41 @@ scenario "the lowest modes passed uncounted beside a still tie are counted" {
             8.72071060918e-05 2.66666666667e-04} "round-off"
     }
 }
+
+# A lattice of three rows of three, pinned at node 1, a bar of 1.5e43 from node 2 up to node 5,
+# bars of 1e3 to 1e14 beside it and masses of 1e-4 to 5e11; equalDOF ties node 8 to node 5.
+proc latticeOnStiffBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y m} {1 0 0 7.25e2  2 1 0 1  3 2 0 2e1  4 0 1 7.25e3  5 1 1 5e7  6 2 1 1
+        7 0 2 1e-4  8 1 2 1e2  9 2 2 5e11} {
+        node $node $x $y
+        mass $node $m $m
+    }
+    set tag 0
+    foreach {i j E} {1 2 1.5e9  1 4 1e14  1 5 1e8  2 3 1.5e12  2 5 1.5e43  2 6 3.5e10  3 6 3.5e4
+        4 5 1.5e11  4 7 2e10  4 8 2e13  5 6 5e4  5 8 2e4  6 8 2e3  6 9 5e4  7 8 1e3  8 9 1.5e4} {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+    equalDOF 5 8 1 2
+}
+
+scenario "of the highest modes none passes as 0 beside one told apart where no motion strains nothing" {
+    # No bound tells the lowest four of the highest seven from 0 beside the bar of 1.5e43, and
+    # the model has no mode of 0: they passed as 0 beside the 2e14 and the 1.5e43 told apart, the
+    # first 1.000001e+10 for 1.000002e+10, with success of the dense and the iterative solver.
+    # Values of the exact model, solved to some 560 digits.
+    foreach {system call} {
+        SparseGeneral {-fullGenLapack -findLargest 7}
+        BandGeneral {-findLargest 7}
+    } {
+        latticeOnStiffBar
+        constraints Penalty 1e12 1e12
+        numberer AMD
+        system $system
+        rightOrRefused {eigen {*}$call} {1.00000201941e+10 2.51476019411e+10 1.49579820762e+11
+            1.56650445756e+11 1.58840586963e+12 2.00000002759e+14 1.50000003e+43} "round-off"
+    }
+}
