@@ -1566,11 +1566,13 @@ scenario "beside masses up to 1e300 the lowest mode is the model's, or refused n
 
 scenario "a refusal under the single-precision system gives the reason alone as its result" {
     # The times that each of its solutions stamps on the console came into the result before it.
-    # Node 2 without mass on a bar of 1e300 to node 3, node 5 without mass tied to node 4 by a
-    # penalty of 1e50 beside bars of 100.
-    barsBetweenNodes 6 {3 1.0 4 2.0 6 1.0} {1 2 0.0 2 3 1e300 3 4 100 4 5 100 5 6 100} 1 {1}
-    equalDOF 4 5 1
-    constraints Penalty 1e50 1e50
+    # A support tied to node 2 by a penalty of 1e100, bars of 1000 and 100 to node 3, whose bar of
+    # 1e50 to node 4 eats the bar of 100, and a bar of no stiffness to a pair that a bar of 1e12
+    # joins: no double-precision solution keeps the second mode, 16.67, and the call is refused.
+    barsBetweenNodes 6 {1 1.0 2 0.1 3 3.0 4 3.0 5 3.0 6 1.0} \
+        {1 2 1000 2 3 100 3 4 1e50 4 5 0.0 5 6 1e12} 1 {1}
+    equalDOF 1 2 1
+    constraints Penalty 1e100 1e100
     numberer Plain
     system SProfileSPD
     set code [catch {eigen 2} reason]
