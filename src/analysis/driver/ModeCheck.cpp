@@ -3041,13 +3041,9 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             ++element;
         }
     };
-    std::vector<bool> dropped(n, false), heldDropped(held.size(), false);
-    int pairs = 0;
-    if (generalized && !kept && numBars > 0) {
-        std::vector<bool> stiffened(n, false);
-        std::vector<int> touching(n, 0), touchedBy(n, -1);
-        for (int k = 0; k < n; ++k)
-            stiffened[k] = ofMultiplier[k];
+    // The equations that an element's tangent or a mass reaches, beside those given: the rest
+    // are stiffened by the held rows alone.
+    const auto stiffenedBeside = [&](std::vector<bool> stiffened) {
         forEachTangentEntry([&](int i, int k, double) { stiffened[i] = stiffened[k] = true; });
         forEachMass(false, [&](const Matrix& mass, const ID& id) {
             const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
@@ -3056,6 +3052,13 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                     if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
                         stiffened[id(i)] = stiffened[id(k)] = true;
         });
+        return stiffened;
+    };
+    std::vector<bool> dropped(n, false), heldDropped(held.size(), false);
+    int pairs = 0;
+    if (generalized && !kept && numBars > 0) {
+        std::vector<bool> stiffened = stiffenedBeside(ofMultiplier);
+        std::vector<int> touching(n, 0), touchedBy(n, -1);
         for (std::size_t row = 0; row < held.size(); ++row) {
             if (held[row].multiplier >= 0)
                 continue;
@@ -3121,17 +3124,10 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     // placed, led their refinement to 1.6e235.
     std::vector<std::size_t> placedAfterRow(n, held.size());
     if (unstiffenedAfterRows && generalized && numBars > 0) {
-        std::vector<bool> stiffened(n, false);
+        std::vector<bool> stiffened = ofMultiplier;
         for (int k = 0; k < n; ++k)
-            stiffened[k] = ofMultiplier[k] || dropped[k];
-        forEachTangentEntry([&](int i, int k, double) { stiffened[i] = stiffened[k] = true; });
-        forEachMass(false, [&](const Matrix& mass, const ID& id) {
-            const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
-            for (int i = 0; i < count; ++i)
-                for (int k = 0; k < count; ++k)
-                    if (isEquation(id(i)) && isEquation(id(k)) && mass(i, k) != 0.0)
-                        stiffened[id(i)] = stiffened[id(k)] = true;
-        });
+            stiffened[k] = stiffened[k] || dropped[k];
+        stiffened = stiffenedBeside(stiffened);
         std::vector<bool> rowBefore(n, false);
         const auto touch = [&](std::size_t row, const Matrix& tangent, const ID& id, int column) {
             const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
