@@ -7803,7 +7803,11 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     for (const int j : zeroBesideApart)
         if (!isRigidMotion(j))
             zeroBelowApart = lowestApart;
-    const auto motions = passedAsZero.empty() || passedApart
+    // Of the highest modes, those that pass as 0 beside one told apart are no more than those
+    // motions either: beside a support's penalty of 1e100 and a bar of 5e64, a lattice with one
+    // mechanism passed both its 5e64 and a bar's 4e13 as 0 below the penalties' pair under the
+    // standard problem, and gave the second 3.999996e+13 for 4.000000e+13 with success.
+    const auto motions = passedAsZero.empty() || (passedApart && lowest)
                              ? std::size_t{0}
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
     zerosBeyondMotions = motions > 0 && passedAsZero.size() > motions;

@@ -376,3 +376,37 @@ scenario "a gap counted above a mode proves nothing once refinement moved the mo
         Plain Plain SparseGEN Transformation Plain SparseSYM Plain AMD ProfileSPD
     }
 }
+
+# Two panels of bars on a support at node 1 held by penalties, no masses: a bar of 5e64 from node
+# 1 to node 2, one of 2e13 across the top from node 5 to node 6, and bars of 1.5e3 to 2e12 beside
+# them. The panels keep one mechanism; of the standard problem the highest four are the penalties'
+# pair, the bar of 5e64's own mode and the top bar's, 4.00000000023e13.
+proc panelsBesideABarOf5e64 {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0 2 1 0 3 2 0 4 0 1 5 1 1 6 2 1} {
+        node $node $x $y
+    }
+    foreach {tag i j E} {
+        1 1 2 5e64 2 1 4 2e5 3 2 3 2e12 4 2 4 1.5e7 5 2 5 7.25e5 6 2 6 1.5e3 7 3 5 7.25e3
+        8 3 6 1.5e7 9 4 5 1.5e3 10 5 6 2e13
+    } {
+        uniaxialMaterial Elastic $tag $E
+        element truss $tag $i $j 1 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "of the highest standard modes beside one told apart no more pass as 0 than the motions" {
+    # Numbered by AMD or in order, the band's bisection gave the top bar's mode 3.9999962e13 and
+    # the check passed it and the bar of 5e64's as 0, the round-off of the penalties being 1e84,
+    # though the panels have one motion that strains nothing: 3.999996e+13 with success.
+    foreach {numberer system} {AMD ProfileSPD Plain BandGeneral AMD UmfPack} {
+        panelsBesideABarOf5e64
+        constraints Penalty 1e100 1e100
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest 4] \
+            {4.00000000023e13 5e64 1e100 1e100} 1e-7
+    }
+}
