@@ -7338,11 +7338,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // Beside a bar of 1e300 at its pin, a lattice's second mode came out 7.452165e-09 for
         // 7.452217e-09 with success, 7e-6 of its modal mass the turn about the pin, its bound by
         // the stiffness at each DOF 3.4e-16.
-        if (residual.empty() && motionsStrainingNothing().motions.noCols() > 0 && !isRigidMotion(j))
+        const auto lowerByMotions = [&] {
             if (const double beyond = shareBeyondRigidMotions(j); beyond > 0.0 && beyond < 1.0)
                 distance[j] = std::max(
                     distance[j], std::min(distance[j] + std::abs(value) * (1.0 - beyond) / beyond,
                                           std::abs(value)));
+        };
+        if (residual.empty() && motionsStrainingNothing().motions.noCols() > 0 && !isRigidMotion(j))
+            lowerByMotions();
         if (tiedFactor && value - tiedFactor->shift > 0.0) {
             std::vector<long double> whole(n);
             for (int k = 0; k < n; ++k)
@@ -7401,8 +7404,15 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         std::vector<DoubleWord> alongInWords;
         const auto [energy, where] = inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
                                                    factor.heldMotions ? &alongInWords : nullptr);
-        if (!std::isfinite(static_cast<double>(energy)))
+        // Where K held along the motions weighs no residual of this shape, the weight of each
+        // DOF's own stiffness stands, and the shape's share of those motions with it: beside a
+        // penalty of 1e50 at the pin, a lattice's modes 1.172118e-04 and 1.785630e-04, each some
+        // half a motion of 0 beside its mode of 2.957746e-04, passed with success by that weight.
+        if (!std::isfinite(static_cast<double>(energy))) {
+            if (factor.heldMotions && !isRigidMotion(j))
+                lowerByMotions();
             continue;
+        }
         // The residual whole, solved by the factor of K itself, is the correction's own.
         if (!constrained && !deflated && !factor.heldMotions && factor.shift == 0.0 && factorOfK &&
             &factor == &*factorOfK && along.size() == static_cast<std::size_t>(n)) {

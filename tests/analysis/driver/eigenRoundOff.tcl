@@ -10297,3 +10297,31 @@ scenario "of the highest modes none passes as 0 beside one told apart where no m
             1.56650445756e+11 1.58840586963e+12 2.00000002759e+14 1.50000003e+43} "round-off"
     }
 }
+
+scenario "a shape mixed with the motions that strain nothing is not passed where K held along them weighs none" {
+    # A lattice pinned at node 1 under penalties of 1e50, three motions straining nothing: the dense
+    # solution held apart gave two shapes mixing the mode of 2.957746e-04 with those motions, whose
+    # residuals K held along them could not weigh, and 1.172118e-04 and 1.785630e-04 passed with
+    # success by each DOF's own stiffness. Values of the exact model, solved to some 300 digits.
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 0 1  6 1 1  7 2 1  8 3 1} {
+        node $node $x $y
+    }
+    foreach {node mx my} {2 3.5e-9 3.5e-9  3 5e-11 1.5e1  4 1 0  5 3.5e1 2  6 2 2  7 5e12 0
+        8 7.25e-9 7.25e-9} {
+        mass $node $mx $my
+    }
+    foreach {tag k} {1 3.5e-3  2 1.5e5  3 3.5e6  4 2e6  5 7.25e4  6 5e7  7 7.25e15  8 5e6  9 0.0
+        10 1e14  11 1.5e20} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    foreach {tag a b material} {1 1 2 1  2 1 5 2  3 1 6 3  4 2 3 4  5 2 6 5  6 2 7 6  7 3 4 7
+        8 3 7 8  9 3 8 9  10 4 8 4  11 5 6 10  12 6 7 9  13 7 8 11} {
+        element truss $tag $a $b 1 $material
+    }
+    fix 1 1 1
+    constraints Penalty 1e50 1e50
+    numberer RCM
+    system Diagonal
+    rightOrRefused {eigen -fullGenLapack 4} {0.0 0.0 0.0 2.95774634968e-4} ""
+}
