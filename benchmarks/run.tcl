@@ -296,8 +296,9 @@ proc modes {} {
     # K and of K - σ·M, which the round-off of its tangents leaves no positive one, took 1.9e7
     # where they were formed to find that. K held along its three motions that strain nothing,
     # which bounds the residuals there, takes 7.7e6 to form and 1e7 for the ten solutions in double
-    # words.
-    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.1e8
+    # words: 1.161e8 in all, where the weight of each DOF's own stiffness, which bounds nothing
+    # there, took 9.8e7 in place of that bound.
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.17e8
 
     puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"
     # Its lowest modes lie some 1e-9 of ‖K‖/m up, where a solution some ε·‖K‖ off may move their
