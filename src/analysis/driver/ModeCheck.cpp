@@ -3285,8 +3285,20 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
                 ownRows.push_back({heldPlace[row], place[id(coupled)],
                                    tangent(column, column) / tangent(coupled, column)});
         }
-        *kept = BorderedFactor{std::move(entries), std::move(first), std::move(place),
-                               std::move(start), std::move(ownRows)};
+        std::vector<BorderedFactor::HeldRow> heldRows;
+        std::vector<int> heldAt(size, -1);
+        for (std::size_t row = 0; row < held.size(); ++row)
+            if (held[row].multiplier < 0 && !heldDropped[row] && heldPlace[row] >= 0 &&
+                heldPlace[row] < size) {
+                heldAt[heldPlace[row]] = static_cast<int>(heldRows.size());
+                heldRows.push_back({heldPlace[row], {}});
+            }
+        visitAll([&](int row, int col, Quad value) {
+            if (row >= 0 && row < size && heldAt[row] >= 0)
+                heldRows[heldAt[row]].entries.emplace_back(col, value);
+        });
+        *kept = BorderedFactor{std::move(entries), std::move(first),   std::move(place),
+                               std::move(start),   std::move(ownRows), std::move(heldRows)};
     }
     return *negative + pairs - numBars - multipliers.Size();
 }
@@ -3327,14 +3339,40 @@ std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& fact
     const auto entry = [&](int i, int k) {
         return factor.entries[factor.start[i] + static_cast<std::size_t>(k - factor.first[i])];
     };
-    for (int i = 0; i < size; ++i)
-        for (int k = factor.first[i]; k < i; ++k)
-            x[i] -= entry(i, k) * x[k];
-    for (int i = 0; i < size; ++i)
-        x[i] /= entry(i, i);
-    for (int i = size - 1; i >= 0; --i)
-        for (int k = factor.first[i]; k < i; ++k)
-            x[k] -= entry(i, k) * x[i];
+    const auto substitute = [&](std::vector<Quad>& v) {
+        for (int i = 0; i < size; ++i)
+            for (int k = factor.first[i]; k < i; ++k)
+                v[i] -= entry(i, k) * v[k];
+        for (int i = 0; i < size; ++i)
+            v[i] /= entry(i, i);
+        for (int i = size - 1; i >= 0; --i)
+            for (int k = factor.first[i]; k < i; ++k)
+                v[k] -= entry(i, k) * v[i];
+    };
+    substitute(x);
+    // The ends of a bar held apart move by the differences of terms of k·y, y its row's
+    // solution, which keep nothing of the bar's stretch where k outweighs the stiffness at its
+    // ends by more than the digits: beside a bar of 1e85 on a support's penalty of 1e50, the
+    // equal and opposite forces of a shape that stretched it by 1.9e-46 left its ends still,
+    // the energy k·y² that the stretch keeps was lost from rᵀK⁻¹r, and a mode 7 % above the
+    // quotient of its shape passed. Its row's residual, that stretch's k·y, is solved once
+    // more, as a step of refinement.
+    if (!factor.heldRows.empty()) {
+        std::vector<Quad> step(size, Quad(0));
+        bool any = false;
+        for (const BorderedFactor::HeldRow& held : factor.heldRows) {
+            Quad sum = 0;
+            for (const auto& [col, value] : held.entries)
+                sum += value * x[col];
+            step[held.row] = -sum;
+            any = any || sum != Quad(0);
+        }
+        if (any) {
+            substitute(step);
+            for (int i = 0; i < size; ++i)
+                x[i] += step[i];
+        }
+    }
     // A DOF that a penalty of k holds alone moves by y·k/c of the penalty's row, c its entry
     // there: its own x is the difference of terms of y·k, which lose its digits. Beside a
     // support's penalty of 1e50 on a chain of bars of 100, a step about 321 so left the chain's

@@ -785,6 +785,12 @@ private:
             double scale;
         };
         std::vector<OwnRow> ownRows;
+        /// Of each bar held apart, its row as formed, before the factor: of each place its entry.
+        struct HeldRow {
+            int row;
+            std::vector<std::pair<int, Quad>> entries;
+        };
+        std::vector<HeldRow> heldRows;
     };
     /// As `countBelowBesideStiffBars`, each bar's row placed after the first equation that it
     /// couples where `barsAfterFirst`, else after the last, and each multiplier's so by

@@ -1516,10 +1516,16 @@ scenario "a refusal beside a bar of 1e300 says what it knows of the stiffness th
     equalDOF 2 3 1
     constraints Penalty 1e10 1e14
     system BandSPD
+    # Where the bar's stretch is solved for, the modes of the model under those penalties,
+    # 4.54545454534 and 1.81803131897e+11 (solved to 400 digits), pass.
     set code [catch {eigen -fullGenLapack 2} reason]
-    holds {$code == 1}
-    holds {![string match "*0 times larger*" $reason]}
-    if {[string match "*round-off has eaten the stiffness at node 5 DOF 1*" $reason]} {
+    if {$code == 0} {
+        foreach value $reason model {4.54545454534 1.81803131897e+11} {
+            near $value $model 1e-6
+        }
+    } elseif {[string match "*0 times larger*" $reason]} {
+        holds {![string match "*0 times larger*" $reason]}
+    } elseif {[string match "*round-off has eaten the stiffness at node 5 DOF 1*" $reason]} {
         contains $reason "round-off has eaten the stiffness at node 5 DOF 1, beside a stiffness or\
             penalty of 1e+300, and mode 1 moves it"
     } else {
@@ -10324,4 +10330,29 @@ scenario "a shape mixed with the motions that strain nothing is not passed where
     numberer RCM
     system Diagonal
     rightOrRefused {eigen -fullGenLapack 4} {0.0 0.0 0.0 2.95774634968e-4} ""
+}
+
+scenario "a mode whose shape stretches a bar held apart is weighed by the energy of that stretch" {
+    # A bar of 1e85 stands on a support held by a penalty of 1e50; under AMD the dense solution
+    # held apart gave a shape that stretched it by 1.9e-46, 7 % of its energy, and its quotient,
+    # 5.673117e-06, passed with success: the factor that weighed its residual left the bar's ends
+    # still, losing the stretch. Value of the exact model, solved to many digits.
+    foreach system {UmfPack SparseGeneral} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        foreach {node x y mx my} {1 0 0 5e2 7.25e3  2 1 0 3.5e9 3.5e9  3 0 1 1e1 1e1
+            4 1 1 1e4 1e4} {
+            node $node $x $y -mass $mx $my
+        }
+        foreach {tag a b k} {1 1 2 3.5e-1  2 1 3 7.25e7  3 1 4 1.5e-1  4 2 4 1e85  5 3 4 1.5e1} {
+            uniaxialMaterial Elastic $tag $k
+            element truss $tag $a $b 1 $tag
+        }
+        fix 1 1 1
+        fix 2 1 1
+        constraints Penalty 1e50 1e50
+        numberer AMD
+        system $system
+        rightOrRefused {eigen 1} {5.29800283735e-6} ""
+    }
 }
