@@ -232,7 +232,15 @@ proc rightOrRefused {call expected pattern args} {
 proc inOwnProcess {procs setup call} {
     set script ""
     foreach name $procs {
-        append script [list proc $name [info args $name] [info body $name]] \n
+        set arguments {}
+        foreach argument [info args $name] {
+            if {[info default $name $argument value]} {
+                lappend arguments [list $argument $value]
+            } else {
+                lappend arguments $argument
+            }
+        }
+        append script [list proc $name $arguments [info body $name]] \n
     }
     append script $setup \n [list set call $call] \n {
         set file [open found w]
@@ -242,6 +250,21 @@ proc inOwnProcess {procs setup call} {
     writeFile call.tcl $script
     exec [info nameofexecutable] call.tcl 2>@1
     return [readFile found]
+}
+
+# As inOwnProcess, where the process first runs each call of `calls`, rows of a handler, a
+# numberer, a system and a call, on an analysis of its own, its error caught, and then `call` on
+# the analysis of `last`, a handler, a numberer and a system: the calls before one leave it the
+# state that it meets.
+proc inOwnProcessAfter {procs model calls last call} {
+    set setup $model\n
+    foreach {handler numberer system earlier} [concat $calls $last {{}}] {
+        append setup "wipeAnalysis\nconstraints $handler\nnumberer $numberer\nsystem $system\n"
+        if {$earlier ne ""} {
+            append setup [list catch $earlier] \n
+        }
+    }
+    return [inOwnProcess $procs $setup $call]
 }
 
 scenario "a mode that moves a stiffness that round-off ate is the model's or refused, naming its node and DOF" {
@@ -4854,24 +4877,16 @@ scenario "the lowest modes beside a bar of 1e300 are counted below each mode tha
     # out 0 3.333333e+09 4.98008e+149 with success, after an iteration's calls before it in the
     # same process: the model with its stiff bars held rigid, whose modes 0 and 20.1 bound the
     # model's lowest two from above, was counted below the highest found alone.
-    set setup {
+    set model {
         barsBetweenNodes 6 {1 3.0 2 1.0 3 3.0 4 1.0 6 1e3} \
             {1 2 0.0  2 3 1e300  3 4 1e150  4 5 100  5 6 100} 2.0 {1}
-        constraints Transformation
-        numberer Plain
-        system BandGeneral
-        eigen -genBandArpack 1
-        wipeAnalysis
-        constraints Plain
-        numberer RCM
-        system ProfileSPD
-        catch {eigen -genBandArpack -findLargest 3}
-        wipeAnalysis
-        constraints Penalty 1e10 1e14
-        numberer Plain
-        system SparseGeneral
     }
-    lassign [inOwnProcess barsBetweenNodes $setup {eigen -fullGenLapack 3}] code values
+    set calls {
+        Transformation Plain BandGeneral {eigen -genBandArpack 1}
+        Plain RCM ProfileSPD {eigen -genBandArpack -findLargest 3}
+    }
+    lassign [inOwnProcessAfter barsBetweenNodes $model $calls \
+                 {{Penalty 1e10 1e14} Plain SparseGeneral} {eigen -fullGenLapack 3}] code values
     if {$code} {
         contains $values "round-off has eaten the stiffness at node"
     } else {
@@ -9936,10 +9951,7 @@ scenario "a mode passed as 0 beside one told apart is 0 to that one's digits" {
             contains $messages$values "round-off"
             continue
         }
-        holds {abs([lindex $values 0]) <= 1e-6 * [lindex $expected 1]}
-        foreach value [lrange $values 1 end] model [lrange $expected 1 end] {
-            near $value $model 1e-6
-        }
+        modesAgree $values $expected 1e-6 [expr {1e-6 * [lindex $expected 1]}]
     }
 }
 
@@ -10036,27 +10048,41 @@ scenario "a stiff bar to a support's penalty is held apart beside a bar far stif
     }
 }
 
-scenario "the lowest modes beside a stiff tie on penalties are weighed as K holds the tie" {
-    # A square truss held at nodes 1 and 5 by penalties of 1e50, a bar of 7e56 from node 1 to
-    # node 3, which a bar of 7e8 ties to node 4; the pair moves together along x on bars of 3.5e-5
-    # and 7e-4 alone. No factor of K keeps its digits beside the bar of 7e56, and each DOF's own
-    # stiffness weighed the residuals: under RCM and BandSPD the first mode came out 2.693622e-13
-    # for 2.693619e-13 with success.
+# A square truss pinned by penalties at node 1, a bar of 7e56 from it to node 3, which a bar of
+# 7e8 ties to node 4; a bar of 1e-4 from node 1 to node 4 is all that holds the pair along x, and
+# node 4 moves across it with nodes 3 and 2 straining nothing. With `heldEnd`, a bar of 2e-3 holds
+# node 4 to a node 5 pinned beyond node 2, and nothing strains nothing.
+proc pennedSquareTruss {{heldEnd 0}} {
     wipe
     model basic -ndm 2 -ndf 2
     node 1 0 0 -mass 1e-4 1.5e1
     node 2 1 0 -mass 5e8 5e8
     node 3 0 1 -mass 2e1 2e1
     node 4 1 1 -mass 1e-7 1e-7
-    node 5 2 0 -mass 1 1
+    set bars {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8}
+    if {$heldEnd} {
+        node 5 2 0 -mass 1 1
+        lappend bars 4 5 1e-3
+    }
     set tag 0
-    foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {
+    foreach {a b E} $bars {
         incr tag
         uniaxialMaterial Elastic $tag $E
         element truss $tag $a $b 2 $tag
     }
     fix 1 1 1
-    fix 5 1 1
+    if {$heldEnd} {
+        fix 5 1 1
+    }
+}
+
+scenario "the lowest modes beside a stiff tie on penalties are weighed as K holds the tie" {
+    # A square truss held at nodes 1 and 5 by penalties of 1e50, a bar of 7e56 from node 1 to
+    # node 3, which a bar of 7e8 ties to node 4; the pair moves together along x on bars of 3.5e-5
+    # and 7e-4 alone. No factor of K keeps its digits beside the bar of 7e56, and each DOF's own
+    # stiffness weighed the residuals: under RCM and BandSPD the first mode came out 2.693622e-13
+    # for 2.693619e-13 with success.
+    pennedSquareTruss 1
     constraints Penalty 1e50 1e50
     numberer RCM
     system BandSPD
@@ -10066,24 +10092,6 @@ scenario "the lowest modes beside a stiff tie on penalties are weighed as K hold
     }
 }
 
-# A square truss pinned by penalties at node 1, a bar of 7e56 from it to node 3, which a bar of
-# 7e8 ties to node 4; a bar of 1e-4 from node 1 to node 4 is all that holds the pair along x, and
-# node 4 moves across it with nodes 3 and 2 straining nothing.
-proc pennedSquareTruss {} {
-    wipe
-    model basic -ndm 2 -ndf 2
-    node 1 0 0 -mass 1e-4 1.5e1
-    node 2 1 0 -mass 5e8 5e8
-    node 3 0 1 -mass 2e1 2e1
-    node 4 1 1 -mass 1e-7 1e-7
-    set tag 0
-    foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8} {
-        incr tag
-        uniaxialMaterial Elastic $tag $E
-        element truss $tag $a $b 2 $tag
-    }
-    fix 1 1 1
-}
 
 scenario "two masses tied by a stiff bar over a soft one are weighed by the soft one in a mode's bound" {
     # The pair of nodes 3 and 4 moves along x on the bar of 3.5e-5 alone, the mode of 1.767746e-6;
@@ -10092,25 +10100,13 @@ scenario "two masses tied by a stiff bar over a soft one are weighed by the soft
     # to 4.000308e-09, and each DOF's own stiffness, 7e8 for the pair, bounded it by 3.7e-17 of
     # itself: passed with success. It came so after three calls on other systems, in a process's
     # first calls.
-    set setup {
-        pennedSquareTruss
-        foreach {handler numberer system call} {
-            Transformation RCM BandGeneral {eigen 4}
-            Lagrange Plain BandSPD {eigen -genBandArpack 6}
-            Plain AMD ProfileSPD {eigen 3}
-        } {
-            wipeAnalysis
-            constraints $handler
-            numberer $numberer
-            system $system
-            catch $call
-        }
-        wipeAnalysis
-        constraints Penalty 1e50 1e50
-        numberer AMD
-        system SparseGeneral
+    set calls {
+        Transformation RCM BandGeneral {eigen 4}
+        Lagrange Plain BandSPD {eigen -genBandArpack 6}
+        Plain AMD ProfileSPD {eigen 3}
     }
-    lassign [inOwnProcess pennedSquareTruss $setup {eigen -genBandArpack 5}] code values
+    lassign [inOwnProcessAfter pennedSquareTruss pennedSquareTruss $calls \
+                 {{Penalty 1e50 1e50} AMD SparseGeneral} {eigen -genBandArpack 5}] code values
     if {$code} {
         contains $values "round-off"
     } else {

@@ -2141,10 +2141,7 @@ scenario "two near copies beside masses of 1e8 give each mode of a pair that the
         numberer RCM
         system $system
         set values [eigen -fullGenLapack $numModes]
-        holds {abs([lindex $values 0]) <= 1e-6 * [lindex $expected 1]}
-        foreach value [lrange $values 1 end] model [lrange $expected 1 end] {
-            near $value $model 1e-6
-        }
+        modesAgree $values $expected 1e-6 [expr {1e-6 * [lindex $expected 1]}]
     }
 }
 
