@@ -260,6 +260,12 @@ int AnalysisModel::revertDomainToLastCommit() {
     return 0;
 }
 
+void AnalysisModel::setStiffnessScale(const FE_Element& fe, double scale) {
+    std::erase_if(stiffnessScales, [&fe](const auto& entry) { return entry.first == &fe; });
+    if (scale != 1.0)
+        stiffnessScales.emplace_back(&fe, scale);
+}
+
 double AnalysisModel::getCurrentDomainTime() {
     return isLinked("getCurrentDomainTime") ? myDomain->getCurrentTime() : 0.0;
 }

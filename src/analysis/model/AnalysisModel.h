@@ -123,6 +123,19 @@ public:
 
     int transfer(Transfer&) override { return 0; }
 
+    /// Scales the stiffness of `fe` by `scale`, a power of two; 1 puts it back. See
+    /// `FE_Element::setStiffnessScale`.
+    void setStiffnessScale(const FE_Element& fe, double scale);
+    /// 1 but for an element whose stiffness `setStiffnessScale` scales.
+    double stiffnessScaleOf(const FE_Element& fe) const {
+        if (stiffnessScales.empty())
+            return 1.0;
+        for (const auto& [element, scale] : stiffnessScales)
+            if (element == &fe)
+                return scale;
+        return 1.0;
+    }
+
 private:
     /// Warns when there is no domain.
     bool isLinked(const char* operation) const;
@@ -139,6 +152,8 @@ private:
     ArrayOfTaggedObjects<FE_Element> theFEs;
     ArrayOfTaggedObjects<DOF_Group> theDOFs;
     std::vector<Tie> ties;
+    /// The elements whose stiffness is scaled, few and only while the modes are taken so.
+    std::vector<std::pair<const FE_Element*, double>> stiffnessScales;
 };
 
 } // namespace velmora

@@ -199,14 +199,23 @@ bool FE_Element::dampsByItsPartsAlone() const {
     return damping == parts;
 }
 
+void FE_Element::setStiffnessScale(double scale) {
+    if (theModel)
+        theModel->setStiffnessScale(*this, scale);
+}
+
+double FE_Element::stiffnessScale() const {
+    return theModel ? theModel->stiffnessScaleOf(*this) : 1.0;
+}
+
 bool FE_Element::multiplyElementStiffnessExactly(std::span<const long double> displacements,
                                                  std::span<long double> forces) const {
     if (!myEle || myEle->getNumDOF() != work.matrix.noRows() ||
         !myEle->multiplyStiffnessExactly(displacements, forces))
         return false;
-    if (stiffnessScale != 1.0)
+    if (const double scale = stiffnessScale(); scale != 1.0)
         for (long double& force : forces)
-            force *= stiffnessScale;
+            force *= scale;
     return true;
 }
 
@@ -234,12 +243,12 @@ void FE_Element::zeroTangent() {
 
 void FE_Element::addKToTang(double fact) {
     if (contributes(fact))
-        work.matrix.addMatrix(1.0, myEle->getTangentStiff(), fact * stiffnessScale);
+        work.matrix.addMatrix(1.0, myEle->getTangentStiff(), fact * stiffnessScale());
 }
 
 void FE_Element::addKiToTang(double fact) {
     if (contributes(fact))
-        work.matrix.addMatrix(1.0, myEle->getInitialStiff(), fact * stiffnessScale);
+        work.matrix.addMatrix(1.0, myEle->getInitialStiff(), fact * stiffnessScale());
 }
 
 void FE_Element::addCToTang(double fact) {
@@ -330,7 +339,7 @@ void FE_Element::addD_Force(const Vector& vel, double fact) {
 
 void FE_Element::addK_Force(const Vector& disp, double fact) {
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(disp)))
-        addStiffnessProduct(myEle->getTangentStiff(), disp, fact * stiffnessScale);
+        addStiffnessProduct(myEle->getTangentStiff(), disp, fact * stiffnessScale());
 }
 
 const Vector& FE_Element::getTangForce(const Vector& x, double fact) {
@@ -351,7 +360,7 @@ const Vector& FE_Element::getKForce(const Vector& x, double fact) {
 const Vector& FE_Element::getKiForce(const Vector& x, double fact) {
     zeroResidual();
     if (contributes(fact) && !myEle->strainsNothing(toElementDOFs(x)))
-        addStiffnessProduct(myEle->getInitialStiff(), x, fact * stiffnessScale);
+        addStiffnessProduct(myEle->getInitialStiff(), x, fact * stiffnessScale());
     return toEquations(work.vector);
 }
 

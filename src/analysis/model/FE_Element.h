@@ -38,7 +38,8 @@ public:
     /// Scales the element's stiffness, in `addKToTang`, `addKiToTang` and the exact products, by
     /// a power of two, so that each product stays exact: 1 but while the modes are taken with a
     /// stiff bar that carries no force in any motion softened.
-    void setStiffnessScale(double scale) { stiffnessScale = scale; }
+    /// The model keeps the scale, so that an element takes no room for it.
+    void setStiffnessScale(double scale);
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
     /// Takes the equation numbers from the DOF groups.
     virtual int setID();
@@ -150,10 +151,11 @@ private:
     /// The same for a matrix in the element's stiffness, which multiplies the element's
     /// `stiffnessMotion` of `x`.
     void addStiffnessProduct(const Matrix& matrix, const Vector& x, double fact);
+    /// See `setStiffnessScale`.
+    double stiffnessScale() const;
 
     AnalysisModel* theModel = nullptr;
     Element* myEle = nullptr;
-    double stiffnessScale = 1.0;
 };
 
 } // namespace velmora
