@@ -17,6 +17,7 @@
 #include "core/stream/HeldMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace velmora {
 
@@ -61,6 +66,197 @@ __float128 inQuadruple(long double x) {
         __float128 wide;
         std::memcpy(&wide, words, sizeof wide);
         return wide;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Entry k of four columns, a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d
+acrossColumns(const std::array<const double*, 4>& columns, int k) {
+    return _mm256_set_pd(columns[3][k], columns[2][k], columns[1][k], columns[0][k]);
+}
+
+/// `dotProduct` compiled for the processor's widest vectors: its partial sums and their order
+/// are the same, and so is its sum to the last bit.
+[[gnu::flatten, gnu::target("avx2")]] double dotProductWide(const double* x, const double* y,
+                                                            int count) {
+    return dotProduct(x, y, count);
+}
+#endif
+
+/// The four columns from `first` of a matrix of `count`, the last repeated beyond it.
+std::array<const double*, 4> fourColumns(const Matrix& a, int first, int count) {
+    std::array<const double*, 4> columns{};
+    for (int lane = 0; lane < 4; ++lane)
+        columns[lane] = a.column(std::min(first + lane, count - 1));
+    return columns;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Entries k to k + 3 of four columns, a lane each: a row of four after another.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+rowsAcrossColumns(const std::array<const double*, 4>& columns, int k, __m256d (&rows)[4]) {
+    const __m256d a = _mm256_loadu_pd(columns[0] + k), b = _mm256_loadu_pd(columns[1] + k),
+                  c = _mm256_loadu_pd(columns[2] + k), d = _mm256_loadu_pd(columns[3] + k);
+    const __m256d evenOfFirst = _mm256_unpacklo_pd(a, b), oddOfFirst = _mm256_unpackhi_pd(a, b),
+                  evenOfLast = _mm256_unpacklo_pd(c, d), oddOfLast = _mm256_unpackhi_pd(c, d);
+    rows[0] = _mm256_permute2f128_pd(evenOfFirst, evenOfLast, 0x20);
+    rows[1] = _mm256_permute2f128_pd(oddOfFirst, oddOfLast, 0x20);
+    rows[2] = _mm256_permute2f128_pd(evenOfFirst, evenOfLast, 0x31);
+    rows[3] = _mm256_permute2f128_pd(oddOfFirst, oddOfLast, 0x31);
+}
+
+/// The terms of one row added to the sums of `sumSizes` of four columns, a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline void addSizes(__m256d x, __m256d mass,
+                                                                 double row, __m256d (&sums)[3]) {
+    sums[0] = _mm256_add_pd(sums[0], _mm256_mul_pd(x, x));
+    sums[1] = _mm256_add_pd(sums[1], _mm256_mul_pd(x, mass));
+    sums[2] = _mm256_add_pd(sums[2], _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(row), x), x));
+}
+
+/// `sumSizes` of four columns side by side, of which the first `kept` are given.
+[[gnu::target("avx2")]] void sumSizesWide(int n, const std::array<const double*, 4>& shape,
+                                          const std::array<const double*, 4>& mass,
+                                          const double* rows, int kept, double* squares,
+                                          double* modalMasses, double* weighed) {
+    __m256d sums[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        __m256d x[4], m[4];
+        rowsAcrossColumns(shape, k, x);
+        rowsAcrossColumns(mass, k, m);
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i)
+            addSizes(x[i], m[i], rows[k + i], sums);
+    }
+    for (; k < n; ++k)
+        addSizes(acrossColumns(shape, k), acrossColumns(mass, k), rows[k], sums);
+    alignas(32) double lanes[3][4];
+    for (int sum = 0; sum < 3; ++sum)
+        _mm256_store_pd(lanes[sum], sums[sum]);
+    for (int lane = 0; lane < kept; ++lane) {
+        squares[lane] = lanes[0][lane];
+        modalMasses[lane] = lanes[1][lane];
+        weighed[lane] = lanes[2][lane];
+    }
+}
+
+/// The terms of one row added to the sums of `sumResiduals` of four columns, a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+addResiduals(__m256d value, __m256d s, __m256d m, __m256d a, __m256d (&sums)[4]) {
+    const __m256d r = _mm256_sub_pd(s, _mm256_mul_pd(value, m));
+    sums[0] = _mm256_add_pd(sums[0], _mm256_mul_pd(r, r));
+    sums[1] = _mm256_add_pd(sums[1], _mm256_mul_pd(m, m));
+    sums[2] = _mm256_add_pd(sums[2], _mm256_mul_pd(s, s));
+    sums[3] = _mm256_add_pd(sums[3], _mm256_mul_pd(a, a));
+}
+
+/// `sumResiduals` of four columns side by side, of which the first `kept` are given.
+[[gnu::target("avx2")]] void sumResidualsWide(int n, const std::array<const double*, 4>& stiffness,
+                                              const std::array<const double*, 4>& masses,
+                                              const std::array<const double*, 4>& sizes,
+                                              const std::array<double, 4>& values, int kept,
+                                              int first, std::array<std::vector<double>, 4>& sums) {
+    const __m256d value = _mm256_loadu_pd(values.data());
+    __m256d lanesOf[4] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd(),
+                          _mm256_setzero_pd()};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        __m256d s[4], m[4], a[4];
+        rowsAcrossColumns(stiffness, k, s);
+        rowsAcrossColumns(masses, k, m);
+        rowsAcrossColumns(sizes, k, a);
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i)
+            addResiduals(value, s[i], m[i], a[i], lanesOf);
+    }
+    for (; k < n; ++k)
+        addResiduals(value, acrossColumns(stiffness, k), acrossColumns(masses, k),
+                     acrossColumns(sizes, k), lanesOf);
+    alignas(32) double lanes[4][4];
+    for (int sum = 0; sum < 4; ++sum)
+        _mm256_store_pd(lanes[sum], lanesOf[sum]);
+    for (int lane = 0; lane < kept; ++lane)
+        for (int sum = 0; sum < 4; ++sum)
+            sums[sum][first + lane] = lanes[sum][lane];
+}
+#endif
+
+/// Σ x[i]·y[i], as `dotProduct` sums it, in the widest vectors where the processor has them.
+double sumOfProducts(const double* x, const double* y, int count) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (SideBySide::hasWideVectors())
+        return dotProductWide(x, y, count);
+#endif
+    return dotProduct(x, y, count);
+}
+
+/// Of each column φ of `shapes`, with M·φ in `masses` and `rows` the row sums of |K|: Σφ², Σφ·Mφ
+/// and Σ|K|·φ², each in the order of the equations. Four columns are summed side by side where
+/// the processor has the widest vectors, each lane alone and no product fused with its sum: the
+/// sums are those of a column summed by itself. A column left alone is summed so: in the vectors
+/// its rows, gathered from their places, took more instructions than its sums.
+void sumSizes(const Matrix& shapes, const Matrix& masses, const double* rows, double* squares,
+              double* modalMasses, double* weighed) {
+    const int n = shapes.noRows(), count = shapes.noCols();
+    int j = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (SideBySide::hasWideVectors())
+        for (; count - j >= 2; j += 4)
+            sumSizesWide(n, fourColumns(shapes, j, count), fourColumns(masses, j, count), rows,
+                         std::min(4, count - j), squares + j, modalMasses + j, weighed + j);
+#endif
+    for (; j < count; ++j) {
+        const double* shape = shapes.column(j);
+        const double* mass = masses.column(j);
+        double sumOfSquares = 0.0, sumOfMasses = 0.0, sumWeighed = 0.0;
+        for (int k = 0; k < n; ++k) {
+            sumOfSquares += shape[k] * shape[k];
+            sumOfMasses += shape[k] * mass[k];
+            sumWeighed += rows[k] * shape[k] * shape[k];
+        }
+        squares[j] = sumOfSquares;
+        modalMasses[j] = sumOfMasses;
+        weighed[j] = sumWeighed;
+    }
+}
+
+/// Of each of the first `count` columns j of K·Φ in `stiffness`, M·Φ in `masses` and |K|·|Φ| in
+/// `sizes`, with λⱼ of `values`: the squares of the residual K·φ - λ·M·φ, of M·φ, of K·φ and of
+/// |K|·|φ|, each summed in the order of the equations; side by side as `sumSizes` sums, with the
+/// same sums.
+void sumResiduals(int count, const Matrix& stiffness, const Matrix& masses, const Matrix& sizes,
+                  const Vector& values, std::array<std::vector<double>, 4>& sums) {
+    const int n = stiffness.noRows();
+    for (auto& column : sums)
+        column.assign(count, 0.0);
+    int j = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (SideBySide::hasWideVectors())
+        for (; count - j >= 2; j += 4) {
+            std::array<double, 4> lanes{};
+            for (int lane = 0; lane < 4; ++lane)
+                lanes[lane] = values(std::min(j + lane, count - 1));
+            sumResidualsWide(n, fourColumns(stiffness, j, count), fourColumns(masses, j, count),
+                             fourColumns(sizes, j, count), lanes, std::min(4, count - j), j, sums);
+        }
+#endif
+    for (; j < count; ++j) {
+        const double* ofStiffness = stiffness.column(j);
+        const double* ofMass = masses.column(j);
+        const double* ofSizes = sizes.column(j);
+        double residual = 0.0, mass = 0.0, products = 0.0, absolute = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const double r = ofStiffness[k] - values(j) * ofMass[k];
+            residual += r * r;
+            mass += ofMass[k] * ofMass[k];
+            products += ofStiffness[k] * ofStiffness[k];
+            absolute += ofSizes[k] * ofSizes[k];
+        }
+        sums[0][j] = residual;
+        sums[1][j] = mass;
+        sums[2][j] = products;
+        sums[3][j] = absolute;
     }
 }
 
@@ -4114,7 +4310,7 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
     if (numModes <= mostSummed) {
         for (int j = 0; j < numModes; ++j)
             for (int i = 0; i <= j; ++i)
-                products(i, j) = dotProduct(shapes.column(i), massProducts.column(j), n);
+                products(i, j) = sumOfProducts(shapes.column(i), massProducts.column(j), n);
     } else if (n > 0) {
         const double one = 1.0, none = 0.0;
         dgemm_("T", "N", &numModes, &numModes, &n, &one, shapes.data(), &n, massProducts.data(), &n,
@@ -4329,9 +4525,28 @@ ModeCheck::ModeSize ModeCheck::sizeOf(int mode, bool withRows) const {
 }
 
 std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
-    std::vector<ModeSize> sizes(shapes.noCols());
-    for (int j = 0; j < shapes.noCols(); ++j)
-        sizes[j] = sizeOf(j, true);
+    const int n = shapes.noRows(), count = shapes.noCols();
+    std::vector<ModeSize> sizes(count);
+    const bool rowsWeighed = absoluteProducts.noRows() == n &&
+                             absoluteProducts.noCols() == count + 1 && massProducts.noRows() == n &&
+                             massProducts.noCols() >= count;
+    if (!rowsWeighed ||
+        (massEntryList && massEntryList->transformed && massEntryList->numEquations == n)) {
+        for (int j = 0; j < count; ++j)
+            sizes[j] = sizeOf(j, true);
+        return sizes;
+    }
+    // The sums of `sizeOf`, of all the shapes at once.
+    std::vector<double> squares(count), modalMasses(count), weighed(count);
+    sumSizes(shapes, massProducts, absoluteProducts.column(count), squares.data(),
+             modalMasses.data(), weighed.data());
+    for (int j = 0; j < count; ++j) {
+        ModeSize& size = sizes[j];
+        size.rowsWeighed = true;
+        size.length = std::isfinite(squares[j]) ? std::sqrt(squares[j]) : norm(shapes, j);
+        size.modalMass = modalMasses[j];
+        size.weighedRows = weighed[j];
+    }
     return sizes;
 }
 
@@ -11506,6 +11721,11 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
     const double reference = lowestNonZeroMode();
     const int kept = constraintForces.empty() ? 0 : n;
     Vector stiffness(kept), mass(kept), residual(kept);
+    // The sums of the norms below, of every shape at once, in their order.
+    std::array<std::vector<double>, 4> normSums;
+    if (constraintForces.empty())
+        sumResiduals(shapes.noCols(), stiffnessProducts, massProducts, absoluteProducts,
+                     eigenvalues, normSums);
     // Without the constraints' forces: a shape whose M·φ they carry, as the highest that an
     // iteration over the bordered matrix gave, at 1e21 to 1e62 beside a pencil whose highest was
     // 6.6e10, has a residual of their size, which λ·M·φ would scale to nothing.
@@ -11516,18 +11736,11 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
         // The norms of K·φ and |K|·|φ|, where they are summed with the others.
         std::optional<double> stiffnessLength, absoluteLength;
         if (constraintForces.empty()) {
-            // The sums of the norms below, in their order, in one pass.
             const double* ofStiffness = stiffnessProducts.column(j);
             const double* ofMass = massProducts.column(j);
-            const double* ofSizes = absoluteProducts.column(j);
-            double stiffnessSquares = 0.0, absoluteSquares = 0.0;
-            for (int k = 0; k < n; ++k) {
-                const double r = ofStiffness[k] - eigenvalues(j) * ofMass[k];
-                size += r * r;
-                massNorm += ofMass[k] * ofMass[k];
-                stiffnessSquares += ofStiffness[k] * ofStiffness[k];
-                absoluteSquares += ofSizes[k] * ofSizes[k];
-            }
+            size = normSums[0][j];
+            massNorm = normSums[1][j];
+            const double stiffnessSquares = normSums[2][j], absoluteSquares = normSums[3][j];
             if (std::isfinite(stiffnessSquares))
                 stiffnessLength = std::sqrt(stiffnessSquares);
             if (std::isfinite(absoluteSquares))

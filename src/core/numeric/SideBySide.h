@@ -148,11 +148,20 @@ public:
     template <class Pass>
     void dispatch(Pass&& pass, bool wide) const {
 #if defined(__x86_64__) && defined(__GNUC__)
-        static const bool hasWideVectors = __builtin_cpu_supports("avx2");
-        if (wide && hasWideVectors)
+        if (wide && hasWideVectors())
             return dispatchWide(pass);
 #endif
         atWidth(pass);
+    }
+
+    /// Whether the processor has the widest vectors that a pass may be compiled for.
+    static bool hasWideVectors() {
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+#else
+        return false;
+#endif
     }
 
     int n = 0, first = 0, width = 4, count = 0;
