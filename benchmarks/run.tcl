@@ -203,8 +203,9 @@ proc modes {} {
     # starts outside the modes found alone: the floors' third and fourth modes, a close pair at
     # 1.9 times the search's threshold, keep its third step, 1.15e6 -> 1.62e6 instructions.
     # 5.54 % where the check of the stiffness kept sums no modal mass of a model without penalties
-    # whose stiffness round-off ate nowhere, for no bound that it reads.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0556
+    # whose stiffness round-off ate nowhere, for no bound that it reads; 5.51 % where the sums of
+    # each shape's sizes and residual run four shapes side by side.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0554
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -213,9 +214,10 @@ proc modes {} {
     # forces of each floor's 75 ties, the same matrix for all twelve, were decomposed twelve times
     # (2.7e7 of 4.96e8), 4.8 % where once; 4.98 % beside the later checks, and 4.83 % where a copy
     # into new memory, as of the first floor's basis to the others, fills it once, and a basis of
-    # full rank is kept as it is; 6.20 % where no modal mass is summed for the stiffness kept.
+    # full rank is kept as it is; 6.20 % where no modal mass is summed for the stiffness kept, and
+    # 6.196 % where the shapes' sizes are summed four side by side.
     show "  the check's share of two modes under Lagrange" \
-        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0623
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0622
     # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
     # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
     # 136 times those under Transformation; in a minimum degree order, half as many products.
@@ -297,8 +299,9 @@ proc modes {} {
     # where they were formed to find that. K held along its three motions that strain nothing,
     # which bounds the residuals there, takes 7.7e6 to form and 1e7 for the ten solutions in double
     # words: 1.161e8 in all, where the weight of each DOF's own stiffness, which bounds nothing
-    # there, took 9.8e7 in place of that bound.
-    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.17e8
+    # there, took 9.8e7 in place of that bound; 1.157e8 where the shapes' sizes and residuals are
+    # summed four shapes side by side.
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.16e8
 
     puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"
     # Its lowest modes lie some 1e-9 of ‖K‖/m up, where a solution some ε·‖K‖ off may move their
@@ -351,18 +354,23 @@ proc modes {} {
     # mass for the penalties' round-off of a frame that has none and whose stiffness round-off ate
     # nowhere, for no bound that it reads, and the separation of zero modes summed the modal
     # masses before it asked whether any mode lies near 0: without those, between 1.65 % and
-    # 5.74 %, and of 6 bays and 30 storeys between 2.23 % and 6.53 %. Each limit stands some 2e-4
-    # above its figure.
+    # 5.74 %, and of 6 bays and 30 storeys between 2.23 % and 6.53 %. The lengths, modal masses and
+    # weighed rows of the shapes, the norms of their residuals and the entries of Φᵀ·M·Φ were
+    # summed a shape at a time, each sum a chain that no vector could take in its order: summed
+    # four shapes side by side, a lane each, in the same order and to the same bits, between 1.64 %
+    # and 5.29 %, and of 6 bays and 30 storeys between 2.23 % and 5.96 %; a shape left alone is
+    # summed by itself, as its rows gathered into the vectors cost more than its sums. Each limit
+    # stands some 2e-4 above its figure.
     foreach {numModes limit} {
-        1 0.0167 2 0.0408 3 0.0416 4 0.0421 5 0.0508 6 0.0472 11 0.0558 12 0.057 13 0.0548
-        14 0.0555 15 0.0549 16 0.0577 17 0.0568 18 0.0568 19 0.0519 20 0.0572 21 0.0564
+        1 0.0166 2 0.0401 3 0.0401 4 0.0398 5 0.0485 6 0.0446 11 0.0505 12 0.0509 13 0.0511
+        14 0.0517 15 0.0508 16 0.0532 17 0.0525 18 0.0525 19 0.0473 20 0.0523 21 0.0518
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0226 2 0.0474 3 0.0472 4 0.0502 5 0.0604 6 0.0572 11 0.0656 12 0.0642 13 0.0638
-        14 0.0613 15 0.0627 16 0.0633 17 0.0645 18 0.0619 19 0.0654 20 0.0616 21 0.0625
+        1 0.0226 2 0.0466 3 0.0452 4 0.0471 5 0.0574 6 0.0537 11 0.0587 12 0.0567 13 0.0592
+        14 0.0567 15 0.0577 16 0.0579 17 0.0593 18 0.0568 19 0.0598 20 0.0559 21 0.057
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit
