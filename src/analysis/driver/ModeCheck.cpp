@@ -7458,14 +7458,60 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // K - σ·M with the stiff bars held apart forms, its count proving no eigenvalue below σ, it
     // weighs each such residual as K does, and a mode beyond the digits given by that weight is
     // refused, whatever the diagonal's.
+    // Beside a part that moves freely, σ·M holds its motions in that factor as it holds every other
+    // DOF, and a shape that moves no such part is weighed by it as without that part: beside a
+    // lone node of mass 1 elsewhere, the shape of 4e-9 that held 1e-4 of the pair's mode passed
+    // 4.000371e-09 with success, each DOF's own stiffness weighing its residual. A shape that
+    // moves a free part is left to the weights below, as the motions' round-off there moves what
+    // that factor gives; so is every shape where σ lies far below the modes, whose bound proves
+    // nothing of them: beside a free part that a bar of 1e300 holds together, a chain's mode of
+    // 100 under penalties of 1e100, right, was refused by the factor at σ = -2.2e290.
     const StiffnessFactor* tiedFactor = nullptr;
+    // Of each equation, whether a motion that strains nothing moves its part; none without them.
+    std::vector<bool> movesFreely;
+    bool besideFreeParts = false;
     if (factor.empty() && !factor.tooLarge && anyDoubtful && lowest && !constrained &&
-        !unfactored && multipliers.Size() == 0 && motionsStrainingNothing().motions.noCols() == 0) {
-        if (!factorBesideTies)
-            factorBesideTies = factorBesideStiffBars();
-        if (!factorBesideTies->empty())
-            tiedFactor = &*factorBesideTies;
+        !unfactored && multipliers.Size() == 0) {
+        const Matrix& freeMotions = motionsStrainingNothing().motions;
+        besideFreeParts = freeMotions.noCols() > 0;
+        bool anyHeld = freeMotions.noCols() == 0;
+        if (!anyHeld && freeMotions.noRows() == n) {
+            const std::vector<int>& partOf = equationParts();
+            if (static_cast<int>(partOf.size()) == n) {
+                std::vector<bool> freePart(static_cast<std::size_t>(std::max(numParts, 0)), false);
+                for (int k = 0; k < n; ++k)
+                    for (int l = 0; l < freeMotions.noCols(); ++l)
+                        if (freeMotions(k, l) != 0.0 && partOf[k] >= 0 && partOf[k] < numParts)
+                            freePart[partOf[k]] = true;
+                movesFreely.assign(n, true);
+                for (int k = 0; k < n; ++k)
+                    if (partOf[k] >= 0 && partOf[k] < numParts && !freePart[partOf[k]])
+                        movesFreely[k] = false;
+                anyHeld =
+                    std::find(movesFreely.begin(), movesFreely.end(), false) != movesFreely.end();
+            }
+        }
+        if (anyHeld) {
+            if (!factorBesideTies)
+                factorBesideTies = factorBesideStiffBars();
+            if (!factorBesideTies->empty() && (!besideFreeParts || factorBesideTies->nearModes))
+                tiedFactor = &*factorBesideTies;
+        }
     }
+    // Whether the shape of mode `j` moves a part that moves freely beyond what holds it still.
+    const auto movesFreePart = [&](int j) {
+        if (!besideFreeParts)
+            return false;
+        if (movesFreely.empty())
+            return true;
+        double largest = 0.0, freeMost = 0.0;
+        for (int k = 0; k < n; ++k) {
+            largest = std::max(largest, std::abs(shapes(k, j)));
+            if (movesFreely[k])
+                freeMost = std::max(freeMost, std::abs(shapes(k, j)));
+        }
+        return !(freeMost <= heldStill * largest);
+    };
     std::vector<bool> unprovenBesideTies(numModes, false);
     std::vector<double> tiedDistance(numModes, 0.0);
     std::vector<long double> modeResidual(barAxis.empty() ? 0 : n);
@@ -7599,7 +7645,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         };
         if (residual.empty() && motionsStrainingNothing().motions.noCols() > 0 && !isRigidMotion(j))
             lowerByMotions();
-        if (tiedFactor && value - tiedFactor->shift > 0.0) {
+        if (tiedFactor && value - tiedFactor->shift > 0.0 && !movesFreePart(j)) {
             std::vector<long double> whole(n);
             for (int k = 0; k < n; ++k)
                 whole[k] = exactProducts[static_cast<std::size_t>(j) * n + k] -
@@ -8569,8 +8615,9 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
             Quad largest = 0;
             for (const int at : formed->place)
                 largest = std::max(largest, pivotAt(at));
+            factor.nearModes = shift == -belowLowest * lowestFound;
             factor.borderedDefinite =
-                shift == -belowLowest * lowestFound &&
+                factor.nearModes &&
                 std::none_of(formed->place.begin(), formed->place.end(),
                              [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
             factor.bordered = std::move(formed);

@@ -670,6 +670,9 @@ private:
         /// `countBelowBesideStiffBars`.
         std::shared_ptr<const BorderedFactor> bordered;
         bool borderedDefinite = false; ///< of `bordered`, whether σ·M holds no motion alone
+        /// Of `bordered`, whether σ is a hundredth of the lowest mode found below 0, not far below
+        /// the modes.
+        bool nearModes = false;
         bool empty() const {
             return entries.empty() && pivots.empty() && sparsePivots.empty() &&
                    pivotWords.empty() && !counted && !system && !bordered;

@@ -689,5 +689,107 @@ TEST(ModeCheck, ALowestModeBesideMultipliersIsNotProvenByTheSolutionsOwnEigenval
     }
 }
 
+// The square truss tied by a bar of 7e8 beside a bar of 7e56, held at nodes 1 and 5 by penalties
+// of 1e20, and elsewhere a lone node 7 of mass 1 on no element, whose two motions strain nothing.
+// Its lowest modes are 0 0 2.693619e-13 4e-9 3.711559e-05. The shapes given of 2.693619e-13 and of
+// 4e-9 hold 1e-6 and 1e-4 of the pair's mode of 3.711559e-05: their quotients, 2.699025e-13 and
+// 4.000371e-09, passed with success, each DOF's own stiffness weighing their residuals at the
+// pair, where the same shapes without the lone node were refused or refined.
+TEST(ModeCheck, ALowestModeBesideAStiffTieIsWeighedAsKHoldsTheTieBesideAFreeNode) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 2 -ndf 2\n"
+        "node 1 0 0 -mass 1e-4 1.5e1\n"
+        "node 2 1 0 -mass 5e8 5e8\n"
+        "node 3 0 1 -mass 2e1 2e1\n"
+        "node 4 1 1 -mass 1e-7 1e-7\n"
+        "node 5 2 0 -mass 1 1\n"
+        "node 7 5 0 -mass 1 1\n"
+        "set tag 1\n"
+        "foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {\n"
+        "    uniaxialMaterial Elastic $tag $E\n"
+        "    element truss $tag $a $b 2 $tag\n"
+        "    incr tag\n"
+        "}\n"
+        "fix 1 1 1\n"
+        "fix 5 1 1\n" +
+        analysisOf("Penalty 1e20 1e20", "Plain", "FullGeneral", "-genBandArpack 5");
+    const std::vector<double> node7x{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    const std::vector<double> node7y{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const std::vector<double> first{6.734047990647721e-25,
+                                    6.734047990647721e-25,
+                                    6.734501495193927e-25,
+                                    1.0,
+                                    0.9047212932607057,
+                                    6.734047990647721e-25,
+                                    0.9047212932607057,
+                                    0.9999551063483537,
+                                    -6.734047503252808e-25,
+                                    6.734047503252808e-25,
+                                    0.0,
+                                    0.0};
+    const std::vector<double> second{1.9999823183740897e-20,
+                                     -1.7681625910347291e-25,
+                                     1.0,
+                                     1.809442561425935e-08,
+                                     -0.49999999056479394,
+                                     -1.7681625910347291e-25,
+                                     -0.4999999905642637,
+                                     -0.00011191278014956025,
+                                     -3.5347424963545545e-24,
+                                     3.5347424963545545e-24,
+                                     0.0,
+                                     0.0};
+    const std::vector<double> third{-3.5363252488013735e-25,
+                                    -3.5363252488013735e-25,
+                                    3.81155906579841e-29,
+                                    3.618885191141725e-08,
+                                    -1.0,
+                                    -3.5363252488013735e-25,
+                                    -0.9999999999989395,
+                                    -0.00022382556452280115,
+                                    -7.069485126113206e-24,
+                                    7.069485126113206e-24,
+                                    0.0,
+                                    0.0};
+    // The first with 1e-6 of the third mixed in.
+    const std::vector<double> firstMixed{6.71636636323263e-25,
+                                         6.71636636323263e-25,
+                                         6.734503399754885e-25,
+                                         1.0,
+                                         0.8997212931104063,
+                                         6.71636636323263e-25,
+                                         0.8997212931104116,
+                                         0.9999539870395979,
+                                         -7.087521757392336e-25,
+                                         7.087521757392336e-25,
+                                         0.0,
+                                         0.0};
+    const Vector expected{0.0, 0.0, 2.69361909878011e-13, 4e-9, 3.71155880693888e-5};
+    const struct {
+        Vector values;
+        std::vector<std::vector<double>> columns;
+    } cases[] = {
+        {{0.0, 0.0, 2.6936190987801055e-13, 4.000371115876983e-09, 3.711558806938878e-05},
+         {node7x, node7y, first, second, third}},
+        {{0.0, 0.0, 2.693990254658105e-13, 4e-09, 3.711558806938878e-05},
+         {node7x, node7y, firstMixed, second, third}},
+    };
+    for (const auto& c : cases) {
+        Interpreter interpreter;
+        ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+        AnalysisModel& model = interpreter.state<AnalysisState>().getAnalysis()->getModel();
+        ASSERT_EQ(model.getNumEqn(), 12);
+        GivenModesSOE system(c.values, shapesOf(c.columns, 12), "GivenSystem", false);
+        ASSERT_EQ(system.solve(c.values.Size(), true, false), 0);
+        ModeCheck check(model, system, true, true);
+        if (!check.check(c.values.Size(), "Test"))
+            continue;
+        for (int mode = 2; mode < expected.Size(); ++mode)
+            EXPECT_NEAR(check.getEigenvalues()(mode), expected(mode), 1e-6 * expected(mode))
+                << c.values(2) << " " << mode;
+    }
+}
+
 } // namespace
 } // namespace velmora
