@@ -1257,6 +1257,43 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
     return kept;
 }
 
+// Where the motions that strain nothing moved bodies by the search's round-off alone, the modes
+// that the check refused are judged once more with those bodies held still: of a lattice pinned by
+// a penalty of 1e100, a node of it free to swing on a bar of 0, the turn moved four DOFs by 1.5e-21
+// beside 1e-2, which the penalty gave a quotient of 4e58, the swing 3.2e54, and every solver's
+// modes were refused, where 0 0 477.7994 1379.310 are right. Only after a refusal: held still, the
+// zero modes of a lattice under penalties of 1e8 and 1e12 led the modes beside them, right as the
+// solver gave them, to a refusal. Where the second judgement refuses them too, the first one's
+// refusal and state stand.
+bool ModeCheck::check(int numModes, const char* caller) {
+    std::string refusal;
+    {
+        HeldMessages held;
+        const bool passed = checkOnce(numModes, caller);
+        if (passed || !roundOffMoved || !lowest) {
+            held.release();
+            return passed;
+        }
+        refusal = held.heldText();
+    }
+    {
+        HeldMessages again;
+        roundOffStill = true;
+        const bool passed = checkOnce(numModes, caller);
+        roundOffStill = false;
+        if (passed) {
+            again.release();
+            return true;
+        }
+    }
+    {
+        HeldMessages dropped;
+        checkOnce(numModes, caller);
+    }
+    theErrorStream << refusal;
+    return false;
+}
+
 // Of the lowest modes, where the check that took the bound of K with its rigid-body motions held
 // by a penalty refuses them, they are judged again by K - σ·M alone, whose refusal leads to the
 // modes found again: of a grid of bars under Transformation beside a bar of 1e30, the held bound
@@ -1267,7 +1304,7 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
 // Of the highest modes, where the count refuses the lowest found as not among them, bisection by
 // the counts locates the eigenvalue missed in its place, and the modes with its shape stepped
 // about it are judged as a solution's; the refusal stands where they do not pass.
-bool ModeCheck::check(int numModes, const char* caller) {
+bool ModeCheck::checkOnce(int numModes, const char* caller) {
     // Nor is a shape of 0 a mode, whatever its eigenvalue: it balances every residual, and no
     // check of the modes tells it from one of its own. Solved for more modes than asked, the dense
     // solution gave the first of a chain's three of 0 a shape of 0, and the lowest three passed
@@ -1290,6 +1327,7 @@ bool ModeCheck::check(int numModes, const char* caller) {
         HeldMessages refusal;
         missedAbove.reset();
         separatedStanding = false;
+        roundOffMoved = false;
         const bool passed = checkModes(numModes, caller);
         if (!passed && !lowest && missedAbove && !locatedModes) {
             Vector values;

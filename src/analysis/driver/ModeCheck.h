@@ -426,8 +426,15 @@ private:
     /// shapes M-orthogonal to them; false where the shapes are left as they were.
     /// `modeSizes` are those of the shapes as they stand.
     bool separateZeroModes(const std::vector<ModeSize>& modeSizes);
+    /// `check` once, the zero modes separated as `roundOffStill` asks.
+    bool checkOnce(int numModes, const char* caller);
     /// See `metShapesStanding` and `keepShapesStanding`.
     bool separatedStanding = false, keepStanding = false;
+    /// Whether `separateZeroModes` met motions that the search's round-off alone moves somewhere,
+    /// and whether it takes them with those bodies held still: that round-off is no motion of the
+    /// model, but a penalty or a stiff bar there gives it a stiffness that no zero mode has. See
+    /// `check`.
+    bool roundOffMoved = false, roundOffStill = false;
     /// The rigid-body motions of the parts of the model that strain no element to within its own
     /// round-off, a column each, or none; `motionsSought` where they were sought, as they are up
     /// to a number of parts. Sought once.

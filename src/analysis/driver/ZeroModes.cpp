@@ -1425,7 +1425,14 @@ bool ModeCheck::separateZeroModes(const std::vector<ModeSize>& modeSizes) {
     for (int j = 0; j < numModes; ++j)
         if (!(dotOf(shapes, j, massProducts, j) > 0.0L))
             return false;
+    // After a refusal, the motions with each body that the search's round-off alone moves held
+    // still: see `check`.
     Matrix zero = unstrainedMotions();
+    if (stillMotions.noRows() == zero.noRows() && stillMotions.noCols() == zero.noCols()) {
+        roundOffMoved = true;
+        if (roundOffStill)
+            zero = stillMotions;
+    }
     const int r = zero.noCols();
     if (r == 0)
         return false;

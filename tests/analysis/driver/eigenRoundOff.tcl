@@ -10352,3 +10352,43 @@ scenario "a mode whose shape stretches a bar held apart is weighed by the energy
         rightOrRefused {eigen 1} {5.29800283735e-6} ""
     }
 }
+
+# A square lattice of nodes 1-4 at (0,0) (1,0) (0,1) (1,1), pinned at node 1, that turns about
+# the pin: `masses` of node, x and y, `bars` of tag, ends and EA.
+proc pinnedSquare {masses bars} {
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 0 1  4 1 1} {mx my} $masses {
+        node $node $x $y -mass $mx $my
+    }
+    foreach {tag a b k} $bars {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+}
+
+scenario "the motions that strain nothing hold still what the search's round-off alone moves" {
+    # The search's turn about the pin moved the pin and the nodes beside it by round-off, some
+    # 1e-19 of the turn, which the support's penalty of 1e100 gave a stiffness of 4e58 where a bar
+    # of 0 lets node 2 swing too, or the bars of 3.5e73 and 1.5e80 from the pin beside the
+    # multipliers, above the modes beside it: the zero modes were no longer told from the others,
+    # and every solver's modes were refused. Values of the exact model, solved to some 200 digits.
+    foreach {masses bars handler systems expected} {
+        {5 0  5e-9 5e-9  0.725 0.725  1.5e-2 1e4} {1 1 2 5e7  2 1 3 1e3  3 1 4 1e3  4 2 4 0.0
+            5 3 4 1.5e7} {Penalty 1e100 1e100} {SparseGeneral ProfileSPD BandSPD}
+        {0 0 477.799397581 1379.31034483}
+        {5e10 0  0.1 0.1  2e-8 2e-8  7.25 7.25} {1 1 2 1e-2  2 1 3 3.625e4  3 1 4 1.75e73
+            4 2 4 5e3  5 3 4 7.5e79} Lagrange {Diagonal SparseGEN ProfileSPD} {0 0.1}
+    } {
+        foreach system $systems {
+            foreach solver {{} -fullGenLapack} {
+                wipe
+                pinnedSquare $masses $bars
+                constraints {*}$handler
+                numberer RCM
+                system $system
+                modesAgree [eigen {*}$solver [llength $expected]] $expected
+            }
+        }
+    }
+}
