@@ -8629,9 +8629,11 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
     constexpr double belowLowest = 1e-2;
     // Each pivot keeps some six digits of its terms, as those of the factor of K.
     constexpr double digitsShare = 1e-28;
-    for (const double shift : {-belowLowest * lowestFound, -shiftShare * stiffest / heaviest}) {
-        if (!(shift < 0.0) || (barsApartFarBelow && shift == -belowLowest * lowestFound))
-            continue;
+    const double nearShift = -belowLowest * lowestFound;
+    const double farShift = -shiftShare * stiffest / heaviest;
+    // The factor at `shift`, called definite, σ·M holding no motion alone, where `definite` holds
+    // of it.
+    const auto formAt = [&](double shift, const auto& definite) -> StiffnessFactor {
         for (const bool barsAfterFirst : {false, true}) {
             auto formed = std::make_shared<BorderedFactor>();
             const std::optional<int> below = countBelowBesideStiffBars(
@@ -8642,27 +8644,84 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
                 continue;
             StiffnessFactor factor;
             factor.shift = shift;
-            // Whether σ·M holds no motion alone: σ far below the modes, and no pivot far below
-            // the largest.
-            constexpr double tinyShare = 1e-22;
-            const auto pivotAt = [&](int at) {
-                const Quad pivot = formed->entries[formed->start[at] + static_cast<std::size_t>(
-                                                                           at - formed->first[at])];
-                return pivot < 0 ? -pivot : pivot;
-            };
-            Quad largest = 0;
-            for (const int at : formed->place)
-                largest = std::max(largest, pivotAt(at));
-            factor.nearModes = shift == -belowLowest * lowestFound;
-            factor.borderedDefinite =
-                factor.nearModes &&
-                std::none_of(formed->place.begin(), formed->place.end(),
-                             [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
+            factor.nearModes = shift != farShift;
+            factor.borderedDefinite = definite(*formed);
             factor.bordered = std::move(formed);
             return factor;
         }
+        return {};
+    };
+    // No pivot far below the largest.
+    constexpr double tinyShare = 1e-22;
+    const auto noTinyPivot = [&](const BorderedFactor& formed) {
+        const auto pivotAt = [&](int at) {
+            const Quad pivot =
+                formed.entries[formed.start[at] + static_cast<std::size_t>(at - formed.first[at])];
+            return pivot < 0 ? -pivot : pivot;
+        };
+        Quad largest = 0;
+        for (const int at : formed.place)
+            largest = std::max(largest, pivotAt(at));
+        return std::none_of(formed.place.begin(), formed.place.end(),
+                            [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
+    };
+    if (nearShift < 0.0 && !barsApartFarBelow) {
+        StiffnessFactor near = formAt(nearShift, noTinyPivot);
+        // A soft pivot far below a penalty kept in the sums may be K's own all the same: of the
+        // lowest modes, the factor is definite where the count proves that K holds its σ, or a
+        // hundredth of it, some eight digits below the lowest mode found at most, as a wrong
+        // eigenvalue of a solver is no proof of one.
+        constexpr int provenSteps = 4;
+        if (lowest && !near.empty() && !near.borderedDefinite)
+            for (int step = 0; step < provenSteps; ++step) {
+                const double trial = nearShift * std::pow(belowLowest, step);
+                if (!shiftHeldByK(trial, digitsShare))
+                    continue;
+                if (step == 0) {
+                    near.borderedDefinite = true;
+                } else if (StiffnessFactor held =
+                               formAt(trial, [](const BorderedFactor&) { return true; });
+                           !held.empty()) {
+                    return held;
+                }
+                break;
+            }
+        if (!near.empty())
+            return near;
     }
+    if (farShift < 0.0)
+        return formAt(farShift, [](const BorderedFactor&) { return false; });
     return {};
+}
+
+// Whether K, not σ·M, makes each pivot of K - σ·M, σ below 0: where the count with the stiff bars
+// held apart proves no eigenvalue below s = `heldShare`·|σ|, xᵀ(-σ·M)x is no more than
+// xᵀK·x/`heldShare` for every x, and each pivot of K - σ·M, a least energy over the equations
+// before it, is K's to within that share, whatever its size beside the others; the factor's own
+// count proves that they keep their digits. Not where K has motions that strain nothing: σ·M
+// holds those alone. A soft pivot far below a penalty kept in the sums tells nothing of σ·M:
+// beside a tie's penalty of 1e100 a chain's bar of 1 kept one 1e-100 of the largest, K's own,
+// and its lowest modes, 0.6637103 and 301.3363, were refused on every system. Nor does σ, a
+// hundredth of the lowest mode found, prove itself: a solver's wrong eigenvalue of 1.98e30 for a
+// truss's 2.035e6, beside a bar of 1.5e100 and a tie's penalty of 1e30, gave σ·M 1e25 times what
+// K held at a soft joint, and that factor, its soft pivots taken as K's, passed 4.195981e6 as the
+// lowest mode.
+bool ModeCheck::shiftHeldByK(double shift, double digitsShare) {
+    constexpr double heldShare = 2.0;
+    const double proven = -heldShare * shift;
+    if (!(proven > 0.0) || !std::isfinite(proven))
+        return false;
+    const bool unstiffened = unstiffenedAfterRows;
+    std::optional<int> below = countBelowBesideStiffBars(proven, multipliers.Size() > 0);
+    unstiffenedAfterRows = unstiffened;
+    // Or as the factor itself is formed, its rows kept and each pivot keeping `digitsShare` of
+    // its terms: the count that takes out a joint without mass with its bar forms where that
+    // does not, and the other way about.
+    for (const bool barsAfterFirst : {false, true})
+        if (BorderedFactor formed; !below)
+            below = countBelowBesideStiffBars(proven, barsAfterFirst, false, false, &formed,
+                                              digitsShare);
+    return below && *below == 0;
 }
 
 // The tangents in double precision leave a rigid-body motion ψ a stiffness ψᵀK·ψ of their

@@ -716,13 +716,17 @@ private:
     bool barsApartInFactor = false;
     bool barsApartFarBelow = false;         ///< and at the shifted factor's σ alone
     bool barsApartUnstiffenedAfter = false; ///< and so placed only
-    /// K - σ·M, σ a hundredth of the lowest mode found below 0 or that of the shifted factor, with
-    /// the bars far stiffer than σ·M held apart of the sums, and within the constraints of the
-    /// multipliers, each bordering it by its row: none where no such bar is, or where its count
-    /// does not prove it positive, each pivot keeping its digits, or where the constraints'
-    /// forces are not formed.
+    /// K - σ·M, σ a hundredth of the lowest mode found below 0 (of the lowest modes, where a pivot
+    /// lies far below the largest and `shiftHeldByK` does not prove σ, a hundredth of it again
+    /// that it proves) or that of the shifted factor, with the bars far stiffer than σ·M held
+    /// apart of the sums, and within the constraints of the multipliers, each bordering it by its
+    /// row: none where no such bar is, or where its count does not prove it positive, each pivot
+    /// keeping its digits, or where the constraints' forces are not formed.
     StiffnessFactor factorBesideStiffBars();
     StiffnessFactor factorBesideStiffBarsInOrder();
+    /// Whether K, not σ·M, makes each pivot of K - σ·M, σ below 0: the count beside the stiff bars
+    /// proves no eigenvalue below a multiple of |σ|.
+    bool shiftHeldByK(double shift, double digitsShare);
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it

@@ -1152,10 +1152,12 @@ scenario "a tie held by nothing but the round-off of its penalty is refused, or 
         }
     }
     # The dense solver's shape is balanced by the tie's penalty but for its round-off, or moves
-    # the DOF whose stiffness the penalty ate.
+    # the DOF whose stiffness the penalty ate: refused so, or right where the factor with the
+    # stiff bars held apart bounds it (the model with the penalty, solved to 260 digits).
     tiedChain
     constraints Penalty 1e100 1e100
-    fails {eigen -fullGenLapack 1} "round-off * at node * DOF 1, * is not the model's*"
+    rightOrRefused {eigen -fullGenLapack 1} {8.32855882424} \
+        "round-off * at node * DOF 1, * is not the model's"
 }
 
 # A portal whose left column top, node 14, is tied to node 12 across and along: its rotation has
@@ -10390,5 +10392,55 @@ scenario "the motions that strain nothing hold still what the search's round-off
                 modesAgree [eigen {*}$solver [llength $expected]] $expected
             }
         }
+    }
+}
+
+# A chain of 1-D bars, `bars` as {i j EA}, `masses` as {node m}, on supports at the nodes of
+# `fixed`, and the DOF ties of `ties` as {retained constrained}.
+proc barChain {nodes masses bars fixed {ties {}}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set node 1} {$node <= $nodes} {incr node} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {node m} $masses {
+        mass $node $m
+    }
+    set tag 0
+    foreach {i j E} $bars {
+        uniaxialMaterial Elastic [incr tag] $E
+        element truss $tag $i $j 1 $tag
+    }
+    foreach node $fixed {
+        fix $node 1
+    }
+    foreach {retained constrained} $ties {
+        equalDOF $retained $constrained 1
+    }
+}
+
+scenario "the factor with the stiff bars held apart stands where its count proves that K holds it" {
+    # Beside a bar of 1e300 or 1e150 on the support, the lowest modes' factor with the stiff bars
+    # held apart, at a hundredth of the lowest mode below 0, was taken as one where σ·M holds a
+    # motion alone, as a soft bar's pivot lay below 1e-22 of a tie's or a support's penalty kept
+    # in the sums, and every solver's modes were refused; the count below twice that shift proves
+    # the pivots K's. In the third a solver's wrong eigenvalue of 1.98e30 gives the shift, which
+    # that count does not prove: its mode of 2.035e6 stays right. Values of the exact models,
+    # solved to many digits.
+    foreach {model handler numberer system call expected} {
+        {barChain 6 {3 1.0 5 0.5 6 1.0} {1 2 1e300 2 3 1e9 4 5 1 5 6 100} 1 {3 4}}
+        {Penalty 1e100 1e100} Plain SparseGEN {-genBandArpack 2} {0.663710301875 301.336289696}
+        {barChain 6 {3 1.0 4 0.5 5 1.0 6 1.0} {1 2 2e150 2 3 200 3 4 200 4 5 5 5 6 2000} 1}
+        {Penalty 1e100 1e100} AMD FullGeneral {-fullGenLapack 3}
+        {2.37747684129 122.212352181 687.901597505}
+        {barChain 7 {1 0.15 2 1e-3 4 0.15 5 1.5e-3 6 3.5e-3 7 0.35}
+            {1 2 2e3 2 3 35 3 4 7.25e71 4 5 1.5e100 6 7 5e48} {1 7} {6 5}}
+        {Penalty 1e30 1e30} Plain SparseSPD {-genBandArpack 1} {2035000.0}
+    } {
+        {*}$model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
     }
 }
