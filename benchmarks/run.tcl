@@ -394,9 +394,10 @@ proc modes {} {
     # arrays and lists of the tied floors above are taken once; 8.207e7 where each pivot of its
     # factors is held above the round-off it inherits; 8.211e7 where each element's table of
     # virtual functions, which the loader fills in, tells whether its product rounds only its
-    # rigidity.
+    # rigidity; 8.223e7 where the count below twice the shift of the factor with the stiff bars
+    # held apart, a pivot of it far below a penalty, proves that K holds it.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.22e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.23e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double
