@@ -1109,15 +1109,25 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // that only the bars held apart stiffen placed after their rows, where the factor of the
         // equations in their order formed: beside a tie's penalty of 1e50 on such a joint and a
         // bar of 1e300, that factor led a chain's lowest modes, 0 100, to a residual of 0.5 of
-        // K·φ, and the factor so placed bounds them.
+        // K·φ, and the factor so placed bounds them. Refused by all of those, they are judged
+        // again with each stiff pair that the solution held apart working by the difference it
+        // held, where that balances the rows at its ends: beside a bar of 2e300 across a tie's
+        // penalty of 1e50 to a support, the pair's force of the shape's doubles, 0, left a
+        // chain's lowest mode, 19999.98, unbalanced at the bar's ends, and every call refused.
         if (!judged && judgedModes->factorLostBesideStiffBars() &&
             (!findSmallest || judgedModes->factorBesideStiffBarsForms()))
-            for (const auto& [farBelow, unstiffenedAfter] :
-                 {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
-                if (unstiffenedAfter && !findSmallest)
+            for (const auto& [farBelow, unstiffenedAfter, byHeld] :
+                 {std::tuple{false, false, false}, std::tuple{true, false, false},
+                  std::tuple{false, true, false}, std::tuple{false, false, true},
+                  std::tuple{true, false, true}, std::tuple{false, true, true}}) {
+                if ((unstiffenedAfter || byHeld) && !findSmallest)
+                    break;
+                if (byHeld && !theEigenSOE->heldPairsApart())
                     break;
                 ModeCheck& apart = newCheck(3);
                 apart.holdStiffBarsApartInFactor(farBelow, unstiffenedAfter);
+                if (byHeld)
+                    apart.refineByHeldDifferences();
                 bool apartPassed = false;
                 if (judgeByElements(apart, apartPassed) &&
                     !(findSmallest && (!apart.factorHeldApart() || apart.passedUncounted() ||

@@ -4588,6 +4588,14 @@ std::vector<ModeCheck::ModeSize> ModeCheck::sizesOfModes() const {
     return sizes;
 }
 
+namespace {
+
+/// Of an element's `tangent` of `size` DOFs, the two whose rows hold its entries where it is a
+/// spring between them, k·[1 -1; -1 1] of k above 0, and k.
+std::optional<std::tuple<int, int, double>> springBetween(const Matrix& tangent, int size);
+
+} // namespace
+
 // Where a part of the model is far stiffer than the modes, the factors of K - σ·M keep fewer
 // digits of them than their shapes do: beside columns 1e9 times as stiff as the beams, the
 // solutions left the first eigenvalue of a frame 2.5e-6 off, where the Rayleigh quotient of its
@@ -4668,6 +4676,70 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
     std::vector<long double> heldRoundOff(refined, 0.0L);
     const bool heldStretchesGiven = theSystem.heldBarsApart() && multipliers.Size() == 0;
     std::vector<long double> heldForces;
+    // A spring between two DOFs whose difference the solution held apart works by that
+    // difference, k·d, where the shape's doubles keep none of it: beside a tie's penalty of 1e50
+    // between a mass and a joint without mass, the tie's force of the shape's doubles was 0, and
+    // the bars at the joint left a chain's second mode, 100, a residual of 0.7 of its K·φ. The
+    // products are then those of a shape whose one end of the pair moved by the gap between the
+    // difference held and that of its doubles, some ε of them, where the other parts at both
+    // ends and the inertia are of the doubles: that gap, times the sums of their entries' sizes
+    // at both ends, bounds what they leave in the residual, which is taken only where it lies
+    // within 1e-9 of the mode's inertia. Only a DOF at the end of one such pair alone is so moved.
+    std::vector<int> partner(
+        byHeldDifferences && theSystem.heldPairsApart() && multipliers.Size() == 0 ? n : 0, -1);
+    std::vector<long double> restAt, massAt;
+    if (!partner.empty()) {
+        restAt.assign(n, 0.0L);
+        massAt.assign(n, generalized ? 0.0L : 1.0L);
+        forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int count) {
+            const ID& id = element.getID();
+            const auto spring = id.Size() == count ? springBetween(tangent, count) : std::nullopt;
+            if (spring) {
+                const int a = id(std::get<0>(*spring)), b = id(std::get<1>(*spring));
+                if (a >= 0 && a < n && b >= 0 && b < n && a != b &&
+                    theSystem.heldDifference(a, b, 1)) {
+                    for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+                        partner[end] = partner[end] == -1 || partner[end] == other ? other : -2;
+                    return;
+                }
+            }
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < count; ++k)
+                    if (id(i) >= 0 && id(i) < n)
+                        restAt[id(i)] += std::abs(static_cast<long double>(tangent(i, k)));
+        });
+        if (generalized)
+            forEachMass(false, [&](const Matrix& mass, const ID& id) {
+                const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+                for (int i = 0; i < count; ++i)
+                    for (int k = 0; k < count; ++k)
+                        if (id(i) >= 0 && id(i) < n)
+                            massAt[id(i)] += std::abs(static_cast<long double>(mass(i, k)));
+            });
+    }
+    // Of each mode refined, the largest entry of its inertia λ·M·φ.
+    const auto inertiaOf = [&](int c) {
+        const int j = modes[c];
+        long double largest = 0.0L;
+        for (int k = 0; k < n; ++k)
+            largest = std::max(
+                largest, std::abs(static_cast<long double>(eigenvalues(j)) * massProducts(k, j)));
+        return largest;
+    };
+    constexpr long double heldGapShare = 1e-9L;
+    // What the differences held change of each mode's products and energy, taken once the sums
+    // are formed, and only where they balance the rows they change: a difference held that
+    // leaves its pair's ends unbalanced is no difference of the mode's, and would lead the
+    // refinement astray. Beside a tie's penalty of 1e100 on a bar of 1e14, the difference that
+    // the solution held made the tie's force 1e16 in a mode of 0.2492186, whose refinement then
+    // passed 0.2492354.
+    std::vector<long double> heldShift, heldShiftWork(refined, 0.0L);
+    std::vector<bool> heldShifted;
+    if (!partner.empty()) {
+        heldShift.assign(static_cast<std::size_t>(refined) * n, 0.0L);
+        heldShifted.assign(static_cast<std::size_t>(refined) * n, false);
+    }
+    constexpr long double balancedShare = 1e-6L;
     forEachElementProduct(
         operands, matters,
         [&](const ID& id, const Matrix& tangent, int size, const std::vector<long double>& given) {
@@ -4677,10 +4749,41 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
                     stiffnessDiagonal(id(i)) += tangent(i, i);
                     ties = ties || ofMultiplier[id(i)];
                 }
+            const std::vector<long double>* held = &given;
+            if (!partner.empty() && id.Size() == size)
+                if (const auto spring = springBetween(tangent, size)) {
+                    const auto [endA, endB, k] = *spring;
+                    const int a = id(endA), b = id(endB);
+                    if (a >= 0 && a < n && b >= 0 && b < n && partner[a] == b && partner[b] == a)
+                        for (int c = 0; c < refined; ++c)
+                            if (const std::optional<double> difference =
+                                    heldDifferenceOf(a, b, operands(a, c), operands(b, c))) {
+                                const long double gap =
+                                    std::abs(static_cast<long double>(*difference) -
+                                             (static_cast<long double>(operands(a, c)) -
+                                              static_cast<long double>(operands(b, c))));
+                                const long double left =
+                                    gap *
+                                    (restAt[a] + restAt[b] +
+                                     std::abs(static_cast<long double>(eigenvalues(modes[c]))) *
+                                         (massAt[a] + massAt[b]));
+                                if (!(left <= heldGapShare * inertiaOf(c)))
+                                    continue;
+                                const long double force = static_cast<long double>(k) * *difference;
+                                for (const auto& [end, row, sign] :
+                                     {std::tuple{endA, a, 1.0L}, std::tuple{endB, b, -1.0L}}) {
+                                    const long double moved =
+                                        sign * force -
+                                        given[static_cast<std::size_t>(c) * size + end];
+                                    heldShift[static_cast<std::size_t>(c) * n + row] += moved;
+                                    heldShiftWork[c] += moved * operands(row, c);
+                                    heldShifted[static_cast<std::size_t>(c) * n + row] = true;
+                                }
+                            }
+                }
             // A bar across the axes that the solution held apart works by the stretch that it
             // held, k·w·s, where its shape's entries lose it: a truss's highest mode beside a bar
             // of 1.5e44 came out 1.471413e+15 for 1.4714046e+15, the bar strained by k·(ε·|φ|)².
-            const std::vector<long double>* held = &given;
             if (heldStretchesGiven)
                 for (int c = 0; c < refined; ++c)
                     if (const std::optional<HeldBar> bar =
@@ -4715,6 +4818,26 @@ void ModeCheck::refineEigenvalues(bool onlyDoubtful) {
         });
     for (int c = 0; c < refined; ++c)
         energy[c] += constraintWork[c];
+    for (int c = 0; c < refined && !heldShift.empty(); ++c) {
+        const int j = modes[c];
+        long double* const products = exactProducts.data() + static_cast<std::size_t>(j) * n;
+        const long double* const shift = heldShift.data() + static_cast<std::size_t>(c) * n;
+        bool any = false, balanced = true;
+        const long double allowed = balancedShare * inertiaOf(c);
+        for (int k = 0; k < n; ++k) {
+            if (!heldShifted[static_cast<std::size_t>(c) * n + k])
+                continue;
+            any = true;
+            const long double r = products[k] + shift[k] -
+                                  static_cast<long double>(eigenvalues(j)) * massProducts(k, j);
+            balanced = balanced && std::abs(r) <= allowed;
+        }
+        if (!any || !balanced)
+            continue;
+        for (int k = 0; k < n; ++k)
+            products[k] += shift[k];
+        energy[c] += heldShiftWork[c];
+    }
     std::vector<long double> heldEnergy = energy, holdingCost(refined, 0.0L);
     // The held shape's own modal mass, φᵀMφ - 2·dᵀMφ + dᵀMd: a break that moves a heavy DOF
     // moves the quotient by its mass as by its stiffness. Beside a bar of 1e30 a chain's heavy
@@ -4850,8 +4973,6 @@ bool ModeCheck::heldAgrees(int j, double quotient, double held, double holding, 
 
 namespace {
 
-/// Of an element's `tangent` of `size` DOFs, the two whose rows hold its entries where it is a
-/// spring between them, k·[1 -1; -1 1] of k above 0, and k.
 std::optional<std::tuple<int, int, double>> springBetween(const Matrix& tangent, int size) {
     int ends[2] = {-1, -1}, count = 0;
     for (int a = 0; a < size; ++a) {

@@ -136,6 +136,9 @@ public:
         barsApartFarBelow = farBelow;
         barsApartUnstiffenedAfter = unstiffenedAfter;
     }
+    /// Refines the lowest modes with each spring whose difference the solution held apart
+    /// working by that difference, where it balances the rows it changes.
+    void refineByHeldDifferences() { byHeldDifferences = true; }
     /// The highest `numModes` modes of the tied model, the sets that the multipliers' ties join
     /// merged, the held ones left out and each set without mass that a stiff bar holds to one with
     /// mass merged into it, solved dense, each shape lifted back to the model's equations and the
@@ -716,6 +719,7 @@ private:
     bool barsApartInFactor = false;
     bool barsApartFarBelow = false;         ///< and at the shifted factor's σ alone
     bool barsApartUnstiffenedAfter = false; ///< and so placed only
+    bool byHeldDifferences = false;         ///< see `refineByHeldDifferences`
     /// K - σ·M, σ a hundredth of the lowest mode found below 0 (of the lowest modes, where a pivot
     /// lies far below the largest and `shiftHeldByK` does not prove σ, a hundredth of it again
     /// that it proves) or that of the shifted factor, with the bars far stiffer than σ·M held

@@ -10444,3 +10444,30 @@ scenario "the factor with the stiff bars held apart stands where its count prove
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+scenario "a mode beside a stiff pair held apart is balanced by the difference that the solution held" {
+    # Chains on a support whose stiff bars ate the stiffness at their ends: a bar of 2e300 across a
+    # tie to the support, then 2e9, 2000 and 200 to a joint without mass; and bars of 1e200 and
+    # 1e14 on from a heavy support's node to bars of 10, 1 and 0.01 between joints with and
+    # without mass. The solution with the stiff pairs held apart gave the lowest modes right, but
+    # the pair's force of the shape's doubles, 0, left the rows at its ends unbalanced, and every
+    # such call was refused. Values of the exact models, solved to many digits.
+    foreach {model handler numberer system call expected} {
+        tied {Penalty 1e50 1e50} Plain UmfPack {-fullGenLapack 1} {19999.979798}
+        tied {Penalty 1e50 1e50} AMD Diagonal {1} {19999.979798}
+        heavy {Penalty 1e100 1e100} RCM SparseGEN {2} {0.0989109909872 10.0099999001}
+    } {
+        if {$model eq "tied"} {
+            barsBetweenNodes 6 {1 0.1  2 0.1  3 1e-3  4 1e3  5 0.1} \
+                {2 3 1e300  3 4 1e9  4 5 1000  5 6 100} 2.0 1
+            equalDOF 1 2 1
+        } else {
+            barsBetweenNodes 6 {1 1e3  2 3.0  4 1.0  6 0.1} \
+                {1 2 1e200  2 3 1e14  3 4 10  4 5 1  5 6 0.01} 1.0 1
+        }
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected 1e-6
+    }
+}
