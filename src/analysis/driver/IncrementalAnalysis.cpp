@@ -855,34 +855,54 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
                 element->setStiffnessScale(1.0);
         }
     } softened;
-    std::vector<const Bar*> idle;
+    std::vector<std::pair<const Bar*, bool>> idle;
     for (const Bar& bar : bars) {
         const bool tied =
             std::find(tiedPairs.begin(), tiedPairs.end(),
                       std::pair{std::min(bar.a, bar.b), std::max(bar.a, bar.b)}) != tiedPairs.end();
         // A loose end at each side would leave the bar's own motion free: not idle so.
         if (tied || loose(bar.a) != loose(bar.b))
-            idle.push_back(&bar);
+            idle.emplace_back(&bar, tied);
     }
-    double largestOther = 0.0;
+    double largestOther = 0.0, smallestOther = 0.0;
     for (const auto& [element, largest] : stiffest)
         if (std::none_of(idle.begin(), idle.end(),
-                         [element](const Bar* bar) { return bar->element == element; }))
+                         [element](const auto& bar) { return bar.first->element == element; })) {
             largestOther = std::max(largestOther, largest);
+            if (largest > 0.0 && (smallestOther == 0.0 || largest < smallestOther))
+                smallestOther = largest;
+        }
     if (!(largestOther > 0.0) || !std::isfinite(largestOther))
         return false;
-    for (const Bar* bar : idle) {
-        if (!(bar->k > largestOther))
+    // A tie's sum holds its bar beside every stiffness at the DOFs that it ties, whatever their
+    // own: where the bar brought to the largest of the others still ate one of them, it is brought
+    // to the smallest, as the tie leaves its stiffness out of every mode. A chain whose tied nodes
+    // a bar of 1e100 joins beside one of 1e50 between two free masses kept a bar of 1e50 beside the
+    // tie's 0.01, and its lowest three, 0 0 0.01333333, were refused on every system.
+    for (const bool tiedToSmallest : {false, true}) {
+        if (tiedToSmallest && !(smallestOther < largestOther))
+            break;
+        for (FE_Element* element : softened.elements)
+            element->setStiffnessScale(1.0);
+        softened.elements.clear();
+        bool tiedSoftened = false;
+        for (const auto& [bar, tied] : idle) {
+            const double target = tied && tiedToSmallest ? smallestOther : largestOther;
+            if (!(bar->k > target))
+                continue;
+            bar->element->setStiffnessScale(
+                std::ldexp(1.0, std::ilogb(target) - std::ilogb(bar->k)));
+            softened.elements.push_back(bar->element);
+            tiedSoftened = tiedSoftened || (tied && target < largestOther);
+        }
+        if (softened.elements.empty() || (tiedToSmallest && !tiedSoftened))
             continue;
-        bar->element->setStiffnessScale(
-            std::ldexp(1.0, std::ilogb(largestOther) - std::ilogb(bar->k)));
-        softened.elements.push_back(bar->element);
+        HeldMessages again;
+        if (findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes,
+                                  nullptr) == 0)
+            return true;
     }
-    if (softened.elements.empty())
-        return false;
-    HeldMessages again;
-    return findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes,
-                                 nullptr) == 0;
+    return false;
 }
 
 bool IncrementalAnalysis::findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,

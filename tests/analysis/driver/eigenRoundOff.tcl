@@ -10471,3 +10471,30 @@ scenario "a mode beside a stiff pair held apart is balanced by the difference th
         modesAgree [eigen {*}$call] $expected 1e-6
     }
 }
+
+scenario "a tied bar is softened below a stiff part elsewhere where that part still ate the stiffness at the tie" {
+    # A bar of 1e100 across a tie, one of 1e50 between two free masses, and a bar of 0.01 beyond
+    # the tie; and a bar of 1e14 across a tie beside one of 1e200 at the support. Brought to the
+    # largest of the other elements, or left as it was below it, the tied bar still ate the soft
+    # bar at the tie, and every route refused the lowest modes. Values of the exact models, solved
+    # to many digits.
+    foreach {model numberer system call expected} {
+        free Plain BandSPD {-fullGenLapack 3} {0.0 0.0 0.0133333333333}
+        supported AMD FullGeneral {3} {0.879225406875 3.77398942667 1506.84678517}
+    } {
+        if {$model eq "free"} {
+            barsBetweenNodes 6 {1 1.0  2 1.0  3 1.0  4 1.0  5 1.0  6 1.0} \
+                {1 2 1e50  2 3 0.0  3 4 1e100  5 6 0.01} 1.0 {}
+            equalDOF 3 4 1
+            equalDOF 4 5 1
+        } else {
+            barsBetweenNodes 6 {2 1.0  3 1.0  4 1.0  5 1.0  6 1.0  1 1.0} \
+                {1 2 1e200  2 3 10  3 4 1000  4 5 1e14  5 6 1} 1.0 1
+            equalDOF 4 5 1
+        }
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected 1e-6 1e-12
+    }
+}
