@@ -1142,7 +1142,8 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                   std::tuple{true, false, true}, std::tuple{false, true, true}}) {
                 if ((unstiffenedAfter || byHeld) && !findSmallest)
                     break;
-                if (byHeld && !theEigenSOE->heldPairsApart())
+                // The differences held stand beside no multipliers, whose rows they would leave.
+                if (byHeld && (!theEigenSOE->heldPairsApart() || multiplierList.Size() > 0))
                     break;
                 ModeCheck& apart = newCheck(3);
                 apart.holdStiffBarsApartInFactor(farBelow, unstiffenedAfter);

@@ -2171,8 +2171,9 @@ bool ModeCheck::reportMissedMode(const char* caller) {
             break;
         // Where the modes are bounded with the stiff bars held apart, so are they counted, each
         // pivot weighed against the round-off carried to it: beside a bar of 5e44 on a support's
-        // penalty of 1e14, no count below a chain's lowest mode, 1e-8, kept its digits.
-        if (below.empty() && barsApartInFactor && multipliers.Size() == 0)
+        // penalty of 1e14, no count below a chain's lowest mode, 1e-8, kept its digits; beside
+        // Lagrange multipliers, within their constraints.
+        if (below.empty() && barsApartInFactor)
             if (const std::optional<int> apart = countBelowBesideStiffBarsWeighed(shift);
                 apart && *apart <= foundBelow)
                 return false;
@@ -3537,9 +3538,12 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     return *negative + pairs - numBars - multipliers.Size();
 }
 
+// Beside Lagrange multipliers the factor is bordered by their rows as well, each of which adds one
+// pivot below 0 where its constraint is independent of the others, and the count is that within
+// the constraints; where one is not, a pivot of 0 leaves no count. A chain fixed by a multiplier
+// at a bar of 2.5, its free part beside a bar of 1e100, had its lowest three, 0 2.5 100, passed by
+// the factor with the bar held apart and refused for no count on every system.
 std::optional<int> ModeCheck::countBelowBesideStiffBarsWeighed(double shift) {
-    if (multipliers.Size() > 0)
-        return std::nullopt;
     return withUnstiffenedAfterRows([&]() -> std::optional<int> {
         for (const bool barsAfterFirst : {false, true}) {
             BorderedFactor formed;

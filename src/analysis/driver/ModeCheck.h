@@ -154,8 +154,8 @@ public:
     /// The eigenvalues below `shift` of K (and M) of the elements with each bar far stiffer than
     /// the shift's scale held apart of the sums, each bar's row after the last equation that it
     /// couples or, where that does not form, after the first, each pivot outweighing the
-    /// round-off carried to it from the pivots before as well as its own; none where one does
-    /// not, or no bar is, or beside Lagrange multipliers.
+    /// round-off carried to it from the pivots before as well as its own, within the constraints
+    /// of the Lagrange multipliers; none where one does not, or no bar is.
     std::optional<int> countBelowBesideStiffBarsWeighed(double shift);
     /// The lowest `numModes` modes of a model whose K is positive semi-definite, every element's
     /// stiffness but the multipliers' being so to within its own round-off, and whose motions

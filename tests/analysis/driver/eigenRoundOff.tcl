@@ -10498,3 +10498,29 @@ scenario "a tied bar is softened below a stiff part elsewhere where that part st
         modesAgree [eigen {*}$call] $expected 1e-6 1e-12
     }
 }
+
+scenario "beside Lagrange multipliers the lowest modes are counted with the stiff bars held apart" {
+    # Chains fixed by a multiplier, their soft bars beside bars of 1e100 to 1e300 that round-off
+    # of K ate them at; one has a node tied by equalDOF. The factor with the stiff bars held apart
+    # bounded the lowest modes, but no count was taken with those bars held apart beside the
+    # multipliers, and every call was refused. Values of the exact models, solved to many digits.
+    foreach {masses bars tie system call expected} {
+        {1 1.0  2 1.0  3 1.0  4 1.0  5 1.0  6 1.0} {1 2 2.5  2 3 0.0  3 4 100  4 5 1e100  5 6 100}
+        {} SparseGEN {-fullGenLapack 3} {0.0 2.5 100.0}
+        {1 3.0  2 1e3  3 3.0  4 1e3  5 1.0  6 1e3} {1 2 1e50  2 3 1e300  3 4 100  4 5 100  5 6 10}
+        {} UmfPack {-fullGenLapack 3} {0.00827093708611 0.109822136519 110.091906926}
+        {1 1.0  2 1.0  3 1.0  4 1.0  5 1.0  6 1.0} {1 2 1e150  2 3 0.0  3 4 1e20  4 5 100}
+        {5 6} BandSPD {-fullGenLapack 3} {0.0 100.0 2e20}
+        {1 1e3  2 0.1  3 3.0  5 1e3  6 1e3} {1 2 1e12  2 3 1e200  3 4 2.5  4 5 100  5 6 100}
+        {} Diagonal {-fullGenLapack 1} {0.0012120764216}
+    } {
+        barsBetweenNodes 6 $masses $bars 1.0 1
+        if {$tie ne ""} {
+            equalDOF {*}$tie 1
+        }
+        constraints Lagrange
+        numberer RCM
+        system $system
+        modesAgree [eigen {*}$call] $expected 1e-6 1e-9
+    }
+}
