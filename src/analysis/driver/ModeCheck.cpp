@@ -7547,13 +7547,20 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     const Vector massDiagonal = heldDiagonalOfMass();
     // Where no factor weighs a residual, the stiffness of its own DOF does, as a strain of that
     // DOF alone. Where that diagonal is a bar's, beyond the digits of the softest share that went
-    // into it, and the shape holds the DOF still, as the round-off that the assembled K left in
-    // place of those shares holds it, the bar resists only the residual that strains it, uᵀr
-    // along its unit axis u over its DOFs; the rest moves the DOF with the bar's other end, which
-    // only the soft shares that round-off ate resist, and the softest weighs it, with what
-    // supports the bar's DOFs. Beside bars of 1e30 and 1e14 a lattice that turns about its pin,
-    // its turn held by the eaten stiffness in the assembled K, came out 9.999997e-07 5.8 for 0
-    // 2.101822 with success, the force of 29 at the stiff bar's end weighed by 1e30.
+    // into it, the bar resists only the residual that strains it, uᵀr along its unit axis u over
+    // its DOFs; the rest moves the DOF with the bar's other end, which only the soft shares that
+    // round-off ate resist, and the softest weighs it. Beside bars of 1e30 and 1e14 a lattice
+    // that turns about its pin, its turn held by the eaten stiffness in the assembled K, came out
+    // 9.999997e-07 5.8 for 0 2.101822 with success, the force of 29 at the stiff bar's end
+    // weighed by 1e30. So too where the shape moves the DOF with the bar: the pair moves as one,
+    // and beside a bar of 2e34 whose round-off ate the diagonal's share of 2.7e11 at both ends, a
+    // lattice's third highest mode came out 9.280822e+11 for 9.280848e+11 with success, the force
+    // of 2e9 on the pair weighed by 2e34. What supports the bar's DOFs resists the rest only
+    // where the bar's axis lies along one DOF at each end or holds one node alone: a bar across a
+    // lattice's bay turns about its other end, whatever holds that end, and beside a penalty of
+    // 1e50 at the pin of a bar of 5e44 whose round-off ate the stiffness of 700 at its free end,
+    // a node's mode on a bar of 0.02 to that end came out 5.714286e-04 for 5.714149e-04 with
+    // success, the force at that end weighed by the penalty.
     constexpr double eatenShare = 64 * std::numeric_limits<double>::epsilon();
     constexpr double heldStill = 1e-8;
     std::vector<double> softestShare, supportShare;
@@ -7743,12 +7750,10 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const double spaceApart = std::min(below, shapeGap);
         long double inertial = 0.0L, elastic = 0.0L, residualSquared = 0.0L, productSquared = 0.0L;
         long double largest = -1.0L;
-        double farthest = 0.0;
         for (std::size_t k = 0; k < modeResidual.size(); ++k) {
             modeResidual[k] =
                 exactProducts[static_cast<std::size_t>(j) * n + k] -
                 static_cast<long double>(value) * massProducts(static_cast<int>(k), j);
-            farthest = std::max(farthest, std::abs(shapes(static_cast<int>(k), j)));
         }
         for (int k = 0; k < n; ++k) {
             const long double product = exactProducts[static_cast<std::size_t>(j) * n + k];
@@ -7770,13 +7775,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                     elastic += weighed = force * force / (by + gap * std::max(mass, 0.0));
                 return weighed;
             };
-            if (!barAxis.empty() && !barAxis[k].empty() &&
-                std::abs(shapes(k, j)) <= heldStill * farthest) {
+            if (!barAxis.empty() && !barAxis[k].empty()) {
                 long double strain = 0.0L, own = 0.0L;
                 double soft = softestShare[k];
                 for (const auto& [tied, along] : barAxis[k]) {
                     strain += along * modeResidual[tied];
-                    soft += supportShare[tied];
+                    if (barAxis[k].size() <= 2 || tied == k)
+                        soft += supportShare[tied];
                     if (tied == k)
                         own = along;
                 }

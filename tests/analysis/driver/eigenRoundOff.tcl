@@ -5355,8 +5355,9 @@ scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty ar
     # be made, and every generalized system and solver gave 0 50 with success, the mode of
     # 10.4356074 missed. With the bar rigid and the pin still, the model keeps the turn about the
     # pin and counts three modes below 100. A refusal that a mode of 0 was missed names where the
-    # motion that strains nothing moves beyond the shapes found, as the others name a place. Of a
-    # 500-digit solve:
+    # motion that strains nothing moves beyond the shapes found, as the others name a place; so
+    # does one of a residual at node 5, the stiff bar's free end, whose turn about the pin only the
+    # soft bars resist, not the penalty that holds the pin. Of a 500-digit solve:
     foreach system {SparseSPD BandSPD UmfPack} {
         foreach solver {{} -fullGenLapack} {
             latticeOfRows 3 2 {1 2  2 3  4 5  5 6  1 4  2 5  3 6  1 5  3 5} \
@@ -5366,7 +5367,8 @@ scenario "the lowest modes beside a bar of 1e200 that ate a support's penalty ar
             system $system
             rightOrRefused {eigen {*}$solver 2} {0.0 10.4356074} \
                 "round-off has eaten the stiffness at node * DOF" \
-                "a mode of 0 was missed, whose motion is largest at node * DOF *, and mode"
+                "a mode of 0 was missed, whose motion is largest at node * DOF *, and mode" \
+                "of |K·φ|, most at node 5 DOF 2, which can move its eigenvalue by"
         }
     }
 }
@@ -10522,5 +10524,84 @@ scenario "beside Lagrange multipliers the lowest modes are counted with the stif
         numberer RCM
         system $system
         modesAgree [eigen {*}$call] $expected 1e-6 1e-9
+    }
+}
+
+# A lattice whose bar of 2e34 ties two nodes that its third highest mode moves as one; round-off
+# ate the share of 2.7e11 that a diagonal gives the diagonal of K at both ends.
+proc pairedLattice {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 1.5e3 1.5e3  2 1 0 2e2 2e2  3 2 0 3.5e12 3.5e12
+        4 0 1 1.5e2 1e3  5 1 1 1e2 1e2  6 2 1 5e4 5e4  7 0 2 5e4 3.5e4  8 1 2 1e2 1e2
+        9 2 2 2e2 2e2} {
+        node $node $x $y -mass $mx $my
+    }
+    foreach {tag a b k} {1 1 2 1e-6  2 1 4 1.5e8  3 1 5 7.25e3  4 2 3 7.25e2  5 2 4 3.5e4
+        6 2 5 1e3  7 2 6 1.5e3  8 3 5 1e-5  9 3 6 3.5e2  10 4 5 0.0  11 4 8 1e3  12 5 6 7.25e3
+        13 5 9 1.5e12  14 6 9 5e7  15 7 8 7.25e3  16 8 9 2e34} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 0.5 $tag
+    }
+    fix 1 1 1
+    fix 3 0 1
+    equalDOF 8 5 2
+    equalDOF 4 7 1
+}
+
+scenario "a pair that a stiff bar moves as one is weighed by the stiffness beside the bar" {
+    # The solutions held the two ends of the bar together, and the force of 2e9 on the pair that
+    # the third shape left, which the soft parts alone resist, was weighed by the bar's 2e34: that
+    # mode came out 9.280822e+11 for 9.280848e+11 with success. Values of the exact model, solved
+    # to many digits.
+    foreach {handler numberer system call expected} {
+        Transformation AMD BandGeneral {eigen -symmBandLapack -standard -findLargest 4}
+        {42857555.654 75006365.4644 928084796409.148 2.0e34}
+        {Penalty 1e6 1e6} Plain SparseSPD {eigen -genBandArpack -findLargest 4}
+        {104334.15981237 125271.670103647 7513035172.77622 1.5e32}
+    } {
+        pairedLattice
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        rightOrRefused $call $expected ""
+    }
+}
+
+# A bar of 5e44 across a bay from a support held by a penalty of 1e50 to node 7, which has no mass,
+# and whose stiffness of some 700 across the bar round-off ate; node 8 swings on a bar of 0.02 from
+# node 7.
+proc turnedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 1.5e-7 1.5e-7  2 1 0 3.5e2 7.25  3 2 0 1 5e2
+        4 3 0 3.5e-3 3.5e-3  5 0 1 5 5  6 1 1 1.5e1 3.5e2  7 2 1 0 0  8 3 1 3.5e1 3.5e1} {
+        node $node $x $y
+        if {$mx > 0} {
+            mass $node $mx $my
+        }
+    }
+    foreach {tag a b k} {1 1 2 3.5e54  2 1 5 0.0  3 1 6 1.5e8  4 2 3 7.25e2  5 2 6 5e3
+        6 2 7 7.25e2  7 3 4 7.25e10  8 3 7 3.5e26  9 4 7 5e44  10 4 8 0.0  11 5 6 0.0
+        12 6 7 1.5e2  13 7 8 2e-2} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1 1
+    fix 4 1 1
+    constraints Penalty 1e50 1e50
+    numberer AMD
+}
+
+scenario "a bar that turns about its supported end is weighed by what resists the turn" {
+    # The force at node 7 was weighed by the penalty at the bar's other end, and the fourth mode
+    # came out 5.714286e-04, as if node 7 stood still, for 5.714149e-04 with success, under every
+    # system and both solvers. Values of the exact model, solved to many digits.
+    foreach system {ProfileSPD UmfPack} {
+        foreach solver {{} -fullGenLapack} {
+            turnedBar
+            system $system
+            rightOrRefused {eigen {*}$solver 4} {0.0 0.0 0.0 5.71414890907e-4} ""
+        }
     }
 }
