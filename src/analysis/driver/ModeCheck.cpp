@@ -7482,7 +7482,16 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         // 1.5e10, came out of the dense solution 9.324546e+75 and of the refinement 8.987927e+71,
         // below 1e-6 of the highest, 7.6e78, and passed as moved to 0, with success; the modes of
         // 0 among a lattice's ten came out within the round-off of 0 from -8.19097 and -2.9e-4.
+        // Nor is a mode of 0 among the highest where the model has as many eigenvalues beyond
+        // the motions that strain nothing as were asked: beside a bar of 7.25e85 whose own mode
+        // is the highest, a chain's two free parts held by multipliers gave of the iteration
+        // 1.684997e+66 and of the refinement 8.885664e+55, a shape among those motions, and it
+        // passed as the second highest with success, where that is 3e5.
         const Vector massDiagonal = lowest ? Vector() : heldDiagonalOfMass();
+        const auto zeroAmongHighest = [&] {
+            const int finite = finiteEigenvalues();
+            return finite < 0 || finite - motionsStrainingNothing().motions.noCols() < numModes;
+        };
         const auto quotientUnproven = [&](int j) {
             const double value = eigenvalues(j), solved = solvedEigenvalues(j);
             const double move = std::abs(value - solved);
@@ -7493,7 +7502,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                 return !(residual <= std::abs(value));
             const bool asZero = weighedAsZero(j) &&
                                 motionsStrainingNothing().motions.noCols() > 0 &&
-                                shareBeyondRigidMotions(j) < leastShare;
+                                shareBeyondRigidMotions(j) < leastShare && zeroAmongHighest();
             return !asZero && !(residual <= allowedDistance(std::abs(value)));
         };
         for (int j = 0; !lowest && stiffnessDiagonal.Size() == n && j < numModes &&

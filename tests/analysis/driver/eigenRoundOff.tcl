@@ -10605,3 +10605,25 @@ scenario "a bar that turns about its supported end is weighed by what resists th
         }
     }
 }
+
+scenario "of the highest modes none passes as 0 where as many modes lie beyond the motions" {
+    # A chain's two free parts, held by multipliers, beside a bar of 7.25e85 whose own mode is the
+    # highest: the iteration's 1.684997e+66 came out of the refinement 8.885664e+55, a shape among
+    # the motions that strain nothing, and passed as 0 with success for the second highest,
+    # 300000. Values of the exact model, solved to many digits.
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node mass} {1 5e-5  2 7.25  3 7.25  4 1.5e12  5 2e-6  6 5  7 7.25e-1} {
+        node $node [expr {$node - 1}] -mass $mass
+    }
+    foreach {tag a b k} {1 1 2 0.0  2 2 3 0.0  3 4 5 7.25e85  4 5 6 1.5e6  5 6 7 3.5e-6} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1
+    equalDOF 3 4 1
+    constraints Lagrange
+    numberer RCM
+    system UmfPack
+    rightOrRefused {eigen -findLargest 2} {300000.0000017 3.625e91} ""
+}
