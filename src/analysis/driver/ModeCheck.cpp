@@ -8297,6 +8297,23 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
                              ? std::size_t{0}
                              : static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
     zerosBeyondMotions = motions > 0 && passedAsZero.size() > motions;
+    // So too of the lowest beside one told apart, where the motions were found: the largest of
+    // those beyond them that no bound tells from 0 are refused, to be solved again. Beside three
+    // motions of a lattice held at one pin, its soft mode of 4.950242e-13 came out 1.603448e-12
+    // and passed as 0 within its bound of the next mode, 0.039, with three more, with success.
+    if (const std::size_t found =
+            static_cast<std::size_t>(motionsStrainingNothing().motions.noCols());
+        lowest && passedApart && found > 0 && passedAsZero.size() > found) {
+        std::vector<int> beyond;
+        for (const int j : passedAsZero)
+            if (!isRigidMotion(j) && !(distance[j] <= allowed(std::abs(eigenvalues(j)))))
+                beyond.push_back(j);
+        std::sort(beyond.begin(), beyond.end(), [&](int a, int b) {
+            return std::abs(eigenvalues(a)) > std::abs(eigenvalues(b));
+        });
+        for (std::size_t i = 0; i < beyond.size() && i < passedAsZero.size() - found; ++i)
+            refuse(beyond[i], distance[beyond[i]] / std::abs(eigenvalues(beyond[i])));
+    }
     // Where the motions were sought and none strains nothing, K has no eigenvalue of 0, and a
     // mode that passes as one only as its bound cannot tell it from 0 has no digits: beside a bar
     // of 1e100 that holds a DOF of a supported lattice alone, the shapes that a search below a

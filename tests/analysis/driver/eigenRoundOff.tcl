@@ -10627,3 +10627,27 @@ scenario "of the highest modes none passes as 0 where as many modes lie beyond t
     system UmfPack
     rightOrRefused {eigen -findLargest 2} {300000.0000017 3.625e91} ""
 }
+
+scenario "no more of the lowest modes pass as 0 than the motions that strain nothing" {
+    # A lattice held at one pin, with three motions that strain nothing (a bar of 0 and bars of
+    # 3.5e-4 beside masses 1e17 apart): the fourth mode, 4.950242e-13, came out 1.603448e-12 and
+    # passed as a mode of 0, within its bound of the next mode, 0.039, while four modes passed as
+    # 0 and three motions were found. Values of the exact model, solved to many digits.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 3.5e-1 2e-5  2 1 0 1.5e-2 1.5e-2  3 2 0 1.5e7 5e6
+        4 0 1 7.25e-1 7.25e-1  5 1 1 5e12 5e8  6 2 1 5e-11 5e-11} {
+        node $node $x $y -mass $mx $my
+    }
+    foreach {tag a b k} {1 1 2 7.25e5  2 1 4 0.0  3 1 5 3.5e-4  4 2 3 2e9  5 2 5 5e9
+        6 2 6 1.5e3  7 3 6 0.0  8 4 5 3.5e5  9 5 6 1e5} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    constraints Penalty 1e6 1e6
+    numberer Plain
+    system SProfileSPD
+    rightOrRefused {eigen 7} {0.0 0.0 0.0 4.95024244045e-13 0.0394499449752 965517.241379
+        6998498.77699} ""
+}
