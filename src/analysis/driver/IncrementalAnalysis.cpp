@@ -417,6 +417,15 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     theAlgorithm->tangentLost();
     Vector eigenvalues;
     Matrix shapes;
+    solvedHighest.clear();
+    gatherSolved = generalized && !findSmallest;
+    struct StopGathering {
+        IncrementalAnalysis& analysis;
+        ~StopGathering() {
+            analysis.gatherSolved = false;
+            analysis.solvedHighest.clear();
+        }
+    } stopGathering{*this};
     {
         HeldMessages held;
         std::unique_ptr<LinearSOE> inDouble;
@@ -435,6 +444,12 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         // lowest two, 0 3.625e6, which the model without the bar gives.
         if (result != 0 &&
             findModesWithIdleBarsSoftened(numModes, generalized, findSmallest, eigenvalues, shapes))
+            result = 0;
+        // And last, the values that the routes solved, where the counts about them prove them
+        // as the model's highest: beside a bar of 1e93 every route refused a truss's highest
+        // two, 4e12 and 8e19, which the dense solution had given right.
+        if (result != 0 &&
+            findHighestByCounts(numModes, generalized, findSmallest, eigenvalues, shapes))
             result = 0;
         if (result != 0) {
             held.release();
@@ -905,6 +920,37 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
     return false;
 }
 
+bool IncrementalAnalysis::findHighestByCounts(int numModes, bool generalized, bool findSmallest,
+                                              Vector& eigenvalues, Matrix& shapes) {
+    const bool gathered = std::exchange(gatherSolved, false);
+    if (!gathered || !generalized || findSmallest || solvedHighest.empty() ||
+        hasMultipliers(theAnalysisModel) || !assembleEigenproblem(generalized))
+        return false;
+    Vector values;
+    Matrix found;
+    std::vector<GivenStretch> stretches;
+    std::vector<double> within;
+    {
+        ModeCheck counted(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
+        if (!counted.countedHighestModes(numModes, std::move(solvedHighest), values, found,
+                                         stretches, within))
+            return false;
+    }
+    solvedHighest.clear();
+    const Vector proven = values;
+    GivenModesSOE given(std::move(values), std::move(found), "the counted values' own shapes", true,
+                        std::move(stretches));
+    HeldMessages dropped;
+    if (findDenseModes(given, numModes, generalized, findSmallest, eigenvalues, shapes) != 0 ||
+        eigenvalues.Size() != numModes)
+        return false;
+    // What the check of the shapes gives stands only within what the counts proved.
+    for (int mode = 0; mode < numModes; ++mode)
+        if (!(std::abs(eigenvalues(mode) - proven(mode)) <= within[static_cast<std::size_t>(mode)]))
+            return false;
+    return true;
+}
+
 bool IncrementalAnalysis::findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,
                                                     bool generalized, bool findSmallest,
                                                     Vector& eigenvalues, Matrix& shapes) {
@@ -937,6 +983,11 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         return -2;
     if (!solveEigenproblem(numModes, generalized, findSmallest))
         return modesRefused;
+    if (gatherSolved)
+        for (int mode = 1; mode <= numModes; ++mode)
+            if (const double value = theEigenSOE->getEigenvalue(mode);
+                value > 0.0 && std::isfinite(value))
+                solvedHighest.push_back(value);
     // What round-off of the assembly ate no solution gives back, but the elements' K in
     // extended precision holds it: where the modes move a stiffness lost so, the refusal stands
     // unless the check by that K, which refines them first, bounds every mode within the digits

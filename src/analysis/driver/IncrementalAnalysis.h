@@ -158,6 +158,11 @@ private:
     /// multiplier ties. The model's modes are those of the softened model exactly.
     bool findModesWithIdleBarsSoftened(int numModes, bool generalized, bool findSmallest,
                                        Vector& eigenvalues, Matrix& shapes);
+    /// Last, where every route refused the highest modes: the values that the routes solved, each
+    /// proven or dropped by the counts about it, with shapes of their own, checked as any
+    /// solution's; false where that does not give them.
+    bool findHighestByCounts(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
+                             Matrix& shapes);
     bool findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,
                                    bool generalized, bool findSmallest, Vector& eigenvalues,
                                    Matrix& shapes);
@@ -318,6 +323,10 @@ private:
     bool passedGapUnproven = false;
     /// Whether the last call of `solveEigenproblem` failed.
     bool eigenSolveFailed = false;
+    /// Of a call for the highest modes, the eigenvalues that each route's solution gave, where
+    /// `gatherSolved`: only candidates, for `findHighestByCounts`.
+    std::vector<double> solvedHighest;
+    bool gatherSolved = false;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -3,6 +3,7 @@
 #include "analysis/algorithm/SingularEquation.h"
 #include "analysis/driver/MasslessRows.h"
 #include "analysis/equations/EigenSOE.h"
+#include "analysis/equations/GivenModesSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
@@ -3051,12 +3052,14 @@ std::optional<bool> ModeCheck::modesCountedBesideStiffBars(double margin, const 
 // to the round-off of each entry, as no beam's is. Beside a bar of 1e47 across
 // the axes to a joint without mass, the sums there kept nothing of the bars of 1.5e3 and 1.5e5
 // beside it, and the count above a truss's highest mode, 2.517857e+54, was refused.
-std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered) {
+std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool orBordered,
+                                                        BorderedFactor* kept) {
     return withUnstiffenedAfterRows(
-        [&] { return countBelowBesideStiffBarsInOrder(shift, orBordered); });
+        [&] { return countBelowBesideStiffBarsInOrder(shift, orBordered, kept); });
 }
 
-std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, bool orBordered) {
+std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, bool orBordered,
+                                                               BorderedFactor* kept) {
     constexpr double looserUnits = 1e12;
     const auto countHolding = [&](double units, double exactTo) -> std::optional<int> {
         for (const bool barsAfterFirst : {false, true})
@@ -3065,7 +3068,7 @@ std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, boo
                     continue;
                 if (const std::optional<int> counted =
                         countBelowBesideStiffBars(shift, barsAfterFirst, multipliersAfterFirst,
-                                                  orBordered, nullptr, 0.0, units, exactTo))
+                                                  orBordered, kept, 0.0, units, exactTo))
                     return counted;
             }
         return std::nullopt;
@@ -3526,7 +3529,11 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
             if (held[row].multiplier < 0 && !heldDropped[row] && heldPlace[row] >= 0 &&
                 heldPlace[row] < size) {
                 heldAt[heldPlace[row]] = static_cast<int>(heldRows.size());
-                heldRows.push_back({heldPlace[row], {}});
+                const bool alone = held[row].alongside.empty();
+                heldRows.push_back({heldPlace[row],
+                                    {},
+                                    alone ? static_cast<int>(held[row].element) : -1,
+                                    alone ? held[row].column : -1});
             }
         visitAll([&](int row, int col, Quad value) {
             if (row >= 0 && row < size && heldAt[row] >= 0)
@@ -3567,7 +3574,8 @@ std::optional<ModeCheck::BorderedFactor> ModeCheck::borderedFactorAt(double shif
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& factor,
-                                                      const std::vector<long double>& force) {
+                                                      const std::vector<long double>& force,
+                                                      std::vector<Quad>* whole) {
     const int size = static_cast<int>(factor.first.size());
     std::vector<Quad> x(size, Quad(0));
     // The rows of one place are summed there, as those of a tied set.
@@ -3617,6 +3625,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solveBordered(const BorderedFactor& fact
     // mode of 324.698 a residual as large as its K·φ.
     for (const BorderedFactor::OwnRow& own : factor.ownRows)
         x[own.equation] = x[own.row] * Quad(own.scale);
+    if (whole)
+        *whole = x;
     std::vector<Quad> solution(force.size(), Quad(0));
     for (std::size_t k = 0; k < force.size() && k < factor.place.size(); ++k)
         if (const int at = factor.place[k]; at >= 0 && at < size)
@@ -6538,6 +6548,195 @@ bool ModeCheck::tiedModelModes(int numModes, Vector& values, Matrix& lifted) {
                     return false;
                 lifted(multipliers(j), mode) = force;
             }
+    }
+    return true;
+}
+
+// No value that a solver gave is trusted: the count of K - σ·M of the elements, the stiff bars
+// held apart, just below and above a value finds how many eigenvalues lie between, to the count's
+// own digits, whatever the shape or the value beside it. Beside a bar of 1e93, the dense solution
+// of a truss's highest two, 4e12 and 8e19, was right, but the quotient of its shape in double
+// precision carried the bar's stretch of round-off, 1e50, and every route refused it.
+bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Vector& values,
+                                    Matrix& found, std::vector<GivenStretch>& stretches,
+                                    std::vector<double>& within) {
+    const int n = theModel.getNumEqn();
+    if (!generalized || lowest || n <= 0 || numModes <= 0 || solved.empty())
+        return false;
+    multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
+    if (multipliers.Size() > 0)
+        return false;
+    shapes.resize(n, 1);
+    shapes.Zero();
+    if (!massIsDiagonal())
+        return false;
+    const Vector massDiagonal = heldDiagonalOfMass();
+    if (massDiagonal.Size() != n)
+        return false;
+    // With M diagonal, as many finite eigenvalues as DOFs with mass, where the DOFs without it
+    // leave K positive there: the count below a shift under every one proves that, below.
+    int finite = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!(massDiagonal(k) >= 0.0) || !std::isfinite(massDiagonal(k)))
+            return false;
+        finite += massDiagonal(k) > 0.0 ? 1 : 0;
+    }
+    if (numModes > finite)
+        return false;
+    // The values told apart by 2e-6, the highest first, each by the middle of those within it.
+    std::erase_if(solved, [](double v) { return !(v > 0.0) || !std::isfinite(v); });
+    std::sort(solved.begin(), solved.end(), std::greater<>());
+    std::vector<double> candidates;
+    constexpr double apart = 2e-6;
+    for (std::size_t i = 0; i < solved.size();) {
+        std::size_t j = i + 1;
+        while (j < solved.size() && solved[j - 1] <= solved[j] * (1.0 + apart))
+            ++j;
+        candidates.push_back(solved[(i + j) / 2]);
+        i = j;
+    }
+    // Of each, the narrowest window about it in which the counts find an eigenvalue; from the
+    // top, each window holds one, none lies between two, none above.
+    struct Window {
+        double value, below, above;
+        int countedBelow, countedAbove;
+    };
+    const auto windowAbout = [&](double value) -> std::optional<Window> {
+        for (const double width : {1e-12, 1e-10, 1e-8, 1e-7}) {
+            const double below = value * (1.0 - width), above = value * (1.0 + width);
+            const std::optional<int> under = countBelowBesideStiffBars(below);
+            const std::optional<int> over = under ? countBelowBesideStiffBars(above) : std::nullopt;
+            if (under && over && *over > *under)
+                return Window{value, below, above, *under, *over};
+        }
+        return std::nullopt;
+    };
+    std::vector<Window> kept;
+    int expected = finite;
+    for (std::size_t i = 0; i < candidates.size() && static_cast<int>(kept.size()) < numModes;
+         ++i) {
+        const std::optional<Window> window = windowAbout(candidates[i]);
+        if (!window)
+            continue;
+        if (window->countedAbove != expected || window->countedAbove - window->countedBelow != 1 ||
+            (!kept.empty() && !(window->above < kept.back().below)))
+            return false;
+        kept.push_back(*window);
+        expected = window->countedBelow;
+    }
+    if (static_cast<int>(kept.size()) != numModes)
+        return false;
+    // None below a shift under all: every finite one is counted, no DOF without mass is lost.
+    if (countBelowBesideStiffBars(-kept.back().below) != 0)
+        return false;
+    std::reverse(kept.begin(), kept.end());
+    // Each shape by inverse iteration at the window's lower edge, as near its eigenvalue as the
+    // window is narrow: an eigenvalue beside it as near leaves the shape mixed, which the check of
+    // the shapes refuses.
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::vector<const ID*> ids;
+    for (FE_Element& element : theModel.getFEs())
+        ids.push_back(&element.getID());
+    struct Bar {
+        std::size_t element;
+        int column;
+        std::vector<double> along;
+        double scale;
+        std::vector<std::optional<double>> ofMode;
+    };
+    std::vector<Bar> bars;
+    const auto barOf = [&](std::size_t element, int column) -> Bar* {
+        for (Bar& bar : bars)
+            if (bar.element == element)
+                return bar.column == column ? &bar : nullptr;
+        if (element >= tangents.size() || element >= ids.size())
+            return nullptr;
+        const Matrix& tangent = tangents[element];
+        const ID& id = *ids[element];
+        const int size = id.Size();
+        if (size < 4 || tangent.noRows() < size || tangent.noCols() < size || column < 0 ||
+            column >= size)
+            return nullptr;
+        long double k = 0.0L;
+        for (int i = 0; i < size; ++i) {
+            if (id(i) < 0 || id(i) >= n)
+                return nullptr;
+            k += tangent(i, i);
+        }
+        k /= 2;
+        const long double own = tangent(column, column);
+        if (!(k > 0.0L) || !(own > 0.0L))
+            return nullptr;
+        Bar& bar = bars.emplace_back();
+        bar.element = element;
+        bar.column = column;
+        for (int i = 0; i < size; ++i)
+            bar.along.push_back(static_cast<double>(tangent(i, column) / std::sqrt(k * own)));
+        bar.scale = static_cast<double>(std::sqrt(own / k));
+        bar.ofMode.assign(static_cast<std::size_t>(numModes), std::nullopt);
+        return &bar;
+    };
+    values = Vector(numModes);
+    found = Matrix(n, numModes);
+    std::vector<std::vector<Quad>> solvedShapes;
+    for (int mode = 0; mode < numModes; ++mode) {
+        const Window& window = kept[static_cast<std::size_t>(mode)];
+        std::optional<BorderedFactor> factor(std::in_place);
+        if (countBelowBesideStiffBars(window.below, false, &*factor) != window.countedBelow)
+            factor.reset();
+        if (!factor)
+            return false;
+        std::vector<Quad> x(n, Quad(0)), whole;
+        for (int k = 0; k < n; ++k)
+            if (massDiagonal(k) > 0.0)
+                x[k] = Quad(0.5 + std::fmod(0.6180339887498949 * (k + 1), 1.0));
+        std::vector<long double> force(n, 0.0L);
+        long double scale = 0.0L;
+        constexpr int steps = 4;
+        for (int step = 0; step < steps; ++step) {
+            for (int k = 0; k < n; ++k)
+                force[k] = static_cast<long double>(Quad(massDiagonal(k)) * x[k]);
+            x = solveBordered(*factor, force, &whole);
+            Quad mass = 0;
+            for (int k = 0; k < n; ++k)
+                mass += Quad(massDiagonal(k)) * x[k] * x[k];
+            const long double norm = std::sqrt(static_cast<long double>(mass));
+            if (!(norm > 0.0L) || !std::isfinite(norm))
+                return false;
+            scale = 1.0L / norm;
+            for (Quad& entry : x)
+                entry *= Quad(scale);
+        }
+        for (int k = 0; k < n; ++k)
+            found(k, mode) = static_cast<double>(x[k]);
+        for (const BorderedFactor::HeldRow& held : factor->heldRows)
+            if (held.element >= 0 && held.row >= 0 && held.row < static_cast<int>(whole.size()))
+                if (Bar* bar = barOf(static_cast<std::size_t>(held.element), held.column))
+                    bar->ofMode[static_cast<std::size_t>(mode)] =
+                        static_cast<double>(whole[held.row] * Quad(scale) * Quad(bar->scale));
+        solvedShapes.push_back(std::move(x));
+        values(mode) = window.value;
+        within.push_back((window.above - window.below) / 2);
+    }
+    // Of a mode whose factor did not hold a bar apart, its stretch as its shape in extended
+    // precision gives it.
+    for (Bar& bar : bars) {
+        GivenStretch& given = stretches.emplace_back();
+        const ID& id = *ids[bar.element];
+        for (int i = 0; i < id.Size(); ++i)
+            given.equations.push_back(id(i));
+        given.along = bar.along;
+        for (int mode = 0; mode < numModes; ++mode) {
+            if (const std::optional<double> held = bar.ofMode[static_cast<std::size_t>(mode)]) {
+                given.ofMode.push_back(*held);
+                continue;
+            }
+            Quad stretch = 0;
+            for (int i = 0; i < id.Size(); ++i)
+                stretch += Quad(bar.along[static_cast<std::size_t>(i)]) *
+                           solvedShapes[static_cast<std::size_t>(mode)][id(i)];
+            given.ofMode.push_back(static_cast<double>(stretch));
+        }
     }
     return true;
 }

@@ -22,6 +22,7 @@ class AnalysisModel;
 class EigenSOE;
 class FE_Element;
 class Graph;
+struct GivenStretch;
 
 /// The element's stiffness, or its mass, formed alone in its tangent.
 const Matrix& stiffnessOf(FE_Element& element);
@@ -144,6 +145,16 @@ public:
     /// mass merged into it, solved dense, each shape lifted back to the model's equations and the
     /// multipliers' forces recovered from its residual; false where that model is not formed so.
     bool tiedModelModes(int numModes, Vector& values, Matrix& lifted);
+    /// The highest `numModes` modes, where no route's modes passed, of the values that the routes
+    /// solved (`solved`, each only a candidate): proven by the count of K - σ·M of the elements
+    /// with the stiff bars held apart just below and above each, which finds each alone there,
+    /// none between them and none above; each shape by inverse iteration with that factor, and
+    /// of each bar held apart its stretch as solved (`stretches`). Beside no multipliers only;
+    /// false where any count or factor fails, or two values are not told apart.
+    /// `within` takes each value's proven distance to its eigenvalue.
+    bool countedHighestModes(int numModes, std::vector<double> solved, Vector& values,
+                             Matrix& found, std::vector<GivenStretch>& stretches,
+                             std::vector<double>& within);
     /// Whether the last check found no factor of K of the elements that kept its digits, or, of
     /// the lowest modes, only one whose σ·M outweighs the soft DOFs.
     bool factorLostBesideStiffBars() const { return factorLost; }
@@ -753,8 +764,11 @@ private:
     /// where a pivot loses its digits or the profile is too large.
     /// Where `orBordered`, beside Lagrange multipliers, the count of the matrix that they border
     /// even where no bar is held apart.
-    std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false);
-    std::optional<int> countBelowBesideStiffBarsInOrder(double shift, bool orBordered);
+    /// Where `kept` is given, it takes the factor that counted, the bars held apart.
+    std::optional<int> countBelowBesideStiffBars(double shift, bool orBordered = false,
+                                                 BorderedFactor* kept = nullptr);
+    std::optional<int> countBelowBesideStiffBarsInOrder(double shift, bool orBordered,
+                                                        BorderedFactor* kept);
     /// Sums of products of doubles, a row each, held exactly: each product is the sum of two
     /// doubles, and each row a sum of doubles that do not overlap, to which each term is added by
     /// splitting every sum into its value and its exact error. The row is rounded once, from its
@@ -807,6 +821,9 @@ private:
         struct HeldRow {
             int row;
             std::vector<std::pair<int, Quad>> entries;
+            /// Its bar's element (in the order of the model's), and the column of the tangent
+            /// that the row is, where the row is that bar's alone; -1 otherwise.
+            int element = -1, column = -1;
         };
         std::vector<HeldRow> heldRows;
     };
@@ -840,8 +857,10 @@ private:
                                                  double exactTo = 0.0);
     /// (K - σ·M)⁻¹·f of such a factor, of the matrix that the bars held apart border: of its
     /// solution [x; y], y = cᵀx/k of each bar, x is that of K - σ·M.
+    /// Where `whole` is given, it takes the solution at every place, the held rows' y among them.
     static std::vector<Quad> solveBordered(const BorderedFactor& factor,
-                                           const std::vector<long double>& force);
+                                           const std::vector<long double>& force,
+                                           std::vector<Quad>* whole = nullptr);
     /// The factor of `countBelowBesideStiffBars` at `shift`, each bar's row after the last
     /// equation that it couples or, where that does not form, after the first.
     std::optional<BorderedFactor> borderedFactorAt(double shift);

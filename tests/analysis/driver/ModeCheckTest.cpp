@@ -791,5 +791,56 @@ TEST(ModeCheck, ALowestModeBesideAStiffTieIsWeighedAsKHoldsTheTieBesideAFreeNode
     }
 }
 
+// A lattice pinned at node 1 whose bars of 1e70, 2e67 and 1.5e38 sit among bars of 1e-3 to 7e4:
+// its highest three modes are 5.00000375e31, 1.42788722933e68 and 3.53771591757e68 (to some 300
+// digits). Routes of its dense solution gave 7.496401221e49 and 1.870722096e50 beside them, no
+// eigenvalue of it. The counts about the values given prove the model's own and drop the rest,
+// and take no other value in place of one missing, or of one 1e-5 of itself off.
+TEST(ModeCheck, TheCountsAboutSolvedValuesProveTheModelsOwnAlone) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 2 -ndf 2\n"
+        "foreach {node x y mx my} {1 0 0 7.25e-1 7.25e-1  2 1 0 3.5e1 7.25e1  3 2 0 3.5e1 7.25e-12\n"
+        "    4 3 0 2e12 2e12  5 0 1 1.5e-8 1.5e-8  6 1 1 0 0  7 2 1 2e-2 2e-2\n"
+        "    8 3 1 3.5e-1 1.5e6} {\n"
+        "    node $node $x $y -mass $mx $my\n"
+        "}\n"
+        "foreach {tag a b k} {1 1 2 1e70  2 1 5 2e-3  3 1 6 7.25e-3  4 2 3 7.25e4  5 2 6 7.25e-3\n"
+        "    6 2 7 2e67  7 3 4 7.25e-3  8 3 7 1.5e2  9 3 8 7.25e2  10 4 8 1.5e38  11 5 6 1e-2\n"
+        "    12 6 7 3.5e-3  13 7 8 1.5e-3} {\n"
+        "    uniaxialMaterial Elastic $tag $k\n"
+        "    element truss $tag $a $b 0.5 $tag\n"
+        "}\n"
+        "fix 1 1 1\n" +
+        analysisOf("Plain", "Plain", "SparseSPD", "-genBandArpack -findLargest 3");
+    const double expected[] = {5.00000375e31, 1.42788722933e68, 3.53771591757e68};
+    const double spurious[] = {7.496401221e49, 1.870722096e50};
+    struct Case {
+        std::vector<double> solved;
+        bool proven;
+    };
+    for (const auto& [solved, proven] : std::vector<Case>{
+             {{expected[0], spurious[0], spurious[1], expected[1], expected[2]}, true},
+             {{spurious[0], spurious[1], expected[1], expected[2]}, false},
+             {{expected[0] * (1.0 + 1e-5), expected[1], expected[2]}, false},
+             {{expected[0], spurious[0], expected[1]}, false}}) {
+        Interpreter interpreter;
+        ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+        AnalysisState& state = interpreter.state<AnalysisState>();
+        ASSERT_NE(state.getEigenSOE(), nullptr);
+        ModeCheck check(state.getAnalysis()->getModel(), *state.getEigenSOE(), true, false);
+        Vector values;
+        Matrix found;
+        std::vector<GivenStretch> stretches;
+        std::vector<double> within;
+        ASSERT_EQ(check.countedHighestModes(3, solved, values, found, stretches, within), proven)
+            << "of " << solved.size() << " values, the first " << solved.front();
+        for (int mode = 0; proven && mode < 3; ++mode) {
+            EXPECT_LE(within[mode], 1e-7 * expected[mode]);
+            EXPECT_NEAR(values(mode), expected[mode], within[mode] + 1e-11 * expected[mode]);
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -10651,3 +10651,80 @@ scenario "no more of the lowest modes pass as 0 than the motions that strain not
     rightOrRefused {eigen 7} {0.0 0.0 0.0 4.95024244045e-13 0.0394499449752 965517.241379
         6998498.77699} ""
 }
+
+# A truss whose diagonal bar of 7.25e92 meets a joint with mass in one direction alone.
+proc trussOfStiffDiagonal {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 2e1 2e1  2 1 0 1.5e1 1.5e1  3 2 0 5 5  4 0 1 3.5e1 3.5
+        5 1 1 0 7.25e2  6 2 1 5e-10 5e-10} {
+        node $node $x $y
+        mass $node $mx $my
+    }
+    foreach {tag k} {1 1e2  2 1e11  3 5e2  4 2e2  5 7.25e92  6 2e10  7 0.0  8 1e3} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    foreach {tag a b material} {1 1 2 1  2 1 4 2  3 1 5 3  4 2 3 4  5 2 5 1  6 3 5 5  7 3 6 6
+        8 4 5 7  9 5 6 8} {
+        element truss $tag $a $b 2 $material
+    }
+}
+
+# A lattice pinned at node 1 whose bars of 1e70, 2e67 and 1.5e38 sit among bars of 1e-3 to 7e4.
+proc latticeOfThreeStiffBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {1 0 0 7.25e-1 7.25e-1  2 1 0 3.5e1 7.25e1  3 2 0 3.5e1 7.25e-12
+        4 3 0 2e12 2e12  5 0 1 1.5e-8 1.5e-8  6 1 1 0 0  7 2 1 2e-2 2e-2  8 3 1 3.5e-1 1.5e6} {
+        node $node $x $y -mass $mx $my
+    }
+    foreach {tag a b k} {1 1 2 1e70  2 1 5 2e-3  3 1 6 7.25e-3  4 2 3 7.25e4  5 2 6 7.25e-3
+        6 2 7 2e67  7 3 4 7.25e-3  8 3 7 1.5e2  9 3 8 7.25e2  10 4 8 1.5e38  11 5 6 1e-2
+        12 6 7 3.5e-3  13 7 8 1.5e-3} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 0.5 $tag
+    }
+    fix 1 1 1
+}
+
+# A chain fixed at node 1 whose bar of 1e67 leads to a light node held by one of 5e38 to a joint
+# without mass.
+proc chainOfStiffPair {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node m} {1 2e3  2 2e1  3 2e3  4 1.5e1} {
+        node $node [expr {$node - 1}] -mass $m
+    }
+    node 5 4
+    foreach {tag a b k} {1 1 2 3.5  2 2 3 5  3 3 4 1e67  4 4 5 5e38} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    fix 1 1
+}
+
+scenario "the highest modes that some route solved right are proven by the counts about them" {
+    # Beside each stiff bar every route's modes were refused as a whole: the dense solution of the
+    # truss gave 4e12 and 8e19 right, but the quotient of its shape in double precision stretched
+    # the bar of 7.25e92 by round-off to some 1e49; of the lattice and the chain, the routes that
+    # gave the lowest asked right, 5.00000375e31 and 5e8, gave a spurious 7.5e49 or 7.3e47 above
+    # it, and those that gave none gave the rest. The count of K - σ·M with the stiff bars held
+    # apart just below and above each value solved proves those that are the model's and drops
+    # the rest. Values of the exact models, solved to some 300 digits.
+    foreach {model handler numberer system call expected} {
+        trussOfStiffDiagonal Transformation RCM BandGeneral {-genBandArpack -findLargest 2}
+        {4.0000000008e+12 8.0000000008e+19}
+        trussOfStiffDiagonal {Penalty 1e6 1e6} Plain SparseGEN {-findLargest 3}
+        {67142857145.5 4.0000000008e+12 8.0000000008e+19}
+        latticeOfThreeStiffBars Plain Plain SparseSPD {-genBandArpack -findLargest 3}
+        {5.00000375e+31 1.42788722933e+68 3.53771591757e+68}
+        chainOfStiffPair {Penalty 1e12 1e6} RCM Diagonal {-genBandArpack -findLargest 2}
+        {500000000.002 6.71666666667e+65}
+    } {
+        $model
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen {*}$call] $expected
+    }
+}
