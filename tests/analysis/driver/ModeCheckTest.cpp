@@ -517,6 +517,26 @@ TEST(ModeCheck, AShapeOfZeroIsNoMode) {
     EXPECT_TRUE(messages.contains("residual |K·φ - λ·M·φ| of 0 of |K·φ|")) << messages.text();
 }
 
+// A square truss held at nodes 1 and 5, a bar of 7e56 from node 1 to node 3, which a bar of 7e8
+// ties to node 4, and the nodes of `others` beside it; the supports are the handler's.
+std::string tiedSquareTruss(const std::string& others) {
+    return "model basic -ndm 2 -ndf 2\n"
+           "node 1 0 0 -mass 1e-4 1.5e1\n"
+           "node 2 1 0 -mass 5e8 5e8\n"
+           "node 3 0 1 -mass 2e1 2e1\n"
+           "node 4 1 1 -mass 1e-7 1e-7\n"
+           "node 5 2 0 -mass 1 1\n" +
+           others +
+           "set tag 1\n"
+           "foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {\n"
+           "    uniaxialMaterial Elastic $tag $E\n"
+           "    element truss $tag $a $b 2 $tag\n"
+           "    incr tag\n"
+           "}\n"
+           "fix 1 1 1\n"
+           "fix 5 1 1\n";
+}
+
 // A square truss held at nodes 1 and 5 by penalties of 1e50, a bar of 7e56 from node 1 to node 3,
 // which a bar of 7e8 ties to node 4; the pair moves together along x on bars of 3.5e-5 and 7e-4
 // alone, the mode of 3.711559e-05, and node 2 on its own bar along x, the mode of 4e-9. Nothing
@@ -526,20 +546,7 @@ TEST(ModeCheck, AShapeOfZeroIsNoMode) {
 TEST(ModeCheck, ALowestModeBesideAStiffTieIsWeighedAsKHoldsTheTie) {
     ErrorCapture messages;
     const std::string script =
-        "model basic -ndm 2 -ndf 2\n"
-        "node 1 0 0 -mass 1e-4 1.5e1\n"
-        "node 2 1 0 -mass 5e8 5e8\n"
-        "node 3 0 1 -mass 2e1 2e1\n"
-        "node 4 1 1 -mass 1e-7 1e-7\n"
-        "node 5 2 0 -mass 1 1\n"
-        "set tag 1\n"
-        "foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {\n"
-        "    uniaxialMaterial Elastic $tag $E\n"
-        "    element truss $tag $a $b 2 $tag\n"
-        "    incr tag\n"
-        "}\n"
-        "fix 1 1 1\n"
-        "fix 5 1 1\n" +
+        tiedSquareTruss("") +
         analysisOf("Penalty 1e50 1e50", "Plain", "SparseGeneral", "-genBandArpack 5");
     const Vector values{2.6936190987801055e-13, 4.00623845690578e-09, 3.711558806938878e-05,
                         30007424.621202465, 7000000035007425.0};
@@ -698,21 +705,7 @@ TEST(ModeCheck, ALowestModeBesideMultipliersIsNotProvenByTheSolutionsOwnEigenval
 TEST(ModeCheck, ALowestModeBesideAStiffTieIsWeighedAsKHoldsTheTieBesideAFreeNode) {
     ErrorCapture messages;
     const std::string script =
-        "model basic -ndm 2 -ndf 2\n"
-        "node 1 0 0 -mass 1e-4 1.5e1\n"
-        "node 2 1 0 -mass 5e8 5e8\n"
-        "node 3 0 1 -mass 2e1 2e1\n"
-        "node 4 1 1 -mass 1e-7 1e-7\n"
-        "node 5 2 0 -mass 1 1\n"
-        "node 7 5 0 -mass 1 1\n"
-        "set tag 1\n"
-        "foreach {a b E} {1 2 1  1 3 3.5e56  1 4 5e-5  2 4 1.5  3 4 3.5e8  4 5 1e-3} {\n"
-        "    uniaxialMaterial Elastic $tag $E\n"
-        "    element truss $tag $a $b 2 $tag\n"
-        "    incr tag\n"
-        "}\n"
-        "fix 1 1 1\n"
-        "fix 5 1 1\n" +
+        tiedSquareTruss("node 7 5 0 -mass 1 1\n") +
         analysisOf("Penalty 1e20 1e20", "Plain", "FullGeneral", "-genBandArpack 5");
     const std::vector<double> node7x{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
     const std::vector<double> node7y{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};

@@ -10397,30 +10397,6 @@ scenario "the motions that strain nothing hold still what the search's round-off
     }
 }
 
-# A chain of 1-D bars, `bars` as {i j EA}, `masses` as {node m}, on supports at the nodes of
-# `fixed`, and the DOF ties of `ties` as {retained constrained}.
-proc barChain {nodes masses bars fixed {ties {}}} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    for {set node 1} {$node <= $nodes} {incr node} {
-        node $node [expr {$node - 1}]
-    }
-    foreach {node m} $masses {
-        mass $node $m
-    }
-    set tag 0
-    foreach {i j E} $bars {
-        uniaxialMaterial Elastic [incr tag] $E
-        element truss $tag $i $j 1 $tag
-    }
-    foreach node $fixed {
-        fix $node 1
-    }
-    foreach {retained constrained} $ties {
-        equalDOF $retained $constrained 1
-    }
-}
-
 scenario "the factor with the stiff bars held apart stands where its count proves that K holds it" {
     # Beside a bar of 1e300 or 1e150 on the support, the lowest modes' factor with the stiff bars
     # held apart, at a hundredth of the lowest mode below 0, was taken as one where σ·M holds a
@@ -10430,16 +10406,18 @@ scenario "the factor with the stiff bars held apart stands where its count prove
     # that count does not prove: its mode of 2.035e6 stays right. Values of the exact models,
     # solved to many digits.
     foreach {model handler numberer system call expected} {
-        {barChain 6 {3 1.0 5 0.5 6 1.0} {1 2 1e300 2 3 1e9 4 5 1 5 6 100} 1 {3 4}}
+        {barsBetweenNodes 6 {3 1.0 5 0.5 6 1.0} {1 2 1e300 2 3 1e9 4 5 1 5 6 100} 1 1
+            equalDOF 3 4 1}
         {Penalty 1e100 1e100} Plain SparseGEN {-genBandArpack 2} {0.663710301875 301.336289696}
-        {barChain 6 {3 1.0 4 0.5 5 1.0 6 1.0} {1 2 2e150 2 3 200 3 4 200 4 5 5 5 6 2000} 1}
+        {barsBetweenNodes 6 {3 1.0 4 0.5 5 1.0 6 1.0} {1 2 2e150 2 3 200 3 4 200 4 5 5 5 6 2000} 1 1}
         {Penalty 1e100 1e100} AMD FullGeneral {-fullGenLapack 3}
         {2.37747684129 122.212352181 687.901597505}
-        {barChain 7 {1 0.15 2 1e-3 4 0.15 5 1.5e-3 6 3.5e-3 7 0.35}
-            {1 2 2e3 2 3 35 3 4 7.25e71 4 5 1.5e100 6 7 5e48} {1 7} {6 5}}
+        {barsBetweenNodes 7 {1 0.15 2 1e-3 4 0.15 5 1.5e-3 6 3.5e-3 7 0.35} \
+            {1 2 2e3 2 3 35 3 4 7.25e71 4 5 1.5e100 6 7 5e48} 1 {1 7}
+            equalDOF 6 5 1}
         {Penalty 1e30 1e30} Plain SparseSPD {-genBandArpack 1} {2035000.0}
     } {
-        {*}$model
+        eval $model
         constraints {*}$handler
         numberer $numberer
         system $system
@@ -10690,17 +10668,7 @@ proc latticeOfThreeStiffBars {} {
 # A chain fixed at node 1 whose bar of 1e67 leads to a light node held by one of 5e38 to a joint
 # without mass.
 proc chainOfStiffPair {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach {node m} {1 2e3  2 2e1  3 2e3  4 1.5e1} {
-        node $node [expr {$node - 1}] -mass $m
-    }
-    node 5 4
-    foreach {tag a b k} {1 1 2 3.5  2 2 3 5  3 3 4 1e67  4 4 5 5e38} {
-        uniaxialMaterial Elastic $tag $k
-        element truss $tag $a $b 1 $tag
-    }
-    fix 1 1
+    barsBetweenNodes 5 {1 2e3  2 2e1  3 2e3  4 1.5e1} {1 2 3.5  2 3 5  3 4 1e67  4 5 5e38} 1 1
 }
 
 scenario "the highest modes that some route solved right are proven by the counts about them" {
