@@ -7974,16 +7974,28 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // Beside a stiff part the residual stands for a strain that its own stiffness
             // resists, whose energy is what it moves the quotient by.
             const double stiffness = std::abs(stiffnessDiagonal(k) - value * massDiagonal(k));
+            // Where the DOF's inertia at the quotient outweighs its own stiffness, K - ρ·M is no
+            // stiffness there, and the distance of its diagonal from 0 bounds nothing: only the
+            // mass weighs that residual. Of a lattice's highest five under penalties of 1e20, the
+            // third came out 7.08045e+21 for 7.080460e+21 with success, the force on a DOF of
+            // mass 0.15 tied by the penalty weighed by 9.6e20, the inertia less the penalty.
+            const bool inertiaOutweighs =
+                massDiagonal(k) > 0.0 &&
+                std::abs(stiffnessDiagonal(k)) < std::abs(value) * massDiagonal(k);
             const auto weigh = [&](long double force, double by) {
                 const double mass = massDiagonal(k);
                 long double weighed = 0.0L;
-                if (mass > 0.0 && by <= gap * mass)
+                if (mass > 0.0 && (by <= gap * mass || inertiaOutweighs))
                     inertial += weighed = force * force / mass;
                 else if (by > 0.0)
                     elastic += weighed = force * force / (by + gap * std::max(mass, 0.0));
                 return weighed;
             };
-            if (!barAxis.empty() && !barAxis[k].empty()) {
+            // Where the mass weighs the whole of the residual, the bar's share and the rest are
+            // one force on it: weighed apart, their squares sum to as little as half its square.
+            const bool byMassAlone =
+                massDiagonal(k) > 0.0 && (inertiaOutweighs || stiffness <= gap * massDiagonal(k));
+            if (!barAxis.empty() && !barAxis[k].empty() && !byMassAlone) {
                 long double strain = 0.0L, own = 0.0L;
                 double soft = softestShare[k];
                 for (const auto& [tied, along] : barAxis[k]) {

@@ -10696,3 +10696,40 @@ scenario "the highest modes that some route solved right are proven by the count
         modesAgree [eigen {*}$call] $expected
     }
 }
+
+# A lattice of two rows whose diagonal bar of 7.25e30 holds a node of little mass, pinned and
+# tied to its neighbour by the handler's penalties, which stand against the inertia of the
+# highest modes.
+proc latticeOfPenaltyTie {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y mx my} {
+        1 0 0 7.25e-2 7.25e-2  2 1 0 2e-2 2e-2  3 2 0 7.25e5 7.25e2  4 3 0 1e-2 1.5
+        5 0 1 2 3.5  6 1 1 3.5e-1 1.5e-1  7 2 1 2e-8 7.25e-1  8 3 1 1.5e-1 1e-1
+    } {
+        node $node $x $y -mass $mx $my
+    }
+    foreach {tag a b k} {
+        1 1 2 1e25  2 1 5 1.5e5  3 1 6 7.25e1  4 2 3 2e-2  5 2 6 5e1  6 2 7 7.25e30
+        7 3 4 1e1  8 3 7 2e-1  9 3 8 1  10 4 8 7.25e1  11 5 6 2e6  12 6 7 1.5
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 2 $tag
+    }
+    fix 1 1 1
+    equalDOF 7 8 1
+}
+
+scenario "the residual at a DOF whose inertia outweighs its stiffness is weighed by its mass" {
+    # Of the highest five under penalties of 1e20, the third came out 7.08045e+21 for
+    # 7.080460e+21 with success: the force on a DOF of the tie, of mass 0.15, was weighed by the
+    # inertia less the penalty, 9.6e20, and that on the light node split into the stiff bar's
+    # share and the rest, each weighed by the mass apart. Values of the exact model, solved to
+    # 80 digits.
+    latticeOfPenaltyTie
+    constraints Penalty 1e20 1e20
+    numberer RCM
+    system BandSPD
+    modesAgree [eigen -fullGenLapack -findLargest 5] \
+        {8.86271874016e+20 1.37931034483e+21 7.08046044966e+21 1.27586528612e+27 2.56326727909e+38}
+}
