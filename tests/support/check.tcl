@@ -137,6 +137,20 @@ proc writeFile {name text} {
     close $file
 }
 
+# The command that defines the procedure `name` again, its defaults kept, for a script that runs
+# in a process of its own.
+proc definitionOf {name} {
+    set parameters {}
+    foreach parameter [info args $name] {
+        if {[info default $name $parameter value]} {
+            lappend parameters [list $parameter $value]
+        } else {
+            lappend parameters $parameter
+        }
+    }
+    return [list proc $name $parameters [info body $name]]
+}
+
 # Each value against the expected one: 0 to within `zero`, else to `tolerance` of itself, the
 # seven digits that eigen gives.
 proc modesAgree {values expected {tolerance 1e-6} {zero 1e-12}} {

@@ -227,20 +227,21 @@ proc rightOrRefused {call expected pattern args} {
     }
 }
 
+# The modes of `call` (the arguments of eigen) of the model built, under the constraint handler
+# `handler`, a numberer and a system, against `expected`.
+proc modesUnder {handler numberer system call expected} {
+    constraints {*}$handler
+    numberer $numberer
+    system $system
+    modesAgree [eigen {*}$call] $expected
+}
+
 # Runs `setup` and then `call` in a process of its own, the procs named defined there as here, and
 # gives the call's result code and result: some faults came only in a process's first call.
 proc inOwnProcess {procs setup call} {
     set script ""
     foreach name $procs {
-        set arguments {}
-        foreach argument [info args $name] {
-            if {[info default $name $argument value]} {
-                lappend arguments [list $argument $value]
-            } else {
-                lappend arguments $argument
-            }
-        }
-        append script [list proc $name $arguments [info body $name]] \n
+        append script [definitionOf $name] \n
     }
     append script $setup \n [list set call $call] \n {
         set file [open found w]
@@ -7206,10 +7207,7 @@ scenario "a pivot that the worst of the round-off before it could reach keeps th
         barsBetweenNodes 8 {1 7.25e1 2 5e1 3 1 4 3.5e1 5 7.25e-5 6 5 7 1e1} \
             {1 2 7.25e-3 2 3 3.5e17 3 4 1e35 4 5 3.5e6 5 6 1.5e-3 6 7 1e-3 7 8 1e13} 0.5 {1}
         equalDOF 5 4 1
-        constraints $handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -8121,10 +8119,7 @@ proc tiedBarRowsAgree {rows} {
         foreach {retained constrained} $ties {
             equalDOF $retained $constrained 1
         }
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -8315,10 +8310,7 @@ scenario "columns pinned at their feet below a diaphragm swing as modes of 0 und
         2 Lagrange FullGeneral {-fullGenLapack 1} {0}
     } {
         pinnedColumnsUnderFloors $storeys
-        constraints {*}$handler
-        numberer RCM
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler RCM $system $call $expected
     }
 }
 
@@ -8356,10 +8348,7 @@ scenario "the highest modes beside a node without mass on a stiff bar are the me
         foreach node $fixed {
             fix $node 1
         }
-        constraints {*}$handler
-        numberer AMD
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler AMD $system $call $expected
     }
 }
 
@@ -8752,10 +8741,7 @@ scenario "steps beside a support's penalty hold the penalty apart of the sums" {
         barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} \
             {1 2 100 2 3 100 3 4 100 4 5 0.0 5 6 100} 1 {1}
         equalDOF 5 6 1
-        constraints Penalty $penalty $penalty
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder [list Penalty $penalty $penalty] $numberer $system $call $expected
     }
 }
 
@@ -8895,10 +8881,7 @@ scenario "a tie's penalty that alone holds a node is held apart in the dense sol
         barsBetweenNodes 6 {1 1.0 2 1.0 3 1.0 4 1.0 5 1.0 6 1.0} {1 2 100 2 3 100 3 4 100 4 5 0.0} \
             1 {1}
         equalDOF 5 6 1
-        constraints Penalty $penalty $penalty
-        numberer AMD
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder [list Penalty $penalty $penalty] AMD $system $call $expected
     }
 }
 
@@ -9304,10 +9287,7 @@ scenario "the highest modes beside a stiff bar across the axes are solved with i
                 5.71428571429e+65}
     } {
         angledStiffTruss $which
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -9441,10 +9421,7 @@ scenario "the highest mode beside a stiff pair of far unlike masses is balanced 
         Plain Plain BandGeneral {-findLargest 3} {285714.285714 2136056154.56 1.0000000001e+48}
     } {
         heavyLightPairTruss
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -9671,10 +9648,7 @@ scenario "the quotient of a mode beside a stiff bar across the axes takes the ba
             {665197930.544 100000000000 150335252685 6.66678518479e+18 1.33334512376e+19}
     } {
         angledStiffTruss cornerWithoutMass
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -10010,10 +9984,7 @@ scenario "a stiff bar that carries no force in any mode is softened where round-
         stiffBarAcrossTie Lagrange Plain SparseGeneral {-fullGenLapack 1} {3.74999986595e-18}
     } {
         $model
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
         # The loose joint moves with the node it hangs on.
         if {$model eq "barToLooseJoint"} {
             near [nodeEigenvector 1 2] [nodeEigenvector 2 2]
@@ -10418,10 +10389,7 @@ scenario "the factor with the stiff bars held apart stands where its count prove
         {Penalty 1e30 1e30} Plain SparseSPD {-genBandArpack 1} {2035000.0}
     } {
         eval $model
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 
@@ -10690,10 +10658,7 @@ scenario "the highest modes that some route solved right are proven by the count
         {500000000.002 6.71666666667e+65}
     } {
         $model
-        constraints {*}$handler
-        numberer $numberer
-        system $system
-        modesAgree [eigen {*}$call] $expected
+        modesUnder $handler $numberer $system $call $expected
     }
 }
 

@@ -71,19 +71,6 @@ scenario "the steps of a loop of analyze are one analysis, and a new analysis wa
     equal [llength [regexp -all -inline ***=$warning $messages]] 2
 }
 
-# The command that defines the procedure `name` again, in a run of its own.
-proc definitionOf {name} {
-    set parameters {}
-    foreach parameter [info args $name] {
-        if {[info default $name $parameter value]} {
-            lappend parameters [list $parameter $value]
-        } else {
-            lappend parameters $parameter
-        }
-    }
-    return [list proc $name $parameters [info body $name]]
-}
-
 # The fracture of a bar goes to standard output, which a run of its own shows.
 scenario "a fractured bar says so once in an analysis" {
     writeFile fracture.tcl [join [list \
