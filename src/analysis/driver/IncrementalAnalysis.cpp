@@ -457,6 +457,16 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         }
     }
 
+    // A value that is no number, or beyond the largest double, is no mode that any bound proved:
+    // beside a bar of 1e300 on a joint of mass 5e-9 the dense solution's highest of a chain, past
+    // the largest double, came out as no number with success.
+    for (int mode = 0; mode < eigenvalues.Size(); ++mode)
+        if (!std::isfinite(eigenvalues(mode)) ||
+            std::abs(eigenvalues(mode)) == std::numeric_limits<double>::max())
+            return fail(-1, "WARNING ", name, "::eigen() - mode ", mode + 1, " of ",
+                        theEigenSOE->getClassType(), ", ", eigenvalues(mode),
+                        ", is not a mode of the model: its eigenvalue is no finite number, beyond "
+                        "the largest double or undetermined\n");
     theAnalysisModel.setNumEigenvectors(numModes);
     for (int mode = 1; mode <= numModes; ++mode)
         theAnalysisModel.setEigenvector(

@@ -111,3 +111,15 @@ scenario "a mode that passes as 0 beside one told apart is refused where nothing
         }
     }
 }
+
+scenario "a mode beyond the largest double is refused, not given as no number" {
+    # A bar of 1e300 to a joint of 1e-9: its mode, 1e309, lies past the largest double. The dense
+    # solution gave it as -nan with success, beside the chain's other mode, 1.
+    foreach handler {Transformation Lagrange} {
+        barsBetweenNodes 3 {2 1e-9 3 1.0} {1 2 1e300 2 3 1.0} 1.0 {1}
+        constraints $handler
+        system BandGeneral
+        fails {eigen -fullGenLapack 2} "mode 2 of FullGenEigenSOE, *nan, is not a mode of the model"
+        modesAgree [eigen -fullGenLapack 1] {1.0}
+    }
+}
