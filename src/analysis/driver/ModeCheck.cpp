@@ -8089,8 +8089,9 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const bool ownFactor =
             factor.heldMotions || (borderedBesideMoves && &factor == &*borderedBesideMoves);
         std::vector<DoubleWord> alongInWords;
-        const auto [energy, where] = inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
-                                                   factor.heldMotions ? &alongInWords : nullptr);
+        const auto [energy, where] =
+            inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
+                          factor.heldMotions || !ownFactor ? &alongInWords : nullptr);
         // Where K held along the motions weighs no residual of this shape, the weight of each
         // DOF's own stiffness stands, and the shape's share of those motions with it: beside a
         // penalty of 1e50 at the pin, a lattice's modes 1.172118e-04 and 1.785630e-04, each some
@@ -8102,11 +8103,14 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         }
         // The residual whole, solved by the factor of K itself, is the correction's own.
         if (!constrained && !deflated && !factor.heldMotions && factor.shift == 0.0 && factorOfK &&
-            &factor == &*factorOfK && along.size() == static_cast<std::size_t>(n)) {
+            &factor == &*factorOfK &&
+            (along.size() == static_cast<std::size_t>(n) ||
+             alongInWords.size() == static_cast<std::size_t>(n))) {
             JudgedSolution& judgedSolution = judgedSolutions[j].emplace();
             judgedSolution.value = value;
             judgedSolution.shape.assign(shapes.column(j), shapes.column(j) + n);
             judgedSolution.solution = along;
+            judgedSolution.words = alongInWords;
         }
         // Of K itself, positive, and the residual r = K·φ - ρ·M·φ whole, K⁻¹·M is symmetric in
         // the inner product of K, and holds an eigenvalue 1/λ within ‖K⁻¹·r‖/(ρ·‖φ‖) of 1/ρ in
@@ -10459,29 +10463,33 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedSolve(const StiffnessFactor& fact
 }
 
 std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>& force,
-                                                 long double* error) {
+                                                 long double* error,
+                                                 std::vector<DoubleWord>* words) {
+    if (words)
+        words->clear();
     const StiffnessFactor& factor = positiveFactor();
     if (factor.empty())
         return {};
-    std::vector<Quad> z = solve(factor, force, error);
+    std::vector<Quad> z = solve(factor, force, error, words);
+    const bool solved = !z.empty() || (words && !words->empty());
     // The assembled K may be too far from the elements' for its factors to converge, as beside a
     // part far stiffer than the rest, whose tangents lend its rigid-body motions a stiffness of
     // their round-off: the check's own factor then, as without them.
-    if (z.empty() && factor.system) {
+    if (!solved && factor.system) {
         systemFactorsFailed = true;
         factorOfK.reset();
-        return solveByK(force, error);
+        return solveByK(force, error, words);
     }
     // Where the residuals do not refine the factor in double words, the one in quadruple
     // precision takes its place.
-    if (z.empty() && factor.refined) {
+    if (!solved && factor.refined) {
         refinedFailed = true;
         factorOfK = stiffnessFactor(false);
         if (factorOfK->empty())
             return {};
-        return solve(*factorOfK, force, error);
+        return solve(*factorOfK, force, error, words);
     }
-    if (!z.empty() || !factor.approximate() || factor.alone)
+    if (solved || !factor.approximate() || factor.alone)
         return z;
     StiffnessFactor exact = stiffnessFactor(false);
     if (exact.empty()) {
@@ -10490,7 +10498,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
         return {};
     }
     factorOfK = std::move(exact);
-    return solve(*factorOfK, force, error);
+    return solve(*factorOfK, force, error, words);
 }
 
 // rᵀ(K - σ·M)⁻¹r of the factor, and the equation where r·(K - σ·M)⁻¹r weighs most. Of a solution
@@ -10508,9 +10516,9 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     // motions that strain nothing, each solution's conversion to quadruple precision and its
     // products there, in software, took 8.7e6 instructions of the 1.9e7 that the ten took.
     std::vector<DoubleWord> inWords;
-    const bool wordsWanted = words && by && by->refined && !by->approximate() && !by->bordered;
+    const bool wordsWanted = words && (!by || (by->refined && !by->approximate() && !by->bordered));
     std::vector<Quad> z = by ? solve(*by, residual, &error, wordsWanted ? &inWords : nullptr)
-                             : solveByK(residual, &error);
+                             : solveByK(residual, &error, wordsWanted ? &inWords : nullptr);
     if (!inWords.empty()) {
         DoubleWordSum energy;
         int where = -1;
@@ -11227,7 +11235,7 @@ bool ModeCheck::refineByCorrection() {
         // some ε of the eigenvalue along K⁻¹·M·φ, lies along the shape, which the correction is
         // taken M-orthogonal to. Twelve rigid floors under penalties of 1e12 solved each
         // residual twice, the judgement's and the correction's.
-        const auto judgedAs = [&]() -> const std::vector<Quad>* {
+        const auto judgedAs = [&]() -> const JudgedSolution* {
             if (factor->shift != 0.0 || !constraintForces.empty() ||
                 static_cast<std::size_t>(j) >= judgedSolutions.size() || !judgedSolutions[j])
                 return nullptr;
@@ -11236,10 +11244,16 @@ bool ModeCheck::refineByCorrection() {
                 !std::equal(judgedSolution.shape.begin(), judgedSolution.shape.end(),
                             shapes.column(j), shapes.column(j) + n))
                 return nullptr;
-            return &judgedSolution.solution;
+            return &judgedSolution;
         };
-        const std::vector<Quad>* judgedSolution = judgedAs();
-        std::vector<Quad> z = judgedSolution ? *judgedSolution : solveConstrained(residual);
+        std::vector<Quad> z;
+        if (const JudgedSolution* judgedSolution = judgedAs(); !judgedSolution)
+            z = solveConstrained(residual);
+        else if (judgedSolution->words.empty())
+            z = judgedSolution->solution;
+        else
+            for (const DoubleWord& word : judgedSolution->words)
+                z.push_back(static_cast<Quad>(word));
         if (z.empty())
             return false;
         Quad largest = 0;

@@ -1154,8 +1154,10 @@ private:
     /// `solve` of `positiveFactor`; where its factor in double precision does not converge, of
     /// the one in quadruple precision, which then takes its place. None where neither is. Where
     /// the eigen system's factors do not converge, `positiveFactor` is formed again without them,
-    /// as `systemFactorsFailed` tells.
-    std::vector<Quad> solveByK(const std::vector<long double>& force, long double* error = nullptr);
+    /// as `systemFactorsFailed` tells. Where `words` is given and the factor is refined in double
+    /// words, the solution is in `words`, and none is returned.
+    std::vector<Quad> solveByK(const std::vector<long double>& force, long double* error = nullptr,
+                               std::vector<DoubleWord>* words = nullptr);
     /// `solveByK` within the motions that the Lagrange multipliers' constraints allow: the
     /// solution z of K·z + Q·ν = f, Qᵀ·z = 0, Q the constraints' forces, and f - Q·ν, what K·z is,
     /// in `stiffness` where given. As `solveByK` without multipliers; none where the factor is of
@@ -1168,7 +1170,7 @@ private:
     /// rᵀ(K - σ·M)⁻¹r of `positiveFactor`, or of `by` where given, and the equation where the
     /// residual weighs most in it; infinite where it cannot be solved. The solution
     /// (K - σ·M)⁻¹r, in `solution` where given: that of `solve` by that factor as it then stands;
-    /// of `by` refined in double words, in `words` in place of `solution` where given.
+    /// of a factor refined in double words, in `words` in place of `solution` where given.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual,
                                               std::vector<Quad>* solution = nullptr,
                                               const StiffnessFactor* by = nullptr,
@@ -1267,6 +1269,9 @@ private:
         double value = 0.0;
         std::vector<double> shape;
         std::vector<Quad> solution;
+        /// Of a factor refined in double words, the solution as they hold it, in place of
+        /// `solution`.
+        std::vector<DoubleWord> words;
     };
     std::vector<std::optional<JudgedSolution>> judgedSolutions;
     /// The penalties that hold the multipliers' constraints in a count above 0 add twice the
