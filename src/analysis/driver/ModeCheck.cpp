@@ -395,6 +395,181 @@ struct SumOf<DoubleWord> : DoubleWordSum {
     explicit SumOf(DoubleWord start = DoubleWord()) : DoubleWordSum(start) {}
 };
 
+/// Whether the processor has the widest vectors and fuses a product and a sum: the kernels below
+/// that take four rows a lane each then give, to the bit, what they give a row at a time.
+bool hasWideFusedVectors() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+#else
+    return false;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+static_assert(sizeof(SumOf<DoubleWord>) == 2 * sizeof(double) &&
+              sizeof(SumOf<double>) == sizeof(double) && sizeof(DoubleWord) == 2 * sizeof(double));
+
+/// The doubles at `at` of `base`, a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d gatherWide(const double* base,
+                                                                      __m128i at) {
+    const __m256d every = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), base, at, every, 8);
+}
+
+/// Entries p to p + 3 of double words, their high parts and their low parts a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+wordsAcrossLanes(const DoubleWord* words, __m256d& high, __m256d& low) {
+    const __m256d first = _mm256_loadu_pd(&words[0].high), second = _mm256_loadu_pd(&words[2].high);
+    high = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xD8);
+    low = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xD8);
+}
+
+/// Writes the pairs (first, second) of four lanes to the pairs of doubles at `rows` of `pairs`.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
+    const __m256d even = _mm256_unpacklo_pd(first, second), odd = _mm256_unpackhi_pd(first, second);
+    _mm_storeu_pd(pairs + 2 * static_cast<std::ptrdiff_t>(rows[0]), _mm256_castpd256_pd128(even));
+    _mm_storeu_pd(pairs + 2 * static_cast<std::ptrdiff_t>(rows[1]), _mm256_castpd256_pd128(odd));
+    _mm_storeu_pd(pairs + 2 * static_cast<std::ptrdiff_t>(rows[2]), _mm256_extractf128_pd(even, 1));
+    _mm_storeu_pd(pairs + 2 * static_cast<std::ptrdiff_t>(rows[3]), _mm256_extractf128_pd(odd, 1));
+}
+
+/// a + b of four lanes and its rounding error (Knuth), as `DoubleWord`'s.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d twoSumWide(__m256d a, __m256d b,
+                                                                      __m256d& error) {
+    const __m256d sum = _mm256_add_pd(a, b), back = _mm256_sub_pd(sum, a);
+    error = _mm256_add_pd(_mm256_sub_pd(a, _mm256_sub_pd(sum, back)), _mm256_sub_pd(b, back));
+    return sum;
+}
+
+/// a + b of four lanes and its rounding error where |a| ≥ |b| (Dekker), as `DoubleWord`'s.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d fastTwoSumWide(__m256d a, __m256d b,
+                                                                          __m256d& error) {
+    const __m256d sum = _mm256_add_pd(a, b);
+    error = _mm256_sub_pd(b, _mm256_sub_pd(sum, a));
+    return sum;
+}
+
+/// `subtractColumn` of double words, four rows a lane each, each lane the operations of
+/// `DoubleWordSum::subtractProduct` in their order: the rows of a column are distinct. Gives the
+/// entries that it took.
+[[gnu::target("avx2,fma")]] std::size_t subtractColumnWide(SumOf<DoubleWord>* sums, const int* rows,
+                                                           const DoubleWord* lower,
+                                                           std::size_t count, DoubleWord value) {
+    double* const pairs = &sums[0].high;
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
+    std::size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        const __m128i at =
+            _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + p)), 1);
+        const __m256d high = gatherWide(pairs, at);
+        const __m256d error = gatherWide(pairs + 1, at);
+        __m256d aHigh, aLow;
+        wordsAcrossLanes(lower + p, aHigh, aLow);
+        aHigh = _mm256_xor_pd(aHigh, sign);
+        aLow = _mm256_xor_pd(aLow, sign);
+        const __m256d product = _mm256_mul_pd(aHigh, valueHigh);
+        const __m256d productError = _mm256_fmsub_pd(aHigh, valueHigh, product);
+        const __m256d crossed = _mm256_fmadd_pd(
+            aLow, valueHigh, _mm256_fmadd_pd(aHigh, valueLow, _mm256_mul_pd(aLow, valueLow)));
+        __m256d sumError;
+        const __m256d sum = twoSumWide(high, product, sumError);
+        const __m256d kept =
+            _mm256_add_pd(error, _mm256_add_pd(sumError, _mm256_add_pd(productError, crossed)));
+        scatterPairs(pairs, rows + p, sum, kept);
+    }
+    return p;
+}
+
+/// `subtractColumn` of doubles, four rows a lane each: each row's sum less the product, rounded
+/// apart, as a row at a time without fused products.
+[[gnu::target("avx2")]] std::size_t subtractColumnWide(SumOf<double>* sums, const int* rows,
+                                                       const double* lower, std::size_t count,
+                                                       double value) {
+    double* const values = &sums[0].sum;
+    const __m256d by = _mm256_set1_pd(value);
+    std::size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + p));
+        const __m256d sum =
+            _mm256_sub_pd(gatherWide(values, at), _mm256_mul_pd(_mm256_loadu_pd(lower + p), by));
+        const __m128d first = _mm256_castpd256_pd128(sum), second = _mm256_extractf128_pd(sum, 1);
+        _mm_storel_pd(values + rows[p], first);
+        _mm_storeh_pd(values + rows[p + 1], first);
+        _mm_storel_pd(values + rows[p + 2], second);
+        _mm_storeh_pd(values + rows[p + 3], second);
+    }
+    return p;
+}
+
+/// `x[rows[p]] -= lower[p]·value` of double words, four rows a lane each, each lane the
+/// operations of the double word's product and difference in their order. Gives the entries that
+/// it took.
+[[gnu::target("avx2,fma")]] std::size_t subtractColumnWide(DoubleWord* x, const int* rows,
+                                                           const DoubleWord* lower,
+                                                           std::size_t count, DoubleWord value) {
+    double* const pairs = &x[0].high;
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
+    std::size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        const __m128i at =
+            _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + p)), 1);
+        const __m256d xHigh = gatherWide(pairs, at);
+        const __m256d xLow = gatherWide(pairs + 1, at);
+        __m256d aHigh, aLow;
+        wordsAcrossLanes(lower + p, aHigh, aLow);
+        // The product lower[p]·value, as `DoubleWord`'s.
+        const __m256d product = _mm256_mul_pd(aHigh, valueHigh);
+        const __m256d productError = _mm256_fmsub_pd(aHigh, valueHigh, product);
+        const __m256d crossed = _mm256_fmadd_pd(
+            aLow, valueHigh, _mm256_fmadd_pd(aHigh, valueLow, _mm256_mul_pd(aLow, valueLow)));
+        __m256d productLow;
+        const __m256d productHigh =
+            fastTwoSumWide(product, _mm256_add_pd(productError, crossed), productLow);
+        // x + (-product), as `DoubleWord`'s sum.
+        __m256d sumError, lowsError, low, last;
+        const __m256d sum = twoSumWide(xHigh, _mm256_xor_pd(productHigh, sign), sumError);
+        const __m256d lows = twoSumWide(xLow, _mm256_xor_pd(productLow, sign), lowsError);
+        const __m256d high = fastTwoSumWide(sum, _mm256_add_pd(sumError, lows), low);
+        const __m256d result = fastTwoSumWide(high, _mm256_add_pd(low, lowsError), last);
+        scatterPairs(pairs, rows + p, result, last);
+    }
+    return p;
+}
+#endif
+
+/// Of a column of L, its entries `lower` in the rows `rows`, each such row's sum less the entry
+/// times `value`.
+template <class Scalar>
+void subtractColumn(SumOf<Scalar>* sums, const int* rows, const Scalar* lower, std::size_t count,
+                    const Scalar& value, [[maybe_unused]] bool wide) {
+    std::size_t p = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (std::is_same_v<Scalar, DoubleWord> || std::is_same_v<Scalar, double>)
+        if (wide && count >= 4)
+            p = subtractColumnWide(sums, rows, lower, count, value);
+#endif
+    for (; p < count; ++p)
+        sums[rows[p]].subtractProduct(lower[p], value);
+}
+
+/// Of a column of L, x[rows[p]] -= lower[p]·value.
+template <class Scalar>
+void subtractColumn(Scalar* x, const int* rows, const Scalar* lower, std::size_t count,
+                    const Scalar& value, [[maybe_unused]] bool wide) {
+    std::size_t p = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (std::is_same_v<Scalar, DoubleWord>)
+        if (wide && count >= 4)
+            p = subtractColumnWide(x, rows, lower, count, value);
+#endif
+    for (; p < count; ++p)
+        x[rows[p]] -= lower[p] * value;
+}
+
 /// Whether a value lies where products of two such keep a double word's digits.
 bool withinDoubleWord(const DoubleWord& value) {
     constexpr double smallest = 1e-140, largest = 1e140;
@@ -9890,6 +10065,7 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
     // pivots to keep some digits of their own terms.
     constexpr bool weighsInherited = !std::is_same_v<Scalar, double>;
     std::vector<BoundOf<Scalar>> carried(weighsInherited ? n : 0);
+    const bool wide = hasWideFusedVectors();
     int longest = 0;
     std::vector<int> pattern(n), flag(n), count(n, 0);
     for (int k = 0; k < n; ++k) {
@@ -9916,8 +10092,8 @@ bool factorByRows(const Rows& rows, const ValueOf& valueOf, std::vector<std::siz
             const Scalar value = y[i].value();
             y[i] = SumOf<Scalar>();
             const std::size_t first = lowerStart[i], last = first + count[i];
-            for (std::size_t p = first; p < last; ++p)
-                y[lowerRow[p]].subtractProduct(lower[p], value);
+            subtractColumn(y.data(), lowerRow.data() + first, lower.data() + first, last - first,
+                           value, wide);
             const Scalar entry = value / pivots[i];
             const Scalar term = entry * value;
             pivot.subtract(term);
@@ -10185,10 +10361,11 @@ void substitute(const std::vector<std::size_t>& lowerStart, const std::vector<in
                 const std::vector<Scalar>& lower, const std::vector<Scalar>& pivots,
                 std::vector<Scalar>& x) {
     const int n = static_cast<int>(pivots.size());
+    const bool wide = hasWideFusedVectors();
     for (int j = 0; j < n; ++j)
         if (const Scalar value = x[j]; !isZero(value))
-            for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p)
-                x[lowerRow[p]] -= lower[p] * value;
+            subtractColumn(x.data(), lowerRow.data() + lowerStart[j], lower.data() + lowerStart[j],
+                           lowerStart[j + 1] - lowerStart[j], value, wide);
     for (int i = 0; i < n; ++i)
         x[i] = x[i] / pivots[i];
     for (int j = n - 1; j >= 0; --j) {
