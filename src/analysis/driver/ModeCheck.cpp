@@ -7649,6 +7649,15 @@ long double ModeCheck::residualByMass(int j, const Vector& massDiagonal) const {
     return std::sqrt(weighed / dot(shapes, j, massProducts, j));
 }
 
+namespace {
+#if defined(__x86_64__) && defined(__GNUC__)
+template <class Factor>
+[[gnu::target("avx2,fma")]] void
+refinedSolvesWide(const Factor& factor, std::span<const std::vector<long double>* const> forces,
+                  std::span<std::vector<DoubleWord>> solutions);
+#endif
+} // namespace
+
 int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     constexpr double digitsGiven = 1e-6;
     gapCountDeferred = false;
@@ -8077,6 +8086,54 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     std::vector<bool> supported(numModes, false);
     std::vector<long double> residual(factor.empty() ? 0 : n);
     Vector unconstrained(constrained ? n : 0);
+    // Of K held along its motions, refined in double words within its profile, the residuals of
+    // the modes that it weighs are solved four side by side, each lane to the bit as one alone;
+    // a mode takes its solution where the residual that it is judged by is the one solved.
+    std::vector<std::vector<long double>> presolvedFor(numModes);
+    std::vector<std::vector<DoubleWord>> presolved(numModes);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (factor.heldMotions && factor.refined && factor.pivotWords.empty() && !factor.bordered &&
+        !factor.approximate() && !constrained && hasWideFusedVectors() &&
+        factor.placesOfWords.start.size() == static_cast<std::size_t>(n) + 1) {
+        std::vector<int> taken;
+        for (int j = 0; j < numModes; ++j) {
+            const double value = eigenvalues(j);
+            if (!doubtful(j) || !(dot(shapes, j, massProducts, j) > 0.0) ||
+                !(value - factor.shift > 0.0))
+                continue;
+            std::vector<long double>& r = presolvedFor[j];
+            r.resize(n);
+            for (int k = 0; k < n; ++k)
+                r[k] = exactProducts[static_cast<std::size_t>(j) * n + k] -
+                       static_cast<long double>(value) * massProducts(k, j);
+            if (!(zeroModes && shareBeyond(*zeroModes, j) < 0.5))
+                deflation.deflate(r);
+            taken.push_back(j);
+        }
+        constexpr std::size_t width = 4;
+        for (std::size_t from = 0; from < taken.size(); from += width) {
+            const std::size_t lanes = std::min(width, taken.size() - from);
+            std::array<const std::vector<long double>*, width> forces{};
+            std::array<std::vector<DoubleWord>, width> solutions;
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                forces[lane] = &presolvedFor[taken[from + lane]];
+            refinedSolvesWide(factor, std::span(forces.data(), lanes),
+                              std::span(solutions.data(), lanes));
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                presolved[taken[from + lane]] = std::move(solutions[lane]);
+        }
+    }
+#endif
+    // Whether the residual of mode j is the one solved before, to the bit.
+    const auto solvedBefore = [&](int j) {
+        const std::vector<long double>& r = presolvedFor[j];
+        if (presolved[j].empty() || r.size() != residual.size())
+            return false;
+        for (std::size_t k = 0; k < r.size(); ++k)
+            if (!(r[k] == residual[k]) || std::signbit(r[k]) != std::signbit(residual[k]))
+                return false;
+        return true;
+    };
     for (int j = 0; j < numModes; ++j) {
         const double value = eigenvalues(j);
         const double modalMass = dot(shapes, j, massProducts, j);
@@ -8266,7 +8323,8 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         std::vector<DoubleWord> alongInWords;
         const auto [energy, where] =
             inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
-                          factor.heldMotions || !ownFactor ? &alongInWords : nullptr);
+                          factor.heldMotions || !ownFactor ? &alongInWords : nullptr,
+                          ownFactor && solvedBefore(j) ? &presolved[j] : nullptr);
         // Where K held along the motions weighs no residual of this shape, the weight of each
         // DOF's own stiffness stands, and the shape's share of those motions with it: beside a
         // penalty of 1e50 at the pin, a lattice's modes 1.172118e-04 and 1.785630e-04, each some
@@ -10553,6 +10611,247 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedInQuadruple(const StiffnessFactor
     return {};
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Double words of four lanes, each lane a `DoubleWord`.
+struct WideWord {
+    __m256d high, low;
+};
+
+/// a + b and its rounding error of four lanes (Knuth), as `DoubleWord`'s.
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord wideTwoSum(__m256d a, __m256d b) {
+    __m256d error;
+    const __m256d sum = twoSumWide(a, b, error);
+    return {sum, error};
+}
+
+/// a + b and its rounding error of four lanes, |a| ≥ |b| (Dekker), as `DoubleWord`'s.
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord wideFastTwoSum(__m256d a, __m256d b) {
+    __m256d error;
+    const __m256d sum = fastTwoSumWide(a, b, error);
+    return {sum, error};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord wideNegated(WideWord a) {
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    return {_mm256_xor_pd(a.high, sign), _mm256_xor_pd(a.low, sign)};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord wideSum(WideWord a, WideWord b) {
+    const WideWord sum = wideTwoSum(a.high, b.high), lows = wideTwoSum(a.low, b.low);
+    const WideWord high = wideFastTwoSum(sum.high, _mm256_add_pd(sum.low, lows.high));
+    return wideFastTwoSum(high.high, _mm256_add_pd(high.low, lows.low));
+}
+
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline WideWord wideProduct(WideWord a,
+                                                                            WideWord b) {
+    const __m256d product = _mm256_mul_pd(a.high, b.high);
+    const __m256d error = _mm256_fmsub_pd(a.high, b.high, product);
+    const __m256d crossed =
+        _mm256_fmadd_pd(a.low, b.high, _mm256_fmadd_pd(a.high, b.low, _mm256_mul_pd(a.low, b.low)));
+    return wideFastTwoSum(product, _mm256_add_pd(error, crossed));
+}
+
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline WideWord wideQuotient(WideWord a,
+                                                                             WideWord b) {
+    const __m256d first = _mm256_div_pd(a.high, b.high);
+    const WideWord remainder =
+        wideSum(a, wideNegated(wideProduct(b, {first, _mm256_setzero_pd()})));
+    return wideFastTwoSum(first, _mm256_div_pd(remainder.high, b.high));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord wideOf(const DoubleWord& a) {
+    return {_mm256_set1_pd(a.high), _mm256_set1_pd(a.low)};
+}
+
+/// `DoubleWordSum` of four lanes.
+struct WideWordSum {
+    __m256d high, error;
+};
+
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline void addWideProduct(WideWordSum& sum,
+                                                                           WideWord a, WideWord b) {
+    const __m256d product = _mm256_mul_pd(a.high, b.high);
+    const __m256d productError = _mm256_fmsub_pd(a.high, b.high, product);
+    const __m256d crossed =
+        _mm256_fmadd_pd(a.low, b.high, _mm256_fmadd_pd(a.high, b.low, _mm256_mul_pd(a.low, b.low)));
+    const WideWord added = wideTwoSum(sum.high, product);
+    sum.high = added.high;
+    sum.error =
+        _mm256_add_pd(sum.error, _mm256_add_pd(added.low, _mm256_add_pd(productError, crossed)));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord valueOf(const WideWordSum& sum) {
+    return wideTwoSum(sum.high, sum.error);
+}
+
+/// Lane `lane` of four.
+[[gnu::target("avx2"), gnu::always_inline]] inline double laneOf(__m256d x, int lane) {
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, x);
+    return lanes[lane];
+}
+
+/// Four lanes of double words, or of a `DoubleWordSum`'s high parts and errors, as memory holds
+/// them: a container aligns them as doubles, not as the widest vectors.
+struct WideStored {
+    double high[4], low[4];
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWord loaded(const WideStored& stored) {
+    return {_mm256_loadu_pd(stored.high), _mm256_loadu_pd(stored.low)};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void store(WideStored& stored, WideWord word) {
+    _mm256_storeu_pd(stored.high, word.high);
+    _mm256_storeu_pd(stored.low, word.low);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideWordSum loadedSum(const WideStored& stored) {
+    return {_mm256_loadu_pd(stored.high), _mm256_loadu_pd(stored.low)};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void storeSum(WideStored& stored,
+                                                                 const WideWordSum& sum) {
+    _mm256_storeu_pd(stored.high, sum.high);
+    _mm256_storeu_pd(stored.low, sum.error);
+}
+
+/// Lane `lane` of a double word of four.
+DoubleWord inLane(const WideStored& stored, int lane) {
+    DoubleWord word;
+    word.high = stored.high[lane];
+    word.low = stored.low[lane];
+    return word;
+}
+
+/// `substituteInProfile` of double words, of four right-hand sides a lane each.
+[[gnu::target("avx2,fma")]] void
+substituteInProfileWide(const std::vector<DoubleWord>& entries, const std::vector<int>& first,
+                        const std::vector<std::size_t>& start,
+                        const EntriesOtherThanZero<DoubleWord>& places, std::vector<WideStored>& z,
+                        std::vector<WideStored>& sums) {
+    const int n = static_cast<int>(first.size());
+    const int* const columns = places.columns.data();
+    const DoubleWord* const negated = places.negated.data();
+    for (int i = 0; i < n; ++i) {
+        const WideWord start = loaded(z[i]);
+        WideWordSum sum{start.high, start.low};
+        for (std::size_t p = places.start[i], end = places.start[i + 1]; p < end; ++p)
+            addWideProduct(sum, wideOf(negated[p]), loaded(z[columns[p]]));
+        store(z[i], valueOf(sum));
+    }
+    for (int i = 0; i < n; ++i) {
+        const WideWord quotient =
+            wideQuotient(loaded(z[i]), wideOf(entries[start[i] + (i - first[i])]));
+        storeSum(sums[i], {quotient.high, quotient.low});
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        const WideWord value = valueOf(loadedSum(sums[i]));
+        store(z[i], value);
+        for (std::size_t p = places.start[i], end = places.start[i + 1]; p < end; ++p) {
+            WideWordSum sum = loadedSum(sums[columns[p]]);
+            addWideProduct(sum, wideOf(negated[p]), value);
+            storeSum(sums[columns[p]], sum);
+        }
+    }
+}
+
+/// `ModeCheck::refinedSolve` in double words of a factor within a profile, of up to four forces
+/// side by side, a lane each, every lane the operations of one solution in their order: of each
+/// force, its solution in double words in the equations' order where its corrections converge in
+/// them, and none where they do not, which the solution alone takes further.
+template <class Factor>
+[[gnu::target("avx2,fma")]] void
+refinedSolvesWide(const Factor& factor, std::span<const std::vector<long double>* const> forces,
+                  std::span<std::vector<DoubleWord>> solutions) {
+    constexpr long double contraction = 0.5L, negligible = 1e-28L, enough = 1e-12L;
+    constexpr int steps = 8, width = 4;
+    const int lanes = static_cast<int>(std::min(forces.size(), solutions.size()));
+    if (lanes == 0)
+        return;
+    const int n = static_cast<int>(forces[0]->size());
+    // Lanes beyond those given repeat the last, and are not taken.
+    std::array<std::vector<long double>, width> f;
+    for (int lane = 0; lane < width; ++lane) {
+        const std::vector<long double>& force = *forces[std::min(lane, lanes - 1)];
+        f[lane].resize(n);
+        for (int i = 0; i < n; ++i)
+            f[lane][factor.rowOf(i)] = force[i];
+    }
+    std::vector<WideStored> exactF(n), x(n), d(n), r(n), sums(n);
+    for (int i = 0; i < n; ++i)
+        for (int lane = 0; lane < width; ++lane) {
+            const double rounded = static_cast<double>(f[lane][i]);
+            const DoubleWord word =
+                DoubleWord(rounded) + DoubleWord(static_cast<double>(f[lane][i] - rounded));
+            exactF[i].high[lane] = word.high;
+            exactF[i].low[lane] = word.low;
+            x[i].high[lane] = x[i].low[lane] = 0.0;
+        }
+    r = exactF;
+    std::array<long double, width> previous{};
+    std::array<bool, width> active{};
+    for (int lane = 0; lane < lanes; ++lane)
+        active[lane] = true;
+    for (int step = 0; step < steps; ++step) {
+        d = r;
+        substituteInProfileWide(factor.words, factor.first, factor.start, factor.placesOfWords, d,
+                                sums);
+        for (int i = 0; i < n; ++i)
+            store(x[i], wideSum(loaded(x[i]), loaded(d[i])));
+        // dᵀ(L·D·Lᵀ)d and xᵀK·x of each lane, as one solution sums them.
+        bool any = false;
+        for (int lane = 0; lane < width; ++lane) {
+            if (!active[lane])
+                continue;
+            long double correction = 0.0L, energy = 0.0L;
+            for (int i = 0; i < n; ++i) {
+                correction += static_cast<long double>(inLane(d[i], lane)) *
+                              static_cast<long double>(inLane(r[i], lane));
+                energy += static_cast<long double>(inLane(x[i], lane)) * f[lane][i];
+            }
+            active[lane] = false;
+            if (!finiteStep(correction, energy))
+                continue;
+            const bool shrinking =
+                step == 0 || correction <= contraction * contraction * previous[lane];
+            if (!shrinking && !(step > 1 && correction <= enough * enough * energy))
+                continue;
+            if (!shrinking || (step > 0 && correction * (correction / previous[lane]) <=
+                                               negligible * negligible * energy)) {
+                solutions[lane].resize(n);
+                for (int i = 0; i < n; ++i)
+                    solutions[lane][i] = inLane(x[factor.rowOf(i)], lane);
+                continue;
+            }
+            previous[lane] = correction;
+            active[lane] = any = true;
+        }
+        if (!any)
+            return;
+        for (int i = 0; i < n; ++i)
+            sums[i] = exactF[i];
+        for (const auto& place : factor.nonZero) {
+            const WideWord word = wideNegated(wideOf(place.word));
+            WideWordSum sum = loadedSum(sums[place.row]);
+            addWideProduct(sum, word, loaded(x[place.column]));
+            storeSum(sums[place.row], sum);
+            if (place.column != place.row) {
+                WideWordSum other = loadedSum(sums[place.column]);
+                addWideProduct(other, word, loaded(x[place.row]));
+                storeSum(sums[place.column], other);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            store(r[i], valueOf(loadedSum(sums[i])));
+    }
+}
+#endif
+
+} // namespace
+
 // Of the factor in double words, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x of K in double words, from
 // x = 0, `f` in the factor's order: the error of x shrinks by some ε of double words times the
 // condition of K a step, and the corrections with it, the first of which is x itself. Where they
@@ -10685,7 +10984,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solveByK(const std::vector<long double>&
 std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long double>& residual,
                                                      std::vector<Quad>* solution,
                                                      const StiffnessFactor* by,
-                                                     std::vector<DoubleWord>* words) {
+                                                     std::vector<DoubleWord>* words,
+                                                     const std::vector<DoubleWord>* solved) {
     long double error = 0.0L;
     // Of a factor in double words that their residuals refine, rᵀz is summed in them too,
     // compensated, and widened by its bound, γ²ₙ of the magnitudes of the terms (Ogita, Rump and
@@ -10694,8 +10994,12 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     // products there, in software, took 8.7e6 instructions of the 1.9e7 that the ten took.
     std::vector<DoubleWord> inWords;
     const bool wordsWanted = words && (!by || (by->refined && !by->approximate() && !by->bordered));
-    std::vector<Quad> z = by ? solve(*by, residual, &error, wordsWanted ? &inWords : nullptr)
-                             : solveByK(residual, &error, wordsWanted ? &inWords : nullptr);
+    std::vector<Quad> z;
+    if (solved && wordsWanted && by)
+        inWords = *solved;
+    else
+        z = by ? solve(*by, residual, &error, wordsWanted ? &inWords : nullptr)
+               : solveByK(residual, &error, wordsWanted ? &inWords : nullptr);
     if (!inWords.empty()) {
         DoubleWordSum energy;
         int where = -1;

@@ -1171,10 +1171,12 @@ private:
     /// residual weighs most in it; infinite where it cannot be solved. The solution
     /// (K - σ·M)⁻¹r, in `solution` where given: that of `solve` by that factor as it then stands;
     /// of a factor refined in double words, in `words` in place of `solution` where given.
+    /// Where `solved` is given, it is that solution by `by`, refined in double words.
     std::pair<long double, int> inverseEnergy(const std::vector<long double>& residual,
                                               std::vector<Quad>* solution = nullptr,
                                               const StiffnessFactor* by = nullptr,
-                                              std::vector<DoubleWord>* words = nullptr);
+                                              std::vector<DoubleWord>* words = nullptr,
+                                              const std::vector<DoubleWord>* solved = nullptr);
     /// Refuses `mode`, whose residual is `share` of ‖K·φ‖; false.
     bool reportUnbalanced(const char* caller, int mode, double share, int equation) const;
     /// The equation where `mode`'s residual K·φ - λ·M·φ, without the constraints' forces, is
