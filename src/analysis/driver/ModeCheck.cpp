@@ -8086,15 +8086,21 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     std::vector<bool> supported(numModes, false);
     std::vector<long double> residual(factor.empty() ? 0 : n);
     Vector unconstrained(constrained ? n : 0);
-    // Of K held along its motions, refined in double words within its profile, the residuals of
-    // the modes that it weighs are solved four side by side, each lane to the bit as one alone;
-    // a mode takes its solution where the residual that it is judged by is the one solved.
+    // Of K, or of K held along its motions, refined in double words, the residuals of the modes
+    // that it weighs are solved four side by side, each lane to the bit as one alone; a mode
+    // takes its solution where the residual that it is judged by is the one solved, by the same
+    // factor.
     std::vector<std::vector<long double>> presolvedFor(numModes);
     std::vector<std::vector<DoubleWord>> presolved(numModes);
+    const bool byOwnK = !factor.heldMotions && factorOfK && &factor == &*factorOfK &&
+                        !(borderedBesideMoves && &factor == &*borderedBesideMoves) &&
+                        factor.shift == 0.0;
+    const bool refinedFailedBefore = refinedFailed;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (factor.heldMotions && factor.refined && factor.pivotWords.empty() && !factor.bordered &&
+    if ((factor.heldMotions || byOwnK) && factor.refined && !factor.bordered &&
         !factor.approximate() && !constrained && hasWideFusedVectors() &&
-        factor.placesOfWords.start.size() == static_cast<std::size_t>(n) + 1) {
+        (!factor.pivotWords.empty() ||
+         factor.placesOfWords.start.size() == static_cast<std::size_t>(n) + 1)) {
         std::vector<int> taken;
         for (int j = 0; j < numModes; ++j) {
             const double value = eigenvalues(j);
@@ -8106,12 +8112,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             for (int k = 0; k < n; ++k)
                 r[k] = exactProducts[static_cast<std::size_t>(j) * n + k] -
                        static_cast<long double>(value) * massProducts(k, j);
-            if (!(zeroModes && shareBeyond(*zeroModes, j) < 0.5))
+            if (factor.holdsMotions() && !(zeroModes && shareBeyond(*zeroModes, j) < 0.5))
                 deflation.deflate(r);
             taken.push_back(j);
         }
+        // A residual alone is solved alone, in fewer instructions than four lanes take.
         constexpr std::size_t width = 4;
-        for (std::size_t from = 0; from < taken.size(); from += width) {
+        for (std::size_t from = 0; from + 1 < taken.size(); from += width) {
             const std::size_t lanes = std::min(width, taken.size() - from);
             std::array<const std::vector<long double>*, width> forces{};
             std::array<std::vector<DoubleWord>, width> solutions;
@@ -8324,7 +8331,11 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
         const auto [energy, where] =
             inverseEnergy(residual, &along, ownFactor ? &factor : nullptr,
                           factor.heldMotions || !ownFactor ? &alongInWords : nullptr,
-                          ownFactor && solvedBefore(j) ? &presolved[j] : nullptr);
+                          (ownFactor || (byOwnK && refinedFailed == refinedFailedBefore &&
+                                         factorOfK && &factor == &*factorOfK)) &&
+                                  solvedBefore(j)
+                              ? &presolved[j]
+                              : nullptr);
         // Where K held along the motions weighs no residual of this shape, the weight of each
         // DOF's own stiffness stands, and the shape's share of those motions with it: beside a
         // penalty of 1e50 at the pin, a lattice's modes 1.172118e-04 and 1.785630e-04, each some
@@ -10758,7 +10769,51 @@ substituteInProfileWide(const std::vector<DoubleWord>& entries, const std::vecto
     }
 }
 
-/// `ModeCheck::refinedSolve` in double words of a factor within a profile, of up to four forces
+/// Of four lanes, `kept` where `taken` holds 0 in the lane, else `formed`: what skips a
+/// product with 0 leaves.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d
+blendWhereZero(__m256d taken, __m256d kept, __m256d formed) {
+    return _mm256_blendv_pd(formed, kept, _mm256_cmp_pd(taken, _mm256_setzero_pd(), _CMP_EQ_OQ));
+}
+
+/// `substitute` of a sparse factor in double words, of four right-hand sides a lane each; a
+/// lane whose entry is 0 skips its products, as one alone does.
+[[gnu::target("avx2,fma")]] void substituteWide(const std::vector<std::size_t>& lowerStart,
+                                                const std::vector<int>& lowerRow,
+                                                const std::vector<DoubleWord>& lower,
+                                                const std::vector<DoubleWord>& pivots,
+                                                std::vector<WideStored>& x) {
+    const int n = static_cast<int>(pivots.size());
+    for (int j = 0; j < n; ++j) {
+        const WideWord value = loaded(x[j]);
+        if (_mm256_movemask_pd(_mm256_cmp_pd(value.high, _mm256_setzero_pd(), _CMP_NEQ_UQ)) == 0)
+            continue;
+        for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p) {
+            WideStored& row = x[lowerRow[p]];
+            const WideWord before = loaded(row);
+            const WideWord after =
+                wideSum(before, wideNegated(wideProduct(wideOf(lower[p]), value)));
+            store(row, {blendWhereZero(value.high, before.high, after.high),
+                        blendWhereZero(value.high, before.low, after.low)});
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        store(x[i], wideQuotient(loaded(x[i]), wideOf(pivots[i])));
+    for (int j = n - 1; j >= 0; --j) {
+        const WideWord start = loaded(x[j]);
+        WideWordSum value{start.high, start.low};
+        for (std::size_t p = lowerStart[j]; p < lowerStart[j + 1]; ++p) {
+            const WideWord entry = loaded(x[lowerRow[p]]);
+            WideWordSum formed = value;
+            addWideProduct(formed, wideNegated(wideOf(lower[p])), entry);
+            value = {blendWhereZero(entry.high, value.high, formed.high),
+                     blendWhereZero(entry.high, value.error, formed.error)};
+        }
+        store(x[j], valueOf(value));
+    }
+}
+
+/// `ModeCheck::refinedSolve` in double words, of up to four forces
 /// side by side, a lane each, every lane the operations of one solution in their order: of each
 /// force, its solution in double words in the equations' order where its corrections converge in
 /// them, and none where they do not, which the solution alone takes further.
@@ -10797,8 +10852,12 @@ refinedSolvesWide(const Factor& factor, std::span<const std::vector<long double>
         active[lane] = true;
     for (int step = 0; step < steps; ++step) {
         d = r;
-        substituteInProfileWide(factor.words, factor.first, factor.start, factor.placesOfWords, d,
-                                sums);
+        if (factor.pivotWords.empty())
+            substituteInProfileWide(factor.words, factor.first, factor.start, factor.placesOfWords,
+                                    d, sums);
+        else
+            substituteWide(factor.lowerStart, factor.lowerRow, factor.lowerWords, factor.pivotWords,
+                           d);
         for (int i = 0; i < n; ++i)
             store(x[i], wideSum(loaded(x[i]), loaded(d[i])));
         // dᵀ(L·D·Lᵀ)d and xᵀK·x of each lane, as one solution sums them.
@@ -10995,7 +11054,7 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
     std::vector<DoubleWord> inWords;
     const bool wordsWanted = words && (!by || (by->refined && !by->approximate() && !by->bordered));
     std::vector<Quad> z;
-    if (solved && wordsWanted && by)
+    if (solved && wordsWanted)
         inWords = *solved;
     else
         z = by ? solve(*by, residual, &error, wordsWanted ? &inWords : nullptr)
