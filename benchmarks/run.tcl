@@ -322,17 +322,18 @@ proc modes {} {
     # The check's share of the instructions inside eigen, where the goal is 5 %: between 1.64 % and
     # 5.29 %, and of 6 bays and 30 storeys between 2.23 % and 5.96 %, where K·Φ took eight columns
     # a pass and moved its operands and sums a value at a time; in passes of up to 24 columns, the
-    # values moved four rows by four columns in vectors, between 1.54 % and 4.47 %, and between
-    # 2.09 % and 5.34 %. Each limit stands some 2e-4 above its figure.
+    # values moved four rows by four columns in vectors, and Φᵀ·M·Φ summed four shapes at a
+    # time, between 1.54 % and 4.47 %, and between 2.09 % and 5.32 %. Each limit stands some 2e-4
+    # above its figure.
     foreach {numModes limit} {
-        1 0.0156 2 0.0389 3 0.0387 4 0.0371 5 0.0457 6 0.0417 11 0.0443 12 0.0442 13 0.0446
+        1 0.0156 2 0.0389 3 0.0387 4 0.037 5 0.0456 6 0.0415 11 0.0437 12 0.0435 13 0.0446
         14 0.045 15 0.0444 16 0.0443 17 0.0441 18 0.0441 19 0.0389 20 0.0436 21 0.0434
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0212 2 0.045 3 0.0434 4 0.0434 5 0.0536 6 0.0496 11 0.0508 12 0.0484 13 0.0509
+        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0535 6 0.0494 11 0.05 12 0.0475 13 0.0509
         14 0.0486 15 0.0498 16 0.0473 17 0.049 18 0.0469 19 0.0498 20 0.0458 21 0.047
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
