@@ -254,58 +254,22 @@ proc modes {} {
     show "first mode, instructions" [instructionsOf tallFrame 1] <= 3e8
 
     puts "A plane frame of 20 bays and 61 storeys, 3,843 equations, whose rotations have no mass"
-    # The check's share of the instructions inside eigen, where the goal is 5 %. Of 2 modes it
-    # took 8.50e6 of 1.381e8: the search for a copy that the iteration missed 4.73e6, its two
-    # solutions 3.76e6 of them; K's rows for K·Φ 1.77e6, and K·Φ 9.7e5, of which 2.5e5 zeroed the
-    # operands twice; M·x, of a lumped M by a branch a row, 4.2e5. The rows made in fewer
-    # instructions an entry, 1.40e6, the operands written once, M·x through a mask in the widest
-    # vectors, 7.7e4, and M·1 into arrays not zeroed first: 7.58e6 of 1.346e8. The two solutions
-    # stay: a search of one step missed planted copies. Substituted by the factors in the widest
-    # vectors, each solution 1.86e6 -> 1.05e6, the call 1.135e8; the rows linked in the order
-    # added, 1.43e6 -> 1.33e6; the operands' pads without a call to fill memory, the search's
-    # products not zeroed first and its start drawn four numbers at a time, the modal masses of
-    # the round-off's judgement without a branch an entry: 5.57e6 of 1.128e8.
-    # The operands of four columns taken and given by loops of a count known to them, and Φᵀ·M·Φ
-    # by partial sums where the library's product of a few columns cost more than the sums: of 3
-    # modes 4.58 % where 4.79 %, and of 6 bays and 30 storeys, 630 equations, 5.27 % where 5.55 %
-    # (8.19e5 of 1.552e7: K's rows 2.07e5, the search's two solutions 2.27e5, K·Φ 8.5e4). K's
-    # rows of the entries as added, each linked to its row, took 2.07e5; as an element adds them a
-    # row at a time, each of its rows a run linked to the row, 1.56e5, and the share 4.94 %.
-    # Of every count 1-6 and 11-21, the share lay between 2.37 % and 4.61 %, and of 6 bays and 30
-    # storeys between 3.21 % and 5.48 %, 2 modes the most: 7.43e5 of 1.355e7, of which the search
-    # for a copy took 3.40e5, its two solutions 2.28e5, and the lowest Ritz pairs of its two and
-    # three iterates 1.75e4; the operands of K·Φ, two columns taken by a loop of the count given
-    # and padded to four, 2.5e4. Those of one to three columns taken by loops of a count known to
-    # them: 7.25e5 and 5.36 %, where the goal of 5 % is still missed; of 3,843 equations, 2 modes
-    # 4.51 %. K·Φ summed from the entries as the elements added them, K's rows not made for it:
-    # 6.44e5 of 1.345e7 and 4.79 %, and of 3,843 equations 4.09 %; of 1 to 15 modes each share
-    # fell, by up to 0.65 %, and of 16 to 21, whose three passes read a third more entries than
-    # the rows hold, each rose by up to 0.12 %. Where the iteration stops once every estimate is
-    # within machine precision, not at 0, the call of 16 modes of 3,843 equations takes 2.09e8
-    # instructions for 3.6e8, and the check, which searches for a missed copy from outside the
-    # modes found and the Ritz vectors converged beyond them, about as many as before, 1.13e7:
-    # its share rose to between 1.74 % and 6.04 %, and of 6 bays and 30 storeys to between 2.37 %
-    # and 6.92 %, above the goal of 5 %. The check of the stiffness kept summed each shape's modal
-    # mass for the penalties' round-off of a frame that has none and whose stiffness round-off ate
-    # nowhere, for no bound that it reads, and the separation of zero modes summed the modal
-    # masses before it asked whether any mode lies near 0: without those, between 1.65 % and
-    # 5.74 %, and of 6 bays and 30 storeys between 2.23 % and 6.53 %. The lengths, modal masses and
-    # weighed rows of the shapes, the norms of their residuals and the entries of Φᵀ·M·Φ were
-    # summed a shape at a time, each sum a chain that no vector could take in its order: summed
-    # four shapes side by side, a lane each, in the same order and to the same bits, between 1.64 %
-    # and 5.29 %, and of 6 bays and 30 storeys between 2.23 % and 5.96 %; a shape left alone is
-    # summed by itself, as its rows gathered into the vectors cost more than its sums. Each limit
-    # stands some 2e-4 above its figure.
+    # The check's share of the instructions inside eigen, where the goal is 5 %: between 1.64 % and
+    # 5.29 %, and of 6 bays and 30 storeys between 2.23 % and 5.96 %, where K·Φ took eight columns
+    # a pass and moved its operands and sums a value at a time; in passes of up to 24 columns, the
+    # values moved four rows by four columns in vectors, and Φᵀ·M·Φ summed four shapes at a
+    # time, between 1.54 % and 4.47 %, and between 2.09 % and 5.32 %. Each limit stands some 2e-4
+    # above its figure.
     foreach {numModes limit} {
-        1 0.0166 2 0.0401 3 0.0401 4 0.0398 5 0.0485 6 0.0446 11 0.0505 12 0.0509 13 0.0511
-        14 0.0517 15 0.0508 16 0.0532 17 0.0525 18 0.0525 19 0.0473 20 0.0523 21 0.0518
+        1 0.0156 2 0.0389 3 0.0387 4 0.037 5 0.0456 6 0.0415 11 0.0437 12 0.0435 13 0.0446
+        14 0.045 15 0.0444 16 0.0443 17 0.0441 18 0.0441 19 0.0389 20 0.0436 21 0.0434
     } {
         show "the check's share of $numModes modes" \
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0226 2 0.0466 3 0.0452 4 0.0471 5 0.0574 6 0.0537 11 0.0587 12 0.0567 13 0.0592
-        14 0.0567 15 0.0577 16 0.0579 17 0.0593 18 0.0568 19 0.0598 20 0.0559 21 0.057
+        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0535 6 0.0494 11 0.05 12 0.0475 13 0.0509
+        14 0.0486 15 0.0498 16 0.0473 17 0.049 18 0.0469 19 0.0498 20 0.0458 21 0.047
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit

@@ -192,6 +192,60 @@ double sumOfProducts(const double* x, const double* y, int count) {
     return dotProduct(x, y, count);
 }
 
+/// Σ x_k[i]·y[i] of four columns x_k and one y, each summed as `dotProduct` sums it, by the same
+/// partial sums in the same order: y is read once for the four.
+void fourSumsOfProducts(const std::array<const double*, 4>& x, const double* y, int count,
+                        double* sums) {
+    // The eight partial sums of each column, four to a vector.
+    using Quad = double __attribute__((vector_size(32)));
+    constexpr int lanes = 8;
+    Quad low[4] = {}, high[4] = {};
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Quad first, second;
+        std::memcpy(&first, y + i, sizeof first);
+        std::memcpy(&second, y + i + 4, sizeof second);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            Quad a, b;
+            std::memcpy(&a, x[k] + i, sizeof a);
+            std::memcpy(&b, x[k] + i + 4, sizeof b);
+            low[k] += a * first;
+            high[k] += b * second;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        double sum = 0.0;
+        if (count >= lanes) {
+            for (int lane = 0; lane < 4; ++lane)
+                sum += low[k][lane];
+            for (int lane = 0; lane < 4; ++lane)
+                sum += high[k][lane];
+        }
+        for (int tail = i; tail < count; ++tail)
+            sum += x[k][tail] * y[tail];
+        sums[k] = sum;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::flatten, gnu::target("avx2")]] void
+fourSumsOfProductsWide(const std::array<const double*, 4>& x, const double* y, int count,
+                       double* sums) {
+    fourSumsOfProducts(x, y, count, sums);
+}
+#endif
+
+/// `sumOfProducts` of four columns by one, in the widest vectors where the processor has them.
+void sumsOfProducts(const std::array<const double*, 4>& x, const double* y, int count,
+                    double* sums) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (SideBySide::hasWideVectors())
+        return fourSumsOfProductsWide(x, y, count, sums);
+#endif
+    fourSumsOfProducts(x, y, count, sums);
+}
+
 /// Of each column φ of `shapes`, with M·φ in `masses` and `rows` the row sums of |K|: Σφ², Σφ·Mφ
 /// and Σ|K|·φ², each in the order of the equations. Four columns are summed side by side where
 /// the processor has the widest vectors, each lane alone and no product fused with its sum: the
@@ -4535,9 +4589,20 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
     constexpr int mostSummed = 12;
     Matrix products(numModes, numModes);
     if (numModes <= mostSummed) {
-        for (int j = 0; j < numModes; ++j)
-            for (int i = 0; i <= j; ++i)
+        // Four shapes at a time against each M·φ, which is read once for them.
+        for (int j = 0; j < numModes; ++j) {
+            int i = 0;
+            for (; i + 4 <= j + 1; i += 4) {
+                double sums[4];
+                sumsOfProducts({shapes.column(i), shapes.column(i + 1), shapes.column(i + 2),
+                                shapes.column(i + 3)},
+                               massProducts.column(j), n, sums);
+                for (int k = 0; k < 4; ++k)
+                    products(i + k, j) = sums[k];
+            }
+            for (; i <= j; ++i)
                 products(i, j) = sumOfProducts(shapes.column(i), massProducts.column(j), n);
+        }
     } else if (n > 0) {
         const double one = 1.0, none = 0.0;
         dgemm_("T", "N", &numModes, &numModes, &n, &one, shapes.data(), &n, massProducts.data(), &n,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,12 @@ public:
     /// How many columns are taken at once, of `remaining`, at most `widest`: a wider pass reads
     /// the values fewer times, but adds up to a few columns of zeros.
     static int widthFor(int remaining, int widest) {
-        const int width = remaining > 12 ? 16 : remaining > 8 ? 12 : remaining > 4 ? 8 : 4;
+        const int width = remaining > 20   ? 24
+                          : remaining > 16 ? 20
+                          : remaining > 12 ? 16
+                          : remaining > 8  ? 12
+                          : remaining > 4  ? 8
+                                           : 4;
         return std::min(width, widest);
     }
 
@@ -56,13 +62,12 @@ public:
             default: takeFour.template operator()<4>();
             }
         } else {
-            for (int i = 0; i < n; ++i) {
-                double* row = operands.get() + static_cast<std::size_t>(i) * width;
-                for (int j = 0; j < count; ++j)
-                    row[j] = from[i + j * columnStep];
-                if (count < width)
-                    writePads(row + count, width - count);
-            }
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (hasWideVectors())
+                layColumnsWide(from, columnStep);
+            else
+#endif
+                layColumns(from, columnStep);
         }
         if (scattered) {
             products.assign(size, 0.0);
@@ -132,6 +137,48 @@ public:
         }
     }
 
+    /// Gives rows laid side by side, `Width` values a row, to the `count` columns of `into` from
+    /// its first, `step` apart: four rows of four columns at a time, turned in vectors, where a
+    /// value at a time took four or five instructions.
+    template <int Width>
+    static void giveLaid(const double* laid, int n, int count, double* into, std::size_t step) {
+        using Quad = double __attribute__((vector_size(32)));
+        for (int lane = 0; 4 * lane < count; ++lane) {
+            const int columns = std::min(4, count - 4 * lane);
+            // The places of the lane's columns, of those that it has.
+            double* const to = into + 4 * static_cast<std::size_t>(lane) * step;
+            double* const to1 = columns > 1 ? to + step : to;
+            double* const to2 = columns > 2 ? to + 2 * step : to;
+            double* const to3 = columns > 3 ? to + 3 * step : to;
+            const double* from = laid + 4 * lane;
+            int i = 0;
+            for (; i + 4 <= n; i += 4, from += 4 * Width) {
+                Quad a, b, c, d;
+                std::memcpy(&a, from, sizeof a);
+                std::memcpy(&b, from + Width, sizeof b);
+                std::memcpy(&c, from + 2 * Width, sizeof c);
+                std::memcpy(&d, from + 3 * Width, sizeof d);
+                const Quad low01 = __builtin_shufflevector(a, b, 0, 4, 2, 6),
+                           high01 = __builtin_shufflevector(a, b, 1, 5, 3, 7),
+                           low23 = __builtin_shufflevector(c, d, 0, 4, 2, 6),
+                           high23 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+                const Quad first = __builtin_shufflevector(low01, low23, 0, 1, 4, 5),
+                           second = __builtin_shufflevector(high01, high23, 0, 1, 4, 5),
+                           third = __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
+                           fourth = __builtin_shufflevector(high01, high23, 2, 3, 6, 7);
+                switch (columns) {
+                case 4: std::memcpy(to3 + i, &fourth, sizeof fourth); [[fallthrough]];
+                case 3: std::memcpy(to2 + i, &third, sizeof third); [[fallthrough]];
+                case 2: std::memcpy(to1 + i, &second, sizeof second); [[fallthrough]];
+                default: std::memcpy(to + i, &first, sizeof first);
+                }
+            }
+            for (; i < n; ++i, from += Width)
+                for (int j = 0; j < columns; ++j)
+                    to[j * step + i] = from[j];
+        }
+    }
+
     /// Gives the products scattered to y and absolute, at the columns taken.
     void give(Matrix& y, Matrix& absolute) const {
         for (int i = 0; i < n; ++i) {
@@ -168,17 +215,51 @@ public:
     std::vector<double> products, sizes;
 
 private:
-    /// Zeros at the `count` places from `row`. A width is the least multiple of four that takes
-    /// the columns, so that a row has three at most: each is written alone, where a loop of them
-    /// became a call to fill memory, a dozen instructions a row.
-    static void writePads(double* row, int count) {
-        switch (count) {
-        case 3: row[2] = 0.0; [[fallthrough]];
-        case 2: row[1] = 0.0; [[fallthrough]];
-        case 1: row[0] = 0.0; return;
-        default: std::fill_n(row, count, 0.0);
+    /// Lays the columns taken, `step` apart from `from`, into the operands' rows, zeros beyond
+    /// the last: four rows of four columns at a time, turned in vectors, where a value at a time
+    /// took seven instructions.
+    void layColumns(const double* from, std::size_t step) {
+        using Quad = double __attribute__((vector_size(32)));
+        const Quad zeros = {};
+        for (int lane = 0; 4 * lane < width; ++lane) {
+            const int columns = std::max(0, std::min(4, count - 4 * lane));
+            const double* const column =
+                columns > 0 ? from + 4 * static_cast<std::size_t>(lane) * step : nullptr;
+            double* to = operands.get() + 4 * lane;
+            int i = 0;
+            for (; i + 4 <= n; i += 4, to += 4 * static_cast<std::size_t>(width)) {
+                Quad a = zeros, b = zeros, c = zeros, d = zeros;
+                switch (columns) {
+                case 4: std::memcpy(&d, column + 3 * step + i, sizeof d); [[fallthrough]];
+                case 3: std::memcpy(&c, column + 2 * step + i, sizeof c); [[fallthrough]];
+                case 2: std::memcpy(&b, column + step + i, sizeof b); [[fallthrough]];
+                case 1: std::memcpy(&a, column + i, sizeof a); [[fallthrough]];
+                default: break;
+                }
+                const Quad low01 = __builtin_shufflevector(a, b, 0, 4, 2, 6),
+                           high01 = __builtin_shufflevector(a, b, 1, 5, 3, 7),
+                           low23 = __builtin_shufflevector(c, d, 0, 4, 2, 6),
+                           high23 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+                const Quad rows[4] = {__builtin_shufflevector(low01, low23, 0, 1, 4, 5),
+                                      __builtin_shufflevector(high01, high23, 0, 1, 4, 5),
+                                      __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
+                                      __builtin_shufflevector(high01, high23, 2, 3, 6, 7)};
+#pragma GCC unroll 4
+                for (int k = 0; k < 4; ++k)
+                    std::memcpy(to + static_cast<std::size_t>(k) * width, &rows[k], sizeof rows[k]);
+            }
+            for (; i < n; ++i, to += width)
+                for (int j = 0; j < 4; ++j)
+                    to[j] = j < columns ? column[j * step + i] : 0.0;
         }
     }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    [[gnu::flatten, gnu::target("avx2")]] void layColumnsWide(const double* from,
+                                                              std::size_t step) {
+        layColumns(from, step);
+    }
+#endif
 
     /// The columns taken, a row of `width` after another, and the room made for them.
     std::unique_ptr<double[]> operands;
@@ -190,7 +271,9 @@ private:
         case 4: pass.template operator()<4>(); break;
         case 8: pass.template operator()<8>(); break;
         case 12: pass.template operator()<12>(); break;
-        default: pass.template operator()<16>();
+        case 16: pass.template operator()<16>(); break;
+        case 20: pass.template operator()<20>(); break;
+        default: pass.template operator()<24>();
         }
     }
 

@@ -436,7 +436,7 @@ void ArpackSOE::AddedMatrix::multiply(const double* x, double* y, double* absolu
 // times; one column or two take them alone, as a pass of four would add zeros, and so do the
 // columns of a lumped matrix without the sizes, a term a row.
 namespace {
-constexpr int widestSideBySide = 8, fewestSideBySide = 3;
+constexpr int widestSideBySide = 8, fewestSideBySide = 3, widestAsAdded = 24;
 } // namespace
 
 void ArpackSOE::AddedMatrix::multiply(const Matrix& x, Matrix& y, Matrix& absolute) const {
@@ -505,8 +505,8 @@ constexpr std::uint64_t allButSign = ~(std::uint64_t{1} << 63);
 // sums cancel it. Of one product of a few columns, the rows cost more than the product itself: for
 // the 630 equations of a plane frame, K's rows took 1.65e5 instructions and the product of two
 // modes and the ones 9.9e4, where the entries' product takes 1.84e5. Each pass reads a third more
-// entries than the rows hold: the check of 16 modes of 3,843 equations, three passes, took 1.137e7
-// instructions where 1.108e7.
+// entries than the rows hold, and each of its runs and rows costs some twenty instructions beside
+// its entries: a pass takes up to 24 columns, where passes of eight took up to 1.8 times as many.
 void ArpackSOE::AddedMatrix::multiplyAsAdded(const Matrix& x, Matrix& y, Matrix& absolute) const {
     const int size = y.noRows(), count = static_cast<int>(runs.size());
     // Each row's runs linked in the order added, as `makeRows` links them.
@@ -525,11 +525,17 @@ void ArpackSOE::AddedMatrix::multiplyAsAdded(const Matrix& x, Matrix& y, Matrix&
     const int* const addedColumn = addedColumns.data();
     const double* const addedValue = addedValues.data();
     SideBySide side;
+    // Each row's sums and sizes, laid side by side as the operands are, then turned into y's
+    // columns.
+    const int widest = SideBySide::widthFor(x.noCols(), widestAsAdded);
+    const auto laidArea =
+        std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(size) * widest);
     for (int first = 0; first < x.noCols(); first += side.width) {
-        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widestSideBySide), false);
+        side.take(x, first, SideBySide::widthFor(x.noCols() - first, widestAsAdded), false);
         side.dispatch(
             [&]<int Width>() {
                 constexpr int numLanes = Width / 4;
+                constexpr bool inRegisters = numLanes <= 4;
                 constexpr LaneBits magnitude = {allButSign, allButSign, allButSign, allButSign};
                 const double* __restrict const operands = side.operandsOf(0);
                 const int* __restrict const columnOf = addedColumn;
@@ -537,44 +543,84 @@ void ArpackSOE::AddedMatrix::multiplyAsAdded(const Matrix& x, Matrix& y, Matrix&
                 const Run* __restrict const runOf = run;
                 const int* __restrict const firstRun = firstOf;
                 const int* __restrict const nextRun = next;
-                const int given = side.count;
-                double* const into = y.column(first);
-                double* const sizesInto = absolute.column(first);
-                const auto step = static_cast<std::size_t>(y.noRows()),
-                           sizesStep = static_cast<std::size_t>(absolute.noRows());
+                double* __restrict const laidSums = laidArea.get();
+                double* __restrict const laidSizes =
+                    laidArea.get() + static_cast<std::size_t>(size) * Width;
                 for (int row = 0; row < size; ++row) {
-                    Lanes sums[numLanes] = {}, sizes[numLanes] = {};
+                    double* const sumsTo = laidSums + static_cast<std::size_t>(row) * Width;
+                    double* const sizesTo = laidSizes + static_cast<std::size_t>(row) * Width;
+                    // Past four lanes the row's sums are kept in its laid row, the runs' terms
+                    // alone in registers.
+                    Lanes sums[inRegisters ? numLanes : 1] = {},
+                                                        sizes[inRegisters ? numLanes : 1] = {};
+                    if constexpr (!inRegisters) {
+                        const Lanes zeros = {};
+#pragma GCC unroll 8
+                        for (int lane = 0; lane < numLanes; ++lane) {
+                            std::memcpy(sumsTo + 4 * lane, &zeros, sizeof zeros);
+                            std::memcpy(sizesTo + 4 * lane, &zeros, sizeof zeros);
+                        }
+                    }
                     for (int r = firstRun[row]; r >= 0; r = nextRun[r]) {
-                        Lanes terms[numLanes] = {}, termSizes[numLanes] = {};
-                        for (int entry = runOf[r].first, last = runOf[r].end; entry < last;
-                             ++entry) {
+                        int entry = runOf[r].first;
+                        const int last = runOf[r].end;
+                        if (entry == last)
+                            continue;
+                        // A run's sums start from its first term, not from 0 and the term: they
+                        // differ only where every term is -0, whose sum the row's, from +0, adds
+                        // as +0 all the same.
+                        Lanes terms[numLanes], termSizes[numLanes];
+                        const auto addTerms = [&]<bool First>() {
                             const double* const from =
                                 operands + static_cast<std::size_t>(columnOf[entry]) * Width;
                             const double value = valueOf[entry];
-#pragma GCC unroll 4
+#pragma GCC unroll 8
                             for (int lane = 0; lane < numLanes; ++lane) {
                                 Lanes operand;
                                 std::memcpy(&operand, from + 4 * lane, sizeof operand);
                                 const Lanes term = value * operand;
-                                terms[lane] += term;
-                                termSizes[lane] += reinterpret_cast<Lanes>(
+                                const Lanes termSize = reinterpret_cast<Lanes>(
                                     reinterpret_cast<LaneBits>(term) & magnitude);
+                                if constexpr (First) {
+                                    terms[lane] = term;
+                                    termSizes[lane] = termSize;
+                                } else {
+                                    terms[lane] += term;
+                                    termSizes[lane] += termSize;
+                                }
+                            }
+                        };
+                        addTerms.template operator()<true>();
+                        for (++entry; entry < last; ++entry)
+                            addTerms.template operator()<false>();
+#pragma GCC unroll 8
+                        for (int lane = 0; lane < numLanes; ++lane) {
+                            if constexpr (inRegisters) {
+                                sums[lane] += terms[lane];
+                                sizes[lane] += termSizes[lane];
+                            } else {
+                                Lanes sum, sumOfSizes;
+                                std::memcpy(&sum, sumsTo + 4 * lane, sizeof sum);
+                                std::memcpy(&sumOfSizes, sizesTo + 4 * lane, sizeof sumOfSizes);
+                                sum += terms[lane];
+                                sumOfSizes += termSizes[lane];
+                                std::memcpy(sumsTo + 4 * lane, &sum, sizeof sum);
+                                std::memcpy(sizesTo + 4 * lane, &sumOfSizes, sizeof sumOfSizes);
                             }
                         }
+                    }
+                    if constexpr (inRegisters) {
 #pragma GCC unroll 4
                         for (int lane = 0; lane < numLanes; ++lane) {
-                            sums[lane] += terms[lane];
-                            sizes[lane] += termSizes[lane];
+                            std::memcpy(sumsTo + 4 * lane, &sums[lane], sizeof sums[lane]);
+                            std::memcpy(sizesTo + 4 * lane, &sizes[lane], sizeof sizes[lane]);
                         }
                     }
-                    double sumsOfRow[Width], sizesOfRow[Width];
-                    std::memcpy(sumsOfRow, sums, sizeof sums);
-                    std::memcpy(sizesOfRow, sizes, sizeof sizes);
-                    for (int j = 0; j < given; ++j) {
-                        into[row + j * step] = sumsOfRow[j];
-                        sizesInto[row + j * sizesStep] = sizesOfRow[j];
-                    }
                 }
+                SideBySide::giveLaid<Width>(laidSums, size, side.count, y.column(first),
+                                            static_cast<std::size_t>(y.noRows()));
+                SideBySide::giveLaid<Width>(laidSizes, size, side.count, absolute.column(first),
+                                            static_cast<std::size_t>(absolute.noRows()));
             },
             true);
     }
