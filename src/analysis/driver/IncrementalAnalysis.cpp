@@ -213,6 +213,32 @@ long double rowForce(const Matrix& tangent, const ID& id, int size, int n, const
     return force;
 }
 
+// The pivot of a bar's tangent whose axis is inclined to the DOFs of `id` among the first `n`
+// equations, or -1: a bar along a DOF has entries ±EA/L and 0 alone, which round-off leaves of
+// rank one. A beam's or a continuum's tangent fails the first test, on the diagonal, at once.
+int inclinedBarPivot(const Matrix& tangent, const ID& id, int n) {
+    constexpr double barUnits = 1e3, eps = std::numeric_limits<double>::epsilon();
+    const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+    if (size < 2)
+        return -1;
+    int pivot = 0;
+    for (int a = 1; a < size; ++a)
+        if (tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    const double largest = tangent(pivot, pivot);
+    if (!(largest > 0.0))
+        return -1;
+    for (int a = 0; a < size; ++a)
+        if (!(std::abs(tangent(a, a) - tangent(a, pivot) / largest * tangent(a, pivot)) <=
+              barUnits * eps * largest))
+            return -1;
+    bool inclined = false;
+    for (int a = 0; a < size && !inclined; ++a)
+        inclined = id(a) >= 0 && id(a) < n && tangent(a, pivot) != 0.0 &&
+                   std::abs(tangent(a, pivot)) != largest;
+    return inclined && isBar(tangent, size) ? pivot : -1;
+}
+
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
@@ -467,6 +493,20 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
                         theEigenSOE->getClassType(), ", ", eigenvalues(mode),
                         ", is not a mode of the model: its eigenvalue is no finite number, beyond "
                         "the largest double or undetermined\n");
+
+    // Where a bar's round-off may hold a DOF across its axis, the count of the assembled K below
+    // the modes is that of another model, which may lack a mode that the slide across the bar
+    // gives: the model with such bars held rigid counts it. Beside a bar of 1e200 from a pin to a
+    // node tied to another, a truss's lowest two came out 0 5e-07 with success for 0 2.104968e-08.
+    double holding = 0.0;
+    if (reportHeldAcrossStiffBars(eigenvalues, shapes, generalized, holding))
+        return modelRefused;
+    if (holding > 0.0 && findSmallest) {
+        ModeCheck modes(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
+        if ((!generalized || modes.massIsDiagonal()) &&
+            reportMissedInRigidLimit(eigenvalues, name, holding, generalized))
+            return modelRefused;
+    }
     theAnalysisModel.setNumEigenvectors(numModes);
     for (int mode = 1; mode <= numModes; ++mode)
         theAnalysisModel.setEigenvector(
@@ -1624,9 +1664,13 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         if (element.multiplyStiffnessExactly(unit, column))
             theEigenSOE->addBarAxis(column);
     };
+    inclinedBarsAssembled = false;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const Matrix& tangent = stiffnessOf(element);
         formedStiffnesses.add(tangent);
+        if (!inclinedBarsAssembled)
+            inclinedBarsAssembled =
+                inclinedBarPivot(tangent, element.getID(), theAnalysisModel.getNumEqn()) >= 0;
         if (!isMultiplier.empty() && !element.holdsElement())
             stiffnessRoundOff.tieByMultipliers(tangent, element.getID(), isMultiplier);
         // A penalty wraps no element: the cast, some 120 instructions, is of those alone.
@@ -2279,6 +2323,271 @@ bool IncrementalAnalysis::boundInRigidLimit(const Vector& shape, double eigenval
     const long double allowedShift = digitsGiven * eigenvalue;
     return std::sqrt(beyond / modalMass) <= allowedShift && give / modalMass <= allowedShift &&
            roundOff / modalMass <= allowedShift;
+}
+
+// A bar's tangent, EA/L of the products of its direction cosines rounded entry by entry, is no
+// longer of rank one: its round-off, some ε·EA/L, stiffens the DOFs at its ends across its axis,
+// where the bar gives no force at all. Beside a bar some 1e16 times stiffer than the elements at
+// its ends that round-off is a support across the bar, and a mode of the assembled K holds the
+// end still where the model lets it slide about the other: a truss's node on an inclined bar of
+// 1e100, its other end pinned, gave 122.8269, the mode with the node held, for 10.76422 under
+// every system and solver, each check passing it by the elements' K, which hold the same
+// round-off. Such a bar carries a force only along its axis, whatever its stiffness: where the
+// force that the other elements and the inertia leave at its ends has a part across the axis,
+// the mode needs the round-off's hold, and the model, free of it, gives by that force as the
+// stiffness and inertia at the DOF let it: the energy of that give, the force squared over them,
+// beyond the digits given of the mode's, is what the mode is not the model's by. A bar whose
+// round-off is small beside the stiffness and inertia at the DOF cannot hold it, and the checks
+// of the modes bound what it moves; a DOF that multipliers constrain is held by them.
+bool IncrementalAnalysis::reportHeldAcrossStiffBars(const Vector& eigenvalues, const Matrix& shapes,
+                                                    bool generalized, double& holding) {
+    holding = 0.0;
+    // The round-off of a bar's entries, some units of ε of each, taken generously; it may hold a
+    // DOF where it is `crossShare` of the stiffness and inertia beside it. A force across the axis
+    // within `noiseUnits` of ε of the forces beside it is their round-off.
+    constexpr double roundOffUnits = 8.0, crossShare = 1.0, noiseUnits = 1e3, digitsGiven = 1e-7;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min(shapes.noRows(), theAnalysisModel.getNumEqn());
+    if (!inclinedBarsAssembled || n == 0 || shapes.noCols() == 0)
+        return false;
+    // The tangents as assembled, formed once more only where they were not kept.
+    std::vector<Matrix> formed =
+        formedStiffnesses.matrices(static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
+    if (formed.empty())
+        for (FE_Element& element : theAnalysisModel.getFEs())
+            formed.push_back(stiffnessOf(element));
+    struct Bar {
+        FE_Element* element;
+        const Matrix* tangent;
+        int pivot;
+    };
+    struct Other {
+        FE_Element* element;
+        const Matrix* tangent;
+    };
+    // The bars whose axis is inclined to the DOFs; the other elements' diagonals, and each bar's,
+    // apart.
+    std::vector<Bar> bars;
+    std::vector<std::vector<std::pair<int, int>>> barsAt(n); // a bar and its entry
+    std::vector<long double> diagonal(n, 0.0L);
+    std::vector<Other> rest;
+    std::vector<bool> byMultipliers(n, false);
+    std::size_t index = 0;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        if (index >= formed.size())
+            return false;
+        const Matrix& tangent = formed[index++];
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        // A multiplier wraps no element: the cast is of those alone.
+        if (!element.holdsElement() && dynamic_cast<const LagrangeFE*>(&element))
+            for (int a = 0; a < id.Size(); ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    byMultipliers[id(a)] = true;
+        const int pivot = inclinedBarPivot(tangent, id, n);
+        if (pivot < 0) {
+            rest.push_back({&element, &tangent});
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n)
+                    diagonal[id(a)] += std::abs(tangent(a, a));
+            continue;
+        }
+        for (int a = 0; a < size; ++a)
+            if (id(a) >= 0 && id(a) < n)
+                barsAt[id(a)].emplace_back(static_cast<int>(bars.size()), a);
+        bars.push_back({&element, &tangent, pivot});
+    }
+    if (bars.empty())
+        return false;
+    std::vector<long double> net(n), magnitude(n);
+    std::vector<std::vector<long double>> barNet(bars.size()), barMagnitude(bars.size());
+    const auto forcesOf = [&](const FE_Element& element, const Matrix& tangent, const Vector& shape,
+                              auto&& take) {
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < size; ++a) {
+            long double sum = 0.0L, sumOfSizes = 0.0L;
+            for (int b = 0; b < size; ++b)
+                if (id(b) >= 0 && id(b) < n) {
+                    const long double term = static_cast<long double>(tangent(a, b)) * shape(id(b));
+                    sum += term;
+                    sumOfSizes += std::abs(term);
+                }
+            take(a, id(a), sum, sumOfSizes);
+        }
+    };
+    // The smallest eigenvalue found that is not 0 gives a mode of 0 the size of its inertia.
+    double smallest = 0.0;
+    for (int mode = 0; mode < eigenvalues.Size(); ++mode)
+        if (const double size = std::abs(eigenvalues(mode));
+            size > 0.0 && std::isfinite(size) && (smallest == 0.0 || size < smallest))
+            smallest = size;
+    for (int mode = 0; mode < shapes.noCols() && mode < eigenvalues.Size(); ++mode) {
+        const Vector shape(std::span<const double>(shapes.column(mode), shapes.noRows()));
+        const double eigenvalue = eigenvalues(mode);
+        if (!std::isfinite(eigenvalue))
+            continue;
+        const double scale = eigenvalue != 0.0 ? std::abs(eigenvalue) : smallest;
+        if (!(scale > 0.0))
+            continue;
+        // The forces of the elements but the inclined bars, and the inertia's, at each DOF, net
+        // and in magnitude, entry by entry; each bar's own apart.
+        std::fill(net.begin(), net.end(), 0.0L);
+        std::fill(magnitude.begin(), magnitude.end(), 0.0L);
+        long double modalEnergy = 0.0L, largestInertia = 0.0L;
+        for (int k = 0; k < n; ++k) {
+            const double mass = generalized ? std::abs(stiffnessRoundOff.massAt(k)) : 1.0;
+            const long double inertia = static_cast<long double>(eigenvalue) * mass * shape(k);
+            net[k] -= inertia;
+            magnitude[k] += std::abs(inertia);
+            modalEnergy += static_cast<long double>(scale) * mass * shape(k) * shape(k);
+            largestInertia = std::max(largestInertia,
+                                      std::abs(static_cast<long double>(scale) * mass * shape(k)));
+        }
+        for (const Other& other : rest)
+            forcesOf(*other.element, *other.tangent, shape,
+                     [&](int, int k, long double sum, long double size) {
+                         if (k >= 0 && k < n) {
+                             net[k] += sum;
+                             magnitude[k] += size;
+                         }
+                     });
+        for (std::size_t b = 0; b < bars.size(); ++b) {
+            barNet[b].assign(bars[b].element->getID().Size(), 0.0L);
+            barMagnitude[b].assign(bars[b].element->getID().Size(), 0.0L);
+            forcesOf(*bars[b].element, *bars[b].tangent, shape,
+                     [&](int a, int, long double sum, long double size) {
+                         barNet[b][a] = sum;
+                         barMagnitude[b][a] = size;
+                     });
+        }
+        for (std::size_t b = 0; b < bars.size(); ++b) {
+            const Matrix& tangent = *bars[b].tangent;
+            const ID& id = bars[b].element->getID();
+            const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            const long double largest = tangent(bars[b].pivot, bars[b].pivot);
+            const long double roundOff = roundOffUnits * eps * largest;
+            // What the bar must carry at each of its DOFs, the force that all else leaves there,
+            // and the size of the forces beside it and of the stiffness and inertia that resist it.
+            std::vector<long double> needed(size, 0.0L), beside(size, 0.0L), resisting(size, 0.0L);
+            long double along = 0.0L, axisLength = 0.0L;
+            for (int a = 0; a < size; ++a) {
+                const int k = id(a);
+                if (k < 0 || k >= n || byMultipliers[k])
+                    continue;
+                const double mass = generalized ? std::abs(stiffnessRoundOff.massAt(k)) : 1.0;
+                needed[a] = -net[k];
+                beside[a] = magnitude[k];
+                resisting[a] = diagonal[k] + static_cast<long double>(scale) * mass;
+                for (const auto& [other, entry] : barsAt[k])
+                    if (other != static_cast<int>(b)) {
+                        needed[a] -= barNet[other][entry];
+                        beside[a] += barMagnitude[other][entry];
+                        resisting[a] += std::abs((*bars[other].tangent)(entry, entry));
+                    }
+                const long double axis = tangent(a, bars[b].pivot);
+                along += axis * needed[a];
+                axisLength += axis * axis;
+            }
+            if (!(axisLength > 0.0L))
+                continue;
+            // The force across the axis is the part of those at its free DOFs that the axis
+            // leaves, of what the mode leaves the bar to carry and of what the bar itself gives,
+            // its round-off: a force across that the mode needs and the round-off gives holds it.
+            const long double besideBar = *std::max_element(beside.begin(), beside.end());
+            long double ownAlong = 0.0L;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)])
+                    ownAlong += tangent(a, bars[b].pivot) * barNet[b][a];
+            std::vector<long double> need(size, 0.0L), own(size, 0.0L);
+            bool mayHold = false;
+            for (int a = 0; a < size; ++a) {
+                const int k = id(a);
+                if (k < 0 || k >= n || byMultipliers[k])
+                    continue;
+                const long double axis = tangent(a, bars[b].pivot);
+                need[a] = needed[a] - axis * along / axisLength;
+                own[a] = barNet[b][a] - axis * ownAlong / axisLength;
+                mayHold = mayHold || roundOff >= crossShare * resisting[a];
+            }
+            if (!mayHold)
+                continue;
+            holding = holding == 0.0 ? static_cast<double>(largest)
+                                     : std::min(holding, static_cast<double>(largest));
+            // The give of the model, free of that hold, by a force f across: the least of
+            // ½·dᵀ·D·d - fᵀ·d over the motions d at the bar's free DOFs that leave its axis u
+            // unstrained, D the stiffness and inertia beside the bar at each, a DOF of neither as
+            // one of `freeShare` of the most: |g - w·(wᵀ·g)/(wᵀ·w)|² of g = D^(-1/2)·f and
+            // w = D^(-1/2)·u, summed as a vector, that a DOF of little D leaves the rest their
+            // digits.
+            constexpr long double freeShare = 1e-30L;
+            long double most = 0.0L;
+            for (int a = 0; a < size; ++a)
+                most = std::max(most, resisting[a]);
+            const long double least = most > 0.0L ? freeShare * most : 1.0L;
+            const auto giveBy = [&](const std::vector<long double>& across) {
+                std::vector<long double> g(size, 0.0L), w(size, 0.0L);
+                long double wg = 0.0L, ww = 0.0L;
+                for (int a = 0; a < size; ++a) {
+                    const int k = id(a);
+                    if (k < 0 || k >= n || byMultipliers[k])
+                        continue;
+                    const long double root = std::sqrt(std::max(resisting[a], least));
+                    g[a] = across[a] / root;
+                    w[a] = tangent(a, bars[b].pivot) / root;
+                    wg += w[a] * g[a];
+                    ww += w[a] * w[a];
+                }
+                long double sum = 0.0L;
+                for (int a = 0; a < size; ++a) {
+                    const long double left = g[a] - (ww > 0.0L ? w[a] * wg / ww : 0.0L);
+                    sum += left * left;
+                }
+                return sum;
+            };
+            const long double byNeed = giveBy(need), byOwn = giveBy(own);
+            const long double give = std::min(byNeed, byOwn);
+            const std::vector<long double>& across = byNeed < byOwn ? need : own;
+            // Named at the DOF of the largest force across that the round-off holds, one whose
+            // stiffness or inertia it ate before one that has none.
+            long double largestAcross = 0.0L;
+            int heldAt = -1;
+            bool heldAtResisting = false;
+            for (int a = 0; a < size; ++a) {
+                if (id(a) < 0 || id(a) >= n || byMultipliers[id(a)] ||
+                    !(roundOff >= crossShare * resisting[a]))
+                    continue;
+                const bool resists = resisting[a] > 0.0L;
+                if ((resists && !heldAtResisting) ||
+                    (resists == heldAtResisting && std::abs(across[a]) > largestAcross)) {
+                    largestAcross = std::abs(across[a]);
+                    heldAt = a;
+                    heldAtResisting = resists;
+                }
+            }
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)] &&
+                    roundOff >= crossShare * resisting[a])
+                    largestAcross = std::max(largestAcross, std::abs(across[a]));
+            if (heldAt < 0 || !(largestAcross > noiseUnits * eps * besideBar) ||
+                !(largestAcross > digitsGiven * largestInertia) ||
+                !(give > digitsGiven * modalEnergy))
+                continue;
+            const int k = id(heldAt);
+            report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
+            reportPlaceOf(theAnalysisModel, k);
+            reportBeside(static_cast<double>(largest / resisting[heldAt]),
+                         stiffnessRoundOff.diagonalAt(k));
+            report(", across an inclined bar that gives no force there but by its round-off, "
+                   "and mode ",
+                   mode + 1, " needs that force: its eigenvalue, ", eigenvalue,
+                   ", is not the model's to the digits given. Tie such nodes with equalDOF or "
+                   "rigidLink, or keep a stiff part within some 1e12 times the stiffness "
+                   "beside it\n");
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IncrementalAnalysis::reportGiveOfEatenSupports(const Vector& eigenvalues, const Matrix& shapes,

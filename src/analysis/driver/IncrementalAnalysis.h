@@ -212,6 +212,11 @@ private:
     /// Whether the eigenvalue of `shape` is one of the model whose stiff parts, which the shape
     /// leaves unstrained, are rigid, to the digits given, and those parts' give moves it less.
     bool boundInRigidLimit(const Vector& shape, double eigenvalue, bool generalized);
+    /// Refuses the modes found where one needs a bar's round-off across its axis to hold a DOF:
+    /// see the definition.
+    /// `holding`, where some bar may hold a DOF so, is set to the least stiffness of those bars.
+    bool reportHeldAcrossStiffBars(const Vector& eigenvalues, const Matrix& shapes,
+                                   bool generalized, double& holding);
     ElementStrain strainOf(const Vector& shape);
     /// φᵀ·M·φ of the diagonal of M, or φᵀ·φ of the standard problem.
     double modalMassOf(const Vector& shape, bool generalized) const;
@@ -293,6 +298,8 @@ private:
     EquationParts stiffnessParts;
     /// Those stiffnesses, for the check of the modes.
     FormedStiffnesses formedStiffnesses;
+    /// Whether the last assembly met a bar whose axis is inclined to the DOFs.
+    bool inclinedBarsAssembled = false;
     /// The equations of the Lagrange multipliers at the last set-up, for the check of the modes.
     ID multiplierList;
     /// Whether the last refusal of `checkStiffnessKept` was of a mode that moves a stiffness that

@@ -10698,3 +10698,111 @@ scenario "the residual at a DOF whose inertia outweighs its stiffness is weighed
     modesAgree [eigen -fullGenLapack -findLargest 5] \
         {8.86271874016e+20 1.37931034483e+21 7.08046044966e+21 1.27586528612e+27 2.56326727909e+38}
 }
+
+# A node on an inclined bar of `stiff` from a pin, free to slide about it, and bars of 100 to a
+# node on rollers: the rounded entries of the bar's EA/L [c² cs; cs s²] give it a stiffness of
+# some ε·EA/L across its axis, and beside 1e100 that holds the node still.
+proc nodeOnInclinedBar {stiff} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 1 1
+    node 2 4 2
+    node 3 0 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 $stiff
+    element truss 1 1 3 1 1
+    element truss 2 1 2 1 2
+    element truss 3 2 3 1 1
+    mass 1 1 0
+    mass 2 1 0
+    mass 3 1 1e3
+    fix 2 1 1
+    fix 3 0 1
+}
+
+# The same in space: the bar rises to node 2 at (4, 2, 2), and node 1, held in z, slides about
+# it as before.
+proc nodeOnInclinedSpaceBar {} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 1 1 0
+    node 2 4 2 2
+    node 3 0 1 0
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 1e100
+    element truss 1 1 3 1 1
+    element truss 2 1 2 1 2
+    element truss 3 2 3 1 1
+    mass 1 1 0 0
+    mass 3 1 1e3 0
+    fix 2 1 1 1
+    fix 3 0 1 1
+    fix 1 0 0 1
+}
+
+# A lattice whose node 4, tied to node 1 along x, slides about a pin across a bar of 1e200, and
+# whose lowest mode is that slide.
+proc tiedNodeOnInclinedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 3 0  3 6 0  4 0 1  5 3 1  6 6 1} {
+        node $tag $x $y
+    }
+    foreach {tag i j k rho} {
+        1 1 4 1e12 1  2 2 5 1e-6 1  3 3 6 0 0  4 1 2 1e-6 1  5 4 5 1e-3 1
+        6 4 2 1e200 1e3  7 2 3 100 1e3  8 5 6 1e9 0  9 2 6 1e3 0
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag -rho $rho
+    }
+    fix 2 1 1
+    fix 3 1 0
+    fix 6 1 1
+    equalDOF 4 1 1
+}
+
+scenario "a node that only an inclined stiff bar's round-off holds across it is refused" {
+    # Each call gave 122.8269, the mode with node 1 held, with success, for 10.7642154508 of the
+    # model (1.74137343975 of the standard problem), and in space 116.6261 for 7.9681223642
+    # (1.326913778); the lattice's lowest two 0 5e-07 for 0 2.104968097e-08. Values of the exact
+    # model, the bar rigid.
+    foreach {model handler system call expected pattern} {
+        {nodeOnInclinedBar 1e100} Transformation BandSPD {eigen 1} 10.7642154508
+            "round-off has eaten the stiffness at node 1 DOF"
+        {nodeOnInclinedBar 1e100} Transformation SparseSYM {eigen -fullGenLapack 1} 10.7642154508
+            "round-off has eaten the stiffness at node 1 DOF"
+        {nodeOnInclinedBar 1e100} Transformation Diagonal {eigen -symmBandLapack -standard 1}
+            1.74137343975 "round-off has eaten the stiffness at node 1 DOF"
+        {nodeOnInclinedBar 1e100} Lagrange UmfPack {eigen 1} 10.7642154508
+            "round-off has eaten the stiffness at node 1 DOF"
+        {nodeOnInclinedBar 1e100} Plain BandGeneral {eigen -fullGenLapack 1} 10.7642154508
+            "round-off has eaten the stiffness at node 1 DOF"
+        {nodeOnInclinedBar 1e20} Transformation ProfileSPD {eigen 1} 10.7642154508
+            "round-off has eaten the stiffness at node 1 DOF"
+        nodeOnInclinedSpaceBar Transformation BandSPD {eigen 1} 7.9681223642
+            "round-off has eaten the stiffness at node 1 DOF"
+        nodeOnInclinedSpaceBar Lagrange UmfPack {eigen -fullGenLapack 1} 7.9681223642
+            "round-off has eaten the stiffness at node 1 DOF"
+        nodeOnInclinedSpaceBar Transformation BandGeneral {eigen -symmBandLapack -standard 1}
+            1.326913778 "round-off has eaten the stiffness at node 1 DOF"
+    } {
+        {*}$model
+        constraints $handler
+        numberer RCM
+        system $system
+        rightOrRefused $call $expected $pattern
+    }
+    # The lattice's slide missed, named by the count of the model with its stiff bars rigid, or
+    # by the node whose stiffness the bar ate, as the route that meets it first tells.
+    foreach {numberer system call} {
+        AMD FullGeneral {eigen -fullGenLapack 2}  Plain Diagonal {eigen -genBandArpack 2}
+        RCM FullGeneral {eigen -fullGenLapack 2}
+    } {
+        tiedNodeOnInclinedBar
+        constraints Transformation
+        numberer $numberer
+        system $system
+        rightOrRefused $call {0 2.104968097e-08} "was missed: with the stiff bars held rigid" \
+            "round-off has eaten the stiffness at node 4 DOF 1"
+    }
+}
