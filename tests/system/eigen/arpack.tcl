@@ -601,6 +601,37 @@ scenario "the highest modes beside a floor whose round-off ate a corner's own in
     }
 }
 
+# A frame of two storeys 3.5 high and a bay 7.5 wide, fixed at its feet, whose first floor's beam
+# a rigid link holds rigid: its left joint, of mass 1e-6 along and across, is held by the right one,
+# which has none of its own, and the roof's joints are of 100. The link gives the right joint's sway
+# and turn mass on M's diagonal and a single finite eigenvalue between them.
+proc frameWithLightJointHung {} {
+    planeFrame {1 0 0  2 7.5 0  3 0 3.5  4 7.5 3.5  5 0 7  6 7.5 7} {1 2} {
+        1 1 3 0.02 3e7 4e-4  2 2 4 0.02 3e7 4e-4  3 3 5 0.02 3e7 4e-4  4 4 6 0.02 3e7 4e-4
+        5 3 4 0.02 3e7 2e-4  6 5 6 0.02 3e7 2e-4
+    }
+    mass 3 1e-6 1e-6 0
+    mass 5 100 100 0
+    mass 6 100 100 0
+    rigidLink beam 4 3
+}
+
+scenario "the highest modes beside a mass hung off a node without its own are counted by M's rank" {
+    # M over the joint that holds a hung mass has rank below the DOFs of its diagonal: counted by
+    # them, the light joint's frame was refused under every solver as one of its highest five
+    # missed above the lowest ("5 eigenvalues ... lie above 857.144 where 4 were found"). Modes of
+    # a 54-digit solution of K and M formed exactly.
+    set light {10.2081233242740 857.142856071428 865.388459180911 1611.02824072060
+        9700639973.20141 343740807388.908}
+    foreach solver {-fullGenLapack {}} {
+        foreach asked {5 6} {
+            under frameWithLightJointHung Transformation RCM SProfileSPD
+            set highest [lrange $light end-[expr {$asked - 1}] end]
+            modesAgree [eigen {*}$solver -findLargest $asked] $highest
+        }
+    }
+}
+
 scenario "the highest modes of a floor hung off corners of small inertia are M-orthonormal to round-off" {
     # Beside a floor of 5e5 hung off a corner whose own inertias are 0.01, and one of 5e9 off
     # corners of 2 without inertia, the shapes of the dense solution, M-orthogonal to the round-off
