@@ -2659,22 +2659,23 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
 // 7.071069e8 1e9 with success.
 bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, int finite) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
-    // The finite eigenvalues are counted by the DOFs with mass, which a mass that M couples across
-    // DOFs leaves more than M's rank: a floor's mass hung off a corner node by a rigid link gave
-    // its rotations mass that only moves with its translations, and a space frame's one highest
-    // mode, 0.00336317, was refused as one of two. Where M is definite over them, they are its
-    // rank: beside a floor's mass of 5e9 hung on a rigid link, whose rotations' own inertias of
-    // 0.01 the assembled M kept to 3 digits, the dense solution gave the highest two of a space
-    // frame as 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success.
-    // Where round-off ate a pivot that the DOFs' own masses keep, the assembled M has lost a
-    // finite eigenvalue that may be the highest, and no count of it tells: beside a floor of 5e14
-    // hung off a corner whose own inertias are 1, every solver gave the highest mode of a storey
-    // as 0.003363174 for 71469.10 with success, the turns of the corners lost beside it.
+    // The finite eigenvalues are counted by the DOFs with mass, less those that M's terms over
+    // each coupled set leave without rank: a floor's mass hung off a corner node by a rigid link
+    // gives its rotations mass that only moves with its translations, and a space frame's one
+    // highest mode, 0.00336317, was refused as one of two. Counted so wherever M is not definite
+    // over a set: beside a mass of 1 hung 0.25 off a roof joint that has no mass of its own, the
+    // highest two of a frame came out 2.668551e+06 2.666669e+10 for a pair of 2.666668e+10 and
+    // 2.666669e+10, with success, where no count was taken. Beside a floor's mass of 5e9 hung on a
+    // rigid link, whose rotations' own inertias of 0.01 the assembled M kept to 3 digits, the dense
+    // solution gave the highest two of a space frame as 4.000212e10 and 4.000234e10 for 4.000229e10
+    // and 4.000234e10, with success. Where round-off ate a pivot that the DOFs' own masses keep,
+    // the assembled M has lost a finite eigenvalue that may be the highest, and no count of it
+    // tells: beside a floor of 5e14 hung off a corner whose own inertias are 1, every solver gave
+    // the highest mode of a storey as 0.003363174 for 71469.10 with success, the turns of the
+    // corners lost beside it.
     if (generalized && !massIsDiagonal()) {
         std::optional<EatenPivot> eaten;
-        if (!massIsDefiniteWhereCoupled(&eaten)) {
-            if (!eaten)
-                return false;
+        if (!massIsDefiniteWhereCoupled(&eaten) && eaten) {
             report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
             reportPlaceOf(eaten->equation);
             report(": its own mass, ", eaten->ownMass,
