@@ -2888,22 +2888,23 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
 // 7.071069e8 1e9 with success.
 bool ModeCheck::reportMissedAboveInDouble(const char* caller, int lowestMode, int finite) {
     constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
-    // The finite eigenvalues are counted by the DOFs with mass, which a mass that M couples across
-    // DOFs leaves more than M's rank: a floor's mass hung off a corner node by a rigid link gave
-    // its rotations mass that only moves with its translations, and a space frame's one highest
-    // mode, 0.00336317, was refused as one of two. Where M is definite over them, they are its
-    // rank: beside a floor's mass of 5e9 hung on a rigid link, whose rotations' own inertias of
-    // 0.01 the assembled M kept to 3 digits, the dense solution gave the highest two of a space
-    // frame as 4.000212e10 and 4.000234e10 for 4.000229e10 and 4.000234e10, with success.
-    // Where round-off ate a pivot that the DOFs' own masses keep, the assembled M has lost a
-    // finite eigenvalue that may be the highest, and no count of it tells: beside a floor of 5e14
-    // hung off a corner whose own inertias are 1, every solver gave the highest mode of a storey
-    // as 0.003363174 for 71469.10 with success, the turns of the corners lost beside it.
+    // The finite eigenvalues are counted by the DOFs with mass, less those that M's terms over
+    // each coupled set leave without rank: a floor's mass hung off a corner node by a rigid link
+    // gives its rotations mass that only moves with its translations, and a space frame's one
+    // highest mode, 0.00336317, was refused as one of two. Counted so wherever M is not definite
+    // over a set: beside a mass of 1 hung 0.25 off a roof joint that has no mass of its own, the
+    // highest two of a frame came out 2.668551e+06 2.666669e+10 for a pair of 2.666668e+10 and
+    // 2.666669e+10, with success, where no count was taken. Beside a floor's mass of 5e9 hung on a
+    // rigid link, whose rotations' own inertias of 0.01 the assembled M kept to 3 digits, the dense
+    // solution gave the highest two of a space frame as 4.000212e10 and 4.000234e10 for 4.000229e10
+    // and 4.000234e10, with success. Where round-off ate a pivot that the DOFs' own masses keep,
+    // the assembled M has lost a finite eigenvalue that may be the highest, and no count of it
+    // tells: beside a floor of 5e14 hung off a corner whose own inertias are 1, every solver gave
+    // the highest mode of a storey as 0.003363174 for 71469.10 with success, the turns of the
+    // corners lost beside it.
     if (generalized && !massIsDiagonal()) {
         std::optional<EatenPivot> eaten;
-        if (!massIsDefiniteWhereCoupled(&eaten)) {
-            if (!eaten)
-                return false;
+        if (!massIsDefiniteWhereCoupled(&eaten) && eaten) {
             report("WARNING ", caller, "::eigen() - round-off has eaten the mass");
             reportPlaceOf(eaten->equation);
             report(": its own mass, ", eaten->ownMass,
@@ -12022,9 +12023,10 @@ double ModeCheck::gapBelowHighest(int mode, double above) {
 
 // Of the pencil within the multipliers' constraints, the eigenvalues are as many as its motions,
 // less those that move no mass: the DOFs less the constraints, less the DOFs of no mass but as
-// many as the constraints' forces span among them, at most. Where a DOF has none, K over it is to
-// be positive semi-definite, or an eigenvalue at infinity may count below a shift as the finite
-// ones do: the elements' stiffnesses each so.
+// many as the constraints' forces span among them, less the rank that M's terms leave short of
+// the DOFs with mass that they couple, at most. Where a DOF, or a motion of such a set, has none,
+// K over it is to be positive semi-definite, or an eigenvalue at infinity may count below a shift
+// as the finite ones do: the elements' stiffnesses each so.
 int ModeCheck::finiteEigenvalues() {
     constexpr long double independentShare = 1e-12L;
     const int n = shapes.noRows();
@@ -12037,7 +12039,8 @@ int ModeCheck::finiteEigenvalues() {
     for (int k = 0; k < n; ++k)
         if (!ofMultiplier[k] && !(massDiagonal(k) > 0.0))
             massless.push_back(k);
-    if (!massless.empty() && !elementsSemiDefinite(ofMultiplier))
+    const int shortfall = massRankShortfall();
+    if ((!massless.empty() || shortfall > 0) && !elementsSemiDefinite(ofMultiplier))
         return -1;
     const int constraints = multipliers.Size() == 0 ? 0 : constraintForces.count();
     // The rank of the forces over the DOFs of no mass, by Gram-Schmidt: a force that round-off
@@ -12069,7 +12072,140 @@ int ModeCheck::finiteEigenvalues() {
         }
         spanned = static_cast<int>(kept.size());
     }
-    return n - multipliers.Size() - constraints - static_cast<int>(massless.size()) + spanned;
+    return n - multipliers.Size() - constraints - static_cast<int>(massless.size()) + spanned -
+           shortfall;
+}
+
+// A mass hung on a rigid link moves the DOFs that it hangs from along its arm alone: a node's
+// mass mᵢ in its DOF i, turned by T, is mᵢ·tᵢ·tᵢᵀ, tᵢ the row i of T, of rank 1 however many DOFs
+// the arm couples. M is the sum of such terms, and of the elements' and the nodes' masses that no
+// T turns, each of rank no more than the DOFs it fills; over each set of DOFs that the terms
+// couple, M has rank no more than the terms' ranks summed, where the DOFs that its diagonal gives
+// mass may be more: a mass of 1e-6 hung 7.5 off a node whose turn has no inertia of its own gave
+// that node's sway and turn mass on M's diagonal and one finite eigenvalue between them, and the
+// highest five modes of a frame were refused as one too few. The bound rests on the terms alone,
+// not on the pivots of the assembled M, whose round-off leaves of a rank lost no 0 but a pivot as
+// small as a true inertia's may be. Under the constraints of Lagrange multipliers, and beside a
+// negative mass, nothing is taken off.
+int ModeCheck::massRankShortfall() {
+    if (rankShortfall)
+        return *rankShortfall;
+    rankShortfall = 0;
+    const int n = shapes.noRows();
+    if (multipliers.Size() > 0 || !generalized || massIsDiagonal())
+        return 0;
+    // Each term: the equations that it fills, and its rank at most.
+    std::vector<int> supports, ranks;
+    std::vector<std::size_t> starts{0};
+    bool negative = false;
+    const auto onEquation = [&](const ID& id, int i) { return id(i) >= 0 && id(i) < n; };
+    const auto closeTerm = [&](int rank) {
+        if (supports.size() == starts.back())
+            return;
+        ranks.push_back(rank);
+        starts.push_back(supports.size());
+    };
+    const auto isDiagonal = [](const Matrix& mass, int size) {
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < size; ++k)
+                if (i != k && mass(i, k) != 0.0)
+                    return false;
+        return true;
+    };
+    // A mass over `id`, of `ownRank` at most: each equation whose row holds an entry.
+    const auto takeBlock = [&](const Matrix& mass, const ID& id, int ownRank) {
+        const int size = std::min({id.Size(), mass.noRows(), mass.noCols()});
+        for (int i = 0; i < size; ++i) {
+            if (!onEquation(id, i))
+                continue;
+            for (int k = 0; k < size; ++k)
+                if (onEquation(id, k) && mass(i, k) != 0.0) {
+                    supports.push_back(id(i));
+                    break;
+                }
+        }
+        closeTerm(std::min(ownRank, static_cast<int>(supports.size() - starts.back())));
+    };
+    for (FE_Element& element : theModel.getFEs()) {
+        if (!element.hasMass())
+            continue;
+        const Matrix& mass = massOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), mass.noRows(), mass.noCols()});
+        if (!isDiagonal(mass, size)) {
+            takeBlock(mass, id, size);
+            continue;
+        }
+        for (int i = 0; i < size; ++i) {
+            negative = negative || mass(i, i) < 0.0;
+            if (mass(i, i) > 0.0 && onEquation(id, i)) {
+                supports.push_back(id(i));
+                closeTerm(1);
+            }
+        }
+    }
+    for (DOF_Group& group : theModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        const Matrix own = group.DOF_Group::getTangent(nullptr);
+        const ID& id = group.getID();
+        const Matrix* const T = group.getT();
+        const int rows = own.noRows();
+        for (int i = 0; i < rows; ++i)
+            negative = negative || own(i, i) < 0.0;
+        if (!T) {
+            if (isDiagonal(own, rows))
+                for (int i = 0; i < std::min(rows, id.Size()); ++i) {
+                    if (own(i, i) > 0.0 && onEquation(id, i)) {
+                        supports.push_back(id(i));
+                        closeTerm(1);
+                    }
+                }
+            else
+                takeBlock(own, id, rows);
+            continue;
+        }
+        if (T->noRows() != rows || !isDiagonal(own, rows)) {
+            takeBlock(group.getTangent(nullptr), id, rows);
+            continue;
+        }
+        const int columns = std::min(T->noCols(), id.Size());
+        for (int i = 0; i < rows; ++i) {
+            if (!(own(i, i) > 0.0))
+                continue;
+            for (int j = 0; j < columns; ++j)
+                if ((*T)(i, j) != 0.0 && onEquation(id, j))
+                    supports.push_back(id(j));
+            closeTerm(1);
+        }
+    }
+    if (negative)
+        return 0;
+    JoinedSets sets(n);
+    for (std::size_t t = 0; t + 1 < starts.size(); ++t)
+        for (std::size_t k = starts[t] + 1; k < starts[t + 1]; ++k)
+            sets.join(supports[starts[t]], supports[k]);
+    std::vector<int> setOf(n);
+    sets.numberInOrder(setOf.data(), n);
+    std::vector<long long> bound(sets.count(), 0), massive(sets.count(), 0);
+    for (std::size_t t = 0; t + 1 < starts.size(); ++t)
+        bound[setOf[supports[starts[t]]]] += ranks[t];
+    // A DOF with mass that no term fills is of a mass the terms do not hold: nothing is known.
+    std::vector<bool> filled(n, false);
+    for (const int equation : supports)
+        filled[equation] = true;
+    const Vector& massDiagonal = heldDiagonalOfMass();
+    for (int k = 0; k < std::min(n, massDiagonal.Size()); ++k)
+        if (massDiagonal(k) > 0.0) {
+            if (!filled[k])
+                return 0;
+            ++massive[setOf[k]];
+        }
+    long long shortfall = 0;
+    for (int set = 0; set < sets.count(); ++set)
+        shortfall += std::max(0LL, massive[set] - bound[set]);
+    rankShortfall = static_cast<int>(shortfall);
+    return *rankShortfall;
 }
 
 // The gap to the modes found beside it, those of its own cluster aside. A cluster is of values

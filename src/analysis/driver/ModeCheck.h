@@ -924,6 +924,9 @@ private:
     /// of the Lagrange multipliers; -1 where a DOF has no mass and K may not be positive
     /// semi-definite over it.
     int finiteEigenvalues();
+    /// How many of the DOFs that M's diagonal gives mass the rank of M falls short of at least,
+    /// by the masses summed into each set of DOFs that they couple; see `finiteEigenvalues`.
+    int massRankShortfall();
     /// Where the motions that strain no element, modes of 0, are held by M: false, after a
     /// message, where fewer of the lowest modes found, or more of the highest, are mostly those
     /// motions than the model has there.
@@ -1231,6 +1234,7 @@ private:
     std::optional<MassEntries> massEntryList; ///< see `massEntries`
     std::optional<bool> transformedMass;      ///< see `holdsTransformedMass`
     std::optional<Vector> massDiagonalHeld;   ///< see `heldDiagonalOfMass`
+    std::optional<int> rankShortfall;         ///< see `massRankShortfall`
     /// The most equations of an element or a DOF group, which `massTermsMayReach` weighs by.
     std::optional<int> largestSizeOfMass;
     /// Whether the products and entries of M that a group transforms are formed in extended

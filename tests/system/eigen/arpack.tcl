@@ -601,6 +601,64 @@ scenario "the highest modes beside a floor whose round-off ate a corner's own in
     }
 }
 
+# A frame of two storeys 3.5 high and a bay 7.5 wide, fixed at its feet, whose first floor's beam
+# a rigid link holds rigid: its left joint, of mass 1e-6 along and across, is held by the right one,
+# which has none of its own, and the roof's joints are of 100. The link gives the right joint's sway
+# and turn mass on M's diagonal and a single finite eigenvalue between them.
+proc frameWithLightJointHung {} {
+    planeFrame {1 0 0  2 7.5 0  3 0 3.5  4 7.5 3.5  5 0 7  6 7.5 7} {1 2} {
+        1 1 3 0.02 3e7 4e-4  2 2 4 0.02 3e7 4e-4  3 3 5 0.02 3e7 4e-4  4 4 6 0.02 3e7 4e-4
+        5 3 4 0.02 3e7 2e-4  6 5 6 0.02 3e7 2e-4
+    }
+    mass 3 1e-6 1e-6 0
+    mass 5 100 100 0
+    mass 6 100 100 0
+    rigidLink beam 4 3
+}
+
+# A frame of two storeys 3 high and a bay 6 wide, pinned at its feet, its first storey's columns
+# 1e6 times as stiff along their axes as the rest, so that its highest two are a pair 5.9e-7
+# apart; a mass of 1 hung 0.25 off the left roof joint, which has none of its own, by a rigid
+# link, and one of 1 on the right roof joint, of 100 on the first floor's.
+proc frameWithHighPairAndMassHung {} {
+    planeFrame {1 0 0  2 6 0  3 0 3  4 6 3  5 0 6  6 6 6  9 0.25 6} {} {
+        1 1 3 40000 2e8 4e-4  2 2 4 40000 2e8 4e-4  3 3 5 0.04 2e8 4e-4  4 4 6 0.04 2e8 4e-4
+        7 3 4 0.02 2e8 2e-4  8 5 6 0.02 2e8 2e-4
+    }
+    fix 1 1 1 0
+    fix 2 1 1 0
+    foreach {node m} {3 100 4 100 6 1 9 1} {
+        mass $node $m $m 0
+    }
+    rigidLink beam 5 9
+}
+
+scenario "the highest modes beside a mass hung off a node without its own are counted by M's rank" {
+    # M over the joint that holds a hung mass has rank below the DOFs of its diagonal: counted by
+    # them, the light joint's frame was refused under every solver as one of its highest five
+    # missed above the lowest ("5 eigenvalues ... lie above 857.144 where 4 were found"). Uncounted
+    # where M is not definite over a set of DOFs, the pair's frame gave the third highest mode,
+    # 2.668551e+06, for the pair's lower, with success, numbered Plain. Modes of a 54-digit
+    # solution of K and M formed exactly.
+    set light {10.2081233242740 857.142856071428 865.388459180911 1611.02824072060
+        9700639973.20141 343740807388.908}
+    foreach solver {-fullGenLapack {}} {
+        foreach asked {5 6} {
+            under frameWithLightJointHung Transformation RCM SProfileSPD
+            set highest [lrange $light end-[expr {$asked - 1}] end]
+            modesAgree [eigen {*}$solver -findLargest $asked] $highest
+        }
+    }
+    # The pair lies within the printed digits' 5e-7 of each other; each printed value within 2e-7
+    # of its own.
+    foreach system {ProfileSPD BandGeneral BandSPD UmfPack} {
+        foreach numberer {Plain RCM} {
+            under frameWithHighPairAndMassHung Transformation $numberer $system
+            modesAgree [eigen -findLargest 2] {26666677664.1358 26666693354.1929} 2e-7
+        }
+    }
+}
+
 scenario "the highest modes of a floor hung off corners of small inertia are M-orthonormal to round-off" {
     # Beside a floor of 5e5 hung off a corner whose own inertias are 0.01, and one of 5e9 off
     # corners of 2 without inertia, the shapes of the dense solution, M-orthogonal to the round-off
