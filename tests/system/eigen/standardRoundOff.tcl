@@ -76,7 +76,6 @@ scenario "a standard mode of a K that round-off made another model's is refused"
         stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off"
         stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
         stiffPanels Transformation AMD SparseSYM 5 "round-off"
-        chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 $missed
     } {
         $model
         constraints {*}$handler
@@ -101,6 +100,13 @@ scenario "a standard mode of a K that round-off made another model's is refused"
             modesAgree $values {33.3300002222}
         }
     }
+    # Under penalties of 1e100 the factor of K - σ·I with the stiff bar and the penalties held
+    # apart of the sums bounds the chain's mode refined by it, which was refused as missed.
+    chainTiedBesideABarOf1e100
+    constraints Penalty 1e100 1e100
+    numberer Plain
+    system SparseGeneral
+    modesAgree [eigen -symmBandLapack -standard 1] {33.3300002222}
 }
 
 # A two-storey portal, its roof beam 1e3 times as stiff in bending, on springs to supports at
@@ -408,5 +414,50 @@ scenario "of the highest standard modes beside one told apart no more pass as 0 
         system $system
         modesAgree [eigen -symmBandLapack -standard -findLargest 4] \
             {4.00000000023e13 5e64 1e100 1e100} 1e-7
+    }
+}
+
+# A chain of unit masses on a support at node 1: a bar of 100 to node 2, one of 1e100 on to node
+# 3 and bars of 100 to nodes 4 and 5. Nodes 2 and 3 move as one, a unit mass each, and the bars
+# of 100 at their ends are lost beside the bar of 1e100 in the assembled K.
+proc chainOnBarOf1e100 {} {
+    barsBetweenNodes 5 {} {1 2 100 2 3 1e100 3 4 100 4 5 100} 1.0 {1}
+}
+
+scenario "the standard modes beside a stiff bar are bounded by the factor that holds it apart" {
+    # The assembled K is another model's, in which node 2 keeps no stiffness: the banded solver
+    # gave 38.1966 for the lowest mode, and every call was refused as moving the stiffness that
+    # round-off ate, though K - σ·I with the bar held apart of the sums bounds the modes
+    # refined by it, as it does those of the generalized problem. Values of the exact model.
+    foreach {handler numberer system} {
+        Transformation RCM BandSPD Plain Plain UmfPack {Penalty 1e50 1e50} RCM ProfileSPD
+        {Penalty 1e100 1e100} Plain SparseSYM {Penalty 1e100 1e100} AMD BandGeneral
+    } {
+        chainOnBarOf1e100
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 3] {17.7124344468 100 282.287565553} 1e-6
+    }
+}
+
+# A panel of bars on supports: nodes 1 to 4 at (0 0) (1 0) (0 1) (1 1), node 2 held along both
+# axes, node 3 along both and node 4 along x; a bar of 1 from node 1 to 2, of 1e300 from 1 to 3,
+# of 100 from 1 to 4, of 1e20 from 2 to 4 and of 1e-3 from 3 to 4. Beside penalties of 1e100 the
+# lowest two standard modes are node 1 along x on the diagonal and the bar of 1, 36.36, and node
+# 4 along y on the bar of 1e20, 1e20.
+proc panelOnBarOf1e300 {} {
+    barLattice 1 1 {1 2 1 1 3 1e300 1 4 100 2 4 1e20 3 4 1e-3} {} {fix 2 1 1; fix 3 1 1; fix 4 1 0}
+}
+
+scenario "a solver's wrong eigenvalue gives no shift to the factor that holds the stiff bars apart" {
+    # The banded solver's lowest mode, some 2.6e63, gave σ a hundredth of it below 0, which
+    # outweighed every stiffness of the panel but the bar of 1e300 and the penalties; that
+    # factor, taken as K's, passed 5e19 twice with success. Values of the exact model.
+    modesOrRefusedUnder panelOnBarOf1e300 2 {36.3553390593 1e20} {
+        {Penalty 1e100 1e100} Plain UmfPack {Penalty 1e100 1e100} Plain BandSPD
+    }
+    modesOrRefusedUnder panelOnBarOf1e300 3 {36.3553390593 1e20 5e99} {
+        {Penalty 1e100 1e100} Plain SparseSYM
     }
 }
