@@ -418,7 +418,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     Vector eigenvalues;
     Matrix shapes;
     solvedHighest.clear();
-    gatherSolved = generalized && !findSmallest;
+    gatherSolved = !findSmallest;
     struct StopGathering {
         IncrementalAnalysis& analysis;
         ~StopGathering() {
@@ -447,7 +447,10 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             result = 0;
         // And last, the values that the routes solved, where the counts about them prove them
         // as the model's highest: beside a bar of 1e93 every route refused a truss's highest
-        // two, 4e12 and 8e19, which the dense solution had given right.
+        // two, 4e12 and 8e19, which the dense solution had given right. So of the standard
+        // problem: beside a free part of bars of 1e30 that a bar of 0 cut off from a chain on a
+        // support, the banded solver gave the part's soft mode, which the assembled K lost, among
+        // the highest, and every route refused the highest five, 1001.001 to 3e30.
         if (result != 0 &&
             findHighestByCounts(numModes, generalized, findSmallest, eigenvalues, shapes))
             result = 0;
@@ -933,8 +936,8 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
 bool IncrementalAnalysis::findHighestByCounts(int numModes, bool generalized, bool findSmallest,
                                               Vector& eigenvalues, Matrix& shapes) {
     const bool gathered = std::exchange(gatherSolved, false);
-    if (!gathered || !generalized || findSmallest || solvedHighest.empty() ||
-        hasMultipliers(theAnalysisModel) || !assembleEigenproblem(generalized))
+    if (!gathered || findSmallest || solvedHighest.empty() || hasMultipliers(theAnalysisModel) ||
+        !assembleEigenproblem(generalized))
         return false;
     Vector values;
     Matrix found;

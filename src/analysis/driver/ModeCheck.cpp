@@ -6561,7 +6561,7 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
                                     Matrix& found, std::vector<GivenStretch>& stretches,
                                     std::vector<double>& within) {
     const int n = theModel.getNumEqn();
-    if (!generalized || lowest || n <= 0 || numModes <= 0 || solved.empty())
+    if (lowest || n <= 0 || numModes <= 0 || solved.empty())
         return false;
     multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
     if (multipliers.Size() > 0)

@@ -461,3 +461,30 @@ scenario "a solver's wrong eigenvalue gives no shift to the factor that holds th
         {Penalty 1e100 1e100} Plain SparseSYM
     }
 }
+
+# A chain on a support at node 1, bars of 1e3, 1 and 100 to node 4, then a bar of 0 to node 5 and
+# a free stiff part beyond it: bars of 1e30 to nodes 6 and 7, of 100 to node 8 and of 1e30 to node
+# 9. The assembled K has lost the bar of 100 between the stiff part's two bodies, and with it
+# their mode, 83.33, which no solution in double precision gives.
+proc chainBesideFreeStiffPart {} {
+    barsBetweenNodes 9 {} {1 2 1e3 2 3 1 3 4 100 4 5 0.0 5 6 1e30 6 7 1e30 7 8 100 8 9 1e30} \
+        1.0 {1}
+}
+
+scenario "the highest standard modes beside a stiff part cut off by a bar of 0 are counted" {
+    # The banded solver gave the stiff part's mode that the assembled K lost among the highest,
+    # and every route refused them. The counts of K - σ·I with the stiff bars held apart just
+    # below and above each value that a route solved prove them the highest, as those of the
+    # generalized problem. Values of the exact model.
+    foreach {handler numberer system count expected} {
+        {Penalty 1e20 1e20} Plain SparseSYM 5 {1001.00112498 1e20 1e30 2e30 3e30}
+        {Penalty 1e20 1e20} Plain UmfPack 6 {200.500622261 1001.00112498 1e20 1e30 2e30 3e30}
+        Transformation Plain BandGeneral 4 {1001.00112498 1e30 2e30 3e30}
+    } {
+        chainBesideFreeStiffPart
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected 1e-6
+    }
+}
