@@ -1057,10 +1057,16 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             // iteration's lowest six of a lattice with a mechanism gave its seventh mode,
             // 0.001512516, for its sixth, 0.0002666667, with success under Plain and penalties;
             // beside a bar of 1e100 the banded standard solver gave a chain's fourth, 150.0067,
-            // for its third, 99.999999.
+            // for its third, 99.999999. So of the standard problem, its penalties held as the
+            // bars' axes: beside penalties of 1e50 and a bar of 1e30, a panel's lowest mode came
+            // out of the banded solver as 176.7767, that of the body that the bar joins, with
+            // success, where two DOFs on bars of 100 give 100 each.
             if (judged && modes.passedUncounted() &&
                 ((generalized && modes.massIsDiagonal() &&
                   reportMissedInRigidLimit(modes.getEigenvalues(), name)) ||
+                 (!generalized && findSmallest &&
+                  reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                           std::numeric_limits<double>::infinity(), false)) ||
                  modes.reportMissedBesideStiffBars(name)))
                 judged = false;
         }

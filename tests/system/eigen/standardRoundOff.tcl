@@ -488,3 +488,30 @@ scenario "the highest standard modes beside a stiff part cut off by a bar of 0 a
         modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected 1e-6
     }
 }
+
+# A panel of bars on supports: nodes 1 to 4 at (0 0) (1 0) (0 1) (1 1), node 1 held along both
+# axes and nodes 2 and 4 along x; a bar of 1e50 from node 1 to 2, of 100 from 1 to 3, of 1e3
+# from 1 to 4, of 1e30 from 2 to 4 and of 100 from 3 to 4. Node 3 moves along each axis on a bar
+# of 100 alone, two modes of 100, below the body of nodes 2 and 4 moving along y on the
+# diagonal, 176.78.
+proc panelBesideABarOf1e30 {} {
+    barLattice 1 1 {1 2 1e50 1 3 100 1 4 1e3 2 4 1e30 3 4 100} {} {
+        fix 1 1 1
+        fix 2 1 0
+        fix 4 1 0
+    }
+}
+
+scenario "a standard mode missed below a stiff bar's body under penalties is counted held rigid" {
+    # Under penalties of 1e50 the banded solver gave the body's mode, 176.7767, for the lowest,
+    # and then 100 176.7767 for the lowest two, and the check, whose counts lost their digits
+    # beside the penalties, passed them with success. The model with its stiff bars and
+    # penalties held rigid counts two modes below the body's.
+    foreach {system count expected} {BandSPD 1 {100} UmfPack 2 {100 100} ProfileSPD 1 {100}} {
+        panelBesideABarOf1e30
+        constraints Penalty 1e50 1e50
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard $count] $expected 1e-6
+    }
+}
