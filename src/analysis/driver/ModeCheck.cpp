@@ -8956,14 +8956,24 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // the factor that holds each constraint by a penalty of the largest diagonal lost the soft bars
 // beside a tie of a free chain to its round-off, beside a bar of 5e92 to a joint without mass,
 // and its highest two, 0.317965 and 4.285714e+46, were refused on every system.
+//
+// Of the highest modes, a factor far below them weighs their residuals by σ and bounds none: where
+// the equations in their order formed one only there, each equation without mass that only the
+// held rows stiffen is placed after them, and the factor just below the modes so placed, where it
+// forms, takes its place. Beside a bar of 1e200 to a support held by a penalty of 1e50, the joint
+// without mass at its other end, numbered before the support, had a pivot of 0 before the rows of
+// the bar and of the penalty, and a chain's highest two, 1998000.002 and 2002001999.998, were
+// refused on every system as bounded by no solution.
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
-    if (StiffnessFactor formed =
-            barsApartUnstiffenedAfter ? StiffnessFactor() : factorBesideStiffBarsInOrder();
-        !formed.empty())
-        return formed;
+    StiffnessFactor inOrder =
+        barsApartUnstiffenedAfter ? StiffnessFactor() : factorBesideStiffBarsInOrder();
+    if (!inOrder.empty() && (lowest || inOrder.nearModes || barsApartFarBelow))
+        return inOrder;
     unstiffenedAfterRows = true;
     StiffnessFactor formed = factorBesideStiffBarsInOrder();
     unstiffenedAfterRows = false;
+    if (!inOrder.empty() && (formed.empty() || !formed.nearModes))
+        return inOrder;
     return formed;
 }
 
@@ -9034,12 +9044,14 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
     };
     if (nearShift < 0.0 && !barsApartFarBelow) {
         StiffnessFactor near = formAt(nearShift, noTinyPivot);
-        // A soft pivot far below a penalty kept in the sums may be K's own all the same: of the
-        // lowest modes, the factor is definite where the count proves that K holds its σ, or a
-        // hundredth of it, some eight digits below the lowest mode found at most, as a wrong
-        // eigenvalue of a solver is no proof of one.
+        // A soft pivot far below a penalty kept in the sums may be K's own all the same: the
+        // factor is definite where the count proves that K holds its σ, or a hundredth of it,
+        // some eight digits below the lowest mode found at most, as a wrong eigenvalue of a solver
+        // is no proof of one. So of the highest modes too: beside a support's penalty of 1e50,
+        // held apart, the soft bars' pivots lay 1e-47 of the largest, and the chain above was
+        // refused so.
         constexpr int provenSteps = 4;
-        if (lowest && !near.empty() && !near.borderedDefinite)
+        if (!near.empty() && !near.borderedDefinite)
             for (int step = 0; step < provenSteps; ++step) {
                 const double trial = nearShift * std::pow(belowLowest, step);
                 if (!shiftHeldByK(trial, digitsShare))

@@ -10662,6 +10662,33 @@ scenario "the highest modes that some route solved right are proven by the count
     }
 }
 
+# A chain fixed at node 4 whose bar of 1e200 leads to it from a joint without mass, node 3, beside
+# a bar of 1e6 to the two light nodes.
+proc chainOnStiffSupport {} {
+    barsBetweenNodes 4 {1 5e-4 2 5e-4} {1 2 1e3 2 3 1e6 3 4 1e200} 1 4
+}
+
+scenario "the highest modes beside a stiff bar on a support's penalty are bounded with the bar held apart" {
+    # Under penalties of 1e50 the highest two, numbered so that the joint comes before the
+    # support, were refused on every system as bounded by no factor: K of the elements kept no
+    # digit of the bar of 1e6 at the joint; with the stiff bar and the support's penalty held
+    # apart, the joint, stiffened by their rows alone, had a pivot of 0 before them, and the factor
+    # that formed lay far below the modes, at -2e177; and the support's penalty left a pivot far
+    # below the largest, which the count with the bars held apart proves K's own. Values of the
+    # exact model, solved to 300 digits.
+    foreach numberer {RCM AMD} {
+        foreach system {BandSPD UmfPack} {
+            foreach {call expected} {
+                {-fullGenLapack -findLargest 2} {1998000.002 2002001999.998}
+                {-findLargest 1} 2002001999.998
+            } {
+                chainOnStiffSupport
+                modesUnder {Penalty 1e50 1e50} $numberer $system $call $expected
+            }
+        }
+    }
+}
+
 # A lattice of two rows whose diagonal bar of 7.25e30 holds a node of little mass, pinned and
 # tied to its neighbour by the handler's penalties, which stand against the inertia of the
 # highest modes.
