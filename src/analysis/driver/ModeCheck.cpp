@@ -9051,20 +9051,46 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
         // held apart, the soft bars' pivots lay 1e-47 of the largest, and the chain above was
         // refused so.
         constexpr int provenSteps = 4;
-        if (!near.empty() && !near.borderedDefinite)
-            for (int step = 0; step < provenSteps; ++step) {
-                const double trial = nearShift * std::pow(belowLowest, step);
-                if (!shiftHeldByK(trial, digitsShare))
-                    continue;
-                if (step == 0) {
-                    near.borderedDefinite = true;
-                } else if (StiffnessFactor held =
-                               formAt(trial, [](const BorderedFactor&) { return true; });
-                           !held.empty()) {
-                    return held;
-                }
-                break;
+        bool unproven = !near.empty() && !near.borderedDefinite;
+        for (int step = 0; unproven && step < provenSteps; ++step) {
+            const double trial = nearShift * std::pow(belowLowest, step);
+            if (!shiftHeldByK(trial, digitsShare))
+                continue;
+            unproven = false;
+            if (step == 0) {
+                near.borderedDefinite = true;
+            } else if (StiffnessFactor held =
+                           formAt(trial, [](const BorderedFactor&) { return true; });
+                       !held.empty()) {
+                return held;
             }
+        }
+        // Of the highest modes, the eigenvalues below them that no solution found may lie below
+        // 2|σ| for every σ of those steps, as a soft part's far below the stiff ones: the counts
+        // then seek the σ that K holds, each trial proven as those are, by steps of `seekShare`
+        // of it down to the first proven, then halving the span of the exponent above it. Beside
+        // a light node on a bar of 2.5e-4, whose mode lies there, the chain above had its highest
+        // two refused so.
+        if (!lowest && unproven) {
+            constexpr double seekShare = 1e-4, leastShift = 1e-280;
+            constexpr int downSteps = 16, upSteps = 4;
+            double refused = nearShift * std::pow(belowLowest, provenSteps - 1), held = 0.0;
+            for (int step = 0; held == 0.0 && step < downSteps; ++step) {
+                const double trial = refused * seekShare;
+                if (!(trial < -leastShift))
+                    break;
+                (shiftHeldByK(trial, digitsShare) ? held : refused) = trial;
+            }
+            for (int step = 0; held < 0.0 && step < upSteps; ++step) {
+                const double trial = -std::sqrt(refused * held);
+                (shiftHeldByK(trial, digitsShare) ? held : refused) = trial;
+            }
+            if (held < 0.0)
+                if (StiffnessFactor proven =
+                        formAt(held, [](const BorderedFactor&) { return true; });
+                    !proven.empty())
+                    return proven;
+        }
         if (!near.empty())
             return near;
     }

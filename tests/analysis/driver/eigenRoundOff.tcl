@@ -10663,9 +10663,15 @@ scenario "the highest modes that some route solved right are proven by the count
 }
 
 # A chain fixed at node 4 whose bar of 1e200 leads to it from a joint without mass, node 3, beside
-# a bar of 1e6 to the two light nodes.
-proc chainOnStiffSupport {} {
-    barsBetweenNodes 4 {1 5e-4 2 5e-4} {1 2 1e3 2 3 1e6 3 4 1e200} 1 4
+# a bar of 1e6 to the two light nodes; with `lightBar`, a node of mass 1 hung from node 1 on a bar
+# of that stiffness.
+proc chainOnStiffSupport {{lightBar {}}} {
+    set bars {1 2 1e3 2 3 1e6 3 4 1e200}
+    if {$lightBar eq ""} {
+        barsBetweenNodes 4 {1 5e-4 2 5e-4} $bars 1 4
+    } else {
+        barsBetweenNodes 5 {1 5e-4 2 5e-4 5 1} [concat $bars 1 5 $lightBar] 1 4
+    }
 }
 
 scenario "the highest modes beside a stiff bar on a support's penalty are bounded with the bar held apart" {
@@ -10685,6 +10691,24 @@ scenario "the highest modes beside a stiff bar on a support's penalty are bounde
                 chainOnStiffSupport
                 modesUnder {Penalty 1e50 1e50} $numberer $system $call $expected
             }
+        }
+    }
+}
+
+scenario "the highest modes far above the lowest are bounded just below the lowest that the counts prove" {
+    # Beside the light node, whose mode lies far below the highest two, the factor with the bars
+    # held apart at a hundredth of the lowest found, and at each hundredth of that down to 1e-8 of
+    # it, held a mode of the model below twice its σ, and the highest two were refused as bounded
+    # by no factor. The counts find a σ below that mode. Values of the exact models, solved to 300
+    # digits.
+    foreach {lightBar expected} {
+        1e-3 {0.000249999937437516 1998000.5019995 2002001999.998}
+        1e-9 {2.49999999999937e-10 1998000.0020005 2002001999.998}
+    } {
+        foreach numModes {1 2 3} {
+            chainOnStiffSupport $lightBar
+            modesUnder {Penalty 1e50 1e50} RCM BandSPD [list -fullGenLapack -findLargest $numModes] \
+                [lrange $expected end-[expr {$numModes - 1}] end]
         }
     }
 }
