@@ -10713,6 +10713,41 @@ scenario "the highest modes far above the lowest are bounded just below the lowe
     }
 }
 
+# A chain fixed at node 4 whose node 1 is tied to node 3 across bars of 1 and 1e100, the bars of
+# 1e100 and 1e6 of density 1e3, unit masses at nodes 1, 2 and 4.
+proc chainTiedAcrossStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {tag a b k rho} {1 1 2 1 0  2 2 3 1e100 1e3  3 3 4 1e6 1e3} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag {*}[expr {$rho > 0 ? [list -rho $rho] : {}}]
+    }
+    foreach node {1 2 4} {
+        mass $node 1
+    }
+    fix 4 1
+    equalDOF 1 3 1
+}
+
+scenario "the highest modes that the penalties' round-off holds are judged by the elements' K" {
+    # Under penalties of 1e100 the highest mode, 1.001001002e+100, was refused on every system
+    # and solver as left unbalanced at node 1 by the round-off of the penalties, which no solution
+    # of the assembled K escapes: the elements' K in extended precision refines it, and the counts
+    # with the stiff bars held apart prove it. Value of the exact model, solved to 300 digits.
+    foreach numberer {Plain RCM} {
+        foreach system {BandSPD UmfPack} {
+            foreach solver {{} -fullGenLapack} {
+                chainTiedAcrossStiffBar
+                modesUnder {Penalty 1e100 1e100} $numberer $system \
+                    [concat $solver -findLargest 1] 1.00100100199899e+100
+            }
+        }
+    }
+}
+
 # A lattice of two rows whose diagonal bar of 7.25e30 holds a node of little mass, pinned and
 # tied to its neighbour by the handler's penalties, which stand against the inertia of the
 # highest modes.
