@@ -2005,7 +2005,10 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
         // whose bars of 1e30 ate a bar of 100 at their end, the assembled K gave the three nodes
         // that they join a stiffness of its round-off as one body, the lowest of the highest
         // three came out 6.70179e+13 and -2.06439e+12, and every solver was refused, where the
-        // elements' K refines and counts them as the model's 2074.401 1e+30 2.1e+31.
+        // elements' K refines and counts them as the model's 2074.401 1e+30 2.1e+31. So is a force
+        // that the round-off of the penalties leaves, which the elements' K holds as exactly as
+        // the rest: beside a tie's penalty of 1e100 across a bar of 1e100, a chain's highest mode,
+        // 1.001001002e+100, was refused on every system and solver as left unbalanced by it.
         const bool highestByElements = !findSmallest && loss->eaten;
         const bool keptEverywhere = stiffnessRoundOff.largestEatenRatio() <= keptInQuadruple;
         // Where the solution held the stiff pair at whose end the stiffness was eaten apart, and
@@ -2033,7 +2036,7 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
             ((loss->eaten || (loss->held && !byPenalties)) &&
              (keptEverywhere || highestByElements || modesKeptInQuadruple() || eatenByTieAlone() ||
               lostBelowRoundOff || (loss->eaten && atHeldPair()))) ||
-            (loss->held && byPenalties && atHeldPair());
+            (loss->held && byPenalties && (!findSmallest || atHeldPair()));
         lossKeptForModesOnly = lossInElementsKept && !keptEverywhere;
         // The round-off of the penalties is that of the assembled K, which the elements' K in
         // quadruple precision holds where it keeps twelve digits of the mode beside it: the modes

@@ -9270,14 +9270,24 @@ const ModeCheck::StiffnessFactor& ModeCheck::positiveFactor() {
 // the factor that holds each constraint by a penalty of the largest diagonal lost the soft bars
 // beside a tie of a free chain to its round-off, beside a bar of 5e92 to a joint without mass,
 // and its highest two, 0.317965 and 4.285714e+46, were refused on every system.
+//
+// Of the highest modes, a factor far below them weighs their residuals by σ and bounds none: where
+// the equations in their order formed one only there, each equation without mass that only the
+// held rows stiffen is placed after them, and the factor just below the modes so placed, where it
+// forms, takes its place. Beside a bar of 1e200 to a support held by a penalty of 1e50, the joint
+// without mass at its other end, numbered before the support, had a pivot of 0 before the rows of
+// the bar and of the penalty, and a chain's highest two, 1998000.002 and 2002001999.998, were
+// refused on every system as bounded by no solution.
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
-    if (StiffnessFactor formed =
-            barsApartUnstiffenedAfter ? StiffnessFactor() : factorBesideStiffBarsInOrder();
-        !formed.empty())
-        return formed;
+    StiffnessFactor inOrder =
+        barsApartUnstiffenedAfter ? StiffnessFactor() : factorBesideStiffBarsInOrder();
+    if (!inOrder.empty() && (lowest || inOrder.nearModes || barsApartFarBelow))
+        return inOrder;
     unstiffenedAfterRows = true;
     StiffnessFactor formed = factorBesideStiffBarsInOrder();
     unstiffenedAfterRows = false;
+    if (!inOrder.empty() && (formed.empty() || !formed.nearModes))
+        return inOrder;
     return formed;
 }
 
@@ -9353,25 +9363,53 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
             return near;
     if (nearShift < 0.0 && !barsApartFarBelow && generalized) {
         StiffnessFactor near = formAt(nearShift, noTinyPivot);
-        // A soft pivot far below a penalty kept in the sums may be K's own all the same: of the
-        // lowest modes, the factor is definite where the count proves that K holds its σ, or a
-        // hundredth of it, some eight digits below the lowest mode found at most, as a wrong
-        // eigenvalue of a solver is no proof of one.
+        // A soft pivot far below a penalty kept in the sums may be K's own all the same: the
+        // factor is definite where the count proves that K holds its σ, or a hundredth of it,
+        // some eight digits below the lowest mode found at most, as a wrong eigenvalue of a solver
+        // is no proof of one. So of the highest modes too: beside a support's penalty of 1e50,
+        // held apart, the soft bars' pivots lay 1e-47 of the largest, and the chain above was
+        // refused so.
         constexpr int provenSteps = 4;
-        if (lowest && !near.empty() && !near.borderedDefinite)
-            for (int step = 0; step < provenSteps; ++step) {
-                const double trial = nearShift * std::pow(belowLowest, step);
-                if (!shiftHeldByK(trial, digitsShare))
-                    continue;
-                if (step == 0) {
-                    near.borderedDefinite = true;
-                } else if (StiffnessFactor held =
-                               formAt(trial, [](const BorderedFactor&) { return true; });
-                           !held.empty()) {
-                    return held;
-                }
-                break;
+        bool unproven = !near.empty() && !near.borderedDefinite;
+        for (int step = 0; unproven && step < provenSteps; ++step) {
+            const double trial = nearShift * std::pow(belowLowest, step);
+            if (!shiftHeldByK(trial, digitsShare))
+                continue;
+            unproven = false;
+            if (step == 0) {
+                near.borderedDefinite = true;
+            } else if (StiffnessFactor held =
+                           formAt(trial, [](const BorderedFactor&) { return true; });
+                       !held.empty()) {
+                return held;
             }
+        }
+        // Of the highest modes, the eigenvalues below them that no solution found may lie below
+        // 2|σ| for every σ of those steps, as a soft part's far below the stiff ones: the counts
+        // then seek the σ that K holds, each trial proven as those are, by steps of `seekShare`
+        // of it down to the first proven, then halving the span of the exponent above it. Beside
+        // a light node on a bar of 2.5e-4, whose mode lies there, the chain above had its highest
+        // two refused so.
+        if (!lowest && unproven) {
+            constexpr double seekShare = 1e-4, leastShift = 1e-280;
+            constexpr int downSteps = 16, upSteps = 4;
+            double refused = nearShift * std::pow(belowLowest, provenSteps - 1), held = 0.0;
+            for (int step = 0; held == 0.0 && step < downSteps; ++step) {
+                const double trial = refused * seekShare;
+                if (!(trial < -leastShift))
+                    break;
+                (shiftHeldByK(trial, digitsShare) ? held : refused) = trial;
+            }
+            for (int step = 0; held < 0.0 && step < upSteps; ++step) {
+                const double trial = -std::sqrt(refused * held);
+                (shiftHeldByK(trial, digitsShare) ? held : refused) = trial;
+            }
+            if (held < 0.0)
+                if (StiffnessFactor proven =
+                        formAt(held, [](const BorderedFactor&) { return true; });
+                    !proven.empty())
+                    return proven;
+        }
         if (!near.empty())
             return near;
     }

@@ -10665,6 +10665,92 @@ scenario "the highest modes that some route solved right are proven by the count
     }
 }
 
+# A chain fixed at node 4 whose bar of 1e200 leads to it from a joint without mass, node 3, beside
+# a bar of 1e6 to the two light nodes; with `lightBar`, a node of mass 1 hung from node 1 on a bar
+# of that stiffness.
+proc chainOnStiffSupport {{lightBar {}}} {
+    set bars {1 2 1e3 2 3 1e6 3 4 1e200}
+    if {$lightBar eq ""} {
+        barsBetweenNodes 4 {1 5e-4 2 5e-4} $bars 1 4
+    } else {
+        barsBetweenNodes 5 {1 5e-4 2 5e-4 5 1} [concat $bars 1 5 $lightBar] 1 4
+    }
+}
+
+scenario "the highest modes beside a stiff bar on a support's penalty are bounded with the bar held apart" {
+    # Under penalties of 1e50 the highest two, numbered so that the joint comes before the
+    # support, were refused on every system as bounded by no factor: K of the elements kept no
+    # digit of the bar of 1e6 at the joint; with the stiff bar and the support's penalty held
+    # apart, the joint, stiffened by their rows alone, had a pivot of 0 before them, and the factor
+    # that formed lay far below the modes, at -2e177; and the support's penalty left a pivot far
+    # below the largest, which the count with the bars held apart proves K's own. Values of the
+    # exact model, solved to 300 digits.
+    foreach numberer {RCM AMD} {
+        foreach system {BandSPD UmfPack} {
+            foreach {call expected} {
+                {-fullGenLapack -findLargest 2} {1998000.002 2002001999.998}
+                {-findLargest 1} 2002001999.998
+            } {
+                chainOnStiffSupport
+                modesUnder {Penalty 1e50 1e50} $numberer $system $call $expected
+            }
+        }
+    }
+}
+
+scenario "the highest modes far above the lowest are bounded just below the lowest that the counts prove" {
+    # Beside the light node, whose mode lies far below the highest two, the factor with the bars
+    # held apart at a hundredth of the lowest found, and at each hundredth of that down to 1e-8 of
+    # it, held a mode of the model below twice its σ, and the highest two were refused as bounded
+    # by no factor. The counts find a σ below that mode. Values of the exact models, solved to 300
+    # digits.
+    foreach {lightBar expected} {
+        1e-3 {0.000249999937437516 1998000.5019995 2002001999.998}
+        1e-9 {2.49999999999937e-10 1998000.0020005 2002001999.998}
+    } {
+        foreach numModes {1 2 3} {
+            chainOnStiffSupport $lightBar
+            modesUnder {Penalty 1e50 1e50} RCM BandSPD [list -fullGenLapack -findLargest $numModes] \
+                [lrange $expected end-[expr {$numModes - 1}] end]
+        }
+    }
+}
+
+# A chain fixed at node 4 whose node 1 is tied to node 3 across bars of 1 and 1e100, the bars of
+# 1e100 and 1e6 of density 1e3, unit masses at nodes 1, 2 and 4.
+proc chainTiedAcrossStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {tag a b k rho} {1 1 2 1 0  2 2 3 1e100 1e3  3 3 4 1e6 1e3} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag {*}[expr {$rho > 0 ? [list -rho $rho] : {}}]
+    }
+    foreach node {1 2 4} {
+        mass $node 1
+    }
+    fix 4 1
+    equalDOF 1 3 1
+}
+
+scenario "the highest modes that the penalties' round-off holds are judged by the elements' K" {
+    # Under penalties of 1e100 the highest mode, 1.001001002e+100, was refused on every system
+    # and solver as left unbalanced at node 1 by the round-off of the penalties, which no solution
+    # of the assembled K escapes: the elements' K in extended precision refines it, and the counts
+    # with the stiff bars held apart prove it. Value of the exact model, solved to 300 digits.
+    foreach numberer {Plain RCM} {
+        foreach system {BandSPD UmfPack} {
+            foreach solver {{} -fullGenLapack} {
+                chainTiedAcrossStiffBar
+                modesUnder {Penalty 1e100 1e100} $numberer $system \
+                    [concat $solver -findLargest 1] 1.00100100199899e+100
+            }
+        }
+    }
+}
+
 # A lattice of two rows whose diagonal bar of 7.25e30 holds a node of little mass, pinned and
 # tied to its neighbour by the handler's penalties, which stand against the inertia of the
 # highest modes.
