@@ -10662,6 +10662,34 @@ scenario "the highest modes that some route solved right are proven by the count
     }
 }
 
+# Two like chains side by side, each fixed at its first node, whose bar of 1e50 joins masses of 1
+# and 2 between bars of 100: each mode comes twice.
+proc twinChainsOfStiffBar {} {
+    barsBetweenNodes 8 {2 1  3 2  4 1  6 1  7 2  8 1} {
+        1 2 100  2 3 1e50  3 4 100  5 6 100  6 7 1e50  7 8 100
+    } 1 {1 5}
+}
+
+scenario "a window of the counts that holds equal modes gives a shape to each of them" {
+    # Every route refused the highest three, four or five, and the counts about the values that
+    # they solved found two eigenvalues in each window, about 1.5e50 and about 143.4, where one
+    # was taken: the pair of 143.4 split by the modes asked for, or given once, was refused.
+    # Each window now takes as many shapes as it holds. Values of the exact models, solved to
+    # 120 digits.
+    foreach {penalty numberer system call expected} {
+        1e12 RCM BandSPD {-findLargest 3} {143.42585459 1.5e+50 1.5e+50}
+        1e6 Plain BandSPD {-fullGenLapack -findLargest 5}
+        {23.2386833503 143.424650316 143.424650316 1.5e+50 1.5e+50}
+        1e20 AMD ProfileSPD {-findLargest 5}
+        {23.2408120756 143.425854591 143.425854591 1.5e+50 1.5e+50}
+        1e20 RCM UmfPack {-fullGenLapack -findLargest 4}
+        {143.425854591 143.425854591 1.5e+50 1.5e+50}
+    } {
+        twinChainsOfStiffBar
+        modesUnder [list Penalty $penalty $penalty] $numberer $system $call $expected
+    }
+}
+
 # A lattice of two rows whose diagonal bar of 7.25e30 holds a node of little mass, pinned and
 # tied to its neighbour by the handler's penalties, which stand against the inertia of the
 # highest modes.
