@@ -8796,6 +8796,35 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     rightOrRefused {eigen -genBandArpack 1} {0.00665667367972} "round-off"
 }
 
+# Three like chains side by side, each on a support at its third node, whose bar of 1e150 joins
+# its second and third nodes, a mass of 1e3 on a bar of 1 at its first and one of 1 on a bar of
+# 1e6 at its fourth: each mode comes three times.
+proc tripleChainsOfStiffBar {} {
+    barsBetweenNodes 12 {1 1e3 2 1 3 1 4 1 5 1e3 6 1 7 1 8 1 9 1e3 10 1 11 1 12 1} {
+        1 2 1  2 3 1e150  3 4 1e6  5 6 1  6 7 1e150  7 8 1e6  9 10 1  10 11 1e150  11 12 1e6
+    } 1 {3 7 11}
+}
+
+scenario "the lowest modes of like parts held apart are solved part by part" {
+    # Under penalties the dense solution with the stiff pairs held apart solved the three chains
+    # as one graded matrix, whose bisection mixed their stiff coordinates and left the soft
+    # modes round-off of 1e150: every route refused them, where each chain alone gave them
+    # right. Refused so, those solutions are taken once more, each part that no entry joins
+    # solved on its own, alike or not. Values of the exact models, solved to 400 digits.
+    foreach {penalty numberer system call expected} {
+        1e12 RCM SparseGeneral {-genBandArpack 4}
+        {0.000999999999999 0.000999999999999 0.000999999999999 999998.999999}
+        1e6 AMD BandGeneral {-fullGenLapack 5}
+        {0.000999999000000997 0.000999999000000997 0.000999999000000997 292893.468813409
+            292893.468813409}
+        1e50 Plain UmfPack {-genBandArpack 6}
+        {0.001 0.001 0.001 1000000.0 1000000.0 1000000.0}
+    } {
+        tripleChainsOfStiffBar
+        modesUnder [list Penalty $penalty $penalty] $numberer $system $call $expected
+    }
+}
+
 # A stiff bar between two DOFs that equalDOF ties strains nothing within the tie, and the count of
 # the eigenvalues above the highest found is taken in the tied model, where it adds nothing: the
 # matrix that the multipliers border summed it into K - σ·M, whose sums there, of 1e300 and
