@@ -6824,56 +6824,73 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
     }
     if (numModes > finite)
         return false;
-    // The values told apart by 2e-6, the highest first, each by the middle of those within it.
+    // The values told apart by 2e-6, the highest first: each group of those within it is one
+    // candidate, its middle value and its range.
     std::erase_if(solved, [](double v) { return !(v > 0.0) || !std::isfinite(v); });
     std::sort(solved.begin(), solved.end(), std::greater<>());
-    std::vector<double> candidates;
+    struct Candidate {
+        double value, lowest, highest;
+    };
+    std::vector<Candidate> candidates;
     constexpr double apart = 2e-6;
     for (std::size_t i = 0; i < solved.size();) {
         std::size_t j = i + 1;
         while (j < solved.size() && solved[j - 1] <= solved[j] * (1.0 + apart))
             ++j;
-        candidates.push_back(solved[(i + j) / 2]);
+        candidates.push_back({solved[(i + j) / 2], solved[j - 1], solved[i]});
         i = j;
     }
-    // Of each, the narrowest window about it in which the counts find an eigenvalue; from the
-    // top, each window holds one, none lies between two, none above.
+    // Of each, the narrowest window about its range in which the counts find eigenvalues; from
+    // the top, none lies between two windows, none above. A window may hold several, equal or
+    // nearly so, as the like parts of a symmetric model give, whether a solver gave each or
+    // one of them alone.
     struct Window {
         double value, below, above;
         int countedBelow, countedAbove;
+        int held() const { return countedAbove - countedBelow; }
     };
-    const auto windowAbout = [&](double value) -> std::optional<Window> {
-        for (const double width : {1e-12, 1e-10, 1e-8, 1e-7}) {
-            const double below = value * (1.0 - width), above = value * (1.0 + width);
-            const std::optional<int> under = countBelowBesideStiffBars(below);
-            const std::optional<int> over = under ? countBelowBesideStiffBars(above) : std::nullopt;
-            if (under && over && *over > *under)
-                return Window{value, below, above, *under, *over};
+    // About its middle value first, then about its whole range: of a pair that a solver gave as
+    // 1.5e50 and 1.4999995e50, the eigenvalue lies at the first, and the window about the
+    // second holds none.
+    const auto windowAbout = [&](const Candidate& candidate) -> std::optional<Window> {
+        for (const bool whole : {false, true}) {
+            if (whole && candidate.lowest == candidate.highest)
+                break;
+            for (const double width : {1e-12, 1e-10, 1e-8, 1e-7}) {
+                const double below = (whole ? candidate.lowest : candidate.value) * (1.0 - width),
+                             above = (whole ? candidate.highest : candidate.value) * (1.0 + width);
+                const std::optional<int> under = countBelowBesideStiffBars(below);
+                const std::optional<int> over =
+                    under ? countBelowBesideStiffBars(above) : std::nullopt;
+                if (under && over && *over > *under)
+                    return Window{candidate.value, below, above, *under, *over};
+            }
         }
         return std::nullopt;
     };
     std::vector<Window> kept;
-    int expected = finite;
-    for (std::size_t i = 0; i < candidates.size() && static_cast<int>(kept.size()) < numModes;
-         ++i) {
+    int expected = finite, counted = 0;
+    for (std::size_t i = 0; i < candidates.size() && counted < numModes; ++i) {
         const std::optional<Window> window = windowAbout(candidates[i]);
         if (!window)
             continue;
-        if (window->countedAbove != expected || window->countedAbove - window->countedBelow != 1 ||
+        if (window->countedAbove != expected ||
             (!kept.empty() && !(window->above < kept.back().below)))
             return false;
         kept.push_back(*window);
+        counted += window->held();
         expected = window->countedBelow;
     }
-    if (static_cast<int>(kept.size()) != numModes)
+    if (counted < numModes)
         return false;
     // None below a shift under all: every finite one is counted, no DOF without mass is lost.
     if (countBelowBesideStiffBars(-kept.back().below) != 0)
         return false;
     std::reverse(kept.begin(), kept.end());
-    // Each shape by inverse iteration at the window's lower edge, as near its eigenvalue as the
-    // window is narrow: an eigenvalue beside it as near leaves the shape mixed, which the check of
-    // the shapes refuses.
+    // The shapes of each window by inverse iteration at its lower edge, as near its eigenvalues as
+    // the window is narrow, a block of as many as it holds kept M-orthonormal: an eigenvalue
+    // beside it as near leaves a shape mixed, which the check of the shapes refuses. Of the lowest
+    // window, only as many as are asked for, its highest by the Rayleigh-Ritz values.
     const std::vector<Matrix>& tangents = elementStiffnesses();
     std::vector<const ID*> ids;
     for (FE_Element& element : theModel.getFEs())
@@ -6920,44 +6937,122 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
     values = Vector(numModes);
     found = Matrix(n, numModes);
     std::vector<std::vector<Quad>> solvedShapes;
-    for (int mode = 0; mode < numModes; ++mode) {
-        const Window& window = kept[static_cast<std::size_t>(mode)];
+    const auto massProduct = [&](const std::vector<Quad>& a, const std::vector<Quad>& b) {
+        Quad sum = 0;
+        for (int k = 0; k < n; ++k)
+            sum += Quad(massDiagonal(k)) * a[k] * b[k];
+        return sum;
+    };
+    int mode = 0, beyond = counted - numModes;
+    for (const Window& window : kept) {
+        const int size = window.held();
+        const int taken = size - std::exchange(beyond, 0);
         std::optional<BorderedFactor> factor(std::in_place);
         if (countBelowBesideStiffBars(window.below, false, &*factor) != window.countedBelow)
             factor.reset();
         if (!factor)
             return false;
-        std::vector<Quad> x(n, Quad(0)), whole;
-        for (int k = 0; k < n; ++k)
-            if (massDiagonal(k) > 0.0)
-                x[k] = Quad(0.5 + std::fmod(0.6180339887498949 * (k + 1), 1.0));
+        std::vector<std::vector<Quad>> x(static_cast<std::size_t>(size), std::vector<Quad>(n)),
+            whole(static_cast<std::size_t>(size)), before;
+        for (int j = 0; j < size; ++j)
+            for (int k = 0; k < n; ++k)
+                x[j][k] = massDiagonal(k) > 0.0
+                              ? Quad(0.5 + std::fmod(0.6180339887498949 * (k + 1) +
+                                                         0.5698402909980532 * j * (k + 1) * (k + 1),
+                                                     1.0))
+                              : Quad(0);
+        // The block as solved is to the block as kept x·T, T of the Gram-Schmidt steps.
+        std::vector<std::vector<long double>> transform;
         std::vector<long double> force(n, 0.0L);
-        long double scale = 0.0L;
         constexpr int steps = 4;
         for (int step = 0; step < steps; ++step) {
-            for (int k = 0; k < n; ++k)
-                force[k] = static_cast<long double>(Quad(massDiagonal(k)) * x[k]);
-            x = solveBordered(*factor, force, &whole);
-            Quad mass = 0;
-            for (int k = 0; k < n; ++k)
-                mass += Quad(massDiagonal(k)) * x[k] * x[k];
-            const long double norm = std::sqrt(static_cast<long double>(mass));
-            if (!(norm > 0.0L) || !std::isfinite(norm))
-                return false;
-            scale = 1.0L / norm;
-            for (Quad& entry : x)
-                entry *= Quad(scale);
+            before = x;
+            for (int j = 0; j < size; ++j) {
+                for (int k = 0; k < n; ++k)
+                    force[k] = static_cast<long double>(Quad(massDiagonal(k)) * before[j][k]);
+                x[j] = solveBordered(*factor, force, &whole[j]);
+            }
+            transform.assign(static_cast<std::size_t>(size),
+                             std::vector<long double>(static_cast<std::size_t>(size), 0.0L));
+            for (int j = 0; j < size; ++j)
+                transform[j][j] = 1.0L;
+            // Twice over, as Gram-Schmidt keeps the block orthogonal only so.
+            for (int pass = 0; pass < (size > 1 ? 2 : 1); ++pass)
+                for (int j = 0; j < size; ++j) {
+                    for (int i = 0; i < j; ++i) {
+                        const Quad along = massProduct(x[i], x[j]);
+                        for (int k = 0; k < n; ++k)
+                            x[j][k] -= along * x[i][k];
+                        for (std::size_t k = 0; k < whole[j].size() && k < whole[i].size(); ++k)
+                            whole[j][k] -= along * whole[i][k];
+                        for (int r = 0; r < size; ++r)
+                            transform[r][j] -= static_cast<long double>(along) * transform[r][i];
+                    }
+                    const long double norm =
+                        std::sqrt(static_cast<long double>(massProduct(x[j], x[j])));
+                    if (!(norm > 0.0L) || !std::isfinite(norm))
+                        return false;
+                    const long double scale = 1.0L / norm;
+                    for (Quad& entry : x[j])
+                        entry *= Quad(scale);
+                    for (Quad& entry : whole[j])
+                        entry *= Quad(scale);
+                    for (int r = 0; r < size; ++r)
+                        transform[r][j] *= scale;
+                }
         }
-        for (int k = 0; k < n; ++k)
-            found(k, mode) = static_cast<double>(x[k]);
-        for (const BorderedFactor::HeldRow& held : factor->heldRows)
-            if (held.element >= 0 && held.row >= 0 && held.row < static_cast<int>(whole.size()))
-                if (Bar* bar = barOf(static_cast<std::size_t>(held.element), held.column))
-                    bar->ofMode[static_cast<std::size_t>(mode)] =
-                        static_cast<double>(whole[held.row] * Quad(scale) * Quad(bar->scale));
-        solvedShapes.push_back(std::move(x));
-        values(mode) = window.value;
-        within.push_back((window.above - window.below) / 2);
+        // Of a block, the Rayleigh-Ritz pairs in it: as (K - σ·M)·x = M·before of each solved x,
+        // xᵀ·(K - σ·M)·x of the kept block is xᵀ·M·before·T, whose eigenvalues are λ - σ,
+        // ascending.
+        Vector ritz(size);
+        Matrix rotation(size, size);
+        for (int j = 0; j < size; ++j)
+            rotation(j, j) = 1.0;
+        if (size > 1) {
+            Matrix projected(size, size);
+            for (int i = 0; i < size; ++i)
+                for (int j = 0; j < size; ++j) {
+                    long double sum = 0.0L;
+                    for (int r = 0; r < size; ++r)
+                        sum += static_cast<long double>(massProduct(x[i], before[r])) *
+                               transform[r][j];
+                    projected(i, j) = static_cast<double>(sum);
+                }
+            for (int i = 0; i < size; ++i)
+                for (int j = 0; j < i; ++j)
+                    projected(i, j) = projected(j, i) = (projected(i, j) + projected(j, i)) / 2;
+            if (!symmetricEigen(projected, ritz))
+                return false;
+            rotation = projected;
+        }
+        for (int column = size - taken; column < size; ++column, ++mode) {
+            std::vector<Quad> shape(n, Quad(0)), held(whole[0].size(), Quad(0));
+            for (int j = 0; j < size; ++j) {
+                const Quad turn(rotation(j, column));
+                for (int k = 0; k < n; ++k)
+                    shape[k] += turn * x[j][k];
+                for (std::size_t k = 0; k < held.size() && k < whole[j].size(); ++k)
+                    held[k] += turn * whole[j][k];
+            }
+            for (int k = 0; k < n; ++k)
+                found(k, mode) = static_cast<double>(shape[k]);
+            for (const BorderedFactor::HeldRow& row : factor->heldRows)
+                if (row.element >= 0 && row.row >= 0 && row.row < static_cast<int>(held.size()))
+                    if (Bar* bar = barOf(static_cast<std::size_t>(row.element), row.column))
+                        bar->ofMode[static_cast<std::size_t>(mode)] =
+                            static_cast<double>(held[row.row] * Quad(bar->scale));
+            solvedShapes.push_back(std::move(shape));
+            // A value of the block its Ritz value where that lies in the window, which holds
+            // the eigenvalue.
+            double value = window.value;
+            if (size > 1) {
+                const double quotient = window.below + ritz(column);
+                if (quotient >= window.below && quotient <= window.above)
+                    value = quotient;
+            }
+            values(mode) = value;
+            within.push_back(std::max(value - window.below, window.above - value));
+        }
     }
     // Of a mode whose factor did not hold a bar apart, its stretch as its shape in extended
     // precision gives it.

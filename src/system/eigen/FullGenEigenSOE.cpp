@@ -80,6 +80,7 @@ struct Condensation {
     bool beyondScale = false;   ///< whether its matrix is one that the scaling changes
     bool anyGap = false;        ///< whether it takes stiff coordinates apart whatever the gap below
     bool belowRoundOff = false; ///< and so where their couplings shift the rest below round-off
+    bool alikeApart = false;    ///< whether parts that no entry joins are solved apart, if alike
 };
 
 /// The rows and columns of `from` at `rows` and `columns`.
@@ -461,7 +462,7 @@ Outcome solveInParts(Matrix K, Matrix M, Vector& values, Matrix& vectors,
         softest = std::min(softest, largest);
         stiffest = std::max(stiffest, largest);
     }
-    if (parts.size() < 2 || !(softest < alikeShare * stiffest))
+    if (parts.size() < 2 || (!(softest < alikeShare * stiffest) && !condensation.alikeApart))
         return solveSemiDefinite(std::move(K), std::move(M), values, vectors, condensation);
     vectors.Zero();
     int column = 0;
@@ -2053,6 +2054,7 @@ private:
         Condensation condensation{theSOE->byHeldMotions, false, true};
         condensation.anyGap = theSOE->apartAnyGap;
         condensation.belowRoundOff = theSOE->apartBelowRoundOff;
+        condensation.alikeApart = theSOE->alikeApart;
         Vector heldValues(size);
         Matrix shapes(size, size);
         if (solveInParts(std::move(stiffness), std::move(heldMass), heldValues, shapes,
@@ -2331,7 +2333,7 @@ bool FullGenEigenSOE::holdStiffPairsApart() {
     if (stiffPairs(true).empty())
         return false;
     apart = apartAlone = graded = true;
-    asBodies = apartAnyGap = angled = apartBelowRoundOff = false;
+    asBodies = apartAnyGap = angled = apartBelowRoundOff = alikeApart = false;
     givenKept = scaledGraded = false;
     return true;
 }
@@ -2358,9 +2360,19 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // bar's difference with a soft coordinate that both couple to, and a chain's lowest two came
     // out 0 0 for 0 29.28932. Refused so, once more, each coordinate whose couplings shift the
     // rest below their round-off taken apart whatever the gap.
+    // Refused so, those routes once more, each part that no entry joins to the others solved on
+    // its own, alike or not: of three like chains beside bars of 1e150 under penalties, the
+    // bisection of the three as one matrix mixed their stiff coordinates and left the lowest
+    // modes round-off of 1e150, where each chain alone has them; the parts of one chain that
+    // a bar of 0 parts, both beside bars of 1e100, are solved right as one.
     if (apart) {
-        if (!asBodies || apartBelowRoundOff)
+        if (!asBodies || (apartBelowRoundOff && alikeApart))
             return false;
+        if (apartBelowRoundOff) {
+            alikeApart = true;
+            apartAnyGap = apartBelowRoundOff = false;
+            return true;
+        }
         if (apartAnyGap)
             apartBelowRoundOff = true;
         apartAnyGap = true;
@@ -2381,7 +2393,7 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     apart = apartAlone = asBodies = graded = true;
     givenKept = scaledGraded = angled = false;
     comparableBodies = apartAnyGap = !gradedAsBodies;
-    apartBelowRoundOff = false;
+    apartBelowRoundOff = alikeApart = false;
     return true;
 }
 
@@ -2415,7 +2427,7 @@ bool FullGenEigenSOE::solveRefusedLowestBesideKeptAnew() {
 bool FullGenEigenSOE::keepSolvedHighestAnew() {
     if (givenKept)
         return false;
-    graded = apart = apartAnyGap = angled = apartBelowRoundOff = false;
+    graded = apart = apartAnyGap = angled = apartBelowRoundOff = alikeApart = false;
     givenKept = true;
     return true;
 }

@@ -63,8 +63,8 @@ public:
                                       std::vector<double>& along) const override;
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
-            apartAnyGap = angled = apartBelowRoundOff = comparableBodies = balancedByResiduals =
-                false;
+            apartAnyGap = angled = apartBelowRoundOff = alikeApart = comparableBodies =
+                balancedByResiduals = false;
     }
 
 private:
@@ -191,6 +191,9 @@ private:
     /// Whether it does so, of the lowest modes, where the couplings of such a coordinate shift the
     /// rest below their round-off.
     bool apartBelowRoundOff = false;
+    /// Whether the pairs held apart are solved once more, of the lowest modes, each part that no
+    /// entry joins to the others on its own, where the parts are alike too.
+    bool alikeApart = false;
     /// Whether the system takes the standard problem, M the identity.
     bool standard = false;
 };

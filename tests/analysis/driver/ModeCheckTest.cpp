@@ -835,5 +835,74 @@ TEST(ModeCheck, TheCountsAboutSolvedValuesProveTheModelsOwnAlone) {
     }
 }
 
+// Two like chains side by side, each fixed at its first node, whose bar of 1e50 joins masses of 1
+// and 2 between bars of 100: each of its modes, 23.2408120735, 143.42585459 and 1.5e50 under the
+// penalties of 1e12, comes twice. A window of the counts that holds two takes two shapes,
+// M-orthonormal, whether the routes gave the value twice or once, and the lowest window as many
+// as are asked for; a value that no route gave is taken from no window beside it.
+TEST(ModeCheck, ACountedWindowTakesAShapeForEachEqualMode) {
+    ErrorCapture messages;
+    const std::string script =
+        "model basic -ndm 1 -ndf 1\n"
+        "foreach {node x m} {1 0 0  2 1 1  3 2 2  4 3 1  5 4 0  6 5 1  7 6 2  "
+        "8 7 1} {\n"
+        "    node $node $x -mass $m\n"
+        "}\n"
+        "foreach {tag a b k} {1 1 2 100  2 2 3 1e50  3 3 4 100  4 5 6 100  "
+        "5 6 7 1e50  6 7 8 100} {\n"
+        "    uniaxialMaterial Elastic $tag $k\n"
+        "    element truss $tag $a $b 1.0 $tag\n"
+        "}\n"
+        "fix 1 1\n"
+        "fix 5 1\n" +
+        analysisOf("Penalty 1e12 1e12", "RCM", "BandSPD", "-findLargest 4");
+    const double soft = 143.42585458986207, stiff = 1.5000000000000001e50;
+    struct Case {
+        int numModes;
+        std::vector<double> solved;
+        std::vector<double> expected;
+    };
+    for (const auto& [numModes, solved, expected] :
+         std::vector<Case>{{4, {stiff, stiff, soft, soft}, {soft, soft, stiff, stiff}},
+                           {4, {stiff, soft}, {soft, soft, stiff, stiff}},
+                           {3, {stiff, soft * (1.0 - 1e-13)}, {soft, stiff, stiff}},
+                           {2, {stiff * (1.0 - 4e-7), stiff}, {stiff, stiff}},
+                           {3, {stiff, stiff}, {}},
+                           {3, {stiff, soft * (1.0 + 1e-5)}, {}}}) {
+        Interpreter interpreter;
+        ASSERT_EQ(interpreter.evaluate(script.c_str()), 0) << interpreter.result();
+        AnalysisState& state = interpreter.state<AnalysisState>();
+        ASSERT_NE(state.getEigenSOE(), nullptr);
+        AnalysisModel& model = state.getAnalysis()->getModel();
+        ModeCheck check(model, *state.getEigenSOE(), true, false);
+        Vector values;
+        Matrix found;
+        std::vector<GivenStretch> stretches;
+        std::vector<double> within;
+        const bool proven = !expected.empty();
+        ASSERT_EQ(check.countedHighestModes(numModes, solved, values, found, stretches, within),
+                  proven)
+            << numModes << " modes of " << solved.size() << " values";
+        if (!proven)
+            continue;
+        ASSERT_EQ(values.Size(), numModes);
+        std::vector<double> mass(static_cast<std::size_t>(model.getNumEqn()), 0.0);
+        Domain& domain = *model.getDomain();
+        for (const int node : {2, 3, 4, 6, 7, 8})
+            mass[static_cast<std::size_t>(domain.getNode(node)->getDOF_GroupPtr()->getID()(0))] =
+                domain.getNode(node)->getMass()(0, 0);
+        for (int mode = 0; mode < numModes; ++mode) {
+            EXPECT_LE(within[mode], 1e-6 * expected[mode]);
+            EXPECT_NEAR(values(mode), expected[mode], within[mode] + 1e-11 * expected[mode]);
+            for (int other = 0; other <= mode; ++other) {
+                double product = 0.0;
+                for (int k = 0; k < found.noRows(); ++k)
+                    product += mass[static_cast<std::size_t>(k)] * found(k, mode) * found(k, other);
+                EXPECT_NEAR(product, other == mode ? 1.0 : 0.0, 1e-12) << mode << " " << other;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

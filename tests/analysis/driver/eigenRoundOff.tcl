@@ -8799,6 +8799,35 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     rightOrRefused {eigen -genBandArpack 1} {0.00665667367972} "round-off"
 }
 
+# Three like chains side by side, each on a support at its third node, whose bar of 1e150 joins
+# its second and third nodes, a mass of 1e3 on a bar of 1 at its first and one of 1 on a bar of
+# 1e6 at its fourth: each mode comes three times.
+proc tripleChainsOfStiffBar {} {
+    barsBetweenNodes 12 {1 1e3 2 1 3 1 4 1 5 1e3 6 1 7 1 8 1 9 1e3 10 1 11 1 12 1} {
+        1 2 1  2 3 1e150  3 4 1e6  5 6 1  6 7 1e150  7 8 1e6  9 10 1  10 11 1e150  11 12 1e6
+    } 1 {3 7 11}
+}
+
+scenario "the lowest modes of like parts held apart are solved part by part" {
+    # Under penalties the dense solution with the stiff pairs held apart solved the three chains
+    # as one graded matrix, whose bisection mixed their stiff coordinates and left the soft
+    # modes round-off of 1e150: every route refused them, where each chain alone gave them
+    # right. Refused so, those solutions are taken once more, each part that no entry joins
+    # solved on its own, alike or not. Values of the exact models, solved to 400 digits.
+    foreach {penalty numberer system call expected} {
+        1e12 RCM SparseGeneral {-genBandArpack 4}
+        {0.000999999999999 0.000999999999999 0.000999999999999 999998.999999}
+        1e6 AMD BandGeneral {-fullGenLapack 5}
+        {0.000999999000000997 0.000999999000000997 0.000999999000000997 292893.468813409
+            292893.468813409}
+        1e50 Plain UmfPack {-genBandArpack 6}
+        {0.001 0.001 0.001 1000000.0 1000000.0 1000000.0}
+    } {
+        tripleChainsOfStiffBar
+        modesUnder [list Penalty $penalty $penalty] $numberer $system $call $expected
+    }
+}
+
 # A stiff bar between two DOFs that equalDOF ties strains nothing within the tie, and the count of
 # the eigenvalues above the highest found is taken in the tied model, where it adds nothing: the
 # matrix that the multipliers border summed it into K - σ·M, whose sums there, of 1e300 and
@@ -10748,6 +10777,34 @@ scenario "the highest modes that the penalties' round-off holds are judged by th
                     [concat $solver -findLargest 1] 1.00100100199899e+100
             }
         }
+    }
+}
+
+# Two like chains side by side, each fixed at its first node, whose bar of 1e50 joins masses of 1
+# and 2 between bars of 100: each mode comes twice.
+proc twinChainsOfStiffBar {} {
+    barsBetweenNodes 8 {2 1  3 2  4 1  6 1  7 2  8 1} {
+        1 2 100  2 3 1e50  3 4 100  5 6 100  6 7 1e50  7 8 100
+    } 1 {1 5}
+}
+
+scenario "a window of the counts that holds equal modes gives a shape to each of them" {
+    # Every route refused the highest three, four or five, and the counts about the values that
+    # they solved found two eigenvalues in each window, about 1.5e50 and about 143.4, where one
+    # was taken: the pair of 143.4 split by the modes asked for, or given once, was refused.
+    # Each window now takes as many shapes as it holds. Values of the exact models, solved to
+    # 120 digits.
+    foreach {penalty numberer system call expected} {
+        1e12 RCM BandSPD {-findLargest 3} {143.42585459 1.5e+50 1.5e+50}
+        1e6 Plain BandSPD {-fullGenLapack -findLargest 5}
+        {23.2386833503 143.424650316 143.424650316 1.5e+50 1.5e+50}
+        1e20 AMD ProfileSPD {-findLargest 5}
+        {23.2408120756 143.425854591 143.425854591 1.5e+50 1.5e+50}
+        1e20 RCM UmfPack {-fullGenLapack -findLargest 4}
+        {143.425854591 143.425854591 1.5e+50 1.5e+50}
+    } {
+        twinChainsOfStiffBar
+        modesUnder [list Penalty $penalty $penalty] $numberer $system $call $expected
     }
 }
 
