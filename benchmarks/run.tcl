@@ -218,90 +218,25 @@ proc modes {} {
     # 6.196 % where the shapes' sizes are summed four side by side.
     show "  the check's share of two modes under Lagrange" \
         [checkShareOf tiedFloors {Lagrange 2}] <= 0.0622
-    # Under penalties of 1e12 the check counts the modes below two shifts in quadruple precision,
-    # each some 1e7 products: in the profile of the penalties' rows, 1.95e10 instructions in all,
-    # 136 times those under Transformation; in a minimum degree order, half as many products.
-    # Of the 9.9e9 left, its factor of K in quadruple precision and its solutions took 8.2e9, as
-    # the one in double precision does not converge there: under the simulator that counts the
-    # instructions, whose long double is a double, its residuals keep no more digits than it.
-    # In double words, each solution refined by the residuals of K in quadruple precision, the
-    # factor and its solutions took 2.2e9, and the call 2.7e9; where the sums of the factor and
-    # of its solutions round once at the end, the call takes 2.2e9. Of its 2.1e9 inside eigen,
-    # 1.2e9 went to 33 refined solutions, of which 12 solved again a residual that the bound of
-    # the mode's own eigenvalue had solved, for the bound of its turn; the residuals ran over the
-    # zeros of K's profile, the rounding of K to double words took 7e7 of soft arithmetic for its
-    # zeros, and each of the four factors and counts formed the elements' columns again: 1.64e9.
-    # Its factor in double words passed 21.6 million places of its profile for 10.8 million
-    # products, and its substitutions each place of their rows, 12.59 times the instructions
-    # under Transformation; 10.97 where the factor's sums pass the entries of the rows above
-    # other than 0, 13.2 million, the substitutions those of their own rows, and each product
-    # adds a·(-b), b negated once, where it took a·b away. In a minimum degree order the factor
-    # in double words takes 3.9e5 products and its L 3.5e4 entries other than 0, where the
-    # profile's took 1.76e5: 4.70 times, and the check 84.9 % of eigen where it took 93.8 %.
-    # The search for motions that strain nothing, where it found none, ran again at each use:
-    # 4.38 times and 83.5 %; searched once, 4.28 and 83.1 %. Where the modes under Transformation
-    # are settled by their residual without the factor of K, 1.33e8 -> 1.17e8 instructions, the
-    # same runs are 4.86 and 9.93 times those. The first mode's turn fell by a factor of 3.7 a
-    # step of inverse iteration, and a correction after the fourth step passed it: in 24
-    # solutions by K; a correction after the first passes it to the same digits, in 12: 3.54
-    # times and 75.9 %. Those solutions' residuals took 7.7e6 instructions of each 9.9e6 in
-    # quadruple precision in software, some 200 a product; summed in double words, each product
-    # exact but for some units of 2⁻¹⁰⁶ of its row's terms, 2.89 times and 69.4 %; where the
-    # profile of the equations, which each factor and count weighed again, 3.7e6 each, is weighed
-    # once, 2.80 and 68.3 %. The run under Transformation that they are over took 2.3 % fewer
-    # where its residual proves its modes without the elements' K·φ: 2.87 times; 3.00 and
-    # 69.9 % where the search for motions that strain nothing runs again with the ties apart.
-    # Each of its two factors of K and two counts gathered the elements' entries of K in
-    # quadruple precision again, and each count the masses: gathered once, 2.89 and 68.6 %. The
-    # search with the ties apart, whose bodies are the floors' own parts as with them joined, finds
-    # what that one found and is not run: 2.77 and 67.0 %. The count just below the second mode,
-    # 9.6e6 instructions, proved no mode missed where the count above both and the modes' own
-    # enclosures, each 2e-6 of itself wide or less, tell it already; the count in double
-    # precision above them assembled K for 6.7e6 to find that its largest diagonal leaves too much
-    # round-off, which the elements' diagonals tell: 2.63 and 64.9 %. The search for motions
-    # that strain nothing kept its 222 candidates over all 2022 equations, and scaled and summed
-    # them over all, where their own parts' hold all that they move: 2.57 and 64.0 %. The
-    # correction after the first step of inverse iteration solved by K the residuals that the
-    # judgement just before had solved, of the same shapes: it takes those, 2.51 and 63.0 %.
-    # The search for motions that strain nothing summed the elements' strains in their order,
-    # trying a proof at a part's 256th element, then its 512th: the supports that penalties hold
-    # at the columns' feet came after the 300 columns, and it proved the building strained at its
-    # 512th element, 8.8e6 instructions, where the elements of one equation, summed first, prove
-    # it at the eighth, 3.9e6: 2.47 and 62.2 %. The check summed the length of each shape again
-    # for each of the 37 parts whose residuals it judges, 2.4e6 instructions; asked each tie's
-    # constraint for its coefficients twice a column of each exact product, 2.4e6; made and freed
-    # two arrays for each element whose exact product it held against its tangent, 1.1e6; and
-    # grew a list of each row's entries to count the products of a minimum degree order, 1.3e6:
-    # each taken once, 2.40 and 60.9 %.
+    # Under penalties of 1e12 the check's own factor of K and its count above the second mode,
+    # both in double words in a minimum degree order, take two fifths of it, and the solutions of
+    # the four judgements' residuals by that factor, side by side and refined by K's residuals,
+    # and the elements' K·φ in extended precision for each judgement, most of the rest.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.42
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.26
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.6172
-    # With beams between the columns' heads, the count of the modes below a shift in quadruple
-    # precision took 8.5e9 instructions, 63 times; in pairs of doubles, where each pivot keeps
-    # their digits, 1.6e9; where the sums of their factor round once at the end, 1.3e9: 9.28
-    # times, and 8.73 where the entries of K that are 0 are not summed; 10.24 over the run under
-    # Transformation that its residual proves, their own 1.161e9; 10.36 beside the search with
-    # the ties apart, and 10.19 where the factors and the counts gather the entries once; 10.0
-    # where that search, which finds the bodies of the first, is not run; 7.27 where the count just
-    # below the second mode, which the count above both and the modes' enclosures tell, is not,
-    # and 7.18 where the elements' diagonals tell what the count in double precision would;
-    # 7.03 where the search for motions that strain nothing sums the supports first; 7.01 where
-    # the lengths, coefficients, arrays and lists above are taken once; 7.017 where each pivot of
-    # the factors is held above the round-off it inherits, which no cut may give back.
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5815
+    # With beams between the columns' heads, the count above the second mode, in double words,
+    # takes some half of the check and the factor of K in double precision a third, their columns
+    # eliminated four rows at a time.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 7.02
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.13
 
     puts "A free beam of 400 elements whose every DOF has mass"
-    # The count that proves the gap above its tenth mode took 1.2e7 instructions in quadruple
-    # precision, of 1.31e8 in all; in double precision, its round-off bounded, 3e6. The factors of
-    # K and of K - σ·M, which the round-off of its tangents leaves no positive one, took 1.9e7
-    # where they were formed to find that. K held along its three motions that strain nothing,
-    # which bounds the residuals there, takes 7.7e6 to form and 1e7 for the ten solutions in double
-    # words: 1.161e8 in all, where the weight of each DOF's own stiffness, which bounds nothing
-    # there, took 9.8e7 in place of that bound; 1.157e8 where the shapes' sizes and residuals are
-    # summed four shapes side by side.
-    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.16e8
+    # K held along its three motions that strain nothing bounds the residuals there: its factor
+    # takes some 7.7e6 instructions, and the ten solutions in double words, four side by side,
+    # some 4.7e6.
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.125e8
 
     puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"
     # Its lowest modes lie some 1e-9 of ‖K‖/m up, where a solution some ε·‖K‖ off may move their
@@ -382,22 +317,10 @@ proc modes {} {
     # 5.9e7 inside eigen; side by side, of the entries other than 0, the masses gathered once,
     # 8.46e7 in all and 1.8e6 in the check.
     show "twenty-one modes, instructions" [instructionsOf denseFloors 21] <= 8.8e7
-    # Under penalties of 1e12, by the default solver, the check counts the modes below three
-    # shifts in double words, which the counts in double precision cannot prove: 1.214e8
-    # instructions in all where each count formed the elements' columns and the products of its
-    # order again, 1.138e8 where they are formed once, 9.75e7 where the entries that are 0, most
-    # of a beam's and of a penalty's element, are not summed into K; 8.47e7 where the count just
-    # below the mode, which the count above it and its enclosure tell, is not taken, and 8.27e7
-    # where the elements' diagonals tell that the count in double precision leaves too much
-    # round-off, and K is not assembled for it; 8.18e7 where the search for motions that strain
-    # nothing sums the supports, which come last, first; 8.17e7 where the lengths, coefficients,
-    # arrays and lists of the tied floors above are taken once; 8.207e7 where each pivot of its
-    # factors is held above the round-off it inherits; 8.211e7 where each element's table of
-    # virtual functions, which the loader fills in, tells whether its product rounds only its
-    # rigidity; 8.223e7 where the count below twice the shift of the factor with the stiff bars
-    # held apart, a pivot of it far below a penalty, proves that K holds it.
+    # Under penalties of 1e12, by the default solver, the count above the mode in double words
+    # takes some 60 % of the check, as the one in double precision leaves too much round-off there.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 8.23e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 7.61e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double
