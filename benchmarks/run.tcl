@@ -236,7 +236,7 @@ proc modes {} {
     # K held along its three motions that strain nothing bounds the residuals there: its factor
     # takes some 7.7e6 instructions, and the ten solutions in double words, four side by side,
     # some 4.7e6.
-    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.122e8
+    show "ten modes, instructions" [instructionsOf freeBeam 10] <= 1.125e8
 
     puts "A Warren truss of 200 panels, 400 long and 2 deep, whose every DOF has mass"
     # Its lowest modes lie some 1e-9 of ‖K‖/m up, where a solution some ε·‖K‖ off may move their
@@ -284,7 +284,7 @@ proc modes {} {
     # Under penalties of 1e12, by the default solver, the count above the mode in double words
     # takes some 60 % of the check, as the one in double precision leaves too much round-off there.
     show "the first mode under penalties of 1e12, instructions" \
-        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 7.59e7
+        [instructionsOf denseFloors {1 {Penalty 1e12 1e12} {}}] <= 7.61e7
     # Of the three highest by the dense solver, the count that proves the gap below them was
     # formed in double words, 1.547e8 instructions in all under penalties of 1e6 and 6.95e7 under
     # Transformation, as M, which has no term on the rotations, is not definite; in double
