@@ -479,6 +479,26 @@ wordsAcrossLanes(const DoubleWord* words, __m256d& high, __m256d& low) {
     low = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xD8);
 }
 
+/// The pairs of doubles at `rows` of `pairs`, their first and second parts a lane each.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+gatherPairs(const double* pairs, const int* rows, __m256d& first, __m256d& second) {
+    const __m128i at = _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows)), 1);
+    first = gatherWide(pairs, at);
+    second = gatherWide(pairs + 1, at);
+}
+
+/// The product a·value of four lanes of double words, as `DoubleWord`'s: its rounded high part,
+/// and beside it the rounding error of that part and the products of the low parts.
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256d
+productWide(__m256d aHigh, __m256d aLow, __m256d valueHigh, __m256d valueLow, __m256d& productError,
+            __m256d& crossed) {
+    const __m256d product = _mm256_mul_pd(aHigh, valueHigh);
+    productError = _mm256_fmsub_pd(aHigh, valueHigh, product);
+    crossed = _mm256_fmadd_pd(aLow, valueHigh,
+                              _mm256_fmadd_pd(aHigh, valueLow, _mm256_mul_pd(aLow, valueLow)));
+    return product;
+}
+
 /// Writes the pairs (first, second) of four lanes to the pairs of doubles at `rows` of `pairs`.
 [[gnu::target("avx2"), gnu::always_inline]] inline void
 scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
@@ -516,18 +536,13 @@ scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
     const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
     std::size_t p = 0;
     for (; p + 4 <= count; p += 4) {
-        const __m128i at =
-            _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + p)), 1);
-        const __m256d high = gatherWide(pairs, at);
-        const __m256d error = gatherWide(pairs + 1, at);
-        __m256d aHigh, aLow;
+        __m256d high, error, aHigh, aLow, productError, crossed;
+        gatherPairs(pairs, rows + p, high, error);
         wordsAcrossLanes(lower + p, aHigh, aLow);
         aHigh = _mm256_xor_pd(aHigh, sign);
         aLow = _mm256_xor_pd(aLow, sign);
-        const __m256d product = _mm256_mul_pd(aHigh, valueHigh);
-        const __m256d productError = _mm256_fmsub_pd(aHigh, valueHigh, product);
-        const __m256d crossed = _mm256_fmadd_pd(
-            aLow, valueHigh, _mm256_fmadd_pd(aHigh, valueLow, _mm256_mul_pd(aLow, valueLow)));
+        const __m256d product =
+            productWide(aHigh, aLow, valueHigh, valueLow, productError, crossed);
         __m256d sumError;
         const __m256d sum = twoSumWide(high, product, sumError);
         const __m256d kept =
@@ -569,17 +584,12 @@ scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
     const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
     std::size_t p = 0;
     for (; p + 4 <= count; p += 4) {
-        const __m128i at =
-            _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + p)), 1);
-        const __m256d xHigh = gatherWide(pairs, at);
-        const __m256d xLow = gatherWide(pairs + 1, at);
-        __m256d aHigh, aLow;
+        __m256d xHigh, xLow, aHigh, aLow, productError, crossed;
+        gatherPairs(pairs, rows + p, xHigh, xLow);
         wordsAcrossLanes(lower + p, aHigh, aLow);
         // The product lower[p]·value, as `DoubleWord`'s.
-        const __m256d product = _mm256_mul_pd(aHigh, valueHigh);
-        const __m256d productError = _mm256_fmsub_pd(aHigh, valueHigh, product);
-        const __m256d crossed = _mm256_fmadd_pd(
-            aLow, valueHigh, _mm256_fmadd_pd(aHigh, valueLow, _mm256_mul_pd(aLow, valueLow)));
+        const __m256d product =
+            productWide(aHigh, aLow, valueHigh, valueLow, productError, crossed);
         __m256d productLow;
         const __m256d productHigh =
             fastTwoSumWide(product, _mm256_add_pd(productError, crossed), productLow);
