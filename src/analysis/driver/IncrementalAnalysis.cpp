@@ -1142,6 +1142,13 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 (modes.passedUncounted() || !tieRefusal.empty()) && modes.massIsDiagonal() &&
                 reportMissedInRigidLimit(modes.getEigenvalues(), name))
                 judged = false;
+            // So of the standard problem, its penalties held as the bars' axes: beside penalties
+            // of 1e100 and bars of 1e30 to 1e100, a lattice's lowest two came out 0 1000 with
+            // success, where a node on its bar of 1 gives 1 below the node on a bar of 1e3.
+            if (judged && findSmallest && !generalized && modes.passedUncounted() &&
+                reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                         std::numeric_limits<double>::infinity(), false))
+                judged = false;
             if (judged && findSmallest && modes.passedUncounted() &&
                 modes.reportMissedBesideStiffBars(name))
                 judged = false;

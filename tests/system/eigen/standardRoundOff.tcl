@@ -515,3 +515,26 @@ scenario "a standard mode missed below a stiff bar's body under penalties is cou
         modesAgree [eigen -symmBandLapack -standard $count] $expected 1e-6
     }
 }
+
+# A lattice of two panels on supports at nodes 2, 3 and 5, held along both axes: bars of 1 from
+# node 1 to 2, of 1e3 from 1 to 4, 2 to 6 and 4 to 5, of 100 from 2 to 5, of 1e50 from 2 to 3,
+# of 1e100 from 3 to 6 and of 1e30 from 5 to 6. The lowest modes are nodes 1 and 4 moving along y
+# as one, 0, and node 1 along x on its bar of 1, below node 4 along x on its bar of 1e3.
+proc latticeOnBarOf1 {} {
+    barLattice 2 1 {1 2 1 1 4 1e3 2 3 1e50 2 5 100 2 6 1e3 3 6 1e100 4 5 1e3 5 6 1e30} {} {
+        fix 2 1 1
+        fix 3 1 1
+        fix 5 1 1
+    }
+}
+
+scenario "a standard mode missed beside the penalties' round-off of 0 is counted held rigid" {
+    # Under penalties of 1e100, whose round-off leaves the lowest modes below the level at which
+    # the counts tell them from 0, the banded solver gave 0 1000 and the check by the elements
+    # passed them uncounted, with success. The model with its stiff bars and penalties held
+    # rigid has 0 and 1 below 1000: right, or refused.
+    modesOrRefusedUnder latticeOnBarOf1 2 {0 1} {
+        {Penalty 1e100 1e100} RCM BandSPD {Penalty 1e100 1e100} Plain UmfPack
+        Transformation RCM BandSPD
+    }
+}
