@@ -10949,3 +10949,32 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
             "round-off has eaten the stiffness at node 4 DOF 1"
     }
 }
+
+scenario "a lowest mode that no factor of K weighs is not passed by each DOF's own stiffness" {
+    # A lattice beside bars of 1e30 and 1e20, its far nodes tied by penalties of 1e6 and held by a
+    # bar of 1e-6: no factor of K formed to the digits of its spread, and the residual of the
+    # second mode, weighed by each DOF's own stiffness, passed 2.644727e-07 for 2.642346e-07 with
+    # success, where its weight through the soft bars is some 1e4 times as large. Values of the
+    # exact model, solved to some 80 digits.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 4 0  6 0 2  7 1 2  8 2 2  9 3 2  10 4 2} {
+        node $node $x $y
+    }
+    foreach {tag k} {1 1e20  2 1e3  3 100  4 1e12  5 1e3  6 1e9  7 100  8 100  9 1e-3  10 1e30
+        11 1  12 1e3  13 1e3  14 1e-6  15 0  16 1} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    foreach {tag a b rho} {1 1 6 1  2 2 7 1  3 3 8 1e-8  4 4 9 0  5 5 10 1  6 1 2 0  7 6 7 0
+        8 1 7 1  9 2 3 1  10 7 8 1  11 3 4 1  12 8 9 1  13 3 9 1  14 4 5 0  15 9 10 1  16 4 10 1} {
+        element truss $tag $a $b 1 $tag -rho $rho
+    }
+    fix 1 0 1
+    fix 4 0 1
+    equalDOF 9 2 1 2
+    equalDOF 5 10 1 2
+    constraints Penalty 1e6 1e6
+    numberer Plain
+    system BandSPD
+    rightOrRefused {eigen 2} {0 2.64234599322e-07} "round-off"
+}
