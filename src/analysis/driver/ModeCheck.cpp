@@ -525,6 +525,31 @@ scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
     return sum;
 }
 
+/// Each four rows of a column, p to p + 3, to `count`: the pairs of doubles there, a lane each,
+/// and the product of the words of `lower` there, negated where `negated` holds, by `value`, as
+/// `productWide` gives it, handed to `step`. Gives the entries that it took.
+template <bool negated, class Step>
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline std::size_t
+eachFourRowsWide(const double* pairs, const int* rows, const DoubleWord* lower, std::size_t count,
+                 DoubleWord value, Step&& step) {
+    const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
+    std::size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        __m256d first, second, aHigh, aLow, productError, crossed;
+        gatherPairs(pairs, rows + p, first, second);
+        wordsAcrossLanes(lower + p, aHigh, aLow);
+        if constexpr (negated) {
+            const __m256d sign = _mm256_set1_pd(-0.0);
+            aHigh = _mm256_xor_pd(aHigh, sign);
+            aLow = _mm256_xor_pd(aLow, sign);
+        }
+        const __m256d product =
+            productWide(aHigh, aLow, valueHigh, valueLow, productError, crossed);
+        step(rows + p, first, second, product, productError, crossed);
+    }
+    return p;
+}
+
 /// `subtractColumn` of double words, four rows a lane each, each lane the operations of
 /// `DoubleWordSum::subtractProduct` in their order: the rows of a column are distinct. Gives the
 /// entries that it took.
@@ -532,24 +557,16 @@ scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
                                                            const DoubleWord* lower,
                                                            std::size_t count, DoubleWord value) {
     double* const pairs = &sums[0].high;
-    const __m256d sign = _mm256_set1_pd(-0.0);
-    const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
-    std::size_t p = 0;
-    for (; p + 4 <= count; p += 4) {
-        __m256d high, error, aHigh, aLow, productError, crossed;
-        gatherPairs(pairs, rows + p, high, error);
-        wordsAcrossLanes(lower + p, aHigh, aLow);
-        aHigh = _mm256_xor_pd(aHigh, sign);
-        aLow = _mm256_xor_pd(aLow, sign);
-        const __m256d product =
-            productWide(aHigh, aLow, valueHigh, valueLow, productError, crossed);
-        __m256d sumError;
-        const __m256d sum = twoSumWide(high, product, sumError);
-        const __m256d kept =
-            _mm256_add_pd(error, _mm256_add_pd(sumError, _mm256_add_pd(productError, crossed)));
-        scatterPairs(pairs, rows + p, sum, kept);
-    }
-    return p;
+    return eachFourRowsWide<true>(
+        pairs, rows, lower, count, value,
+        [pairs](const int* at, __m256d high, __m256d error, __m256d product, __m256d productError,
+                __m256d crossed) __attribute__((target("avx2,fma"), always_inline)) {
+            __m256d sumError;
+            const __m256d sum = twoSumWide(high, product, sumError);
+            const __m256d kept =
+                _mm256_add_pd(error, _mm256_add_pd(sumError, _mm256_add_pd(productError, crossed)));
+            scatterPairs(pairs, at, sum, kept);
+        });
 }
 
 /// `subtractColumn` of doubles, four rows a lane each: each row's sum less the product, rounded
@@ -580,28 +597,23 @@ scatterPairs(double* pairs, const int* rows, __m256d first, __m256d second) {
                                                            const DoubleWord* lower,
                                                            std::size_t count, DoubleWord value) {
     double* const pairs = &x[0].high;
-    const __m256d sign = _mm256_set1_pd(-0.0);
-    const __m256d valueHigh = _mm256_set1_pd(value.high), valueLow = _mm256_set1_pd(value.low);
-    std::size_t p = 0;
-    for (; p + 4 <= count; p += 4) {
-        __m256d xHigh, xLow, aHigh, aLow, productError, crossed;
-        gatherPairs(pairs, rows + p, xHigh, xLow);
-        wordsAcrossLanes(lower + p, aHigh, aLow);
-        // The product lower[p]·value, as `DoubleWord`'s.
-        const __m256d product =
-            productWide(aHigh, aLow, valueHigh, valueLow, productError, crossed);
-        __m256d productLow;
-        const __m256d productHigh =
-            fastTwoSumWide(product, _mm256_add_pd(productError, crossed), productLow);
-        // x + (-product), as `DoubleWord`'s sum.
-        __m256d sumError, lowsError, low, last;
-        const __m256d sum = twoSumWide(xHigh, _mm256_xor_pd(productHigh, sign), sumError);
-        const __m256d lows = twoSumWide(xLow, _mm256_xor_pd(productLow, sign), lowsError);
-        const __m256d high = fastTwoSumWide(sum, _mm256_add_pd(sumError, lows), low);
-        const __m256d result = fastTwoSumWide(high, _mm256_add_pd(low, lowsError), last);
-        scatterPairs(pairs, rows + p, result, last);
-    }
-    return p;
+    return eachFourRowsWide<false>(
+        pairs, rows, lower, count, value,
+        [pairs](const int* at, __m256d xHigh, __m256d xLow, __m256d product, __m256d productError,
+                __m256d crossed) __attribute__((target("avx2,fma"), always_inline)) {
+            const __m256d sign = _mm256_set1_pd(-0.0);
+            // The product lower[p]·value, as `DoubleWord`'s.
+            __m256d productLow;
+            const __m256d productHigh =
+                fastTwoSumWide(product, _mm256_add_pd(productError, crossed), productLow);
+            // x + (-product), as `DoubleWord`'s sum.
+            __m256d sumError, lowsError, low, last;
+            const __m256d sum = twoSumWide(xHigh, _mm256_xor_pd(productHigh, sign), sumError);
+            const __m256d lows = twoSumWide(xLow, _mm256_xor_pd(productLow, sign), lowsError);
+            const __m256d high = fastTwoSumWide(sum, _mm256_add_pd(sumError, lows), low);
+            const __m256d result = fastTwoSumWide(high, _mm256_add_pd(low, lowsError), last);
+            scatterPairs(pairs, at, result, last);
+        });
 }
 #endif
 
