@@ -2572,8 +2572,23 @@ bool IncrementalAnalysis::reportHeldAcrossStiffBars(const Vector& eigenvalues, c
                 if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)] &&
                     roundOff >= crossShare * resisting[a])
                     largestAcross = std::max(largestAcross, std::abs(across[a]));
-            if (heldAt < 0 || !(largestAcross > noiseUnits * eps * besideBar) ||
-                !(largestAcross > digitsGiven * largestInertia) ||
+            // The forces beside the bar carry round-off of some `noiseUnits` of ε of their sizes
+            // at each DOF, which the force across at the bar's soft end may be within where the
+            // forces at its stiff end are large; the give weighs each DOF's by its stiffness and
+            // inertia, and moves by at most |D^(-1/2)·ν| of g by it: the give beyond that is the
+            // model's. Beside a bar of 1e17 at one end of an inclined bar of 1e30, the force
+            // across at the other was 1e-4 of the round-off at the first, and a truss's third mode
+            // came out 0.09942934 with success for 0.09942914.
+            long double noiseSquared = 0.0L;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)]) {
+                    const long double noise = noiseUnits * eps * beside[a];
+                    noiseSquared += noise * noise / std::max(resisting[a], least);
+                }
+            const long double clear = std::max(0.0L, std::sqrt(byNeed) - std::sqrt(noiseSquared));
+            const bool beyondNoise = largestAcross > noiseUnits * eps * besideBar ||
+                                     std::min(clear * clear, byOwn) > digitsGiven * modalEnergy;
+            if (heldAt < 0 || !beyondNoise || !(largestAcross > digitsGiven * largestInertia) ||
                 !(give > digitsGiven * modalEnergy))
                 continue;
             const int k = id(heldAt);

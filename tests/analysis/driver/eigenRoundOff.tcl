@@ -10904,6 +10904,25 @@ proc tiedNodeOnInclinedBar {} {
     equalDOF 4 1 1
 }
 
+# A free lattice whose node 5 hangs from node 1 on an inclined bar of 1e30, node 1 held by a bar
+# of 1e17 to node 2: the force across the stiff bar that a mode needs at node 5 is far within
+# the round-off of the forces at node 1.
+proc inclinedBarFromStiffEnd {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 2 0  2 4 1  3 0 2  4 0 0  5 3 3} {
+        node $tag $x $y
+    }
+    foreach {tag i j k rho} {
+        1 1 4 100 1e3  2 1 2 1e17 1  3 1 3 1e3 0  4 2 5 100 0  5 2 3 1e3 1  6 3 4 1e17 1
+        7 3 5 1e3 0  8 1 5 1e30 1
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag -rho $rho
+    }
+    equalDOF 4 2 2
+}
+
 scenario "a node that only an inclined stiff bar's round-off holds across it is refused" {
     # Each call gave 122.8269, the mode with node 1 held, with success, for 10.7642154508 of the
     # model (1.74137343975 of the standard problem), and in space 116.6261 for 7.9681223642
@@ -10947,6 +10966,19 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
         system $system
         rightOrRefused $call {0 2.104968097e-08} "was missed: with the stiff bars held rigid" \
             "round-off has eaten the stiffness at node 4 DOF 1"
+    }
+    # Each gave 0 0 0.09942934 (0.09942936 under Transformation) with success for 0 0
+    # 0.0994291378282, the force across the bar at node 5 taken for the round-off of those at
+    # node 1.
+    foreach {handler system call} {
+        {Penalty 1e12 1e12} SProfileSPD {eigen 3}  Transformation SProfileSPD {eigen 3}
+        {Penalty 1e12 1e12} FullGeneral {eigen -fullGenLapack 3}
+    } {
+        inclinedBarFromStiffEnd
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        rightOrRefused $call {0 0 0.0994291378282} "round-off has eaten the stiffness at node 5 DOF"
     }
 }
 
