@@ -11010,3 +11010,39 @@ scenario "a lowest mode that no factor of K weighs is not passed by each DOF's o
     system BandSPD
     rightOrRefused {eigen 2} {0 2.64234599322e-07} "round-off"
 }
+
+scenario "the model with its stiff bars held rigid lends its motions no strain of a stiff bar left" {
+    # A lattice beside bars of 1e300, 1e150, 1e50 and 1e30 under Lagrange multipliers, node 10 of
+    # mass 1e8 on a bar of 100: no count below the modes formed, and the model held rigid, whose
+    # motions the bar of 1e30 that it leaves strained by the round-off of their null vectors, gave
+    # its mode of 0 as 1.5e-3, so that every system gave 0 5e-04 with success, the second mode
+    # missed. Values of the exact model, solved to some 350 digits.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 2 0  3 4 0  4 6 0  5 8 0  6 0 2  7 2 2  8 4 2  9 6 2  10 8 2} {
+        node $node $x $y
+    }
+    foreach {tag a b k} {1 1 6 1e3  2 2 7 1e3  3 3 8 100  4 4 9 1e20  5 5 10 1  6 1 2 100
+        7 6 7 1e30  8 2 3 100  9 7 8 1e50  10 2 8 100  11 3 4 1e150  12 8 9 1e300  13 8 4 1
+        14 4 5 1  15 9 10 100  16 4 10 1e12} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    foreach {node x y} {1 1 1  2 1e-3 1  3 1 1e3  4 1 1  5 1e3 1  6 1 1e-3  7 1 1e8  8 1 1
+        9 1e-3 1  10 1e8 1} {
+        mass $node $x $y
+    }
+    fix 4 1 0
+    fix 7 1 1
+    equalDOF 6 3 1
+    foreach {numberer system call} {
+        AMD FullGeneral {eigen 2}  Plain FullGeneral {eigen 2}  AMD BandGeneral {eigen 2}
+        AMD FullGeneral {eigen -fullGenLapack 2}
+    } {
+        wipeAnalysis
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused $call {0 4.99999989999938e-07} "round-off of the stiff parts" "was missed"
+    }
+}
