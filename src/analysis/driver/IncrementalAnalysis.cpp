@@ -2572,8 +2572,23 @@ bool IncrementalAnalysis::reportHeldAcrossStiffBars(const Vector& eigenvalues, c
                 if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)] &&
                     roundOff >= crossShare * resisting[a])
                     largestAcross = std::max(largestAcross, std::abs(across[a]));
-            if (heldAt < 0 || !(largestAcross > noiseUnits * eps * besideBar) ||
-                !(largestAcross > digitsGiven * largestInertia) ||
+            // The forces beside the bar carry round-off of some `noiseUnits` of ε of their sizes
+            // at each DOF, which the force across at the bar's soft end may be within where the
+            // forces at its stiff end are large; the give weighs each DOF's by its stiffness and
+            // inertia, and moves by at most |D^(-1/2)·ν| of g by it: the give beyond that is the
+            // model's. Beside a bar of 1e17 at one end of an inclined bar of 1e30, the force
+            // across at the other was 1e-4 of the round-off at the first, and a truss's third mode
+            // came out 0.09942934 with success for 0.09942914.
+            long double noiseSquared = 0.0L;
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && !byMultipliers[id(a)]) {
+                    const long double noise = noiseUnits * eps * beside[a];
+                    noiseSquared += noise * noise / std::max(resisting[a], least);
+                }
+            const long double clear = std::max(0.0L, std::sqrt(byNeed) - std::sqrt(noiseSquared));
+            const bool beyondNoise = largestAcross > noiseUnits * eps * besideBar ||
+                                     std::min(clear * clear, byOwn) > digitsGiven * modalEnergy;
+            if (heldAt < 0 || !beyondNoise || !(largestAcross > digitsGiven * largestInertia) ||
                 !(give > digitsGiven * modalEnergy))
                 continue;
             const int k = id(heldAt);
@@ -3070,6 +3085,34 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         for (int c = 0; c < r; ++c)
             for (int i = 0; i < numLeft; ++i)
                 full(a, c) += motions(i, a) * product(i, c);
+    // The null vectors of the axes, solved in double precision, lie some ε off the motions that
+    // the axes allow, and an element left whose stiffness is far above the modes', at a DOF that
+    // the axes hold, lends them that much of its strain: a motion z lies at most δ = ‖A·z‖/σ of
+    // them, σ the least singular value of the axes A, and that moves its quotient by at most
+    // 2·δ·‖K·z‖ + δ²·‖K‖. Beside a bar of 1e30 left at a node that a multiplier held, the held
+    // model's mode of 0 came out 1.5e-3, its round-off taken as 2.7e-9, and a truss's lowest
+    // two, 0 5e-4, passed with success where its second is 5e-7.
+    double leastSpread = largestSpread;
+    for (int c = 0; c < numLeft; ++c)
+        if (spread(c) > nullShare * largestSpread)
+            leastSpread = std::min(leastSpread, spread(c));
+    const double largestLeft = largestRowSum(left);
+    double leak = 0.0;
+    for (int c = 0; c < r && leastSpread > 0.0; ++c) {
+        long double off = 0.0L;
+        for (const auto& axis : axes) {
+            long double along = 0.0L;
+            for (const auto& [i, a] : axis)
+                if (place[i] >= 0)
+                    along += static_cast<long double>(a) * motions(place[i], c);
+            off += along * along;
+        }
+        double force = 0.0;
+        for (int i = 0; i < numLeft; ++i)
+            force += product(i, c) * product(i, c);
+        const double delta = std::sqrt(static_cast<double>(off) / leastSpread);
+        leak = std::max(leak, 2.0 * delta * std::sqrt(force) + delta * delta * largestLeft);
+    }
     Matrix stiffness(h, h);
     for (int a = 0; a < h; ++a)
         for (int c = 0; c < h; ++c)
@@ -3108,6 +3151,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     // stays: beside a massless end on a bar of 1e20, a tied chain's held model came out with an
     // eigenvalue of -8.9e-3, and two right modes of 0.0892 and 1.11 were refused as one missed.
     const double largestRow = std::max(largestRowSum(stiffness), largestRowSum(full));
+    const double roundOff = numLeft * eps * largestRow + leak;
     const Matrix condensed = stiffness;
     Vector values;
     if (!symmetricEigen(stiffness, values, false))
@@ -3155,7 +3199,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         for (const double value : eigenvalues)
             if (std::isfinite(value) && value > zeroLevel * highestFound)
                 judgedFrom = std::min(judgedFrom, value);
-    if (!(numLeft * eps * largestRow <=
+    if (!(roundOff <=
           roundOffShare * (generalized ? widestMargin : closestMarginBelowEach) * judgedFrom) &&
         nextRigid > 0.0 && nextRigid < rigidFrom)
         return reportMissedInRigidLimit(eigenvalues, caller, nextRigid, generalized);
@@ -3164,7 +3208,7 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
     // of 1e300 whose round-off ate the bars of 200 beyond it, a chain's lowest three, 0 20.1 and
     // 3.333333e+09, came out of the dense solver as 0 3.333333e+09 4.98008e+149 with success,
     // where the held model, 0 and 20.1, has two below 3.333333e+09.
-    return reportCountedAbove(eigenvalues, values, numLeft * eps * largestRow, eatenAt,
+    return reportCountedAbove(eigenvalues, values, roundOff, eatenAt,
                               generalized ? "with the stiff bars held rigid and what stiff parts "
                                             "and penalties hold otherwise held still"
                                           : "with the stiff bars and penalties held rigid and "

@@ -10904,6 +10904,25 @@ proc tiedNodeOnInclinedBar {} {
     equalDOF 4 1 1
 }
 
+# A free lattice whose node 5 hangs from node 1 on an inclined bar of 1e30, node 1 held by a bar
+# of 1e17 to node 2: the force across the stiff bar that a mode needs at node 5 is far within
+# the round-off of the forces at node 1.
+proc inclinedBarFromStiffEnd {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 2 0  2 4 1  3 0 2  4 0 0  5 3 3} {
+        node $tag $x $y
+    }
+    foreach {tag i j k rho} {
+        1 1 4 100 1e3  2 1 2 1e17 1  3 1 3 1e3 0  4 2 5 100 0  5 2 3 1e3 1  6 3 4 1e17 1
+        7 3 5 1e3 0  8 1 5 1e30 1
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag -rho $rho
+    }
+    equalDOF 4 2 2
+}
+
 scenario "a node that only an inclined stiff bar's round-off holds across it is refused" {
     # Each call gave 122.8269, the mode with node 1 held, with success, for 10.7642154508 of the
     # model (1.74137343975 of the standard problem), and in space 116.6261 for 7.9681223642
@@ -10948,6 +10967,19 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
         rightOrRefused $call {0 2.104968097e-08} "was missed: with the stiff bars held rigid" \
             "round-off has eaten the stiffness at node 4 DOF 1"
     }
+    # Each gave 0 0 0.09942934 (0.09942936 under Transformation) with success for 0 0
+    # 0.0994291378282, the force across the bar at node 5 taken for the round-off of those at
+    # node 1.
+    foreach {handler system call} {
+        {Penalty 1e12 1e12} SProfileSPD {eigen 3}  Transformation SProfileSPD {eigen 3}
+        {Penalty 1e12 1e12} FullGeneral {eigen -fullGenLapack 3}
+    } {
+        inclinedBarFromStiffEnd
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        rightOrRefused $call {0 0 0.0994291378282} "round-off has eaten the stiffness at node 5 DOF"
+    }
 }
 
 scenario "a lowest mode that no factor of K weighs is not passed by each DOF's own stiffness" {
@@ -10977,4 +11009,40 @@ scenario "a lowest mode that no factor of K weighs is not passed by each DOF's o
     numberer Plain
     system BandSPD
     rightOrRefused {eigen 2} {0 2.64234599322e-07} "round-off"
+}
+
+scenario "the model with its stiff bars held rigid lends its motions no strain of a stiff bar left" {
+    # A lattice beside bars of 1e300, 1e150, 1e50 and 1e30 under Lagrange multipliers, node 10 of
+    # mass 1e8 on a bar of 100: no count below the modes formed, and the model held rigid, whose
+    # motions the bar of 1e30 that it leaves strained by the round-off of their null vectors, gave
+    # its mode of 0 as 1.5e-3, so that every system gave 0 5e-04 with success, the second mode
+    # missed. Values of the exact model, solved to some 350 digits.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 2 0  3 4 0  4 6 0  5 8 0  6 0 2  7 2 2  8 4 2  9 6 2  10 8 2} {
+        node $node $x $y
+    }
+    foreach {tag a b k} {1 1 6 1e3  2 2 7 1e3  3 3 8 100  4 4 9 1e20  5 5 10 1  6 1 2 100
+        7 6 7 1e30  8 2 3 100  9 7 8 1e50  10 2 8 100  11 3 4 1e150  12 8 9 1e300  13 8 4 1
+        14 4 5 1  15 9 10 100  16 4 10 1e12} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    foreach {node x y} {1 1 1  2 1e-3 1  3 1 1e3  4 1 1  5 1e3 1  6 1 1e-3  7 1 1e8  8 1 1
+        9 1e-3 1  10 1e8 1} {
+        mass $node $x $y
+    }
+    fix 4 1 0
+    fix 7 1 1
+    equalDOF 6 3 1
+    foreach {numberer system call} {
+        AMD FullGeneral {eigen 2}  Plain FullGeneral {eigen 2}  AMD BandGeneral {eigen 2}
+        AMD FullGeneral {eigen -fullGenLapack 2}
+    } {
+        wipeAnalysis
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused $call {0 4.99999989999938e-07} "round-off of the stiff parts" "was missed"
+    }
 }
