@@ -3612,12 +3612,41 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     // a bar of 1e300 hold a joint without mass, the factor that formed at a shift far below so
     // bounded the lowest modes, 0.009989012 200.02, and the one at a shift just below them, so
     // placed, led their refinement to 1.6e235.
+    // So too, where that leaves no count, an equation of a part without mass that the elements
+    // beside the held rows join, the rows alone joining it to a mass or a multiplier: its
+    // elements alone leave that part free, and the pivot of the last of its equations in their
+    // order is 0. Beside a bar of 1e150 from a chain's free end of two joints without mass, a
+    // bar of 1e3 between them, no count formed, and the highest mode, 100.15, was refused on
+    // every system.
+    const auto stiffenedByParts = [&](std::vector<bool> stiffened) {
+        std::vector<int> partOf(n);
+        std::iota(partOf.begin(), partOf.end(), 0);
+        const auto root = [&](int k) {
+            while (partOf[k] != k)
+                k = partOf[k] = partOf[partOf[k]];
+            return k;
+        };
+        forEachTangentEntry([&](int i, int k, double) { partOf[root(i)] = root(k); });
+        std::vector<bool> holds(n, false);
+        for (int k = 0; k < n; ++k)
+            if (stiffened[k])
+                holds[root(k)] = true;
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+            for (int i = 0; i < count; ++i)
+                if (isEquation(id(i)) && mass(i, i) != 0.0)
+                    holds[root(id(i))] = true;
+        });
+        for (int k = 0; k < n; ++k)
+            stiffened[k] = stiffened[k] || holds[root(k)];
+        return stiffened;
+    };
     std::vector<std::size_t> placedAfterRow(n, held.size());
     if (unstiffenedAfterRows && generalized && numBars > 0) {
         std::vector<bool> stiffened = ofMultiplier;
         for (int k = 0; k < n; ++k)
             stiffened[k] = stiffened[k] || dropped[k];
-        stiffened = stiffenedBeside(stiffened);
+        stiffened = unstiffenedParts ? stiffenedByParts(stiffened) : stiffenedBeside(stiffened);
         std::vector<bool> rowBefore(n, false);
         const auto touch = [&](std::size_t row, const Matrix& tangent, const ID& id, int column) {
             const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});

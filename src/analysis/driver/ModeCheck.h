@@ -838,14 +838,24 @@ private:
     /// factor formed in the order of the equations, as those that formed stand.
     static constexpr double stiffUnits = 1e20;
     bool unstiffenedAfterRows = false;
+    /// Where `unstiffenedAfterRows`, an equation is taken as stiffened by elements only where
+    /// the elements not held apart join it to a mass or a multiplier: a part without mass that
+    /// only held rows join to the rest is placed after them as well.
+    bool unstiffenedParts = false;
     /// Of `form`, tried in the order of the equations and, where that gives nothing, with each
-    /// equation without mass that only held rows stiffen placed after them.
+    /// equation without mass that only held rows stiffen placed after them, and then each such
+    /// equation of a part without mass that only they join to the rest.
     template <class Form>
     auto withUnstiffenedAfterRows(const Form& form) {
         if (auto formed = form())
             return formed;
         unstiffenedAfterRows = true;
         auto formed = form();
+        if (!formed) {
+            unstiffenedParts = true;
+            formed = form();
+            unstiffenedParts = false;
+        }
         unstiffenedAfterRows = false;
         return formed;
     }

@@ -10742,6 +10742,40 @@ scenario "the highest modes far above the lowest are bounded just below the lowe
     }
 }
 
+# A free chain of eight nodes whose end, nodes 1 and 2 without mass and a bar of 1e3 between them,
+# hangs on a bar of 1e150 from node 3, which equalDOF ties to node 5 across a bar of 1e3.
+proc chainWithFreeEndOnStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6 7 8} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {tag a b k rho} {1 1 2 1e3 0  2 2 3 1e150 0  3 3 4 100 1  4 4 5 1 0  5 5 6 1e3 1e3
+        6 6 7 1e-6 1e3  7 7 8 100 1e-3  8 3 5 1e3 0} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag -rho $rho
+    }
+    foreach node {3 4 8} {
+        mass $node 1
+    }
+    equalDOF 5 3 1
+}
+
+scenario "the highest modes beside a stiff bar to a free end without mass are counted with the bar held apart" {
+    # Each was refused on every system, the highest mode, 100.15, as one that no count could tell
+    # from those below it: with the bar held apart, node 2, stiffened by the bar to node 1 alone,
+    # had a pivot of 0 before its row. Values of the exact model, solved to 200 digits.
+    foreach {handler numberer system call expected} {
+        Transformation AMD SparseSYM {-findLargest 1} 100.150024788
+        Transformation AMD BandSPD {-fullGenLapack -findLargest 1} 100.150024788
+        Transformation AMD BandSPD {-findLargest 2} {67.5409507717 100.150024788}
+        Lagrange Plain UmfPack {-fullGenLapack -findLargest 1} 100.150024788
+    } {
+        chainWithFreeEndOnStiffBar
+        modesUnder $handler $numberer $system $call $expected
+    }
+}
+
 # A chain fixed at node 4 whose node 1 is tied to node 3 across bars of 1 and 1e100, the bars of
 # 1e100 and 1e6 of density 1e3, unit masses at nodes 1, 2 and 4.
 proc chainTiedAcrossStiffBar {} {
