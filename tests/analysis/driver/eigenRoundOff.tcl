@@ -11016,6 +11016,55 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
     }
 }
 
+# A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
+# 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
+# of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
+proc latticeOnInclinedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 3 0  3 6 0  4 0 2  5 3 2  6 6 2} {
+        node $tag $x $y
+    }
+    foreach {tag i j k} {2 2 5 1e300  3 3 6 1e3  4 1 2 100  5 4 5 1  6 4 2 100  7 2 3 1e9  8 5 6 1
+        9 2 6 1e50} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    foreach {node mx my} {1 1 1  2 1e-8 1e8  3 1 1  4 1e3 1e8  5 1 1  6 1 1} {
+        mass $node $mx $my
+    }
+    fix 2 1 0
+    fix 3 0 1
+    fix 5 1 1
+    equalDOF 4 1 2
+}
+
+scenario "the highest modes beside an inclined stiff bar's round-off are counted with the bar held apart" {
+    # Each call gave its highest four or five without the slide, 0.01953458 33.33333 ... for
+    # 33.33333 346.2564 ..., with success: the count of the rounded tangents put a negative
+    # eigenvalue in the slide's place, and the count with the bar held apart finds the slide. The
+    # highest two and three stand above the round-off. Values of the exact model, solved to some
+    # 400 digits.
+    set highest {0.0195345778542 33.3333333333 346.256410256 333333333.333 2.77350098113e+49
+        5e+291}
+    foreach {handler system call pattern} {
+        Transformation BandSPD {eigen -fullGenLapack -findLargest 5}
+            "5 eigenvalues of K and M, of the elements summed in quadruple precision, lie above"
+        Transformation Diagonal {eigen -fullGenLapack -findLargest 4} round-off
+        Transformation SparseSYM {eigen -findLargest 4} round-off
+        Lagrange Diagonal {eigen -findLargest 5} round-off
+        Transformation UmfPack {eigen -fullGenLapack -findLargest 3} round-off
+    } {
+        latticeOnInclinedBar
+        constraints $handler
+        numberer RCM
+        system $system
+        rightOrRefused $call [lrange $highest end-[expr {[lindex $call end] - 1}] end] $pattern
+    }
+    latticeOnInclinedBar
+    modesUnder Transformation RCM BandSPD {-fullGenLapack -findLargest 2} {2.77350098113e+49 5e+291}
+}
+
 scenario "a lowest mode that no factor of K weighs is not passed by each DOF's own stiffness" {
     # A lattice beside bars of 1e30 and 1e20, its far nodes tied by penalties of 1e6 and held by a
     # bar of 1e-6: no factor of K formed to the digits of its spread, and the residual of the
