@@ -213,32 +213,6 @@ long double rowForce(const Matrix& tangent, const ID& id, int size, int n, const
     return force;
 }
 
-// The pivot of a bar's tangent whose axis is inclined to the DOFs of `id` among the first `n`
-// equations, or -1: a bar along a DOF has entries ±EA/L and 0 alone, which round-off leaves of
-// rank one. A beam's or a continuum's tangent fails the first test, on the diagonal, at once.
-int inclinedBarPivot(const Matrix& tangent, const ID& id, int n) {
-    constexpr double barUnits = 1e3, eps = std::numeric_limits<double>::epsilon();
-    const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
-    if (size < 2)
-        return -1;
-    int pivot = 0;
-    for (int a = 1; a < size; ++a)
-        if (tangent(a, a) > tangent(pivot, pivot))
-            pivot = a;
-    const double largest = tangent(pivot, pivot);
-    if (!(largest > 0.0))
-        return -1;
-    for (int a = 0; a < size; ++a)
-        if (!(std::abs(tangent(a, a) - tangent(a, pivot) / largest * tangent(a, pivot)) <=
-              barUnits * eps * largest))
-            return -1;
-    bool inclined = false;
-    for (int a = 0; a < size && !inclined; ++a)
-        inclined = id(a) >= 0 && id(a) < n && tangent(a, pivot) != 0.0 &&
-                   std::abs(tangent(a, pivot)) != largest;
-    return inclined && isBar(tangent, size) ? pivot : -1;
-}
-
 } // namespace
 
 IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,

@@ -2753,7 +2753,15 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
     const int finite = finiteEigenvalues();
     if (finite < 0)
         return asZero && reportZeroUnproved();
-    if (!roundOffReaches)
+    // Where an inclined bar's round-off holds a DOF beside the lowest found, the counts of K of
+    // the elements, as of the assembled K, are another model's: the count with the stiff bars held
+    // apart, which holds nothing across them, tells, or no count does. Beside a bar of 1e50 from a
+    // joint held across it to a node that only bars of 1 and 1e3 hold otherwise, a truss's
+    // highest five came out 0.01953458 33.33333 3.333333e+08 2.773501e+49 5e+291 with success
+    // for 33.33333 346.2564 ..., the slide across the bar missed: the rounded tangent had put a
+    // negative eigenvalue in its place, below every mode.
+    const int heldAcross = heldAcrossInclinedBar(besideZero ? 0.0 : lowestFound);
+    if (!roundOffReaches && heldAcross < 0)
         return reportMissedAboveInDouble(caller, lowestMode, finite);
     // The motions that strain nothing are eigenvectors of 0: where the modes found above 0 are
     // as many as the finite eigenvalues beside them, none is missed.
@@ -2823,6 +2831,19 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
                                                : foundBeside(shift, margin, lowestFound, true);
         if (onShift)
             continue;
+        if (heldAcross >= 0) {
+            const std::optional<int> held = countBelowBesideStiffBars(shift);
+            if (!held)
+                continue;
+            const int countedAbove = finite - *held;
+            if (countedAbove <= foundAbove)
+                return refusedAboutFound(besideZero ? 0.0 : margin);
+            if (!besideZero)
+                missedAbove.emplace(lowestMode, shift);
+            reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
+                                  StiffPart{heldAcross, true});
+            return true;
+        }
         std::optional<int> counted =
             multipliers.Size() > 0 ? tiedCountBelow(shift) : std::optional<int>();
         if (!counted) {
@@ -2848,6 +2869,17 @@ bool ModeCheck::reportMissedAbove(const char* caller, bool asZero) {
             missedAbove.emplace(lowestMode, shift);
         reportNotAmongHighest(caller, lowestMode, countedAbove, shift, foundAbove,
                               stiffestEquation());
+        return true;
+    }
+    if (heldAcross >= 0) {
+        report("WARNING ", caller, "::eigen() - round-off has eaten the stiffness");
+        reportPlaceOf(heldAcross);
+        report(" across an inclined bar that gives no force there but by its round-off, which "
+               "holds it beyond the stiffness and inertia beside it, and no count with the stiff "
+               "bars held apart tells the eigenvalues above mode ",
+               lowestMode + 1, " of ", theSystem.getClassType(), ", ", eigenvalues(lowestMode),
+               ": it may not be among the highest modes. Tie such nodes with equalDOF or "
+               "rigidLink, or keep a stiff part within some 1e12 times the stiffness beside it\n");
         return true;
     }
     if (lostAt < 0)
@@ -3191,6 +3223,132 @@ void ModeCheck::reportStiffPart(const StiffPart& part) const {
         return;
     report(part.eaten ? ": round-off has eaten the stiffness" : ", the stiffest part");
     reportPlaceOf(part.equation);
+}
+
+// A bar along a DOF has entries ±EA/L and 0 alone, which round-off leaves of rank one. A beam's or
+// a continuum's tangent fails the first test, on the diagonal, at once.
+int inclinedBarPivot(const Matrix& tangent, const ID& id, int n) {
+    constexpr double barUnits = 1e3, eps = std::numeric_limits<double>::epsilon();
+    const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+    if (size < 2)
+        return -1;
+    int pivot = 0;
+    for (int a = 1; a < size; ++a)
+        if (tangent(a, a) > tangent(pivot, pivot))
+            pivot = a;
+    const double largest = tangent(pivot, pivot);
+    if (!(largest > 0.0))
+        return -1;
+    for (int a = 0; a < size; ++a)
+        if (!(std::abs(tangent(a, a) - tangent(a, pivot) / largest * tangent(a, pivot)) <=
+              barUnits * eps * largest))
+            return -1;
+    bool inclined = false;
+    for (int a = 0; a < size && !inclined; ++a)
+        inclined = id(a) >= 0 && id(a) < n && tangent(a, pivot) != 0.0 &&
+                   std::abs(tangent(a, pivot)) != largest;
+    return inclined && isBar(tangent, size) ? pivot : -1;
+}
+
+// A bar's tangent, EA/L·n·nᵀ rounded entry by entry, is no longer of rank one: beside a bar far
+// stiffer than the elements at its ends, its round-off, some ε·EA/L across its axis, holds a DOF
+// there by a stiffness of either sign where the model lets it slide, and K of the elements, as
+// formed or of the columns that the bar forms from its geometry in extended precision, is
+// another model's there. What holds the DOF beyond the axis is the bar's entries at its
+// equations less the rank one of its largest, in quadruple precision: of the axis that those
+// entries give, some ε off the bar's, the rank one is a bar as well, which holds nothing across.
+// A hold that reaches the stiffness of the other elements and the inertia at `value` there
+// moves the count about `value` as far as it reaches.
+int ModeCheck::heldAcrossInclinedBar(double value) {
+    constexpr double roundOffUnits = 8.0, eps = std::numeric_limits<double>::epsilon();
+    const int n = theModel.getNumEqn();
+    if (n <= 0)
+        return -1;
+    const std::vector<Matrix>& tangents = elementStiffnesses();
+    std::vector<bool> ofMultiplier(n, false);
+    for (const int k : multipliers)
+        if (k >= 0 && k < n)
+            ofMultiplier[k] = true;
+    struct Bar {
+        FE_Element* element;
+        std::size_t index;
+        int pivot;
+    };
+    std::vector<Bar> bars;
+    // The diagonal that the other elements add at each DOF, and each bar's own entry apart, that
+    // a bar's own is not taken out of a sum that it outweighs.
+    std::vector<long double> diagonal(n, 0.0L);
+    std::vector<std::vector<std::pair<std::size_t, double>>> barsAt(n);
+    std::size_t index = 0;
+    for (FE_Element& element : theModel.getFEs()) {
+        if (index >= tangents.size())
+            return -1;
+        const Matrix& tangent = tangents[index];
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        const int pivot = element.holdsElement() ? inclinedBarPivot(tangent, id, n) : -1;
+        for (int a = 0; a < size; ++a)
+            if (id(a) >= 0 && id(a) < n) {
+                if (pivot >= 0)
+                    barsAt[id(a)].emplace_back(bars.size(), std::abs(tangent(a, a)));
+                else
+                    diagonal[id(a)] += std::abs(tangent(a, a));
+            }
+        if (pivot >= 0)
+            bars.push_back({&element, index, pivot});
+        ++index;
+    }
+    if (bars.empty())
+        return -1;
+    const Vector massDiagonal = generalized ? heldDiagonalOfMass() : Vector();
+    const double at = std::max(value, 0.0);
+    std::vector<long double> units, columns;
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const Matrix& tangent = tangents[bars[b].index];
+        const ID& id = bars[b].element->getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        int pivot = -1;
+        for (int a = 0; a < size; ++a)
+            if (id(a) >= 0 && id(a) < n && (pivot < 0 || tangent(a, a) > tangent(pivot, pivot)))
+                pivot = a;
+        if (pivot < 0 || !(tangent(pivot, pivot) > 0.0))
+            continue;
+        const long double roundOff = roundOffUnits * eps * tangent(bars[b].pivot, bars[b].pivot);
+        bool exact = false, formed = false;
+        const auto entry = [&](int row, int column) -> Quad {
+            return exact ? Quad(columns[static_cast<std::size_t>(column) * size + row])
+                         : Quad(tangent(row, column));
+        };
+        for (int a = 0; a < size; ++a) {
+            const int k = id(a);
+            if (k < 0 || k >= n || ofMultiplier[k] || a == pivot)
+                continue;
+            long double beside = diagonal[k];
+            for (const auto& [other, own] : barsAt[k])
+                if (other != b)
+                    beside += own;
+            const double mass =
+                generalized ? (massDiagonal.Size() == n ? std::abs(massDiagonal(k)) : 0.0) : 1.0;
+            const long double resisting = beside + static_cast<long double>(at) * mass;
+            if (!(resisting > 0.0L) || !(roundOff >= resisting))
+                continue;
+            if (!formed) {
+                formed = true;
+                exact =
+                    size == id.Size() && exactColumns(*bars[b].element, tangent, units, columns);
+            }
+            Quad held = 0;
+            for (int c = 0; c < size; ++c)
+                if (id(c) >= 0 && id(c) < n && c != pivot) {
+                    const Quad left =
+                        entry(a, c) - entry(a, pivot) * entry(c, pivot) / entry(pivot, pivot);
+                    held += left < 0 ? -left : left;
+                }
+            if (static_cast<long double>(held) >= resisting)
+                return k;
+        }
+    }
+    return -1;
 }
 
 void ModeCheck::reportNotAmongHighest(const char* caller, int mode, int countedAbove, double shift,
@@ -3612,12 +3770,41 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
     // a bar of 1e300 hold a joint without mass, the factor that formed at a shift far below so
     // bounded the lowest modes, 0.009989012 200.02, and the one at a shift just below them, so
     // placed, led their refinement to 1.6e235.
+    // So too, where that leaves no count, an equation of a part without mass that the elements
+    // beside the held rows join, the rows alone joining it to a mass or a multiplier: its
+    // elements alone leave that part free, and the pivot of the last of its equations in their
+    // order is 0. Beside a bar of 1e150 from a chain's free end of two joints without mass, a
+    // bar of 1e3 between them, no count formed, and the highest mode, 100.15, was refused on
+    // every system.
+    const auto stiffenedByParts = [&](std::vector<bool> stiffened) {
+        std::vector<int> partOf(n);
+        std::iota(partOf.begin(), partOf.end(), 0);
+        const auto root = [&](int k) {
+            while (partOf[k] != k)
+                k = partOf[k] = partOf[partOf[k]];
+            return k;
+        };
+        forEachTangentEntry([&](int i, int k, double) { partOf[root(i)] = root(k); });
+        std::vector<bool> holds(n, false);
+        for (int k = 0; k < n; ++k)
+            if (stiffened[k])
+                holds[root(k)] = true;
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            const int count = std::min({id.Size(), mass.noRows(), mass.noCols()});
+            for (int i = 0; i < count; ++i)
+                if (isEquation(id(i)) && mass(i, i) != 0.0)
+                    holds[root(id(i))] = true;
+        });
+        for (int k = 0; k < n; ++k)
+            stiffened[k] = stiffened[k] || holds[root(k)];
+        return stiffened;
+    };
     std::vector<std::size_t> placedAfterRow(n, held.size());
     if (unstiffenedAfterRows && generalized && numBars > 0) {
         std::vector<bool> stiffened = ofMultiplier;
         for (int k = 0; k < n; ++k)
             stiffened[k] = stiffened[k] || dropped[k];
-        stiffened = stiffenedBeside(stiffened);
+        stiffened = unstiffenedParts ? stiffenedByParts(stiffened) : stiffenedBeside(stiffened);
         std::vector<bool> rowBefore(n, false);
         const auto touch = [&](std::size_t row, const Matrix& tangent, const ID& id, int column) {
             const int count = std::min({id.Size(), tangent.noRows(), tangent.noCols()});

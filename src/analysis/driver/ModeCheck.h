@@ -31,6 +31,9 @@ const Matrix& massOf(FE_Element& element);
 /// line, k·v·vᵀ to `barUnits` units of ε of its largest diagonal: it strains its nodes' motions
 /// along the bar alone.
 bool isBar(const Matrix& tangent, int count, double barUnits = 1e3);
+/// The pivot of a bar's tangent whose axis is inclined to the DOFs of `id` among the first `n`
+/// equations, its largest diagonal entry, or -1 for any other tangent.
+int inclinedBarPivot(const Matrix& tangent, const ID& id, int n);
 
 /// The entries of an element that fall on equations of the system, and those equations: found
 /// once for all the columns that it multiplies.
@@ -838,14 +841,24 @@ private:
     /// factor formed in the order of the equations, as those that formed stand.
     static constexpr double stiffUnits = 1e20;
     bool unstiffenedAfterRows = false;
+    /// Where `unstiffenedAfterRows`, an equation is taken as stiffened by elements only where
+    /// the elements not held apart join it to a mass or a multiplier: a part without mass that
+    /// only held rows join to the rest is placed after them as well.
+    bool unstiffenedParts = false;
     /// Of `form`, tried in the order of the equations and, where that gives nothing, with each
-    /// equation without mass that only held rows stiffen placed after them.
+    /// equation without mass that only held rows stiffen placed after them, and then each such
+    /// equation of a part without mass that only they join to the rest.
     template <class Form>
     auto withUnstiffenedAfterRows(const Form& form) {
         if (auto formed = form())
             return formed;
         unstiffenedAfterRows = true;
         auto formed = form();
+        if (!formed) {
+            unstiffenedParts = true;
+            formed = form();
+            unstiffenedParts = false;
+        }
         unstiffenedAfterRows = false;
         return formed;
     }
@@ -1016,6 +1029,9 @@ private:
     StiffPart stiffestEquation();
     /// ": round-off has eaten the stiffness at ..." or ", the stiffest part at ...".
     void reportStiffPart(const StiffPart& part) const;
+    /// The equation where an inclined bar's tangent holds a DOF across its axis by its round-off
+    /// beyond the stiffness and inertia at `value` beside it, or -1: see the definition.
+    int heldAcrossInclinedBar(double value);
     /// The refusal of the highest modes found where `countedAbove` eigenvalues lie above `shift`
     /// and `foundAbove` modes were found there, `mode` the lowest found; `stiffPart` where the
     /// count was of the elements summed in quadruple precision beside a stiff part.

@@ -10742,6 +10742,40 @@ scenario "the highest modes far above the lowest are bounded just below the lowe
     }
 }
 
+# A free chain of eight nodes whose end, nodes 1 and 2 without mass and a bar of 1e3 between them,
+# hangs on a bar of 1e150 from node 3, which equalDOF ties to node 5 across a bar of 1e3.
+proc chainWithFreeEndOnStiffBar {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4 5 6 7 8} {
+        node $node [expr {$node - 1}]
+    }
+    foreach {tag a b k rho} {1 1 2 1e3 0  2 2 3 1e150 0  3 3 4 100 1  4 4 5 1 0  5 5 6 1e3 1e3
+        6 6 7 1e-6 1e3  7 7 8 100 1e-3  8 3 5 1e3 0} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag -rho $rho
+    }
+    foreach node {3 4 8} {
+        mass $node 1
+    }
+    equalDOF 5 3 1
+}
+
+scenario "the highest modes beside a stiff bar to a free end without mass are counted with the bar held apart" {
+    # Each was refused on every system, the highest mode, 100.15, as one that no count could tell
+    # from those below it: with the bar held apart, node 2, stiffened by the bar to node 1 alone,
+    # had a pivot of 0 before its row. Values of the exact model, solved to 200 digits.
+    foreach {handler numberer system call expected} {
+        Transformation AMD SparseSYM {-findLargest 1} 100.150024788
+        Transformation AMD BandSPD {-fullGenLapack -findLargest 1} 100.150024788
+        Transformation AMD BandSPD {-findLargest 2} {67.5409507717 100.150024788}
+        Lagrange Plain UmfPack {-fullGenLapack -findLargest 1} 100.150024788
+    } {
+        chainWithFreeEndOnStiffBar
+        modesUnder $handler $numberer $system $call $expected
+    }
+}
+
 # A chain fixed at node 4 whose node 1 is tied to node 3 across bars of 1 and 1e100, the bars of
 # 1e100 and 1e6 of density 1e3, unit masses at nodes 1, 2 and 4.
 proc chainTiedAcrossStiffBar {} {
@@ -10980,6 +11014,55 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
         system $system
         rightOrRefused $call {0 0 0.0994291378282} "round-off has eaten the stiffness at node 5 DOF"
     }
+}
+
+# A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
+# 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
+# of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
+proc latticeOnInclinedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 3 0  3 6 0  4 0 2  5 3 2  6 6 2} {
+        node $tag $x $y
+    }
+    foreach {tag i j k} {2 2 5 1e300  3 3 6 1e3  4 1 2 100  5 4 5 1  6 4 2 100  7 2 3 1e9  8 5 6 1
+        9 2 6 1e50} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    foreach {node mx my} {1 1 1  2 1e-8 1e8  3 1 1  4 1e3 1e8  5 1 1  6 1 1} {
+        mass $node $mx $my
+    }
+    fix 2 1 0
+    fix 3 0 1
+    fix 5 1 1
+    equalDOF 4 1 2
+}
+
+scenario "the highest modes beside an inclined stiff bar's round-off are counted with the bar held apart" {
+    # Each call gave its highest four or five without the slide, 0.01953458 33.33333 ... for
+    # 33.33333 346.2564 ..., with success: the count of the rounded tangents put a negative
+    # eigenvalue in the slide's place, and the count with the bar held apart finds the slide. The
+    # highest two and three stand above the round-off. Values of the exact model, solved to some
+    # 400 digits.
+    set highest {0.0195345778542 33.3333333333 346.256410256 333333333.333 2.77350098113e+49
+        5e+291}
+    foreach {handler system call pattern} {
+        Transformation BandSPD {eigen -fullGenLapack -findLargest 5}
+            "5 eigenvalues of K and M, of the elements summed in quadruple precision, lie above"
+        Transformation Diagonal {eigen -fullGenLapack -findLargest 4} round-off
+        Transformation SparseSYM {eigen -findLargest 4} round-off
+        Lagrange Diagonal {eigen -findLargest 5} round-off
+        Transformation UmfPack {eigen -fullGenLapack -findLargest 3} round-off
+    } {
+        latticeOnInclinedBar
+        constraints $handler
+        numberer RCM
+        system $system
+        rightOrRefused $call [lrange $highest end-[expr {[lindex $call end] - 1}] end] $pattern
+    }
+    latticeOnInclinedBar
+    modesUnder Transformation RCM BandSPD {-fullGenLapack -findLargest 2} {2.77350098113e+49 5e+291}
 }
 
 scenario "a lowest mode that no factor of K weighs is not passed by each DOF's own stiffness" {
