@@ -4798,13 +4798,15 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
     const bool unitMass = theSystem.givesUnitModalMass();
-    // Φᵀ·M·Φ, whose diagonal holds the modal masses. Of a dozen shapes at most, the entries at
-    // and above it, which are read, each by partial sums: the library's product of three took
-    // 2.5e4 instructions of the check of a frame of 630 equations, 3 % of it, where the sums take
-    // a third of that; of 21 beside 3,843 equations, the sums took 0.9e6 more than the product.
-    constexpr int mostSummed = 12;
+    // Φᵀ·M·Φ, whose diagonal holds the modal masses. Of a dozen shapes at most, or of two dozen
+    // beside a thousand equations at most, the entries at and above it, which are read, each by
+    // partial sums: the library's product of three took 2.5e4 instructions of the check of a frame
+    // of 630 equations, 3 % of it, where the sums take a third of that, and of thirteen 1.17e5,
+    // where the sums take half of that; of 21 beside 3,843 equations, the sums took 0.9e6 more
+    // than the product.
+    constexpr int mostSummed = 12, mostSummedOfFew = 24, fewEquations = 1000;
     Matrix products(numModes, numModes);
-    if (numModes <= mostSummed) {
+    if (numModes <= mostSummed || (numModes <= mostSummedOfFew && n <= fewEquations)) {
         // Four shapes at a time against each M·φ, which is read once for them.
         for (int j = 0; j < numModes; ++j) {
             int i = 0;
