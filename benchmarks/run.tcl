@@ -204,8 +204,9 @@ proc modes {} {
     # 1.9 times the search's threshold, keep its third step, 1.15e6 -> 1.62e6 instructions.
     # 5.54 % where the check of the stiffness kept sums no modal mass of a model without penalties
     # whose stiffness round-off ate nowhere, for no bound that it reads; 5.51 % where the sums of
-    # each shape's sizes and residual run four shapes side by side.
-    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0554
+    # each shape's sizes and residual run four shapes side by side; 4.72 % where K·Φ takes the
+    # columns of A, its own transpose to the bit, as its rows, in place of scattering them.
+    show "  the check's share of them" [checkShareOf tiedFloors {Transformation 2}] <= 0.0474
     set first [instructionsOf tiedFloors {Transformation 1}]
     set tied [instructionsOf tiedFloors {Lagrange 2}]
     show "  the first mode alone over them" [ratio $first $two] <= 1.5
@@ -215,9 +216,12 @@ proc modes {} {
     # (2.7e7 of 4.96e8), 4.8 % where once; 4.98 % beside the later checks, and 4.83 % where a copy
     # into new memory, as of the first floor's basis to the others, fills it once, and a basis of
     # full rank is kept as it is; 6.20 % where no modal mass is summed for the stiffness kept, and
-    # 6.196 % where the shapes' sizes are summed four side by side.
+    # 6.196 % where the shapes' sizes are summed four side by side; 4.91 % where the forces come out
+    # of the modes' products four side by side, the floors share one basis, K·Φ takes A by rows,
+    # and the upper factor's short runs, which the search's three solutions substitute, are taken
+    # in vectors.
     show "  the check's share of two modes under Lagrange" \
-        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0622
+        [checkShareOf tiedFloors {Lagrange 2}] <= 0.0493
     # Under penalties of 1e12 the check's own factor of K and its count above the second mode,
     # both in double words in a minimum degree order, take two fifths of it, and the solutions of
     # the four judgements' residuals by that factor, side by side and refined by K's residuals,
@@ -258,8 +262,9 @@ proc modes {} {
     # 5.29 %, and of 6 bays and 30 storeys between 2.23 % and 5.96 %, where K·Φ took eight columns
     # a pass and moved its operands and sums a value at a time; in passes of up to 24 columns, the
     # values moved four rows by four columns in vectors, and Φᵀ·M·Φ summed four shapes at a
-    # time, between 1.54 % and 4.47 %, and between 2.09 % and 5.32 %. Each limit stands some 2e-4
-    # above its figure.
+    # time, between 1.54 % and 4.47 %, and between 2.09 % and 5.32 %; of 6 bays, 4.32 % to 4.82 %
+    # from 13 modes where Φᵀ·M·Φ of two dozen shapes beside a thousand equations is summed too.
+    # Each limit stands some 2e-4 above its figure.
     foreach {numModes limit} {
         1 0.0156 2 0.0389 3 0.0387 4 0.037 5 0.0456 6 0.0415 11 0.0437 12 0.0435 13 0.0446
         14 0.045 15 0.0444 16 0.0443 17 0.0441 18 0.0441 19 0.0389 20 0.0436 21 0.0434
@@ -268,8 +273,8 @@ proc modes {} {
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0535 6 0.0494 11 0.05 12 0.0475 13 0.0509
-        14 0.0486 15 0.0498 16 0.0473 17 0.049 18 0.0469 19 0.0498 20 0.0458 21 0.047
+        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0535 6 0.0494 11 0.05 12 0.0475 13 0.0484
+        14 0.0458 15 0.046 16 0.0456 17 0.0463 18 0.0439 19 0.0457 20 0.0434 21 0.0438
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
             [checkShareOf tallFrame [list $numModes 6 30 0]] <= $limit

@@ -5,6 +5,7 @@
 #include "analysis/model/FE_Element.h"
 #include "core/graph/JoinedSets.h"
 #include "core/numeric/ColumnBasis.h"
+#include "core/numeric/SideBySide.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,10 @@ namespace velmora {
 // set that shares them, their singular values judged against the largest of all: the forces of
 // 900 ties of a building's twelve floors made a dense basis of 2,772 equations whose
 // decomposition took 90 % of eigen.
-void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int numEquations) {
+void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int numEquations,
+                            const std::vector<Matrix>* tangents) {
     parts.clear();
+    bases.clear();
     if (multipliers.Size() == 0)
         return;
     const int n = numEquations, m = multipliers.Size();
@@ -39,11 +42,15 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
         double value;
     };
     std::vector<Entry> entries;
+    const bool formed =
+        tangents && tangents->size() == static_cast<std::size_t>(model.getNumFE_Elements());
+    std::size_t index = 0;
     for (FE_Element& element : model.getFEs()) {
+        const std::size_t own = index++;
         const ID& id = element.getID();
         if (std::none_of(id.begin(), id.end(), isMultiplier))
             continue;
-        const Matrix& tangent = stiffnessOf(element);
+        const Matrix& tangent = formed ? (*tangents)[own] : stiffnessOf(element);
         for (int k = 0; k < id.Size(); ++k) {
             if (!isMultiplier(id(k)))
                 continue;
@@ -94,9 +101,10 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
     std::vector<Vector> singular(forces.size());
     double largest = 0.0;
     // A set whose forces are those of one before it, bit for bit, as each floor's of a building
-    // whose floors repeat, takes that one's basis: the twelve rigid floors of a building, each of
-    // 75 ties, took 2.7e7 instructions for twelve decompositions of one matrix, 5 % of eigen 2.
-    // The sets are told apart by their size and three entries first.
+    // whose floors repeat, shares that one's basis: the twelve rigid floors of a building, each of
+    // 75 ties, took 2.7e7 instructions for twelve decompositions of one matrix, 5 % of eigen 2,
+    // and 5.7e5 to copy the basis to the others. The sets are told apart by their size and three
+    // entries first.
     std::vector<std::ptrdiff_t> sameAs(forces.size(), -1);
     std::map<std::array<std::uint64_t, 5>, std::vector<std::size_t>> setsOfKey;
     for (std::size_t set = 0; set < forces.size(); ++set) {
@@ -117,10 +125,13 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
         });
         if (same != sameKey.end()) {
             sameAs[set] = static_cast<std::ptrdiff_t>(*same);
+            part.basis = parts[*same].basis;
             continue;
         }
-        if (!leftSingularVectors(own, part.basis, singular[set])) {
+        part.basis = bases.size();
+        if (!leftSingularVectors(own, bases.emplace_back(), singular[set])) {
             parts.clear();
+            bases.clear();
             return;
         }
         sameKey.push_back(set);
@@ -130,11 +141,9 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
     const double roundOff = std::max(n, m) * std::numeric_limits<double>::epsilon() * largest;
     for (std::size_t set = 0; set < parts.size(); ++set) {
         parts[set].forces = std::move(forces[set]);
-        Matrix& basis = parts[set].basis;
-        if (sameAs[set] >= 0) {
-            basis = parts[static_cast<std::size_t>(sameAs[set])].basis;
+        if (sameAs[set] >= 0)
             continue;
-        }
+        Matrix& basis = bases[parts[set].basis];
         const int rank =
             static_cast<int>(std::count_if(singular[set].begin(), singular[set].end(),
                                            [roundOff](double s) { return s > roundOff; }));
@@ -144,11 +153,125 @@ void ConstraintForces::form(AnalysisModel& model, const ID& multipliers, int num
         std::copy_n(basis.data(), kept.numEntries(), kept.data());
         basis = std::move(kept);
     }
-    std::erase_if(parts, [](const Part& part) { return part.basis.noCols() == 0; });
+    std::erase_if(parts, [this](const Part& part) { return basisOf(part).noCols() == 0; });
 }
+
+namespace {
+
+/// Four forces' entries at one equation, a lane each.
+using Lanes = double __attribute__((vector_size(32)));
+
+/// Of the forces at a part's equations, laid four side by side, the projections taken out one
+/// column of the basis after another, each lane's sums as `remove` takes a force's alone: the
+/// same to the bit.
+[[gnu::always_inline]] inline void removeLaid(const Matrix& basis, double* laid, int size) {
+    for (int c = 0; c < basis.noCols(); ++c) {
+        const double* column = basis.column(c);
+        Lanes along = {};
+#pragma GCC unroll 4
+        for (int k = 0; k < size; ++k) {
+            Lanes entries;
+            std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
+            along += column[k] * entries;
+        }
+#pragma GCC unroll 4
+        for (int k = 0; k < size; ++k) {
+            Lanes entries;
+            std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
+            entries -= along * column[k];
+            std::memcpy(laid + 4 * static_cast<std::size_t>(k), &entries, sizeof entries);
+        }
+    }
+}
+
+/// Adds the squares of each lane's parts along the columns to `squares`, in the order of
+/// `sizeAlong`.
+[[gnu::always_inline]] inline void addSquaresAlongLaid(const Matrix& basis, const double* laid,
+                                                       int size, double* squares) {
+    Lanes sum;
+    std::memcpy(&sum, squares, sizeof sum);
+    for (int c = 0; c < basis.noCols(); ++c) {
+        const double* column = basis.column(c);
+        Lanes along = {};
+#pragma GCC unroll 4
+        for (int k = 0; k < size; ++k) {
+            Lanes entries;
+            std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
+            along += column[k] * entries;
+        }
+        sum += along * along;
+    }
+    std::memcpy(squares, &sum, sizeof sum);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::flatten, gnu::target("avx2")]] void removeLaidWide(const Matrix& basis, double* laid,
+                                                          int size) {
+    removeLaid(basis, laid, size);
+}
+
+[[gnu::flatten, gnu::target("avx2")]] void
+addSquaresAlongLaidWide(const Matrix& basis, const double* laid, int size, double* squares) {
+    addSquaresAlongLaid(basis, laid, size, squares);
+}
+#endif
+
+/// Entries `equations` of up to four forces, four to a place, the lanes beyond them 0.
+template <class Force>
+void lay(std::span<Force const> forces, const std::vector<int>& equations,
+         std::vector<double>& laid) {
+    laid.assign(4 * equations.size(), 0.0);
+    for (std::size_t lane = 0; lane < forces.size(); ++lane)
+        for (std::size_t k = 0; k < equations.size(); ++k)
+            laid[4 * k + lane] = forces[lane][equations[k]];
+}
+
+} // namespace
 
 void ConstraintForces::remove(Vector& force) const {
     remove(force, nullptr);
+}
+
+// A lane a force, each summed alone: the twelve rigid floors of a building spent 2.6e6
+// instructions taking the ties' forces out of K·φ and M·φ of two modes a force at a time.
+void ConstraintForces::removeFromEach(std::span<double* const> forces) const {
+    std::vector<double> laid;
+    for (std::size_t first = 0; first < forces.size(); first += 4) {
+        const auto four = forces.subspan(first, std::min<std::size_t>(4, forces.size() - first));
+        for (const Part& part : parts) {
+            const int size = static_cast<int>(part.equations.size());
+            lay(four, part.equations, laid);
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (SideBySide::hasWideVectors())
+                removeLaidWide(basisOf(part), laid.data(), size);
+            else
+#endif
+                removeLaid(basisOf(part), laid.data(), size);
+            for (std::size_t lane = 0; lane < four.size(); ++lane)
+                for (int k = 0; k < size; ++k)
+                    four[lane][part.equations[k]] = laid[4 * static_cast<std::size_t>(k) + lane];
+        }
+    }
+}
+
+void ConstraintForces::sizesAlong(std::span<const double* const> forces, double* sizes) const {
+    std::vector<double> laid;
+    for (std::size_t first = 0; first < forces.size(); first += 4) {
+        const auto four = forces.subspan(first, std::min<std::size_t>(4, forces.size() - first));
+        double squares[4] = {};
+        for (const Part& part : parts) {
+            const int size = static_cast<int>(part.equations.size());
+            lay(four, part.equations, laid);
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (SideBySide::hasWideVectors())
+                addSquaresAlongLaidWide(basisOf(part), laid.data(), size, squares);
+            else
+#endif
+                addSquaresAlongLaid(basisOf(part), laid.data(), size, squares);
+        }
+        for (std::size_t lane = 0; lane < four.size(); ++lane)
+            sizes[first + lane] = std::sqrt(squares[lane]);
+    }
 }
 
 void ConstraintForces::remove(Vector& first, Vector& second) const {
@@ -163,8 +286,9 @@ double ConstraintForces::sizeAlong(const Vector& force) const {
         entries.resize(size);
         for (int k = 0; k < size; ++k)
             entries[k] = force(part.equations[k]);
-        for (int c = 0; c < part.basis.noCols(); ++c) {
-            const double* column = part.basis.column(c);
+        const Matrix& basis = basisOf(part);
+        for (int c = 0; c < basis.noCols(); ++c) {
+            const double* column = basis.column(c);
             double along = 0.0;
             for (int k = 0; k < size; ++k)
                 along += column[k] * entries[k];
@@ -198,8 +322,9 @@ void ConstraintForces::remove(Vector& force, Vector* other) const {
             for (int k = 0; k < size; ++k)
                 otherEntries[k] = (*other)(part.equations[k]);
         }
-        for (int c = 0; c < part.basis.noCols(); ++c) {
-            const double* column = part.basis.column(c);
+        const Matrix& basis = basisOf(part);
+        for (int c = 0; c < basis.noCols(); ++c) {
+            const double* column = basis.column(c);
             double along = 0.0, otherAlong = 0.0;
             for (int k = 0; k < size; ++k)
                 along += column[k] * entries[k];
@@ -297,8 +422,9 @@ void ConstraintForces::along(const double* x, int n, std::vector<long double>& p
         std::vector<long double> entries(size);
         for (int k = 0; k < size; ++k)
             entries[k] = x[own.equations[k]];
-        for (int c = 0; c < own.basis.noCols(); ++c) {
-            const double* column = own.basis.column(c);
+        const Matrix& basis = basisOf(own);
+        for (int c = 0; c < basis.noCols(); ++c) {
+            const double* column = basis.column(c);
             long double along = 0.0L;
             for (int k = 0; k < size; ++k)
                 along += column[k] * entries[k];
@@ -318,7 +444,8 @@ void ConstraintForces::along(const double* x, int n, std::vector<long double>& p
 void ConstraintForces::carryRoundOff(Vector& roundOff) const {
     for (const Part& part : parts) {
         const int size = static_cast<int>(part.equations.size());
-        const int columns = part.basis.noCols();
+        const Matrix& basis = basisOf(part);
+        const int columns = basis.noCols();
         std::vector<int> carrying;
         for (int k = 0; k < size; ++k)
             if (roundOff(part.equations[k]) != 0.0)
@@ -330,7 +457,7 @@ void ConstraintForces::carryRoundOff(Vector& roundOff) const {
             for (const int k : carrying) {
                 double along = j == k ? 1.0 : 0.0;
                 for (int c = 0; c < columns; ++c)
-                    along -= part.basis(j, c) * part.basis(k, c);
+                    along -= basis(j, c) * basis(k, c);
                 spread[j] += std::abs(along) * roundOff(part.equations[k]);
             }
         for (int j = 0; j < size; ++j)
@@ -341,26 +468,29 @@ void ConstraintForces::carryRoundOff(Vector& roundOff) const {
 int ConstraintForces::count() const {
     int columns = 0;
     for (const Part& part : parts)
-        columns += part.basis.noCols();
+        columns += basisOf(part).noCols();
     return columns;
 }
 
 Matrix ConstraintForces::forces(int numEquations) const {
-    return gathered(&Part::basis, numEquations);
+    return gathered(true, numEquations);
 }
 
 Matrix ConstraintForces::columns(int numEquations) const {
-    return gathered(&Part::forces, numEquations);
+    return gathered(false, numEquations);
 }
 
-Matrix ConstraintForces::gathered(Matrix Part::*block, int numEquations) const {
+Matrix ConstraintForces::gathered(bool ofBases, int numEquations) const {
+    const auto blockOf = [&](const Part& part) -> const Matrix& {
+        return ofBases ? basisOf(part) : part.forces;
+    };
     int total = 0;
     for (const Part& part : parts)
-        total += (part.*block).noCols();
+        total += blockOf(part).noCols();
     Matrix all(numEquations, total);
     int column = 0;
     for (const Part& part : parts) {
-        const Matrix& of = part.*block;
+        const Matrix& of = blockOf(part);
         for (int c = 0; c < of.noCols(); ++c, ++column)
             for (std::size_t k = 0; k < part.equations.size(); ++k)
                 if (part.equations[k] >= 0 && part.equations[k] < numEquations)

@@ -1847,7 +1847,8 @@ bool ModeCheck::checkModes(int numModes, const char* caller) {
             return false;
         }
     }
-    constraintForces.form(theModel, multipliers, shapes.noRows());
+    constraintForces.form(theModel, multipliers, shapes.noRows(),
+                          multipliers.Size() > 0 ? keptStiffnesses() : nullptr);
     // An infinite mode among the lowest stands for a finite one where the model has more finite
     // eigenvalues than were found: beside a turn without mass that round-off freed, the dense
     // solution of the bordered pencil of a column gave its sway and an infinite mode, 1e12 and
@@ -4421,6 +4422,12 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         return !(std::abs(moved) <= mostMove * std::abs(dot(shapes, j, massProducts, j)));
     };
     double tiedMass = -1.0; // Σ M_ii over the tied equations, formed where first needed
+    // The sizes of the shapes along the constraints' forces, four side by side.
+    std::vector<const double*> shapesAlong;
+    for (int j = 0; j < modes; ++j)
+        shapesAlong.push_back(shapes.column(j));
+    std::vector<double> alongOf(modes);
+    constraintForces.sizesAlong(shapesAlong, alongOf.data());
     for (int j = 0; j < modes; ++j) {
         const bool moved = !lowest && std::abs(eigenvalues(j) - solved(j)) >
                                           std::max(mostMove * std::max(std::abs(solved(j)),
@@ -4437,8 +4444,7 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         // on twelve rigid floors of 75 ties each took 6.6e5 instructions a mode. Its mass is
         // bounded as well, M being positive semidefinite: bᵀ·M·b <= ‖b‖²·Σ M_ii over the tied
         // equations, so that a break that may move mass is still taken out.
-        if (const double along = constraintForces.sizeAlong(shape);
-            along <= 0.5 * mostBreak * size) {
+        if (const double along = alongOf[j]; along <= 0.5 * mostBreak * size) {
             if (eigenvalues(j) == infiniteEigenvalue)
                 continue;
             if (tiedMass < 0.0)
@@ -4792,13 +4798,15 @@ bool ModeCheck::areOrthonormal(int& first, int& second, double& skew) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = shapes.noRows(), numModes = shapes.noCols();
     const bool unitMass = theSystem.givesUnitModalMass();
-    // Φᵀ·M·Φ, whose diagonal holds the modal masses. Of a dozen shapes at most, the entries at
-    // and above it, which are read, each by partial sums: the library's product of three took
-    // 2.5e4 instructions of the check of a frame of 630 equations, 3 % of it, where the sums take
-    // a third of that; of 21 beside 3,843 equations, the sums took 0.9e6 more than the product.
-    constexpr int mostSummed = 12;
+    // Φᵀ·M·Φ, whose diagonal holds the modal masses. Of a dozen shapes at most, or of two dozen
+    // beside a thousand equations at most, the entries at and above it, which are read, each by
+    // partial sums: the library's product of three took 2.5e4 instructions of the check of a frame
+    // of 630 equations, 3 % of it, where the sums take a third of that, and of thirteen 1.17e5,
+    // where the sums take half of that; of 21 beside 3,843 equations, the sums took 0.9e6 more
+    // than the product.
+    constexpr int mostSummed = 12, mostSummedOfFew = 24, fewEquations = 1000;
     Matrix products(numModes, numModes);
-    if (numModes <= mostSummed) {
+    if (numModes <= mostSummed || (numModes <= mostSummedOfFew && n <= fewEquations)) {
         // Four shapes at a time against each M·φ, which is read once for them.
         for (int j = 0; j < numModes; ++j) {
             int i = 0;
@@ -13338,7 +13346,27 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
     // others: its residual is judged against the lowest mode found that is not 0.
     const double reference = lowestNonZeroMode();
     const int kept = constraintForces.empty() ? 0 : n;
-    Vector stiffness(kept), mass(kept), residual(kept);
+    Vector residual(kept);
+    // K·φ and M·φ of each mode, a pair of columns, without the constraints' forces: taken out
+    // four columns side by side, each as alone.
+    std::unique_ptr<double[]> removedArea;
+    const auto removed = [&](int column) {
+        return removedArea.get() + static_cast<std::size_t>(column) * n;
+    };
+    if (kept > 0) {
+        removedArea = std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n) *
+                                                               shapes.noCols());
+        std::vector<double*> columns;
+        for (int j = 0; j < shapes.noCols(); ++j) {
+            if (eigenvalues(j) == infiniteEigenvalue)
+                continue;
+            std::copy_n(stiffnessProducts.column(j), n, removed(2 * j));
+            std::copy_n(massProducts.column(j), n, removed(2 * j + 1));
+            columns.push_back(removed(2 * j));
+            columns.push_back(removed(2 * j + 1));
+        }
+        constraintForces.removeFromEach(columns);
+    }
     // The sums of the norms below, of every shape at once, in their order.
     std::array<std::vector<double>, 4> normSums;
     if (constraintForces.empty())
@@ -13375,13 +13403,12 @@ int ModeCheck::unbalancedMode(double& share, int& equation, bool strict) {
                 massNorm = norm(massProducts, j);
             }
         } else {
-            std::copy_n(stiffnessProducts.column(j), n, stiffness.begin());
-            std::copy_n(massProducts.column(j), n, mass.begin());
-            constraintForces.remove(stiffness, mass);
+            const double* stiffness = removed(2 * j);
+            const double* mass = removed(2 * j + 1);
             for (int k = 0; k < n; ++k)
-                residual(k) = stiffness(k) - eigenvalues(j) * mass(k);
+                residual(k) = stiffness[k] - eigenvalues(j) * mass[k];
             size = normOf(n, [&](int k) { return residual(k); });
-            massNorm = normOf(n, [&](int k) { return mass(k); });
+            massNorm = normOf(n, [&](int k) { return mass[k]; });
         }
         // A zero mode is judged against the lowest mode that is not one.
         const double scale =

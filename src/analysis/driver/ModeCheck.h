@@ -569,6 +569,9 @@ private:
     bool unitShapes(Matrix& given, Matrix& givenMass) const;
     /// Each element's stiffness, in the order of the model's elements, formed once.
     const std::vector<Matrix>& elementStiffnesses();
+    /// The same where they are formed already, or kept as the system assembled them; none
+    /// otherwise.
+    const std::vector<Matrix>* keptStiffnesses();
     /// The columns of K·e_k in extended precision of the element at `index` in the model's order,
     /// of its stiffness `tangent` of `elementStiffnesses`, where it forms them: kept from the
     /// first forming while the kept entries are few, else formed in `columns` from the unit

@@ -465,6 +465,12 @@ const std::vector<Matrix>& ModeCheck::elementStiffnesses() {
     return elementStiffness;
 }
 
+const std::vector<Matrix>* ModeCheck::keptStiffnesses() {
+    if (elementStiffness.empty() && formedStiffnesses)
+        elementStiffness = formedStiffnesses->matrices(theModel.getNumFE_Elements());
+    return elementStiffness.empty() ? nullptr : &elementStiffness;
+}
+
 void ModeCheck::forEachElementStiffness(
     const std::function<void(FE_Element&, const Matrix&, int)>& visit) {
     const std::vector<Matrix>& tangents = elementStiffnesses();

@@ -4,6 +4,7 @@
 #include "system/sparse/TriangleRuns.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     };
 
     Storage& storage() { return A; }
+    /// Notes whether each value equals, to the bit, the one across the diagonal, as a solver that
+    /// walked the pairs found; the next change of the values forgets it.
+    void noteMirrored(bool equal) const { mirrored = equal; }
     /// Where the diagonal of each run lies among the values.
     static void findDiagonals(const Storage& A, std::vector<std::size_t>& places) {
         places.resize(A.start.size() - 1);
@@ -49,6 +53,8 @@ private:
     void zeroStorage() override;
     void assemble(const Matrix& m, const ID& id, double fact) override;
     void readDiagonal(std::vector<double>& diagonal) override;
+    /// Whether A is Aᵀ to the bit, walked once for the values as they stand.
+    bool holdsMirrored() const;
 
     Runs runs;
     Storage A;
@@ -57,6 +63,10 @@ private:
     std::vector<std::pair<int, int>> sorted; ///< an element's equations, each with its position
     std::vector<int> positions; ///< where each of those stands in a run, or -1 outside the pattern
     std::vector<std::size_t> diagonalPlaces;
+    /// Whether A is Aᵀ to the bit, where known: its compressed columns are then its rows as well,
+    /// and a product takes each row's terms in registers, in the order in which the columns
+    /// scatter them.
+    mutable std::optional<bool> mirrored;
 };
 
 } // namespace velmora

@@ -5,7 +5,9 @@
 
 #include <suitesparse/umfpack.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace velmora {
@@ -52,8 +54,9 @@ struct CopiedFactors {
 };
 
 /// Whether A, whose pattern is symmetric, is so but for round-off: each pair of entries agrees to
-/// a thousand times the precision of the geometric mean of their diagonals.
-bool isSymmetric(const CompressedSOE::Storage& A) {
+/// a thousand times the precision of the geometric mean of their diagonals. `mirrored` tells
+/// whether each pair is equal to the bit as well.
+bool isSymmetric(const CompressedSOE::Storage& A, bool& mirrored) {
     constexpr double tolerance = 1000 * std::numeric_limits<double>::epsilon();
     const int n = static_cast<int>(A.start.size()) - 1;
     std::vector<double> diagonal(n);
@@ -64,6 +67,8 @@ bool isSymmetric(const CompressedSOE::Storage& A) {
     // Taken column after column, the entries above the diagonal of each column come in the order
     // of their rows, as do those below it.
     std::vector<int> nextAbove(A.start.begin(), A.start.end() - 1);
+    mirrored = false;
+    bool equal = true;
     for (int column = 0; column < n; ++column)
         for (int place = A.start[column]; place < A.start[column + 1]; ++place) {
             const int row = A.index[place];
@@ -74,7 +79,13 @@ bool isSymmetric(const CompressedSOE::Storage& A) {
                 std::abs(A.values[mirror] - A.values[place]) >
                     tolerance * std::sqrt(diagonal[row] * diagonal[column]))
                 return false;
+            equal = equal && std::bit_cast<std::uint64_t>(A.values[mirror]) ==
+                                 std::bit_cast<std::uint64_t>(A.values[place]);
         }
+    // Every entry above a diagonal matched, up to the diagonal itself.
+    for (int row = 0; row < n && equal; ++row)
+        equal = nextAbove[row] < A.start[row + 1] && A.index[nextAbove[row]] == row;
+    mirrored = equal;
     return true;
 }
 
@@ -176,7 +187,12 @@ public:
             copy->rowFactor[k] = multipliesRows ? scale : 1.0 / scale;
         }
         copy->lower = TriangleRuns(lines, TriangleRuns::Kind::UnitLowerByRows);
-        if (copy->rowOrder != copy->columnOrder || !isSymmetric(theSOE->storage())) {
+        bool mirrored = false;
+        const bool orderedAlike = copy->rowOrder == copy->columnOrder;
+        const bool symmetric = orderedAlike && isSymmetric(theSOE->storage(), mirrored);
+        if (orderedAlike)
+            theSOE->noteMirrored(mirrored);
+        if (!symmetric) {
             // One triangle after the other, so that only one is held twice.
             lines.index.resize(unz);
             lines.values.resize(unz);
@@ -193,8 +209,9 @@ public:
     // With P = Q, P·R·A·Pᵀ = L·U is an L·U of P·A·Pᵀ without interchanges, whose rows R scales
     // by positive factors: of A symmetric, the pivots of its L·D·Lᵀ are U's over R's.
     bool symmetricPivots(std::vector<double>& symmetric) const override {
+        bool mirrored = false;
         if (!pivotsRead || rowOrder != columnOrder ||
-            !(copied ? copied->upper.size() == 0 : isSymmetric(theSOE->storage())))
+            !(copied ? copied->upper.size() == 0 : isSymmetric(theSOE->storage(), mirrored)))
             return false;
         symmetric.resize(pivots.size());
         for (std::size_t k = 0; k < pivots.size(); ++k) {
