@@ -222,19 +222,21 @@ proc modes {} {
     # in vectors.
     show "  the check's share of two modes under Lagrange" \
         [checkShareOf tiedFloors {Lagrange 2}] <= 0.0493
-    # Under penalties of 1e12 the check's own factor of K and its count above the second mode,
-    # both in double words in a minimum degree order, take two fifths of it, and the solutions of
-    # the four judgements' residuals by that factor, side by side and refined by K's residuals,
-    # and the elements' K·φ in extended precision for each judgement, most of the rest.
+    # Under penalties of 1e12 the check's own factor of K in double precision and its count above
+    # the second mode in double words, both in a minimum degree order, and the ten solutions by
+    # that factor, each refined in four steps by K's residuals in double words, take most of it.
+    # 58.1 % where those residuals were summed in long double, which valgrind takes as a double:
+    # there the first solution stopped short, and a second factor of K, in double words, was
+    # formed, which the processor itself, of extended precision, never forms.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.26
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.265
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5815
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5852
     # With beams between the columns' heads, the count above the second mode, in double words,
     # takes some half of the check and the factor of K in double precision a third, their columns
     # eliminated four rows at a time.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.13
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.136
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # K held along its three motions that strain nothing bounds the residuals there: its factor

@@ -4292,7 +4292,7 @@ double ModeCheck::quotientDeviation(const StiffnessFactor& factor) const {
             for (int i = 0; i < n; ++i)
                 for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
                     const auto& [k, value] = factor.stiffness[e];
-                    energy += Quad(value) * z[i] * z[k] * (k == i ? 1 : 2);
+                    energy += static_cast<Quad>(value) * z[i] * z[k] * (k == i ? 1 : 2);
                 }
         } else if (factor.refined) {
             // Of K itself, which the factor in double words rounds.
@@ -10711,13 +10711,11 @@ ModeCheck::StiffnessFactor ModeCheck::approximateFactor(int n, std::vector<Tripl
     factor.rowStart = rows.start;
     factor.stiffness.reserve(rows.entries.size());
     for (const auto& [column, value] : rows.entries)
-        factor.stiffness.push_back({column, static_cast<long double>(value)});
+        factor.stiffness.push_back({column, DoubleWord(value)});
     factor.system = system;
     if (system)
         return factor;
-    const auto valueOf = [&factor](std::size_t e) {
-        return static_cast<double>(factor.stiffness[e].value);
-    };
+    const auto valueOf = [&factor](std::size_t e) { return factor.stiffness[e].value.high; };
     const auto accept = [](double pivot, double terms) {
         return pivot > pivotShare * terms && std::isfinite(pivot);
     };
@@ -10883,14 +10881,20 @@ bool finiteStep(long double& correction, long double& energy) {
 
 } // namespace
 
-// Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x in extended precision, from
+// Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), x and K·x in double words, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
 // where they shrink each to half the one before at most, and the last is 1e-12 of x in the energy
 // norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where they
-// stop shrinking, the residuals' own round-off is reached, some 1e-5 of x beside a zone of quads
-// 1e12 times as stiff as the mesh around it, whose corrections shrank to a quarter each: x is
-// taken where the last is 1e-4 of it at most, that correction its error, and the factor refused
-// otherwise, as where the zone is 1e13 times as stiff.
+// stop shrinking, the residuals' own round-off is reached: x is taken where the last is 1e-4 of it
+// at most, that correction its error, and the factor refused otherwise. Each residual's entry is
+// a compensated sum of its m products, within γ²ₘ of their magnitudes, γₘ some m·2⁻⁵³ (Ogita,
+// Rump and Oishi), each product within a few units of 2⁻¹⁰⁶ of its own and K's entries within
+// 2⁻¹⁰⁶ of their sums in quadruple precision: some 2⁴⁰ below what extended precision leaves,
+// and the same whatever the processor's long double. Where that is a double, beside penalties of
+// 1e12 holding the rigid floors of a building of 12 storeys, the first solution's corrections
+// stopped shrinking, and the check formed its factor in double words as well. f is taken by a
+// power of 2 that brings its largest entry near 1, and x given back by it, which rounds nothing,
+// so that neither K·x nor its parts leave a double word's range.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
                                               long double* error, std::vector<DoubleWord>* words) {
@@ -10899,66 +10903,8 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
         *error = 0.0L;
     if (factor.bordered)
         return solveBordered(*factor.bordered, force);
-    if (factor.approximate()) {
-        constexpr long double contraction = 0.5L, negligible = 1e-12L, enough = 1e-4L;
-        constexpr int steps = 30;
-        std::vector<long double> f(n), x(n, 0.0L), s(n);
-        for (int i = 0; i < n; ++i)
-            f[factor.rowOf(i)] = force[i];
-        s = f;
-        std::vector<double> d(n);
-        long double previous = 0.0L;
-        bool shrank = false;
-        for (int step = 0; step < steps; ++step) {
-            for (int i = 0; i < n; ++i)
-                d[i] = static_cast<double>(s[i]);
-            if (factor.system) {
-                Vector solution(d.data(), n);
-                if (!factor.system->solveByStiffness(solution))
-                    return {};
-            } else {
-                substitute(factor.lowerStart, factor.lowerRow, factor.lower, factor.pivots, d);
-            }
-            // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
-            long double correction = 0.0L, energy = 0.0L;
-            for (int i = 0; i < n; ++i) {
-                correction += d[i] * s[i];
-                x[i] += d[i];
-                energy += x[i] * f[i];
-            }
-            if (!finiteStep(correction, energy))
-                return {};
-            const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
-            if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
-                return {};
-            if (!shrinking || correction <= negligible * negligible * energy) {
-                if (error)
-                    *error = std::sqrt(correction);
-                std::vector<Quad> solution(n);
-                for (int i = 0; i < n; ++i)
-                    solution[i] = x[factor.rowOf(i)];
-                return solution;
-            }
-            shrank = shrank || step > 0;
-            previous = correction;
-            s = f;
-            // A row's own sum is taken in a register, in the same order: no other row adds to it
-            // while its entries are taken, and held in memory each of its terms waited on the
-            // last one's store.
-            for (int i = 0; i < n; ++i) {
-                long double own = s[i];
-                const long double at = x[i];
-                for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
-                    const auto& [k, value] = factor.stiffness[e];
-                    own -= value * x[k];
-                    if (k != i)
-                        s[k] -= value * at;
-                }
-                s[i] = own;
-            }
-        }
-        return {};
-    }
+    if (factor.approximate())
+        return inDoubleWords([&] { return refinedByDoubleFactor(factor, force, error, words); });
     if (factor.refined) {
         std::vector<long double> f(n);
         for (int i = 0; i < n; ++i)
@@ -10980,6 +10926,103 @@ std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
     for (int i = 0; i < n; ++i)
         solution[i] = z[factor.rowOf(i)];
     return solution;
+}
+
+std::vector<ModeCheck::Quad> ModeCheck::refinedByDoubleFactor(const StiffnessFactor& factor,
+                                                              const std::vector<long double>& force,
+                                                              long double* error,
+                                                              std::vector<DoubleWord>* words) {
+    constexpr double contraction = 0.5, negligible = 1e-12, enough = 1e-4;
+    constexpr int steps = 30;
+    const int n = static_cast<int>(force.size());
+    long double largest = 0.0L;
+    for (const long double entry : force)
+        largest = std::max(largest, std::abs(entry));
+    if (!std::isfinite(static_cast<double>(largest)))
+        return {};
+    const int scale = largest > 0.0L ? std::ilogb(largest) : 0;
+    std::vector<DoubleWord> f(n), x(n), s(n);
+    for (int i = 0; i < n; ++i) {
+        // A long double's 64 bits lie in two doubles, exactly.
+        const long double scaled = std::scalbn(force[i], -scale);
+        const double high = static_cast<double>(scaled);
+        f[factor.rowOf(i)] = DoubleWord(high) + DoubleWord(static_cast<double>(scaled - high));
+    }
+    s = f;
+    std::vector<double> d(n);
+    double previous = 0.0;
+    bool shrank = false;
+    std::vector<DoubleWordSum> sums(n);
+    for (int step = 0; step < steps; ++step) {
+        for (int i = 0; i < n; ++i)
+            d[i] = s[i].high;
+        if (factor.system) {
+            Vector solution(d.data(), n);
+            if (!factor.system->solveByStiffness(solution))
+                return {};
+        } else {
+            substitute(factor.lowerStart, factor.lowerRow, factor.lower, factor.pivots, d);
+        }
+        // dᵀ(L·D·Lᵀ)d, the correction's energy, and xᵀK·x, near xᵀf.
+        DoubleWordSum correctionSum, energySum;
+        for (int i = 0; i < n; ++i) {
+            correctionSum.addProduct(DoubleWord(d[i]), s[i]);
+            x[i] += DoubleWord(d[i]);
+            energySum.addProduct(x[i], f[i]);
+        }
+        const double correction = std::abs(correctionSum.value().high),
+                     energy = std::abs(energySum.value().high);
+        if (!std::isfinite(correction) || !std::isfinite(energy))
+            return {};
+        const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
+        if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
+            return {};
+        if (!shrinking || correction <= negligible * negligible * energy) {
+            if (error)
+                *error = std::scalbn(std::sqrt(static_cast<long double>(correction)), scale);
+            // In double words where each part, taken back by that power, is exact.
+            if (words) {
+                words->resize(n);
+                bool exact = true;
+                for (int i = 0; i < n && exact; ++i) {
+                    const DoubleWord& word = x[factor.rowOf(i)];
+                    const double high = std::ldexp(word.high, scale),
+                                 low = std::ldexp(word.low, scale);
+                    exact = std::isfinite(high) && (word.high == 0.0 || std::isnormal(high)) &&
+                            (word.low == 0.0 || std::isnormal(low));
+                    (*words)[i] = DoubleWord(high) + DoubleWord(low);
+                }
+                if (exact)
+                    return {};
+                words->clear();
+            }
+            const Quad unscale = std::ldexp(1.0L, scale);
+            std::vector<Quad> solution(n);
+            for (int i = 0; i < n; ++i)
+                solution[i] = static_cast<Quad>(x[factor.rowOf(i)]) * unscale;
+            return solution;
+        }
+        shrank = shrank || step > 0;
+        previous = correction;
+        for (int i = 0; i < n; ++i)
+            sums[i] = DoubleWordSum(f[i]);
+        // A row's own sum is taken apart, in the same order: no other row adds to it while its
+        // entries are taken.
+        for (int i = 0; i < n; ++i) {
+            DoubleWordSum own = sums[i];
+            const DoubleWord at = x[i];
+            for (std::size_t e = factor.rowStart[i]; e < factor.rowStart[i + 1]; ++e) {
+                const auto& [k, value] = factor.stiffness[e];
+                own.subtractProduct(value, x[k]);
+                if (k != i)
+                    sums[k].subtractProduct(value, at);
+            }
+            sums[i] = own;
+        }
+        for (int i = 0; i < n; ++i)
+            s[i] = sums[i].value();
+    }
+    return {};
 }
 
 // Of the factor in double words, x = x + (L·D·Lᵀ)⁻¹(f - K·x), K·x of K in quadruple precision,
@@ -11507,8 +11550,15 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
         // The products' own round-off, some units of 2⁻¹⁰⁶ each, and the sum's, (n + 4)·2⁻⁵³
         // taken for γₙ.
         const long double gamma = std::ldexp(static_cast<long double>(residual.size() + 4), -53);
-        return {static_cast<long double>(energy.value()) + 2.0L * gamma * gamma * magnitudes,
-                where};
+        const long double bound =
+            static_cast<long double>(energy.value()) + 2.0L * gamma * gamma * magnitudes;
+        // Of a solution that the factor in double precision refined, its last correction e
+        // widens it as below.
+        if (error > 0.0L) {
+            const long double root = std::sqrt(std::max(bound, 0.0L));
+            return {(root + 2.0L * error) * (root + 2.0L * error), where};
+        }
+        return {bound, where};
     }
     if (z.empty())
         return {std::numeric_limits<long double>::infinity(), -1};

@@ -629,7 +629,7 @@ private:
     ///
     /// Where it is `approximate`, the factor is in double precision, of the same K rounded, and
     /// sparse: L by columns, below the diagonal, in the order of `row`, D in `pivots`; and
-    /// `stiffness` holds K itself in extended precision, a row's columns up to the diagonal
+    /// `stiffness` holds K itself in double words, a row's columns up to the diagonal
     /// where they are not 0, in that order: a solution is refined by the residuals of that K.
     struct StiffnessFactor {
         std::vector<int> row, first;
@@ -662,7 +662,7 @@ private:
         std::vector<Quad> sparseLower, sparsePivots;
         struct Entry {
             int column;
-            long double value;
+            DoubleWord value;
         };
         std::vector<std::size_t> rowStart; ///< of each row's entries of `stiffness`
         std::vector<Entry> stiffness;
@@ -1161,6 +1161,12 @@ private:
                                    const std::vector<long double>& force,
                                    long double* error = nullptr,
                                    std::vector<DoubleWord>* words = nullptr);
+    /// `solve` of an `approximate` factor, its residuals in double words; where `words` is
+    /// given, the solution in them there, as `solve` gives it.
+    static std::vector<Quad> refinedByDoubleFactor(const StiffnessFactor& factor,
+                                                   const std::vector<long double>& force,
+                                                   long double* error,
+                                                   std::vector<DoubleWord>* words);
     /// (K)⁻¹·f of a factor in double words that the residuals of K in quadruple precision
     /// refine, `f` in the factor's order, to the digits of one in quadruple precision; none
     /// where they do not refine it.

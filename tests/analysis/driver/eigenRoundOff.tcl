@@ -11129,3 +11129,31 @@ scenario "the model with its stiff bars held rigid lends its motions no strain o
         rightOrRefused $call {0 4.99999989999938e-07} "round-off of the stiff parts" "was missed"
     }
 }
+
+scenario "a truss's lowest mode beside supports held by penalties of 1e50 is refined to its digits" {
+    # The solver gave the lowest mode 0, and the check's solutions by its factor in double
+    # precision, refined by residuals summed in extended precision, fell short of the digits
+    # beside the penalties: the call was refused ("round-off has eaten the stiffness at node 1 DOF
+    # 2"). Residuals in double words refine them, and the mode's 1.333242e-13 is proven.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 2 3  2 0 1  3 4 3  4 0 3  5 1 2  6 4 0  7 1 0  8 2 1} {
+        node $tag $x $y
+    }
+    foreach {tag a b k} {
+        1 1 5 100  2 1 3 1e3  3 2 5 100  4 2 7 1e3  5 3 8 100  6 3 6 1e-3  7 4 5 1e12
+        8 1 4 1e3  9 2 4 100  10 6 8 1e3  11 6 7 1e6  12 7 8 100  13 5 8 1e6
+    } {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag
+    }
+    foreach {tag mx my} {1 1 1e8  2 1 1  3 1e3 1  4 0 0  5 0 0  6 1 1  7 1e8 1  8 1e8 0} {
+        mass $tag $mx $my
+    }
+    fix 1 1 1
+    fix 7 0 1
+    # In 40 digits, of the model's K and M with the penalties as assembled.
+    modesUnder {Penalty 1e50 1e50} RCM Diagonal {-fullGenLapack 5} {
+        1.33324227892e-13 9.5956888168e-07 0.499482039727 12.5531108132 37.4121398286
+    }
+}
