@@ -9125,12 +9125,17 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // of 0. Beside a support's penalty of 1e100 and a bar of 5e16 to a joint without mass, a
     // pinned truss's turn about its pin, whose penalty's round-off leaves 0 within some 1e87,
     // came out 1.417595e-06 beside its first mode, 7.142857e-09, told apart, and passed as the
-    // mode of 0 with success.
+    // mode of 0 with success. Those digits are `zeroShare` of the lowest told apart, the level at
+    // which a value given for 0 is 0 to them, not the digits given of a mode of its own: a
+    // chain's heavy body of 1e8 on a bar of 1e3 came out 1.998579e-05, its quotient with the
+    // node beside it swung twice as far, within its bound of 0, and passed beside its mode of
+    // 1000 with success, where it is 1e-05.
+    constexpr double zeroShare = 1e-9;
     if (lowest && std::isfinite(lowestPassedApart))
         for (const std::vector<int>* zeros : {&passedAsZero, &zeroBesideApart})
             for (const int j : *zeros)
                 if (const double size = std::abs(eigenvalues(j));
-                    !(size <= digitsGiven * lowestPassedApart) && !(distance[j] <= allowed(size)) &&
+                    !(size <= zeroShare * lowestPassedApart) && !(distance[j] <= allowed(size)) &&
                     !isRigidMotion(j))
                     refuse(j, distance[j] / size);
     for (const int j : zeroBesideApart)

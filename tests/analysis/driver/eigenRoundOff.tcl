@@ -9962,6 +9962,38 @@ scenario "a mode passed as 0 beside one told apart is 0 to that one's digits" {
     }
 }
 
+scenario "a mode of its own far below the next is not passed as 0 within its bound of 0" {
+    # A chain whose heavy body of 1e8, a bar of 1e30 under a bar of 1e12, stands on a bar of 1e3
+    # to a support: its lowest mode, 1e-05, came out 1.998579e-05 (1.997139e-05 of BandGeneral,
+    # 1.997366e-05 of the dense solution) with success, the light node beside the body swung
+    # twice as far, its quotient within its bound of 0 and within 1e-6 of the next mode, 1000.
+    # Values of the exact model, solved to some 70 digits.
+    set transformed {9.99999974000001e-06 1000.0}
+    foreach {handler system call expected} [list \
+        Transformation SparseSYM {eigen -genBandArpack 2} $transformed \
+        Transformation BandGeneral {eigen 2} $transformed \
+        Transformation SparseSYM {eigen -fullGenLapack 2} $transformed \
+        {Penalty 1e12 1e12} SparseSYM {eigen 2} {9.99999973000007e-06 999.999000001}] {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4 5 6} {
+            node $node [expr {$node - 1}]
+        }
+        foreach {tag k rho} {1 1e3 1  2 1e30 1  3 1e12 0  4 1e3 1  5 1e6 0} {
+            uniaxialMaterial Elastic $tag $k
+            element truss $tag $tag [expr {$tag + 1}] 1 $tag -rho $rho
+        }
+        mass 2 1e8
+        mass 5 1e-3
+        mass 6 1e3
+        fix 5 1
+        constraints {*}$handler
+        numberer Plain
+        system $system
+        rightOrRefused $call $expected "round-off"
+    }
+}
+
 # A truss whose node 1, with no mass and no support, only a bar of 3.5e66 joins to node 2: node 1
 # follows node 2 whatever that bar's stiffness, and the bar strains nothing. Bars of 7.25e5 on to
 # nodes 3 and 4; masses 2e9, 5e-10 and 0.1 at nodes 2 to 4.
