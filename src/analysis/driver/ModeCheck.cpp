@@ -8977,6 +8977,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             if (lowest && doubtful(j) && eigenvalues(j) != 0.0 && size <= zeroLevel(j) &&
                 dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j))
                 refuse(j, std::numeric_limits<double>::infinity());
+            // A motion that strains nothing passes so as one of the modes of 0, which the rules
+            // below count: beside a bar of 1e50 that equalDOF tied along its axis, the rigid-body
+            // modes given as 0 passed unjudged, and the soft modes, 0.2122434 1.917998 969.1088
+            // for 4.987958e-04 0.2071068 0.5, each within the bar's round-off of 0, passed as
+            // zero modes beside them with success.
+            else if (isRigidMotion(j))
+                passedAsZero.push_back(j);
             continue;
         }
         // Of K itself, a mode is 0 only where its bound cannot tell it from 0 as well: a block of
