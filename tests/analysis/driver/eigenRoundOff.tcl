@@ -11161,3 +11161,25 @@ scenario "under Lagrange multipliers, soft modes beside a tied bar of 1e50 pass 
     }
 }
 
+scenario "under Lagrange multipliers, a mode whose shape breaks a support's constraint is refused" {
+    # A bar pinned at one end, its other end held by a bar of 1e50 between the two supports: the
+    # solution moved a support across that bar, a break of the multipliers' constraint of 1.1e-5
+    # of the shape that moves no mass, and the axial mode came out 7.322167e+28 for 7.322330e+28
+    # with success; the shape kept within the constraints gives it.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 2  2 4 2  3 2 0} {
+        node $node $x $y
+    }
+    foreach {tag a b k rho} {1 1 3 1e50 0  2 1 2 1e30 1  3 2 3 1e3 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag -rho $rho
+    }
+    fix 1 1 1
+    fix 3 1 1
+    constraints Lagrange
+    numberer Plain
+    system BandGeneral
+    rightOrRefused {eigen -genBandArpack 2} {51.77669529664 7.322330470336e+28} \
+        "breaks the constraints of the multipliers"
+}
