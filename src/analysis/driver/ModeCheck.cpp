@@ -4421,6 +4421,34 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
             moved += 2.0 * kept(i) * product(i, 0);
         return !(std::abs(moved) <= mostMove * std::abs(dot(shapes, j, massProducts, j)));
     };
+    // The quotient of a shape kept within the constraints, of the elements' K·k in extended
+    // precision, and the round-off of its energy, Σ |k|·|K|·|k| over the modal mass.
+    const auto keptQuotient = [&](const Vector& kept, double& roundOff) {
+        Matrix x(n, 1), product(n, 1);
+        for (int i = 0; i < n; ++i)
+            x(i, 0) = kept(i);
+        long double energy = 0.0L, magnitude = 0.0L;
+        forEachElementProduct(
+            x, [](const Matrix&, const std::vector<double>&, int) { return true; },
+            [&](const ID& id, const Matrix& tangent, int size,
+                const std::vector<long double>& forces) {
+                for (int a = 0; a < size; ++a) {
+                    if (id(a) < 0 || id(a) >= n)
+                        continue;
+                    energy += x(id(a), 0) * forces[a];
+                    for (int b = 0; b < size; ++b)
+                        if (id(b) >= 0 && id(b) < n)
+                            magnitude += std::abs(x(id(a), 0) * tangent(a, b) * x(id(b), 0));
+                }
+            });
+        if (generalized)
+            multiplyByMass(x, product);
+        else
+            product = x;
+        const double mass = dot(x, 0, product, 0);
+        roundOff = static_cast<double>(magnitude) / std::abs(mass);
+        return static_cast<double>(energy) / mass;
+    };
     double tiedMass = -1.0; // Σ M_ii over the tied equations, formed where first needed
     // The sizes of the shapes along the constraints' forces, four side by side.
     std::vector<const double*> shapesAlong;
@@ -4468,8 +4496,22 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
         if (broken == 0.0 || (broken <= mostBreak * size &&
                               (eigenvalues(j) == infiniteEigenvalue || !movesMass(shape, kept, j))))
             continue;
-        if (!moved && (eigenvalues(j) == infiniteEigenvalue ||
-                       (!heldByMultipliers(j) && !movesMass(shape, kept, j))))
+        // Nor where the break moves the quotient by K alone, which the shape kept within the
+        // constraints holds to second order: beside a bar of 1e50 between two supports held by
+        // multipliers, whose round-off let the solution move one support across the bar, a
+        // pinned bar's axial mode came out 7.322167e+28 for 7.322330e+28 with success, its
+        // break 1.1e-5 of the shape and of no mass.
+        double keptRoundOff = 0.0;
+        const double quotient = eigenvalues(j) == infiniteEigenvalue || isRigidMotion(j)
+                                    ? eigenvalues(j)
+                                    : keptQuotient(kept, keptRoundOff);
+        const bool quotientMoved =
+            std::abs(quotient - eigenvalues(j)) >
+            std::max(mostMove * std::max(std::abs(quotient), std::abs(eigenvalues(j))),
+                     backwardUnits * eps * keptRoundOff);
+        if (!moved && !quotientMoved &&
+            (eigenvalues(j) == infiniteEigenvalue ||
+             (!heldByMultipliers(j) && !movesMass(shape, kept, j))))
             continue;
         report("WARNING ", caller, "::eigen() - mode ", j + 1, " of ", theSystem.getClassType(),
                ", ", solved(j),
@@ -4480,7 +4522,10 @@ bool ModeCheck::reportBrokenConstraint(const char* caller, const Vector& solved,
             report(", most");
             reportPlaceOf(equation);
         }
-        report(", and its eigenvalue by K and M is ", eigenvalues(j), "\n");
+        report(", and its eigenvalue by K and M is ", eigenvalues(j));
+        if (quotientMoved)
+            report(", where its shape kept within them gives ", quotient);
+        report("\n");
         return false;
     }
     // The shapes judged, which `constraintsKeptAsLeft` judges again only where they moved.
@@ -8985,6 +9030,13 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             if (lowest && doubtful(j) && eigenvalues(j) != 0.0 && size <= zeroLevel(j) &&
                 dot(shapes, j, massProducts, j) > 0.0 && !isRigidMotion(j))
                 refuse(j, std::numeric_limits<double>::infinity());
+            // A motion that strains nothing passes so as one of the modes of 0, which the rules
+            // below count: beside a bar of 1e50 that equalDOF tied along its axis, the rigid-body
+            // modes given as 0 passed unjudged, and the soft modes, 0.2122434 1.917998 969.1088
+            // for 4.987958e-04 0.2071068 0.5, each within the bar's round-off of 0, passed as
+            // zero modes beside them with success.
+            else if (isRigidMotion(j))
+                passedAsZero.push_back(j);
             continue;
         }
         // Of K itself, a mode is 0 only where its bound cannot tell it from 0 as well: a block of

@@ -11189,3 +11189,57 @@ scenario "a truss's lowest mode beside supports held by penalties of 1e50 is ref
         1.33324227892e-13 9.5956888168e-07 0.499482039727 12.5531108132 37.4121398286
     }
 }
+
+scenario "under Lagrange multipliers, soft modes beside a tied bar of 1e50 pass as no zero modes" {
+    # A lattice whose vertical bar of 1e50 equalDOF ties along its axis: the rigid-body modes,
+    # given as 0, passed unjudged, and the soft modes beside them, each within the bar's round-off
+    # of 0, passed as zero modes in their place, 0.2122434 1.917998 969.1088 for 4.987958e-04
+    # 0.2071068 0.5 with success. Values of the exact model, solved to some 80 digits.
+    proc tiedLatticeOnAxialBar {} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        foreach {node x y} {1 0 0  2 2 0  3 4 0  4 0 2  5 2 2  6 4 2} {
+            node $node $x $y
+        }
+        foreach {tag a b k rho} {1 1 4 1e50 1  2 2 5 1 1  3 3 6 1e12 1  4 1 2 1 0  5 4 5 1e3 0
+            6 1 5 0 1  7 2 3 1 0  8 5 6 1e6 1e3} {
+            uniaxialMaterial Elastic $tag $k
+            element truss $tag $a $b 1 $tag -rho $rho
+        }
+        mass 1 0 1e8
+        fix 2 1 1
+        equalDOF 4 1 2
+    }
+    foreach {numberer system call} {
+        AMD BandGeneral {eigen -genBandArpack 6}  RCM SparseGeneral {eigen -genBandArpack 4}
+    } {
+        tiedLatticeOnAxialBar
+        constraints Lagrange
+        numberer $numberer
+        system $system
+        rightOrRefused $call {0 0 0 4.987958004138e-04 0.2071067811865 0.5} "is not a mode"
+    }
+}
+
+scenario "under Lagrange multipliers, a mode whose shape breaks a support's constraint is refused" {
+    # A bar pinned at one end, its other end held by a bar of 1e50 between the two supports: the
+    # solution moved a support across that bar, a break of the multipliers' constraint of 1.1e-5
+    # of the shape that moves no mass, and the axial mode came out 7.322167e+28 for 7.322330e+28
+    # with success; the shape kept within the constraints gives it.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 2  2 4 2  3 2 0} {
+        node $node $x $y
+    }
+    foreach {tag a b k rho} {1 1 3 1e50 0  2 1 2 1e30 1  3 2 3 1e3 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $a $b 1 $tag -rho $rho
+    }
+    fix 1 1 1
+    fix 3 1 1
+    constraints Lagrange
+    numberer Plain
+    system BandGeneral
+    rightOrRefused {eigen -genBandArpack 2} {51.77669529664 7.322330470336e+28} \
+        "breaks the constraints of the multipliers"
+}
