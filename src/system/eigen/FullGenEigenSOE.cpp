@@ -1581,6 +1581,7 @@ public:
 
     void startRequest() override {
         theSOE->balancingTaken = theSOE->keptBeside = theSOE->keptBesideTaken = false;
+        theSOE->everySupport = theSOE->everySupportTaken = false;
     }
 
 private:
@@ -2365,9 +2366,27 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // bisection of the three as one matrix mixed their stiff coordinates and left the lowest
     // modes round-off of 1e150, where each chain alone has them; the parts of one chain that
     // a bar of 0 parts, both beside bars of 1e100, are solved right as one.
+    // Refused by all of those, the bodies are held apart once more, each fixed by every support
+    // on it, a penalty or a bar to a fixed node, the stiffest first among its parts, and by each
+    // of those routes: a support far softer than the stiffest part at its equation stays in the
+    // sums, and its share on the difference of a softer part joined to its body later eats that
+    // part. Beside a bar of 1e100 on a support's penalty of 1e50, a chain's lowest mode, 1.001,
+    // came out -1.44e+81 and -4.99e-10 by every route.
+    const auto everySupportAnew = [&] {
+        if (everySupportTaken)
+            return false;
+        const std::vector<StiffPair> pairs = stiffPairs(true);
+        if (pairs.empty() || everySupportOn(pairs).empty())
+            return false;
+        everySupport = everySupportTaken = true;
+        apart = apartAlone = asBodies = graded = true;
+        givenKept = scaledGraded = angled = comparableBodies = false;
+        apartAnyGap = apartBelowRoundOff = alikeApart = false;
+        return true;
+    };
     if (apart) {
         if (!asBodies || (apartBelowRoundOff && alikeApart))
-            return false;
+            return everySupportAnew();
         if (apartBelowRoundOff) {
             alikeApart = true;
             apartAnyGap = apartBelowRoundOff = false;
@@ -2389,9 +2408,9 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
         return !pairs.empty() && eatsNoneBeside(pairs);
     }();
     if (!gradedAsBodies && !heldApartOpens())
-        return false;
+        return everySupportAnew();
     apart = apartAlone = asBodies = graded = true;
-    givenKept = scaledGraded = angled = false;
+    givenKept = scaledGraded = angled = everySupport = false;
     comparableBodies = apartAnyGap = !gradedAsBodies;
     apartBelowRoundOff = alikeApart = false;
     return true;
@@ -2564,6 +2583,12 @@ std::vector<FullGenEigenSOE::StiffPair> FullGenEigenSOE::stiffPairs(bool orAlone
     // supports' penalties on it, where each part is so much softer than the stiffer ones that it
     // moves with it that the sums stay graded; else each equation is held apart in one pair at
     // most, the stiffest, as of old.
+    if (asBodies && everySupport && !pairs.empty()) {
+        std::vector<StiffPair> held = pairs;
+        for (const StiffPair& support : everySupportOn(pairs))
+            held.push_back(support);
+        return held;
+    }
     if (std::vector<StiffPair> held = pairs; asBodies && gradedBodies(held))
         return held;
     if (std::vector<StiffPair> held = pairs; asBodies && comparable && gradedBodies(held, true))
@@ -2761,6 +2786,42 @@ std::vector<int> FullGenEigenSOE::stiffBodies(const std::vector<StiffPair>& pair
         if (held[e])
             bodyOf[e] = joined.numberOf(e);
     return bodyOf;
+}
+
+std::optional<int> FullGenEigenSOE::supportRow(std::size_t p) const {
+    const int n = A.size();
+    const auto& [m, id] = parts[p];
+    const auto inSums = [&](int a) { return id(a) >= 0 && id(a) < n; };
+    int at = -1;
+    for (int a = 0; a < id.Size(); ++a)
+        for (int b = 0; b < id.Size(); ++b) {
+            if (!inSums(a) || !inSums(b) || m(a, b) == 0.0)
+                continue;
+            if (a != b || (at >= 0 && at != a))
+                return std::nullopt;
+            at = a;
+        }
+    if (at < 0)
+        return std::nullopt;
+    return at;
+}
+
+std::vector<FullGenEigenSOE::StiffPair>
+FullGenEigenSOE::everySupportOn(const std::vector<StiffPair>& pairs) const {
+    std::vector<bool> onPair(A.size(), false);
+    for (const StiffPair& pair : pairs)
+        for (const int e : {pair.first, pair.second})
+            if (e >= 0)
+                onPair[e] = true;
+    std::vector<StiffPair> supports;
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        if (const std::optional<int> at = supportRow(p)) {
+            const auto& [m, id] = parts[p];
+            const double k = m(*at, *at);
+            if (onPair[id(*at)] && k > 0.0 && std::isfinite(k))
+                supports.push_back({id(*at), -1, k, p});
+        }
+    return supports;
 }
 
 std::vector<FullGenEigenSOE::StiffPair>

@@ -64,7 +64,7 @@ public:
     void restoreShift() override {
         ownShifts = byHeldMotions = graded = givenKept = scaledGraded = apart = apartAlone =
             apartAnyGap = angled = apartBelowRoundOff = alikeApart = comparableBodies =
-                balancedByResiduals = false;
+                balancedByResiduals = everySupport = false;
     }
 
 private:
@@ -108,6 +108,13 @@ private:
     /// The supports' penalties on the equations of the stiff `pairs` not so soft beside the
     /// stiffest there that their round-off leaves it whole, each as a pair without `second`.
     std::vector<StiffPair> stiffSupports(const std::vector<StiffPair>& pairs) const;
+    /// The place in `parts[p]` of the one equation that it adds a stiffness to, as a support does:
+    /// a penalty on one DOF, or a bar to a node that the handler fixed, whose other rows go to
+    /// no equation; none where it adds to more than that entry.
+    std::optional<int> supportRow(std::size_t p) const;
+    /// Every support on an equation of the stiff `pairs`, whatever its stiffness, each as a pair
+    /// without `second`.
+    std::vector<StiffPair> everySupportOn(const std::vector<StiffPair>& pairs) const;
     /// The angled bars that can be held apart in their own axis beside the stiff `pairs`: those
     /// whose ends carry their mass on the diagonal, the same in every direction or above 0 at each
     /// DOF, on no equation of a pair or of another such bar; none beside multipliers.
@@ -156,6 +163,10 @@ private:
     /// it only where it keeps none of its digits, and whether a solution of this request took
     /// them so already, which is done once, last.
     bool keptBeside = false, keptBesideTaken = false;
+    /// Whether the routes held apart as bodies fix each body by every support on it, the stiffest
+    /// first among its parts, whether or not the sums stay graded so, and whether a solution of
+    /// this request took them so already, which is done once, after the others.
+    bool everySupport = false, everySupportTaken = false;
     /// Whether the last solution left the DOFs without mass to the general solution, their
     /// stiffness singular to round-off, and whether the next condenses them over the motions that
     /// stiffness holds.

@@ -8796,6 +8796,22 @@ scenario "the lowest modes beside a stiff pair are solved with the pair held apa
     rightOrRefused {eigen -genBandArpack 1} {0.00665667367972} "round-off"
 }
 
+scenario "the lowest modes beside a stiff pair are held apart with every support on its body" {
+    # A support's penalty far softer than the stiff pair whose end it holds stays in the sums
+    # held apart, and its share on the difference of a softer part that joins the body later ate
+    # that part: beside a bar of 1e100 on a support's penalty of 1e50,
+    # and beside bars of 1e200 and 1e150 on a penalty of 1e100, every route gave the lowest mode
+    # unbalanced and the calls were refused. Held apart with every support on the body fixing it,
+    # stiffest first, the dense solution has them, and the elements' K proves them. Values of the
+    # exact models, solved to 300 digits.
+    barRowsAgree {
+        5 {2 1.0 3 1e3 4 1.0 5 1e3} {1 2 1.0 2 3 1e-3 3 4 1e100 4 5 1.0 3 5 1e30} {1 3}
+            {Penalty 1e50 1e50} RCM SparseGeneral {-genBandArpack 1} {1.001}
+        6 {1 1.0 3 1.0} {1 2 1e14 2 3 1e150 3 4 1e200 4 5 100 5 6 1e3 1 3 1e3} {4}
+            {Penalty 1e100 1e100} Plain BandGeneral {-fullGenLapack 1} {100000000000500.0}
+    }
+}
+
 # Three like chains side by side, each on a support at its third node, whose bar of 1e150 joins
 # its second and third nodes, a mass of 1e3 on a bar of 1 at its first and one of 1 on a bar of
 # 1e6 at its fourth: each mode comes three times.
