@@ -161,19 +161,26 @@ namespace {
 /// Four forces' entries at one equation, a lane each.
 using Lanes = double __attribute__((vector_size(32)));
 
+/// Each lane's force along `column` into `along`, its terms summed in the order of the equations.
+[[gnu::always_inline]] inline void alongLaid(const double* column, const double* laid, int size,
+                                             Lanes& along) {
+    along = Lanes{};
+#pragma GCC unroll 4
+    for (int k = 0; k < size; ++k) {
+        Lanes entries;
+        std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
+        along += column[k] * entries;
+    }
+}
+
 /// Of the forces at a part's equations, laid four side by side, the projections taken out one
 /// column of the basis after another, each lane's sums as `remove` takes a force's alone: the
 /// same to the bit.
 [[gnu::always_inline]] inline void removeLaid(const Matrix& basis, double* laid, int size) {
     for (int c = 0; c < basis.noCols(); ++c) {
         const double* column = basis.column(c);
-        Lanes along = {};
-#pragma GCC unroll 4
-        for (int k = 0; k < size; ++k) {
-            Lanes entries;
-            std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
-            along += column[k] * entries;
-        }
+        Lanes along;
+        alongLaid(column, laid, size, along);
 #pragma GCC unroll 4
         for (int k = 0; k < size; ++k) {
             Lanes entries;
@@ -192,13 +199,8 @@ using Lanes = double __attribute__((vector_size(32)));
     std::memcpy(&sum, squares, sizeof sum);
     for (int c = 0; c < basis.noCols(); ++c) {
         const double* column = basis.column(c);
-        Lanes along = {};
-#pragma GCC unroll 4
-        for (int k = 0; k < size; ++k) {
-            Lanes entries;
-            std::memcpy(&entries, laid + 4 * static_cast<std::size_t>(k), sizeof entries);
-            along += column[k] * entries;
-        }
+        Lanes along;
+        alongLaid(column, laid, size, along);
         sum += along * along;
     }
     std::memcpy(squares, &sum, sizeof sum);
