@@ -7064,7 +7064,7 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
                                     Matrix& found, std::vector<GivenStretch>& stretches,
                                     std::vector<double>& within) {
     const int n = theModel.getNumEqn();
-    if (!generalized || lowest || n <= 0 || numModes <= 0 || solved.empty())
+    if (lowest || n <= 0 || numModes <= 0 || solved.empty())
         return false;
     multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
     if (multipliers.Size() > 0)
@@ -9672,9 +9672,9 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
 
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
     const int n = shapes.noRows();
-    if (n == 0 || !generalized || (multipliers.Size() > 0 && constraintForces.empty()))
+    if (n == 0 || (multipliers.Size() > 0 && constraintForces.empty()))
         return {};
-    double stiffest = 0.0, heaviest = 0.0;
+    double stiffest = 0.0, heaviest = generalized ? 0.0 : 1.0;
     std::size_t index = 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
     for (FE_Element& element : theModel.getFEs()) {
@@ -9684,11 +9684,12 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
             if (id(i) >= 0 && id(i) < n)
                 stiffest = std::max(stiffest, std::abs(tangent(i, i)));
     }
-    forEachMass(false, [&](const Matrix& mass, const ID& id) {
-        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
-            if (id(i) >= 0 && id(i) < n)
-                heaviest = std::max(heaviest, std::abs(mass(i, i)));
-    });
+    if (generalized)
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    heaviest = std::max(heaviest, std::abs(mass(i, i)));
+        });
     if (!(stiffest > 0.0) || !(heaviest > 0.0) || !std::isfinite(stiffest / heaviest))
         return {};
     double lowestFound = 0.0;
@@ -9735,7 +9736,11 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
         return std::none_of(formed.place.begin(), formed.place.end(),
                             [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
     };
-    if (nearShift < 0.0 && !barsApartFarBelow) {
+    if (nearShift < 0.0 && !barsApartFarBelow && !generalized)
+        if (StiffnessFactor near = provenFactorOfStandardProblem(nearShift, digitsShare);
+            !near.empty())
+            return near;
+    if (nearShift < 0.0 && !barsApartFarBelow && generalized) {
         StiffnessFactor near = formAt(nearShift, noTinyPivot);
         // A soft pivot far below a penalty kept in the sums may be K's own all the same: the
         // factor is definite where the count proves that K holds its σ, or a hundredth of it,
@@ -9805,10 +9810,15 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
 // K held at a soft joint, and that factor, its soft pivots taken as K's, passed 4.195981e6 as the
 // lowest mode.
 bool ModeCheck::shiftHeldByK(double shift, double digitsShare) {
+    const std::optional<int> below = countBelowHeldShift(shift, digitsShare);
+    return below && *below == 0;
+}
+
+std::optional<int> ModeCheck::countBelowHeldShift(double shift, double digitsShare) {
     constexpr double heldShare = 2.0;
     const double proven = -heldShare * shift;
     if (!(proven > 0.0) || !std::isfinite(proven))
-        return false;
+        return std::nullopt;
     const bool unstiffened = unstiffenedAfterRows;
     std::optional<int> below = countBelowBesideStiffBars(proven, multipliers.Size() > 0);
     unstiffenedAfterRows = unstiffened;
@@ -9819,7 +9829,73 @@ bool ModeCheck::shiftHeldByK(double shift, double digitsShare) {
         if (BorderedFactor formed; !below)
             below = countBelowBesideStiffBars(proven, barsAfterFirst, false, false, &formed,
                                               digitsShare);
-    return below && *below == 0;
+    return below;
+}
+
+// Of the standard problem σ·I lifts every pivot of K - σ·I alike, so that no pivot lies far below
+// the largest whatever K holds, and a σ of a hundredth of the lowest mode found is no σ that K
+// holds where the solver's eigenvalue is wrong: beside a bar of 1e300 and penalties of 1e100, a
+// truss's lowest mode found, 2.6e63 where the lowest two are 36.36 and 1e20, gave σ·I that
+// outweighed every stiffness but theirs, and its factor, taken as K's, passed 5e19 twice with
+// success. σ stands only where the count with the stiff bars held apart proves no eigenvalue
+// below 2|σ| but the motions that strain nothing: at that of the lowest mode found, or else at
+// the largest that the count proves, by a bisection in the decades below it; none where no count
+// proves one. Where the model holds no such motion, K holds σ in every pivot; beside them σ·I
+// holds those alone, and the factor stands as definite only where no pivot lies far below the
+// largest, as that of the generalized problem.
+ModeCheck::StiffnessFactor ModeCheck::provenFactorOfStandardProblem(double nearShift,
+                                                                    double digitsShare) {
+    const int motions = motionsStrainingNothing().motions.noCols();
+    const auto held = [&](double shift) {
+        const std::optional<int> below = countBelowHeldShift(shift, digitsShare);
+        return below && *below <= motions;
+    };
+    double shift = nearShift;
+    if (!held(shift)) {
+        // The decades of |σ|, the count refusing `above` and proving `below`.
+        constexpr double decadesSearched = 300.0;
+        constexpr int steps = 12;
+        double above = std::log10(-nearShift);
+        double below =
+            std::max(above - decadesSearched, std::log10(std::numeric_limits<double>::min()) + 1.0);
+        if (!held(-std::pow(10.0, below)))
+            return {};
+        for (int step = 0; step < steps && above - below > 1.0; ++step) {
+            const double middle = 0.5 * (above + below);
+            (held(-std::pow(10.0, middle)) ? below : above) = middle;
+        }
+        shift = -std::pow(10.0, below);
+    }
+    constexpr double tinyShare = 1e-22;
+    for (const bool barsAfterFirst : {false, true}) {
+        auto formed = std::make_shared<BorderedFactor>();
+        const std::optional<int> below = countBelowBesideStiffBars(
+            shift, barsAfterFirst, false, false, formed.get(), digitsShare);
+        if (!below || *below != 0 ||
+            std::any_of(formed->place.begin(), formed->place.end(), [](int at) { return at < 0; }))
+            continue;
+        bool definite = motions == 0;
+        if (!definite) {
+            const auto pivotAt = [&](int at) {
+                const Quad pivot = formed->entries[formed->start[at] + static_cast<std::size_t>(
+                                                                           at - formed->first[at])];
+                return pivot < 0 ? -pivot : pivot;
+            };
+            Quad largest = 0;
+            for (const int at : formed->place)
+                largest = std::max(largest, pivotAt(at));
+            definite = std::none_of(formed->place.begin(), formed->place.end(), [&](int at) {
+                return pivotAt(at) < Quad(tinyShare) * largest;
+            });
+        }
+        StiffnessFactor factor;
+        factor.shift = shift;
+        factor.nearModes = true;
+        factor.borderedDefinite = definite;
+        factor.bordered = std::move(formed);
+        return factor;
+    }
+    return {};
 }
 
 // The tangents in double precision leave a rigid-body motion ψ a stiffness ψᵀK·ψ of their

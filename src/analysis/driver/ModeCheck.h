@@ -748,6 +748,11 @@ private:
     /// Whether K, not σ·M, makes each pivot of K - σ·M, σ below 0: the count beside the stiff bars
     /// proves no eigenvalue below a multiple of |σ|.
     bool shiftHeldByK(double shift, double digitsShare);
+    /// Of that count, the eigenvalues below the multiple of |σ|; none where no count forms.
+    std::optional<int> countBelowHeldShift(double shift, double digitsShare);
+    /// Of the standard problem, the factor with the stiff bars held apart at the σ nearest
+    /// `nearShift` that the count proves, none below 2|σ| but the motions that strain nothing.
+    StiffnessFactor provenFactorOfStandardProblem(double nearShift, double digitsShare);
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
