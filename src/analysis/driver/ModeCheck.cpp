@@ -3506,6 +3506,62 @@ std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, boo
     return countHolding(units, looserUnits * std::abs(shift) * heaviest);
 }
 
+// An inclined bar's tangent, EA/L of the products of its direction cosines rounded entry by
+// entry, keeps some ε·EA/L across its axis, where the bar gives no force at all. Summed with the
+// elements beside it, that round-off holds the bar's end still across the axis where it is at
+// least the stiffness there and σ·I, and a count of such sums is that of another model, which
+// lacks the slide across the bar: beside an inclined bar of 1e50, a truss's mode of 9.47e19, a
+// node sliding across it on a bar of 1e20, lay below 3.33e19 in the count of the elements' K, and
+// the highest three of the standard problem came out 3.333333e+19 6.008328e+49 2e+50 with success.
+// A bar held apart of the sums is c·cᵀ/k alone, of rank one, and holds nothing across. Such a
+// count is taken as one that lost its digits at the DOF held.
+int ModeCheck::inclinedRoundOffHoldsAt(double shift, const std::vector<bool>* heldApart) {
+    constexpr double crossShare = 1.0;
+    const int n = shapes.noRows();
+    if (generalized || n == 0)
+        return -1;
+    if (!inclinedHolds) {
+        std::vector<InclinedHold>& holds = inclinedHolds.emplace();
+        const std::vector<Matrix>& tangents = elementStiffnesses();
+        // Each element's diagonal at each equation, that the stiffness beside a bar is the sum
+        // of the others', not the whole less the bar's, which keeps nothing of them.
+        std::vector<std::vector<std::pair<std::size_t, double>>> diagonals(n);
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index];
+            const ID& id = element.getID();
+            const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && tangent(a, a) != 0.0)
+                    diagonals[id(a)].emplace_back(index, std::abs(tangent(a, a)));
+            // The round-off at a DOF, the row's part beyond c·cᵀ/k, summed in magnitude.
+            if (const int pivot = inclinedBarPivot(tangent, id, n); pivot >= 0)
+                for (int a = 0; a < size; ++a) {
+                    if (id(a) < 0 || id(a) >= n)
+                        continue;
+                    Quad beyond = 0;
+                    for (int b = 0; b < size; ++b) {
+                        const Quad part = Quad(tangent(a, b)) - Quad(tangent(a, pivot)) *
+                                                                    Quad(tangent(pivot, b)) /
+                                                                    Quad(tangent(pivot, pivot));
+                        beyond += part < 0 ? -part : part;
+                    }
+                    holds.push_back({index, id(a), static_cast<double>(beyond), 0.0});
+                }
+            ++index;
+        }
+        for (InclinedHold& hold : holds)
+            for (const auto& [element, entry] : diagonals[hold.equation])
+                if (element != hold.element)
+                    hold.beside += entry;
+    }
+    for (const InclinedHold& hold : *inclinedHolds)
+        if ((!heldApart || hold.element >= heldApart->size() || !(*heldApart)[hold.element]) &&
+            hold.roundOff >= crossShare * (hold.beside + std::abs(shift)))
+            return hold.equation;
+    return -1;
+}
+
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                         bool multipliersAfterFirst, bool orBordered,
                                                         BorderedFactor* kept, double pivotShare,
@@ -3658,6 +3714,8 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         ++index;
     }
     if (numBars == 0 && !(orBordered && multipliers.Size() > 0))
+        return std::nullopt;
+    if (inclinedRoundOffHoldsAt(shift, &heldApart) >= 0)
         return std::nullopt;
     for (const int k : multipliers) {
         if (!isEquation(k) || multiplierAfter[k] < 0)
@@ -10067,6 +10125,20 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     const int n = shapes.noRows();
     if (n == 0)
         return {};
+    // Where an inclined bar's round-off holds a DOF, the count with the stiff bars held apart
+    // stands, or none.
+    if (counting && below)
+        if (const int heldAt = inclinedRoundOffHoldsAt(*below); heldAt >= 0) {
+            StiffnessFactor apart;
+            if (const std::optional<int> counted = countBelowBesideStiffBars(*below)) {
+                apart.shift = *below;
+                apart.negativePivots = *counted;
+                apart.counted = true;
+            } else {
+                apart.lostDigitsAt = heldAt;
+            }
+            return apart;
+        }
     // The multipliers' equations are left out, as units, and their constraints C held by a
     // penalty α·CᵀC of the size of K: a support that a multiplier holds leaves K of the elements
     // free there, and K + α·CᵀC is K over the motions that the constraints allow.
@@ -13274,7 +13346,7 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin, int* fi
     const int n = shapes.noRows();
     // The multipliers' constraints are held by a penalty in the factor in quadruple precision,
     // whose round-off this bound does not weigh.
-    if (n == 0 || multipliers.Size() > 0 || !(margin > 0.0))
+    if (n == 0 || multipliers.Size() > 0 || !(margin > 0.0) || inclinedRoundOffHoldsAt(shift) >= 0)
         return std::nullopt;
     // The shift of the factor, as it is rounded.
     const double above = shift + margin;

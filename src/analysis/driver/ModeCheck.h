@@ -780,6 +780,19 @@ private:
                                                  BorderedFactor* kept = nullptr);
     std::optional<int> countBelowBesideStiffBarsInOrder(double shift, bool orBordered,
                                                         BorderedFactor* kept);
+    /// Of the standard problem, an equation at which an inclined bar summed with the other
+    /// elements, where `heldApart` does not hold it apart, may hold its DOF across its axis by its
+    /// round-off at `shift`: that round-off at least the stiffness beside the DOF and |σ|. -1
+    /// where none may.
+    int inclinedRoundOffHoldsAt(double shift, const std::vector<bool>* heldApart = nullptr);
+    /// Of each inclined bar, at each of its equations, its round-off across its axis and the
+    /// stiffness beside it there; found once.
+    struct InclinedHold {
+        std::size_t element;
+        int equation;
+        double roundOff, beside;
+    };
+    std::optional<std::vector<InclinedHold>> inclinedHolds;
     /// Sums of products of doubles, a row each, held exactly: each product is the sum of two
     /// doubles, and each row a sum of doubles that do not overlap, to which each term is added by
     /// splitting every sum into its value and its exact error. The row is rounded once, from its

@@ -538,3 +538,55 @@ scenario "a standard mode missed beside the penalties' round-off of 0 is counted
         Transformation RCM BandSPD
     }
 }
+
+# A row of panels 3 wide and 1 high, its nodes numbered along x from the origin, of which four
+# bars are placed: one of 1e50 up from node 3 to 9, one of 1e20 up from node 4, held along both
+# axes, to node 10, one of 1e20 from node 8, held along x, to 9, and an inclined bar of 1e50 from
+# node 10 down to node 5, held along y. Node 10 slides across the inclined bar on the bar of 1e20
+# below it, node 5 along, at 1.8e21/19. Where `free`, the row's other nodes, on no bar, are there
+# too.
+proc rowAcrossAnInclinedBar {free} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0 2 3 0 3 6 0 4 9 0 5 12 0 6 15 0 7 0 1 8 3 1 9 6 1 10 9 1 11 12 1
+        12 15 1} {
+        if {$free || $node in {3 4 5 8 9 10}} {
+            node $node $x $y
+        }
+    }
+    foreach {tag i j EA} {1 3 9 1e50 2 4 10 1e20 3 8 9 1e20 4 10 5 1e50} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 4 1 1
+    fix 5 0 1
+    fix 8 1 0
+}
+
+scenario "the highest standard modes across an inclined stiff bar are not counted by its round-off" {
+    # The bar's rounded entries hold node 10 across its axis by some 1e34, and the count of the
+    # elements' K put the slide below 3.33e19: the highest three came out 3.333333e+19
+    # 6.008328e+49 2e+50 with success. Held apart of the sums the bar holds nothing across, and
+    # that count finds the slide. Values of the exact model.
+    set highest {3.33333333333e19 9.47368421053e19 6.00832755432e49 2e50}
+    foreach {handler system count expected} [list \
+        Transformation BandSPD 3 [lrange $highest 1 end] \
+        Transformation UmfPack 4 $highest \
+        {Penalty 1e20 1e20} BandSPD 4 {1.43425854591e20 2.58317348005e20 6.32455532034e49 2e50}] {
+        rowAcrossAnInclinedBar 0
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected 1e-6
+    }
+    # Beside the nodes on no bar, right or refused.
+    foreach system {BandSPD UmfPack} {
+        rowAcrossAnInclinedBar 1
+        constraints Transformation
+        numberer AMD
+        system $system
+        if {![catch {eigen -symmBandLapack -standard -findLargest 3} values]} {
+            modesAgree $values [lrange $highest 1 end] 1e-6
+        }
+    }
+}
