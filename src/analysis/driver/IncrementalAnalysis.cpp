@@ -418,7 +418,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     Vector eigenvalues;
     Matrix shapes;
     solvedHighest.clear();
-    gatherSolved = generalized && !findSmallest;
+    gatherSolved = !findSmallest;
     struct StopGathering {
         IncrementalAnalysis& analysis;
         ~StopGathering() {
@@ -447,7 +447,10 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
             result = 0;
         // And last, the values that the routes solved, where the counts about them prove them
         // as the model's highest: beside a bar of 1e93 every route refused a truss's highest
-        // two, 4e12 and 8e19, which the dense solution had given right.
+        // two, 4e12 and 8e19, which the dense solution had given right. So of the standard
+        // problem: beside a free part of bars of 1e30 that a bar of 0 cut off from a chain on a
+        // support, the banded solver gave the part's soft mode, which the assembled K lost, among
+        // the highest, and every route refused the highest five, 1001.001 to 3e30.
         if (result != 0 &&
             findHighestByCounts(numModes, generalized, findSmallest, eigenvalues, shapes))
             result = 0;
@@ -947,8 +950,8 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
 bool IncrementalAnalysis::findHighestByCounts(int numModes, bool generalized, bool findSmallest,
                                               Vector& eigenvalues, Matrix& shapes) {
     const bool gathered = std::exchange(gatherSolved, false);
-    if (!gathered || !generalized || findSmallest || solvedHighest.empty() ||
-        hasMultipliers(theAnalysisModel) || !assembleEigenproblem(generalized))
+    if (!gathered || findSmallest || solvedHighest.empty() || hasMultipliers(theAnalysisModel) ||
+        !assembleEigenproblem(generalized))
         return false;
     Vector values;
     Matrix found;
@@ -1068,10 +1071,16 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             // iteration's lowest six of a lattice with a mechanism gave its seventh mode,
             // 0.001512516, for its sixth, 0.0002666667, with success under Plain and penalties;
             // beside a bar of 1e100 the banded standard solver gave a chain's fourth, 150.0067,
-            // for its third, 99.999999.
+            // for its third, 99.999999. So of the standard problem, its penalties held as the
+            // bars' axes: beside penalties of 1e50 and a bar of 1e30, a panel's lowest mode came
+            // out of the banded solver as 176.7767, that of the body that the bar joins, with
+            // success, where two DOFs on bars of 100 give 100 each.
             if (judged && modes.passedUncounted() &&
                 ((generalized && modes.massIsDiagonal() &&
                   reportMissedInRigidLimit(modes.getEigenvalues(), name)) ||
+                 (!generalized && findSmallest &&
+                  reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                           std::numeric_limits<double>::infinity(), false)) ||
                  modes.reportMissedBesideStiffBars(name)))
                 judged = false;
         }
@@ -1106,6 +1115,13 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             if (judged && findSmallest && generalized &&
                 (modes.passedUncounted() || !tieRefusal.empty()) && modes.massIsDiagonal() &&
                 reportMissedInRigidLimit(modes.getEigenvalues(), name))
+                judged = false;
+            // So of the standard problem, its penalties held as the bars' axes: beside penalties
+            // of 1e100 and bars of 1e30 to 1e100, a lattice's lowest two came out 0 1000 with
+            // success, where a node on its bar of 1 gives 1 below the node on a bar of 1e3.
+            if (judged && findSmallest && !generalized && modes.passedUncounted() &&
+                reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                         std::numeric_limits<double>::infinity(), false))
                 judged = false;
             if (judged && findSmallest && modes.passedUncounted() &&
                 modes.reportMissedBesideStiffBars(name))

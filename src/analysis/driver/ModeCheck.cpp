@@ -3506,6 +3506,62 @@ std::optional<int> ModeCheck::countBelowBesideStiffBarsInOrder(double shift, boo
     return countHolding(units, looserUnits * std::abs(shift) * heaviest);
 }
 
+// An inclined bar's tangent, EA/L of the products of its direction cosines rounded entry by
+// entry, keeps some ε·EA/L across its axis, where the bar gives no force at all. Summed with the
+// elements beside it, that round-off holds the bar's end still across the axis where it is at
+// least the stiffness there and σ·I, and a count of such sums is that of another model, which
+// lacks the slide across the bar: beside an inclined bar of 1e50, a truss's mode of 9.47e19, a
+// node sliding across it on a bar of 1e20, lay below 3.33e19 in the count of the elements' K, and
+// the highest three of the standard problem came out 3.333333e+19 6.008328e+49 2e+50 with success.
+// A bar held apart of the sums is c·cᵀ/k alone, of rank one, and holds nothing across. Such a
+// count is taken as one that lost its digits at the DOF held.
+int ModeCheck::inclinedRoundOffHoldsAt(double shift, const std::vector<bool>* heldApart) {
+    constexpr double crossShare = 1.0;
+    const int n = shapes.noRows();
+    if (generalized || n == 0)
+        return -1;
+    if (!inclinedHolds) {
+        std::vector<InclinedHold>& holds = inclinedHolds.emplace();
+        const std::vector<Matrix>& tangents = elementStiffnesses();
+        // Each element's diagonal at each equation, that the stiffness beside a bar is the sum
+        // of the others', not the whole less the bar's, which keeps nothing of them.
+        std::vector<std::vector<std::pair<std::size_t, double>>> diagonals(n);
+        std::size_t index = 0;
+        for (FE_Element& element : theModel.getFEs()) {
+            const Matrix& tangent = tangents[index];
+            const ID& id = element.getID();
+            const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < size; ++a)
+                if (id(a) >= 0 && id(a) < n && tangent(a, a) != 0.0)
+                    diagonals[id(a)].emplace_back(index, std::abs(tangent(a, a)));
+            // The round-off at a DOF, the row's part beyond c·cᵀ/k, summed in magnitude.
+            if (const int pivot = inclinedBarPivot(tangent, id, n); pivot >= 0)
+                for (int a = 0; a < size; ++a) {
+                    if (id(a) < 0 || id(a) >= n)
+                        continue;
+                    Quad beyond = 0;
+                    for (int b = 0; b < size; ++b) {
+                        const Quad part = Quad(tangent(a, b)) - Quad(tangent(a, pivot)) *
+                                                                    Quad(tangent(pivot, b)) /
+                                                                    Quad(tangent(pivot, pivot));
+                        beyond += part < 0 ? -part : part;
+                    }
+                    holds.push_back({index, id(a), static_cast<double>(beyond), 0.0});
+                }
+            ++index;
+        }
+        for (InclinedHold& hold : holds)
+            for (const auto& [element, entry] : diagonals[hold.equation])
+                if (element != hold.element)
+                    hold.beside += entry;
+    }
+    for (const InclinedHold& hold : *inclinedHolds)
+        if ((!heldApart || hold.element >= heldApart->size() || !(*heldApart)[hold.element]) &&
+            hold.roundOff >= crossShare * (hold.beside + std::abs(shift)))
+            return hold.equation;
+    return -1;
+}
+
 std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsAfterFirst,
                                                         bool multipliersAfterFirst, bool orBordered,
                                                         BorderedFactor* kept, double pivotShare,
@@ -3658,6 +3714,8 @@ std::optional<int> ModeCheck::countBelowBesideStiffBars(double shift, bool barsA
         ++index;
     }
     if (numBars == 0 && !(orBordered && multipliers.Size() > 0))
+        return std::nullopt;
+    if (inclinedRoundOffHoldsAt(shift, &heldApart) >= 0)
         return std::nullopt;
     for (const int k : multipliers) {
         if (!isEquation(k) || multiplierAfter[k] < 0)
@@ -7064,7 +7122,7 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
                                     Matrix& found, std::vector<GivenStretch>& stretches,
                                     std::vector<double>& within) {
     const int n = theModel.getNumEqn();
-    if (!generalized || lowest || n <= 0 || numModes <= 0 || solved.empty())
+    if (lowest || n <= 0 || numModes <= 0 || solved.empty())
         return false;
     multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
     if (multipliers.Size() > 0)
@@ -9672,9 +9730,9 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBars() {
 
 ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
     const int n = shapes.noRows();
-    if (n == 0 || !generalized || (multipliers.Size() > 0 && constraintForces.empty()))
+    if (n == 0 || (multipliers.Size() > 0 && constraintForces.empty()))
         return {};
-    double stiffest = 0.0, heaviest = 0.0;
+    double stiffest = 0.0, heaviest = generalized ? 0.0 : 1.0;
     std::size_t index = 0;
     const std::vector<Matrix>& tangents = elementStiffnesses();
     for (FE_Element& element : theModel.getFEs()) {
@@ -9684,11 +9742,12 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
             if (id(i) >= 0 && id(i) < n)
                 stiffest = std::max(stiffest, std::abs(tangent(i, i)));
     }
-    forEachMass(false, [&](const Matrix& mass, const ID& id) {
-        for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
-            if (id(i) >= 0 && id(i) < n)
-                heaviest = std::max(heaviest, std::abs(mass(i, i)));
-    });
+    if (generalized)
+        forEachMass(false, [&](const Matrix& mass, const ID& id) {
+            for (int i = 0; i < std::min({id.Size(), mass.noRows(), mass.noCols()}); ++i)
+                if (id(i) >= 0 && id(i) < n)
+                    heaviest = std::max(heaviest, std::abs(mass(i, i)));
+        });
     if (!(stiffest > 0.0) || !(heaviest > 0.0) || !std::isfinite(stiffest / heaviest))
         return {};
     double lowestFound = 0.0;
@@ -9735,7 +9794,11 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
         return std::none_of(formed.place.begin(), formed.place.end(),
                             [&](int at) { return pivotAt(at) < Quad(tinyShare) * largest; });
     };
-    if (nearShift < 0.0 && !barsApartFarBelow) {
+    if (nearShift < 0.0 && !barsApartFarBelow && !generalized)
+        if (StiffnessFactor near = provenFactorOfStandardProblem(nearShift, digitsShare);
+            !near.empty())
+            return near;
+    if (nearShift < 0.0 && !barsApartFarBelow && generalized) {
         StiffnessFactor near = formAt(nearShift, noTinyPivot);
         // A soft pivot far below a penalty kept in the sums may be K's own all the same: the
         // factor is definite where the count proves that K holds its σ, or a hundredth of it,
@@ -9805,10 +9868,15 @@ ModeCheck::StiffnessFactor ModeCheck::factorBesideStiffBarsInOrder() {
 // K held at a soft joint, and that factor, its soft pivots taken as K's, passed 4.195981e6 as the
 // lowest mode.
 bool ModeCheck::shiftHeldByK(double shift, double digitsShare) {
+    const std::optional<int> below = countBelowHeldShift(shift, digitsShare);
+    return below && *below == 0;
+}
+
+std::optional<int> ModeCheck::countBelowHeldShift(double shift, double digitsShare) {
     constexpr double heldShare = 2.0;
     const double proven = -heldShare * shift;
     if (!(proven > 0.0) || !std::isfinite(proven))
-        return false;
+        return std::nullopt;
     const bool unstiffened = unstiffenedAfterRows;
     std::optional<int> below = countBelowBesideStiffBars(proven, multipliers.Size() > 0);
     unstiffenedAfterRows = unstiffened;
@@ -9819,7 +9887,73 @@ bool ModeCheck::shiftHeldByK(double shift, double digitsShare) {
         if (BorderedFactor formed; !below)
             below = countBelowBesideStiffBars(proven, barsAfterFirst, false, false, &formed,
                                               digitsShare);
-    return below && *below == 0;
+    return below;
+}
+
+// Of the standard problem σ·I lifts every pivot of K - σ·I alike, so that no pivot lies far below
+// the largest whatever K holds, and a σ of a hundredth of the lowest mode found is no σ that K
+// holds where the solver's eigenvalue is wrong: beside a bar of 1e300 and penalties of 1e100, a
+// truss's lowest mode found, 2.6e63 where the lowest two are 36.36 and 1e20, gave σ·I that
+// outweighed every stiffness but theirs, and its factor, taken as K's, passed 5e19 twice with
+// success. σ stands only where the count with the stiff bars held apart proves no eigenvalue
+// below 2|σ| but the motions that strain nothing: at that of the lowest mode found, or else at
+// the largest that the count proves, by a bisection in the decades below it; none where no count
+// proves one. Where the model holds no such motion, K holds σ in every pivot; beside them σ·I
+// holds those alone, and the factor stands as definite only where no pivot lies far below the
+// largest, as that of the generalized problem.
+ModeCheck::StiffnessFactor ModeCheck::provenFactorOfStandardProblem(double nearShift,
+                                                                    double digitsShare) {
+    const int motions = motionsStrainingNothing().motions.noCols();
+    const auto held = [&](double shift) {
+        const std::optional<int> below = countBelowHeldShift(shift, digitsShare);
+        return below && *below <= motions;
+    };
+    double shift = nearShift;
+    if (!held(shift)) {
+        // The decades of |σ|, the count refusing `above` and proving `below`.
+        constexpr double decadesSearched = 300.0;
+        constexpr int steps = 12;
+        double above = std::log10(-nearShift);
+        double below =
+            std::max(above - decadesSearched, std::log10(std::numeric_limits<double>::min()) + 1.0);
+        if (!held(-std::pow(10.0, below)))
+            return {};
+        for (int step = 0; step < steps && above - below > 1.0; ++step) {
+            const double middle = 0.5 * (above + below);
+            (held(-std::pow(10.0, middle)) ? below : above) = middle;
+        }
+        shift = -std::pow(10.0, below);
+    }
+    constexpr double tinyShare = 1e-22;
+    for (const bool barsAfterFirst : {false, true}) {
+        auto formed = std::make_shared<BorderedFactor>();
+        const std::optional<int> below = countBelowBesideStiffBars(
+            shift, barsAfterFirst, false, false, formed.get(), digitsShare);
+        if (!below || *below != 0 ||
+            std::any_of(formed->place.begin(), formed->place.end(), [](int at) { return at < 0; }))
+            continue;
+        bool definite = motions == 0;
+        if (!definite) {
+            const auto pivotAt = [&](int at) {
+                const Quad pivot = formed->entries[formed->start[at] + static_cast<std::size_t>(
+                                                                           at - formed->first[at])];
+                return pivot < 0 ? -pivot : pivot;
+            };
+            Quad largest = 0;
+            for (const int at : formed->place)
+                largest = std::max(largest, pivotAt(at));
+            definite = std::none_of(formed->place.begin(), formed->place.end(), [&](int at) {
+                return pivotAt(at) < Quad(tinyShare) * largest;
+            });
+        }
+        StiffnessFactor factor;
+        factor.shift = shift;
+        factor.nearModes = true;
+        factor.borderedDefinite = definite;
+        factor.bordered = std::move(formed);
+        return factor;
+    }
+    return {};
 }
 
 // The tangents in double precision leave a rigid-body motion ψ a stiffness ψᵀK·ψ of their
@@ -9991,6 +10125,20 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
     const int n = shapes.noRows();
     if (n == 0)
         return {};
+    // Where an inclined bar's round-off holds a DOF, the count with the stiff bars held apart
+    // stands, or none.
+    if (counting && below)
+        if (const int heldAt = inclinedRoundOffHoldsAt(*below); heldAt >= 0) {
+            StiffnessFactor apart;
+            if (const std::optional<int> counted = countBelowBesideStiffBars(*below)) {
+                apart.shift = *below;
+                apart.negativePivots = *counted;
+                apart.counted = true;
+            } else {
+                apart.lostDigitsAt = heldAt;
+            }
+            return apart;
+        }
     // The multipliers' equations are left out, as units, and their constraints C held by a
     // penalty α·CᵀC of the size of K: a support that a multiplier holds leaves K of the elements
     // free there, and K + α·CᵀC is K over the motions that the constraints allow.
@@ -13198,7 +13346,7 @@ std::optional<int> ModeCheck::countInDouble(double shift, double margin, int* fi
     const int n = shapes.noRows();
     // The multipliers' constraints are held by a penalty in the factor in quadruple precision,
     // whose round-off this bound does not weigh.
-    if (n == 0 || multipliers.Size() > 0 || !(margin > 0.0))
+    if (n == 0 || multipliers.Size() > 0 || !(margin > 0.0) || inclinedRoundOffHoldsAt(shift) >= 0)
         return std::nullopt;
     // The shift of the factor, as it is rounded.
     const double above = shift + margin;

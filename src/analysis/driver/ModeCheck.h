@@ -748,6 +748,11 @@ private:
     /// Whether K, not σ·M, makes each pivot of K - σ·M, σ below 0: the count beside the stiff bars
     /// proves no eigenvalue below a multiple of |σ|.
     bool shiftHeldByK(double shift, double digitsShare);
+    /// Of that count, the eigenvalues below the multiple of |σ|; none where no count forms.
+    std::optional<int> countBelowHeldShift(double shift, double digitsShare);
+    /// Of the standard problem, the factor with the stiff bars held apart at the σ nearest
+    /// `nearShift` that the count proves, none below 2|σ| but the motions that strain nothing.
+    StiffnessFactor provenFactorOfStandardProblem(double nearShift, double digitsShare);
     /// That factor, of K alone unless `shifted`, σ `below` where given; none where it would cost
     /// too much, or it is not positive to within its digits. Where `counting`, of K - σ·M, σ
     /// `below`, its negative pivots counted: none where a pivot is round-off of the terms that it
@@ -775,6 +780,19 @@ private:
                                                  BorderedFactor* kept = nullptr);
     std::optional<int> countBelowBesideStiffBarsInOrder(double shift, bool orBordered,
                                                         BorderedFactor* kept);
+    /// Of the standard problem, an equation at which an inclined bar summed with the other
+    /// elements, where `heldApart` does not hold it apart, may hold its DOF across its axis by its
+    /// round-off at `shift`: that round-off at least the stiffness beside the DOF and |σ|. -1
+    /// where none may.
+    int inclinedRoundOffHoldsAt(double shift, const std::vector<bool>* heldApart = nullptr);
+    /// Of each inclined bar, at each of its equations, its round-off across its axis and the
+    /// stiffness beside it there; found once.
+    struct InclinedHold {
+        std::size_t element;
+        int equation;
+        double roundOff, beside;
+    };
+    std::optional<std::vector<InclinedHold>> inclinedHolds;
     /// Sums of products of doubles, a row each, held exactly: each product is the sum of two
     /// doubles, and each row a sum of doubles that do not overlap, to which each term is added by
     /// splitting every sum into its value and its exact error. The row is rounded once, from its

@@ -1522,14 +1522,17 @@ proc chainBeside1e300 {} {
 }
 
 scenario "a bar of 1e300 that eats the bar beside it is right or refused by every solver" {
-    # The modes are 2.35 and 202.4. The bar of 1e300 eats the one of 1e12 at node 4, and where
-    # the group that it ties was sought the product of the two overflowed: the default and the
-    # banded standard solvers gave 200 and 1e11 with success. With the bar held apart the
-    # elements' K bounds them.
-    foreach solver {{} -fullGenLapack {-symmBandLapack -standard}} {
+    # The modes are 2.35 and 202.4, those of the standard problem 15.29 and 218.0. The bar of
+    # 1e300 eats the one of 1e12 at node 4, and where the group that it ties was sought the
+    # product of the two overflowed: the default and the banded standard solvers gave 200 and
+    # 1e11 with success. With the bar held apart the elements' K bounds them.
+    foreach {solver expected} {
+        {} {2.35261172568 202.409293033} -fullGenLapack {2.35261172568 202.409293033}
+        {-symmBandLapack -standard} {15.2872911614 218.046042166}
+    } {
         chainBeside1e300
         system BandSPD
-        rightOrRefused [list eigen {*}$solver 2] {2.35261172568 202.409293033} \
+        rightOrRefused [list eigen {*}$solver 2] $expected \
             "*round-off has eaten the stiffness at node 4 DOF 1*"
     }
 }
@@ -2206,10 +2209,10 @@ scenario "the rigid-body modes that no solution of a free model gives are 0, whe
                     }
                     # Of the standard problem, each stiff bar's stretch is held apart of its
                     # ends' motions: the bodies of 3 and 2 or 3 equations swing on the soft bars,
-                    # but beside the tie's penalty, which no tree of stiff bars holds.
-                    if {[string match *-standard $solver] &&
-                        !($ties ne "" && [string match Penalty* $handler])} {
-                        set swing [expr {$ties eq "" ? 1e-4 / 3.0 :
+                    # those of 3 beside the tie's penalty, which keeps both its equations.
+                    if {[string match *-standard $solver]} {
+                        set swing [expr {$ties eq "" || [string match Penalty* $handler] ?
+                                         1e-4 / 3.0 :
                                          1e-4 * (17.0 / 6.0 - sqrt(289.0 / 36.0 - 4.0)) / 2.0}]
                         modesAgree [eigen {*}$solver 2] [list 0 $swing] 1e-6
                         continue

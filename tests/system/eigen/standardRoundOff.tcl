@@ -76,7 +76,6 @@ scenario "a standard mode of a K that round-off made another model's is refused"
         stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off"
         stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
         stiffPanels Transformation AMD SparseSYM 5 "round-off"
-        chainTiedBesideABarOf1e100 {Penalty 1e100 1e100} Plain SparseGeneral 1 $missed
     } {
         $model
         constraints {*}$handler
@@ -101,6 +100,13 @@ scenario "a standard mode of a K that round-off made another model's is refused"
             modesAgree $values {33.3300002222}
         }
     }
+    # Under penalties of 1e100 the factor of K - σ·I with the stiff bar and the penalties held
+    # apart of the sums bounds the chain's mode refined by it, which was refused as missed.
+    chainTiedBesideABarOf1e100
+    constraints Penalty 1e100 1e100
+    numberer Plain
+    system SparseGeneral
+    modesAgree [eigen -symmBandLapack -standard 1] {33.3300002222}
 }
 
 # A two-storey portal, its roof beam 1e3 times as stiff in bending, on springs to supports at
@@ -408,5 +414,179 @@ scenario "of the highest standard modes beside one told apart no more pass as 0 
         system $system
         modesAgree [eigen -symmBandLapack -standard -findLargest 4] \
             {4.00000000023e13 5e64 1e100 1e100} 1e-7
+    }
+}
+
+# A chain of unit masses on a support at node 1: a bar of 100 to node 2, one of 1e100 on to node
+# 3 and bars of 100 to nodes 4 and 5. Nodes 2 and 3 move as one, a unit mass each, and the bars
+# of 100 at their ends are lost beside the bar of 1e100 in the assembled K.
+proc chainOnBarOf1e100 {} {
+    barsBetweenNodes 5 {} {1 2 100 2 3 1e100 3 4 100 4 5 100} 1.0 {1}
+}
+
+scenario "the standard modes beside a stiff bar are bounded by the factor that holds it apart" {
+    # The assembled K is another model's, in which node 2 keeps no stiffness: the banded solver
+    # gave 38.1966 for the lowest mode, and every call was refused as moving the stiffness that
+    # round-off ate, though K - σ·I with the bar held apart of the sums bounds the modes
+    # refined by it, as it does those of the generalized problem. Values of the exact model.
+    foreach {handler numberer system} {
+        Transformation RCM BandSPD Plain Plain UmfPack {Penalty 1e50 1e50} RCM ProfileSPD
+        {Penalty 1e100 1e100} Plain SparseSYM {Penalty 1e100 1e100} AMD BandGeneral
+    } {
+        chainOnBarOf1e100
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard 3] {17.7124344468 100 282.287565553} 1e-6
+    }
+}
+
+# A panel of bars on supports: nodes 1 to 4 at (0 0) (1 0) (0 1) (1 1), node 2 held along both
+# axes, node 3 along both and node 4 along x; a bar of 1 from node 1 to 2, of 1e300 from 1 to 3,
+# of 100 from 1 to 4, of 1e20 from 2 to 4 and of 1e-3 from 3 to 4. Beside penalties of 1e100 the
+# lowest two standard modes are node 1 along x on the diagonal and the bar of 1, 36.36, and node
+# 4 along y on the bar of 1e20, 1e20.
+proc panelOnBarOf1e300 {} {
+    barLattice 1 1 {1 2 1 1 3 1e300 1 4 100 2 4 1e20 3 4 1e-3} {} {fix 2 1 1; fix 3 1 1; fix 4 1 0}
+}
+
+scenario "a solver's wrong eigenvalue gives no shift to the factor that holds the stiff bars apart" {
+    # The banded solver's lowest mode, some 2.6e63, gave σ a hundredth of it below 0, which
+    # outweighed every stiffness of the panel but the bar of 1e300 and the penalties; that
+    # factor, taken as K's, passed 5e19 twice with success. Values of the exact model.
+    modesOrRefusedUnder panelOnBarOf1e300 2 {36.3553390593 1e20} {
+        {Penalty 1e100 1e100} Plain UmfPack {Penalty 1e100 1e100} Plain BandSPD
+    }
+    modesOrRefusedUnder panelOnBarOf1e300 3 {36.3553390593 1e20 5e99} {
+        {Penalty 1e100 1e100} Plain SparseSYM
+    }
+}
+
+# A chain on a support at node 1, bars of 1e3, 1 and 100 to node 4, then a bar of 0 to node 5 and
+# a free stiff part beyond it: bars of 1e30 to nodes 6 and 7, of 100 to node 8 and of 1e30 to node
+# 9. The assembled K has lost the bar of 100 between the stiff part's two bodies, and with it
+# their mode, 83.33, which no solution in double precision gives.
+proc chainBesideFreeStiffPart {} {
+    barsBetweenNodes 9 {} {1 2 1e3 2 3 1 3 4 100 4 5 0.0 5 6 1e30 6 7 1e30 7 8 100 8 9 1e30} \
+        1.0 {1}
+}
+
+scenario "the highest standard modes beside a stiff part cut off by a bar of 0 are counted" {
+    # The banded solver gave the stiff part's mode that the assembled K lost among the highest,
+    # and every route refused them. The counts of K - σ·I with the stiff bars held apart just
+    # below and above each value that a route solved prove them the highest, as those of the
+    # generalized problem. Values of the exact model.
+    foreach {handler numberer system count expected} {
+        {Penalty 1e20 1e20} Plain SparseSYM 5 {1001.00112498 1e20 1e30 2e30 3e30}
+        {Penalty 1e20 1e20} Plain UmfPack 6 {200.500622261 1001.00112498 1e20 1e30 2e30 3e30}
+        Transformation Plain BandGeneral 4 {1001.00112498 1e30 2e30 3e30}
+    } {
+        chainBesideFreeStiffPart
+        constraints {*}$handler
+        numberer $numberer
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected 1e-6
+    }
+}
+
+# A panel of bars on supports: nodes 1 to 4 at (0 0) (1 0) (0 1) (1 1), node 1 held along both
+# axes and nodes 2 and 4 along x; a bar of 1e50 from node 1 to 2, of 100 from 1 to 3, of 1e3
+# from 1 to 4, of 1e30 from 2 to 4 and of 100 from 3 to 4. Node 3 moves along each axis on a bar
+# of 100 alone, two modes of 100, below the body of nodes 2 and 4 moving along y on the
+# diagonal, 176.78.
+proc panelBesideABarOf1e30 {} {
+    barLattice 1 1 {1 2 1e50 1 3 100 1 4 1e3 2 4 1e30 3 4 100} {} {
+        fix 1 1 1
+        fix 2 1 0
+        fix 4 1 0
+    }
+}
+
+scenario "a standard mode missed below a stiff bar's body under penalties is counted held rigid" {
+    # Under penalties of 1e50 the banded solver gave the body's mode, 176.7767, for the lowest,
+    # and then 100 176.7767 for the lowest two, and the check, whose counts lost their digits
+    # beside the penalties, passed them with success. The model with its stiff bars and
+    # penalties held rigid counts two modes below the body's.
+    foreach {system count expected} {BandSPD 1 {100} UmfPack 2 {100 100} ProfileSPD 1 {100}} {
+        panelBesideABarOf1e30
+        constraints Penalty 1e50 1e50
+        numberer Plain
+        system $system
+        modesAgree [eigen -symmBandLapack -standard $count] $expected 1e-6
+    }
+}
+
+# A lattice of two panels on supports at nodes 2, 3 and 5, held along both axes: bars of 1 from
+# node 1 to 2, of 1e3 from 1 to 4, 2 to 6 and 4 to 5, of 100 from 2 to 5, of 1e50 from 2 to 3,
+# of 1e100 from 3 to 6 and of 1e30 from 5 to 6. The lowest modes are nodes 1 and 4 moving along y
+# as one, 0, and node 1 along x on its bar of 1, below node 4 along x on its bar of 1e3.
+proc latticeOnBarOf1 {} {
+    barLattice 2 1 {1 2 1 1 4 1e3 2 3 1e50 2 5 100 2 6 1e3 3 6 1e100 4 5 1e3 5 6 1e30} {} {
+        fix 2 1 1
+        fix 3 1 1
+        fix 5 1 1
+    }
+}
+
+scenario "a standard mode missed beside the penalties' round-off of 0 is counted held rigid" {
+    # Under penalties of 1e100, whose round-off leaves the lowest modes below the level at which
+    # the counts tell them from 0, the banded solver gave 0 1000 and the check by the elements
+    # passed them uncounted, with success. The model with its stiff bars and penalties held
+    # rigid has 0 and 1 below 1000: right, or refused.
+    modesOrRefusedUnder latticeOnBarOf1 2 {0 1} {
+        {Penalty 1e100 1e100} RCM BandSPD {Penalty 1e100 1e100} Plain UmfPack
+        Transformation RCM BandSPD
+    }
+}
+
+# A row of panels 3 wide and 1 high, its nodes numbered along x from the origin, of which four
+# bars are placed: one of 1e50 up from node 3 to 9, one of 1e20 up from node 4, held along both
+# axes, to node 10, one of 1e20 from node 8, held along x, to 9, and an inclined bar of 1e50 from
+# node 10 down to node 5, held along y. Node 10 slides across the inclined bar on the bar of 1e20
+# below it, node 5 along, at 1.8e21/19. Where `free`, the row's other nodes, on no bar, are there
+# too.
+proc rowAcrossAnInclinedBar {free} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0 2 3 0 3 6 0 4 9 0 5 12 0 6 15 0 7 0 1 8 3 1 9 6 1 10 9 1 11 12 1
+        12 15 1} {
+        if {$free || $node in {3 4 5 8 9 10}} {
+            node $node $x $y
+        }
+    }
+    foreach {tag i j EA} {1 3 9 1e50 2 4 10 1e20 3 8 9 1e20 4 10 5 1e50} {
+        uniaxialMaterial Elastic $tag $EA
+        element truss $tag $i $j 1.0 $tag
+    }
+    fix 4 1 1
+    fix 5 0 1
+    fix 8 1 0
+}
+
+scenario "the highest standard modes across an inclined stiff bar are not counted by its round-off" {
+    # The bar's rounded entries hold node 10 across its axis by some 1e34, and the count of the
+    # elements' K put the slide below 3.33e19: the highest three came out 3.333333e+19
+    # 6.008328e+49 2e+50 with success. Held apart of the sums the bar holds nothing across, and
+    # that count finds the slide. Values of the exact model.
+    set highest {3.33333333333e19 9.47368421053e19 6.00832755432e49 2e50}
+    foreach {handler system count expected} [list \
+        Transformation BandSPD 3 [lrange $highest 1 end] \
+        Transformation UmfPack 4 $highest \
+        {Penalty 1e20 1e20} BandSPD 4 {1.43425854591e20 2.58317348005e20 6.32455532034e49 2e50}] {
+        rowAcrossAnInclinedBar 0
+        constraints {*}$handler
+        numberer RCM
+        system $system
+        modesAgree [eigen -symmBandLapack -standard -findLargest $count] $expected 1e-6
+    }
+    # Beside the nodes on no bar, right or refused.
+    foreach system {BandSPD UmfPack} {
+        rowAcrossAnInclinedBar 1
+        constraints Transformation
+        numberer AMD
+        system $system
+        if {![catch {eigen -symmBandLapack -standard -findLargest 3} values]} {
+            modesAgree $values [lrange $highest 1 end] 1e-6
+        }
     }
 }
