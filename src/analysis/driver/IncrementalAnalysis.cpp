@@ -1282,7 +1282,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 if (findModesMissedAsFound(numModes, modes, generalized, findSmallest, eigenvalues,
                                            shapes, unitModalMass, widenings))
                     return 0;
-                if (!(findSmallest && !generalized && modes.gapAboveUnproven())) {
+                if (!(findSmallest && !generalized)) {
                     refusal.release();
                     return modesRefused;
                 }
@@ -1291,10 +1291,12 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
                 refusal.release();
             }
         }
-        // Where no count proved the gap above the lowest modes of the standard problem, which
-        // refused them, the model with its stiff bars and penalties held rigid may count the
-        // mode missed there, and name where it moves: beside a bar of 1e100 and penalties of
-        // 1e50, a chain's node gave its own 1000100 for 33.33.
+        // Where the check refused the lowest modes of the standard problem, the model with its
+        // stiff bars and penalties held rigid may count the mode missed there, and name where it
+        // moves: beside a bar of 1e100 and penalties of 1e50, a chain's node gave its own
+        // 1000100 for 33.33. Not only where no count proved the gap above them: beside a bar of
+        // 7.5e58 that ate 6.2e11 of a truss's diagonal, the residual that the K of the elements
+        // left its second mode refused it, and the count names the stiffness eaten.
         if (!heldRefusal.empty()) {
             if (reportMissedInRigidLimit(modes.getEigenvalues(), name,
                                          std::numeric_limits<double>::infinity(), false))

@@ -8699,17 +8699,20 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // mass weighs that residual. Of a lattice's highest five under penalties of 1e20, the
             // third came out 7.08045e+21 for 7.080460e+21 with success, the force on a DOF of
             // mass 0.15 tied by the penalty weighed by 9.6e20, the inertia less the penalty.
-            // So too, of the lowest modes of the generalized problem where no factor of K weighs
+            // So too, of the lowest modes where no factor of K weighs
             // the residual, at a DOF whose residual stands clear of the round-off of its own
             // K·φ: that force is no strain of the DOF alone, and its own stiffness bounds nothing
             // of what the soft parts behind it carry. Beside bars of 1e30 and 1e20, no factor of
             // a lattice's K formed, and its second mode, weighed so, passed 2.644727e-07 for
             // 2.642346e-07 with success, where K - σ·M weighs that residual some 1e4 times as
-            // much.
+            // much. So too of the standard problem, whose M is the identity: beside an inclined
+            // bar of 1e14 among bars of 1-1e3, a free truss's sixth mode passed 0.2974274 for
+            // 0.2974252 with success under -symmBandLapack -standard, weighed by the stiffness of
+            // each DOF, where the generalized problem of the same K and M refined it.
             const bool inertiaOutweighs =
                 massDiagonal(k) > 0.0 &&
                 (std::abs(stiffnessDiagonal(k)) < std::abs(value) * massDiagonal(k) ||
-                 (lowest && generalized && residual.empty() &&
+                 (lowest && residual.empty() &&
                   std::abs(r) >
                       1e3 * std::numeric_limits<double>::epsilon() * absoluteProducts(k, j)));
             const auto weigh = [&](long double force, double by) {

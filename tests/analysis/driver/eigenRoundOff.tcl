@@ -11067,6 +11067,43 @@ scenario "a node that only an inclined stiff bar's round-off holds across it is 
     }
 }
 
+# A free lattice of five panels in two rows whose first panel's diagonal, 1-8, is of 1e14 among
+# bars of 1-1e3 (a vertical of 1e200 at the far end), node 8 tied to node 3 along x: unit masses
+# but on node 8 x, so that under Transformation M is the identity and the generalized problem is
+# the standard one.
+proc freeLatticeOnInclinedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 2 0  4 3 0  5 4 0  6 5 0  7 0 3  8 1 3  9 2 3  10 3 3
+        11 4 3  12 5 3} {
+        node $tag $x $y
+    }
+    foreach {tag i j k} {1 1 7 1e3  2 2 8 1e3  3 3 9 1e3  4 4 10 1e3  5 5 11 1e3  6 6 12 1e200
+        7 1 2 1  8 7 8 1  9 1 8 1e14  10 2 3 1  11 8 9 1  12 3 4 100  13 9 10 100  14 3 10 1e3
+        15 4 5 1e3  16 10 11 1e3  17 5 6 100  18 11 12 100} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    foreach node {1 2 3 4 5 6 7 9 10 11 12} {
+        mass $node 1 1
+    }
+    mass 8 0 1
+    equalDOF 8 3 1
+}
+
+scenario "a lowest mode beside an inclined stiff bar that no factor weighs is refined under the standard problem" {
+    # The standard calls gave the sixth mode 0.2974274 with success for 0.297425237285 (the
+    # model's, solved to some 250 digits), its residual weighed by each DOF's own stiffness; the
+    # generalized calls refined it.
+    foreach {system call} {
+        SProfileSPD {-symmBandLapack -standard 6}  BandGeneral {-symmBandLapack -standard 6}
+        BandSPD 6  SparseSYM {-fullGenLapack 6}
+    } {
+        freeLatticeOnInclinedBar
+        modesUnder Transformation RCM $system $call {0 0 0 0 0 0.297425237285}
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
