@@ -26,6 +26,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -12723,6 +12724,13 @@ int ModeCheck::massRankShortfall() {
         ranks.push_back(rank);
         starts.push_back(supports.size());
     };
+    // Terms of rank 1 along the same direction, to the bit, add no rank: two masses hung at one
+    // point off a node without inertia of its own give its sway and turn one direction, and a
+    // frame's highest mode was refused as one of two.
+    std::set<std::vector<std::pair<int, double>>> directions;
+    const auto rankOfDirection = [&](std::vector<std::pair<int, double>> direction) {
+        return directions.insert(std::move(direction)).second ? 1 : 0;
+    };
     const auto isDiagonal = [](const Matrix& mass, int size) {
         for (int i = 0; i < size; ++i)
             for (int k = 0; k < size; ++k)
@@ -12758,7 +12766,7 @@ int ModeCheck::massRankShortfall() {
             negative = negative || mass(i, i) < 0.0;
             if (mass(i, i) > 0.0 && onEquation(id, i)) {
                 supports.push_back(id(i));
-                closeTerm(1);
+                closeTerm(rankOfDirection({{id(i), 1.0}}));
             }
         }
     }
@@ -12776,7 +12784,7 @@ int ModeCheck::massRankShortfall() {
                 for (int i = 0; i < std::min(rows, id.Size()); ++i) {
                     if (own(i, i) > 0.0 && onEquation(id, i)) {
                         supports.push_back(id(i));
-                        closeTerm(1);
+                        closeTerm(rankOfDirection({{id(i), 1.0}}));
                     }
                 }
             else
@@ -12791,10 +12799,14 @@ int ModeCheck::massRankShortfall() {
         for (int i = 0; i < rows; ++i) {
             if (!(own(i, i) > 0.0))
                 continue;
+            std::vector<std::pair<int, double>> direction;
             for (int j = 0; j < columns; ++j)
-                if ((*T)(i, j) != 0.0 && onEquation(id, j))
+                if ((*T)(i, j) != 0.0 && onEquation(id, j)) {
                     supports.push_back(id(j));
-            closeTerm(1);
+                    direction.emplace_back(id(j), (*T)(i, j));
+                }
+            std::sort(direction.begin(), direction.end());
+            closeTerm(rankOfDirection(std::move(direction)));
         }
     }
     if (negative)

@@ -11299,3 +11299,43 @@ scenario "under Lagrange multipliers, a mode whose shape breaks a support's cons
     rightOrRefused {eigen -genBandArpack 2} {51.77669529664 7.322330470336e+28} \
         "breaks the constraints of the multipliers"
 }
+
+# A portal whose left column top carries no mass of its own, and two masses hung on rigid links
+# from it at one point: their sway and turn of that node are one direction of M, and M has one
+# finite eigenvalue fewer there than its diagonal's DOFs with mass.
+proc twoMassesHungAtOnePoint {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 7.5 0  3 0 4  4 7.5 4  5 0.5 4  6 0.5 4} {
+        node $tag $x $y
+    }
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 3 0.04 2e8 4e-4 1
+    element elasticBeamColumn 2 2 4 0.04 2e8 4e-4 1
+    element elasticBeamColumn 3 6 4 0.02 2e8 2e-4 1
+    element elasticBeamColumn 4 1 2 20000 2e8 200 1
+    mass 1 2.5 2.5 0.125
+    mass 2 2.5 2.5 0.0125
+    mass 4 2.5 2.5 2.5
+    mass 5 1e3 1e3 0
+    mass 6 1 1 0
+    equalDOF 3 4 1
+    rigidLink beam 3 5
+    rigidLink beam 3 6
+}
+
+scenario "masses hung at one point count one finite eigenvalue among the highest" {
+    # Each call was refused: "N eigenvalues of K and M lie above X where N-1 were found above it".
+    foreach {numberer system call expected} {
+        AMD SparseGeneral {eigen -fullGenLapack -findLargest 1} {1.753419e+12}
+        Plain SparseGeneral {eigen -fullGenLapack -findLargest 2} {4.266667e+11 1.753419e+12}
+        AMD UmfPack {eigen -findLargest 6}
+            {41366.21 147823.5 1600053 1.24832e+11 4.266667e+11 1.753419e+12}
+    } {
+        twoMassesHungAtOnePoint
+        constraints Transformation
+        numberer $numberer
+        system $system
+        modesAgree [{*}$call] $expected 1e-6
+    }
+}
