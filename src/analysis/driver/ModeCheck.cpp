@@ -1182,10 +1182,12 @@ bool agreesWithColumns(std::span<const long double> exact, const Matrix& tangent
 /// K·e_k, one after another in `columns`, where they are its tangent's to within the round-off of
 /// forming it; false otherwise. `units` holds the unit displacements, and is only read.
 /// The same, written to `columns`, of the element's DOFs squared entries.
+/// Of a constraint's penalty as well where `penalties`: its tangent rounds each product of α and
+/// two coefficients to double precision, where the columns keep them to extended precision.
 bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long double>& units,
-                  std::span<long double> columns) {
+                  std::span<long double> columns, bool penalties = false) {
     const int size = element.getID().Size();
-    if (!element.holdsElement() || size <= 0 || tangent.noRows() != size ||
+    if ((!penalties && !element.holdsElement()) || size <= 0 || tangent.noRows() != size ||
         tangent.noCols() != size)
         return false;
     // The unit displacements stay from an element of the same size before.
@@ -1199,10 +1201,10 @@ bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long d
            agreesWithColumns(columns, tangent, size);
 }
 bool exactColumns(FE_Element& element, const Matrix& tangent, std::vector<long double>& units,
-                  std::vector<long double>& columns) {
+                  std::vector<long double>& columns, bool penalties = false) {
     const int size = element.getID().Size();
     columns.resize(size > 0 ? static_cast<std::size_t>(size) * size : 0);
-    return exactColumns(element, tangent, units, std::span<long double>(columns));
+    return exactColumns(element, tangent, units, std::span<long double>(columns), penalties);
 }
 
 /// The place of each of `n` equations in `order`, the equations one after another; none where
@@ -1497,11 +1499,11 @@ const long double* ModeCheck::columnsOf(FE_Element& element, std::size_t index,
     const int size = element.getID().Size();
     const std::size_t count = size > 0 ? static_cast<std::size_t>(size) * size : 0;
     if (index >= keptColumnsAt.size() || keptColumnsUsed + count > keptColumnRoom)
-        return exactColumns(element, tangent, units, columns) ? columns.data() : nullptr;
+        return exactColumns(element, tangent, units, columns, true) ? columns.data() : nullptr;
     if (const std::size_t at = keptColumnsAt[index]; at != notKept)
         return at == noColumns ? nullptr : keptColumnEntries.get() + at;
     long double* const kept = keptColumnEntries.get() + keptColumnsUsed;
-    if (!exactColumns(element, tangent, units, std::span<long double>(kept, count))) {
+    if (!exactColumns(element, tangent, units, std::span<long double>(kept, count), true)) {
         keptColumnsAt[index] = noColumns;
         return nullptr;
     }

@@ -11339,3 +11339,77 @@ scenario "masses hung at one point count one finite eigenvalue among the highest
         modesAgree [{*}$call] $expected 1e-6
     }
 }
+
+# A building of two storeys on 4 x 4 columns 7.5 apart on springs, the first storey's columns 1e9
+# times as stiff as the second's, each floor a rigid diaphragm whose master at the middle carries
+# the floor's mass: its translations on the springs come in pairs, and its twist, 0.007142853,
+# lies between the first pair and the second.
+proc twistingBuilding {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 0 1 0
+    geomTransf Linear 2 0 0 1
+    geomTransf Linear 3 0 0 1
+    foreach z {0 3.5 7 0} base {1 17 33 49} {
+        for {set k 0} {$k < 16} {incr k} {
+            node [expr {$base + $k}] [expr {7.5 * ($k % 4)}] [expr {7.5 * ($k / 4)}] $z
+        }
+    }
+    for {set k 49} {$k <= 64} {incr k} {
+        fix $k 1 1 1 1 1 1
+    }
+    foreach tag {65 66} z {3.5 7} {
+        node $tag 11.25 11.25 $z
+        fix $tag 0 0 1 1 1 0
+    }
+    for {set k 1} {$k <= 16} {incr k} {
+        element elasticBeamColumn $k $k [expr {$k + 16}] 2.5e8 2e8 7.7e7 8.8e6 5.208e6 5.208e6 1
+        element elasticBeamColumn [expr {$k + 16}] [expr {$k + 16}] [expr {$k + 32}] 0.25 2e8 \
+            7.7e7 8.8e-3 5.208e-3 5.208e-3 1
+    }
+    set e 32
+    foreach floor {17 33} {
+        foreach step {1 4} transf {2 3} {
+            for {set k 0} {$k < 16} {incr k} {
+                if {($step == 1 && $k % 4 < 3) || ($step == 4 && $k < 12)} {
+                    element elasticBeamColumn [incr e] [expr {$floor + $k}] \
+                        [expr {$floor + $k + $step}] 0.125 2e8 7.7e7 1.8e-3 2.604e-3 6.51e-4 $transf
+                }
+            }
+        }
+    }
+    set m 0
+    for {set k 1} {$k <= 16} {incr k} {
+        set materials {}
+        foreach stiffness {0.291527 0.291527 14.2857 1.1904 1.1904 0.1936} {
+            uniaxialMaterial Elastic [incr m] $stiffness
+            lappend materials $m
+        }
+        element zeroLength [expr {80 + $k}] [expr {48 + $k}] $k -mat {*}$materials \
+            -dir 1 2 3 4 5 6
+    }
+    mass 65 607.5 607.5 0 0 0 51257.8
+    mass 66 486 486 0 0 0 41006.2
+    rigidDiaphragm 3 65 {*}[lmap k [lsearch -all [lrepeat 16 x] x] {expr {17 + $k}}]
+    rigidDiaphragm 3 66 {*}[lmap k [lsearch -all [lrepeat 16 x] x] {expr {33 + $k}}]
+}
+
+scenario "the twist of a building under penalties of 1e20 on its rigid floors is counted" {
+    # The penalties' tangents round each product of 1e20 and two of a slave's distances from the
+    # master, 11.25 and 3.75, to double precision, by some 1e6, where the twist keeps a stiffness
+    # of 366: the count below the second pair, 4.895351, of K and M so summed found two, and the
+    # twist was skipped with success (4.234165e-03 twice, then 4.895351 twice). The penalties'
+    # columns in extended precision keep those products, and the count finds the twist.
+    twistingBuilding
+    constraints Transformation
+    set expected [eigen -fullGenLapack 4]
+    near [lindex $expected 2] 0.007142853 1e-6
+    foreach {numberer system call} {
+        Plain FullGeneral {-genBandArpack 4}
+        RCM SparseSYM {-fullGenLapack 4}
+        RCM BandGeneral {4}
+    } {
+        twistingBuilding
+        modesUnder {Penalty 1e20 1e20} $numberer $system $call $expected
+    }
+}
