@@ -590,3 +590,27 @@ scenario "the highest standard modes across an inclined stiff bar are not counte
         }
     }
 }
+
+scenario "the highest modes of unit masses across an inclined stiff bar are not counted by its round-off" {
+    # The same row with a unit mass on each DOF, as K and M: the highest three came out
+    # 3.333333e+19 6.008328e+49 2e+50 with success, the slide of 9.47e19 unfound. Right, or
+    # refused.
+    set highest {9.47368421053e19 6.00832755432e49 2e50}
+    foreach {handler system options} {
+        Transformation BandGeneral {}
+        Transformation FullGeneral -fullGenLapack
+        Transformation UmfPack {}
+        Lagrange UmfPack {}
+    } {
+        rowAcrossAnInclinedBar 0
+        foreach node {3 4 5 8 9 10} {
+            mass $node 1 1
+        }
+        constraints $handler
+        numberer RCM
+        system $system
+        if {![catch {eigen {*}$options -findLargest 3} values]} {
+            modesAgree $values $highest 1e-6
+        }
+    }
+}
