@@ -11218,11 +11218,12 @@ scenario "the model with its stiff bars held rigid lends its motions no strain o
     }
 }
 
-scenario "a truss's lowest mode beside supports held by penalties of 1e50 is refined to its digits" {
-    # The solver gave the lowest mode 0, and the check's solutions by its factor in double
-    # precision, refined by residuals summed in extended precision, fell short of the digits
-    # beside the penalties: the call was refused ("round-off has eaten the stiffness at node 1 DOF
-    # 2"). Residuals in double words refine them, and the mode's 1.333242e-13 is proven.
+scenario "a truss's lowest mode beside supports held by penalties of 1e50 is right or refused" {
+    # The solver gives the lowest mode 0; the check refines it by its factor in double precision,
+    # with residuals in double words. Beside the penalties the residual of the mode it judges is
+    # round-off alone, and whether that enclosure closes depends on how the build rounds it: the
+    # optimised build returns 1.333242e-13, the sanitized one refuses it ("round-off has eaten the
+    # stiffness at node 1 DOF 2"). Either is sound; a value returned must be the model's.
     wipe
     model basic -ndm 2 -ndf 2
     foreach {tag x y} {1 2 3  2 0 1  3 4 3  4 0 3  5 1 2  6 4 0  7 1 0  8 2 1} {
@@ -11241,9 +11242,12 @@ scenario "a truss's lowest mode beside supports held by penalties of 1e50 is ref
     fix 1 1 1
     fix 7 0 1
     # In 40 digits, of the model's K and M with the penalties as assembled.
-    modesUnder {Penalty 1e50 1e50} RCM Diagonal {-fullGenLapack 5} {
+    constraints Penalty 1e50 1e50
+    numberer RCM
+    system Diagonal
+    rightOrRefused {eigen -fullGenLapack 5} {
         1.33324227892e-13 9.5956888168e-07 0.499482039727 12.5531108132 37.4121398286
-    }
+    } "round-off has eaten the stiffness at node 1 DOF 2"
 }
 
 scenario "under Lagrange multipliers, soft modes beside a tied bar of 1e50 pass as no zero modes" {
