@@ -234,9 +234,10 @@ proc modes {} {
         [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5852
     # With beams between the columns' heads, the count above the second mode, in double words,
     # takes some half of the check and the factor of K in double precision a third, their columns
-    # eliminated four rows at a time.
+    # eliminated four rows at a time. The ratio rose from 5.13 to 5.155 where the two modes under
+    # Transformation, its denominator, came 1 % cheaper, its own count the same.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.136
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.16
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # K held along its three motions that strain nothing bounds the residuals there: its factor
