@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/ID.h"
 #include "core/numeric/Lapack.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
 #include "system/eigen/BandInertia.h"
@@ -159,7 +160,8 @@ std::vector<int> narrowBandOrder(const std::vector<int>& equations, const std::v
 /// matrices: its value, the combination of the vectors of unit modal mass that gives it, and the
 /// smallest eigenvalue of the mass Gram matrix over the directions kept, which divides the
 /// round-off of the value. Directions whose share of it is below `dependent` of the largest are
-/// left out: they hold round-off alone. Not formed where LAPACK fails or a value is not finite.
+/// left out: they hold round-off alone. Not formed where the rotations do not settle or a value is
+/// not finite.
 struct LowestRitzPair {
     bool formed = false;
     double value = 0.0, smallestShare = 0.0;
@@ -170,11 +172,8 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
     constexpr double dependent = 1e-8;
     int size = mass.noRows();
     LowestRitzPair lowest;
-    Vector shares(size), work(std::max(1, 3 * size));
-    const int lwork = work.Size();
-    int info = 0;
-    dsyev_("V", "U", &size, mass.data(), &size, shares.data(), work.data(), &lwork, &info);
-    if (info != 0 || !shares.isFinite() || !(shares(size - 1) > 0.0))
+    Vector shares(size);
+    if (!symmetricEigenOfFew(mass, shares) || !shares.isFinite() || !(shares(size - 1) > 0.0))
         return lowest;
     // The directions kept, each scaled to unit modal mass.
     int kept = 0;
@@ -196,8 +195,7 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
             projected(a, b) = sum;
         }
     Vector values(kept);
-    dsyev_("V", "U", &kept, projected.data(), &kept, values.data(), work.data(), &lwork, &info);
-    if (info != 0 || !values.isFinite())
+    if (!symmetricEigenOfFew(projected, values) || !values.isFinite())
         return lowest;
     lowest.value = values(0);
     lowest.combination.assign(size, 0.0);
