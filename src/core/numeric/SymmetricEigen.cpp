@@ -2,6 +2,8 @@
 
 #include "core/numeric/Lapack.h"
 
+#include <Eigen/Jacobi>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +12,15 @@
 #include <vector>
 
 namespace velmora {
+
+namespace {
+
+/// The most rows that the rotations take in place; a larger matrix goes to the QR algorithm.
+constexpr int fewRows = 8;
+using FewMatrix =
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, fewRows, fewRows>;
+
+} // namespace
 
 bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors) {
     const int size = matrix.noRows();
@@ -28,64 +39,39 @@ bool symmetricEigenOfFew(Matrix& matrix, Vector& values) {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr int mostSweeps = 30;
     const int size = matrix.noRows();
+    if (size > fewRows)
+        return symmetricEigen(matrix, values);
     values.resize(size);
     // The upper triangle, made whole, becomes the rotated matrix; its rotations gather in
-    // `vectors`. Both by columns, as a Matrix holds them, in one array.
-    const auto count = static_cast<std::size_t>(size) * size;
-    std::vector<double> area(2 * count);
-    double* const rotated = area.data();
-    double* const vectors = area.data() + count;
-    for (int j = 0; j < size; ++j) {
-        vectors[static_cast<std::size_t>(j) * size + j] = 1.0;
+    // `vectors`.
+    FewMatrix rotated(size, size);
+    for (int j = 0; j < size; ++j)
         for (int i = 0; i <= j; ++i) {
             const double entry = matrix(i, j);
             if (!std::isfinite(entry))
                 return false;
-            rotated[static_cast<std::size_t>(j) * size + i] =
-                rotated[static_cast<std::size_t>(i) * size + j] = entry;
+            rotated(i, j) = rotated(j, i) = entry;
         }
-    }
-    const auto a = [rotated, size](int i, int j) -> double& {
-        return rotated[static_cast<std::size_t>(j) * size + i];
-    };
-    const auto v = [vectors, size](int i, int j) -> double& {
-        return vectors[static_cast<std::size_t>(j) * size + i];
-    };
+    FewMatrix vectors = FewMatrix::Identity(size, size);
     bool settled = false;
     for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
         settled = true;
         for (int p = 0; p < size; ++p)
             for (int q = p + 1; q < size; ++q) {
-                if (std::abs(a(p, q)) <=
-                    eps * std::sqrt(std::abs(a(p, p))) * std::sqrt(std::abs(a(q, q)))) {
-                    a(p, q) = a(q, p) = 0.0;
+                const double coupling = rotated(p, q);
+                if (std::abs(coupling) <=
+                    eps * std::sqrt(std::abs(rotated(p, p))) * std::sqrt(std::abs(rotated(q, q)))) {
+                    rotated(p, q) = rotated(q, p) = 0.0;
                     continue;
                 }
                 settled = false;
-                // The rotation of the smaller angle that takes a(p, q) to 0: t = tan θ, the root
-                // of t² + 2·t·cot 2θ - 1 = 0 nearer 0, where cot 2θ squared cannot overflow.
-                const double theta = (a(q, q) - a(p, p)) / (2.0 * a(p, q));
-                const double t = std::abs(theta) > 1e150
-                                     ? 0.5 / theta
-                                     : std::copysign(1.0, theta) /
-                                           (std::abs(theta) + std::sqrt(theta * theta + 1.0));
-                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-                for (int k = 0; k < size; ++k) {
-                    const double kp = a(k, p), kq = a(k, q);
-                    a(k, p) = c * kp - s * kq;
-                    a(k, q) = s * kp + c * kq;
-                }
-                for (int k = 0; k < size; ++k) {
-                    const double pk = a(p, k), qk = a(q, k);
-                    a(p, k) = c * pk - s * qk;
-                    a(q, k) = s * pk + c * qk;
-                    double& vp = v(k, p);
-                    double& vq = v(k, q);
-                    const double oldP = vp;
-                    vp = c * oldP - s * vq;
-                    vq = s * oldP + c * vq;
-                }
-                a(p, q) = a(q, p) = 0.0;
+                // The rotation of the smaller angle that takes the coupling to 0.
+                Eigen::JacobiRotation<double> rotation;
+                rotation.makeJacobi(rotated(p, p), coupling, rotated(q, q));
+                rotated.applyOnTheLeft(p, q, rotation.adjoint());
+                rotated.applyOnTheRight(p, q, rotation);
+                vectors.applyOnTheRight(p, q, rotation);
+                rotated(p, q) = rotated(q, p) = 0.0;
             }
     }
     if (!settled)
@@ -94,11 +80,12 @@ bool symmetricEigenOfFew(Matrix& matrix, Vector& values) {
     std::vector<int> order(static_cast<std::size_t>(size));
     for (int k = 0; k < size; ++k)
         order[k] = k;
-    std::sort(order.begin(), order.end(), [&](int i, int j) { return a(i, i) < a(j, j); });
+    std::sort(order.begin(), order.end(),
+              [&](int i, int j) { return rotated(i, i) < rotated(j, j); });
     for (int k = 0; k < size; ++k) {
-        values(k) = a(order[k], order[k]);
+        values(k) = rotated(order[k], order[k]);
         for (int i = 0; i < size; ++i)
-            matrix(i, k) = v(i, order[k]);
+            matrix(i, k) = vectors(i, order[k]);
     }
     return true;
 }
