@@ -267,7 +267,11 @@ proc modes {} {
     # values moved four rows by four columns in vectors, and Φᵀ·M·Φ summed four shapes at a
     # time, between 1.54 % and 4.47 %, and between 2.09 % and 5.32 %; of 6 bays, 4.32 % to 4.82 %
     # from 13 modes where Φᵀ·M·Φ of two dozen shapes beside a thousand equations is summed too.
-    # Each limit stands some 2e-4 above its figure.
+    # Of 6 bays, 5 modes took 5.30 % and 11 took 4.97 % where the search for a missed copy solved
+    # the Gram matrices of its two or three iterates by the QR algorithm, whose reduction and
+    # queries outweighed their arithmetic, and summed and scaled its iterates an entry at a time:
+    # 4.995 % and 4.744 % where they are solved by Jacobi rotations, and the iterates summed in
+    # eight partial sums and scaled in vectors. Each limit stands some 2e-4 above its figure.
     foreach {numModes limit} {
         1 0.0156 2 0.0389 3 0.0387 4 0.037 5 0.0456 6 0.0415 11 0.0437 12 0.0435 13 0.0446
         14 0.045 15 0.0444 16 0.0443 17 0.0441 18 0.0441 19 0.0389 20 0.0436 21 0.0434
@@ -276,7 +280,7 @@ proc modes {} {
             [checkShareOf tallFrame [list $numModes 20 61 0]] <= $limit
     }
     foreach {numModes limit} {
-        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0535 6 0.0494 11 0.05 12 0.0475 13 0.0484
+        1 0.0212 2 0.045 3 0.0434 4 0.0433 5 0.0502 6 0.0494 11 0.0477 12 0.0475 13 0.0484
         14 0.0458 15 0.046 16 0.0456 17 0.0463 18 0.0439 19 0.0457 20 0.0434 21 0.0438
     } {
         show "  of $numModes modes of 6 bays and 30 storeys" \
@@ -310,11 +314,14 @@ proc modes {} {
     # taken as for a model in parts: the DOFs of each floor's centre node that its support holds
     # still, which have no mass, were parts of their own beside their multipliers. Of parts with
     # mass the model has one, as under Transformation, and no count is taken: 8.2e7, of which the
-    # check takes 6 % of eigen 1 where it took 82 %.
+    # check took 6 % of eigen 1 where it took 82 %; 3.185 % where the constraints' forces come
+    # out of the modes' products four side by side, and 3.179 % where the search for a missed
+    # copy solves the Gram matrices of its iterates by Jacobi rotations. The limit stands some
+    # 2e-4 above it.
     show "twenty-one modes under Lagrange, instructions" \
         [instructionsOf denseFloors {21 Lagrange {}}] <= 9e7
     show "  the check's share of the first mode" \
-        [checkShareOf denseFloors {1 Lagrange {}}] <= 0.08
+        [checkShareOf denseFloors {1 Lagrange {}}] <= 0.032
 
     puts "A plate of 20 x 20 shells clamped along one edge, whose rotations have no mass"
     # The check factors its K of the elements' exact products: 6.64e8 instructions in all where

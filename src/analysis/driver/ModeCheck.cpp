@@ -4647,8 +4647,8 @@ void ModeCheck::formProducts(bool withMass) {
     const bool assembled =
         theSystem.multiplyByStiffness(operands, stiffnessProducts, absoluteProducts);
     assembledNorm = 0.0;
-    for (int i = 0; assembled && i < n; ++i)
-        assembledNorm = std::max(assembledNorm, absoluteProducts(i, numModes));
+    stiffnessNorm = 0.0;
+    double* const rowSums = absoluteProducts.column(numModes);
     if (!assembled) {
         const std::vector<Matrix>& tangents = elementStiffnesses();
         const bool finite = allFinite(operands);
@@ -4658,21 +4658,26 @@ void ModeCheck::formProducts(bool withMass) {
             for (FE_Element& element : theModel.getFEs())
                 entriesOf(tangents[index++], element.getID(), n, finite, equations, add);
         });
-    } else if (assembledParts && assembledParts->numEquations() == n) {
+        for (int i = 0; i < n; ++i)
+            stiffnessNorm = std::max(stiffnessNorm, rowSums[i]);
+        assembledNorm = stiffnessNorm;
+    } else {
         // The assembled K is only as near the elements' as the round-off of the sums that formed
         // it: where a stiff part's entries cancel in them, its |K| keeps none of that part, and
         // the diagonals that the elements added hold it. A bar of 1e8 between two DOFs that a tie
         // made one equation left a chain's soft bar of 1e-4 beside it 1.7e-5 off, and its first
-        // mode with it, within the round-off of a K of 200.
-        const std::vector<double>& shares = assembledParts->diagonalShares();
-        for (int i = 0; i < n; ++i)
-            absoluteProducts(i, numModes) = std::max(absoluteProducts(i, numModes), shares[i]);
+        // mode with it, within the round-off of a K of 200. The norms of the assembled sums and
+        // of the sums so widened are taken in the same walk.
+        const double* const shares = assembledParts && assembledParts->numEquations() == n
+                                         ? assembledParts->diagonalShares().data()
+                                         : nullptr;
+        for (int i = 0; i < n; ++i) {
+            assembledNorm = std::max(assembledNorm, rowSums[i]);
+            if (shares)
+                rowSums[i] = std::max(rowSums[i], shares[i]);
+            stiffnessNorm = std::max(stiffnessNorm, rowSums[i]);
+        }
     }
-    stiffnessNorm = 0.0;
-    for (int i = 0; i < n; ++i)
-        stiffnessNorm = std::max(stiffnessNorm, absoluteProducts(i, numModes));
-    if (!assembled)
-        assembledNorm = stiffnessNorm;
     if (!withMass)
         return;
     if (!generalized) {

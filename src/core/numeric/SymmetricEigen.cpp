@@ -2,6 +2,8 @@
 
 #include "core/numeric/Lapack.h"
 
+#include <Eigen/Jacobi>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +12,15 @@
 #include <vector>
 
 namespace velmora {
+
+namespace {
+
+/// The most rows that the rotations take in place; a larger matrix goes to the QR algorithm.
+constexpr int fewRows = 8;
+using FewMatrix =
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, fewRows, fewRows>;
+
+} // namespace
 
 bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors) {
     const int size = matrix.noRows();
@@ -22,6 +33,61 @@ bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors) {
     Vector work(lwork);
     dsyev_(job, "U", &size, matrix.data(), &size, values.data(), work.data(), &lwork, &info);
     return info == 0;
+}
+
+bool symmetricEigenOfFew(Matrix& matrix, Vector& values) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr int mostSweeps = 30;
+    const int size = matrix.noRows();
+    if (size > fewRows)
+        return symmetricEigen(matrix, values);
+    values.resize(size);
+    // The upper triangle, made whole, becomes the rotated matrix; its rotations gather in
+    // `vectors`.
+    FewMatrix rotated(size, size);
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i <= j; ++i) {
+            const double entry = matrix(i, j);
+            if (!std::isfinite(entry))
+                return false;
+            rotated(i, j) = rotated(j, i) = entry;
+        }
+    FewMatrix vectors = FewMatrix::Identity(size, size);
+    bool settled = false;
+    for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
+        settled = true;
+        for (int p = 0; p < size; ++p)
+            for (int q = p + 1; q < size; ++q) {
+                const double coupling = rotated(p, q);
+                if (std::abs(coupling) <=
+                    eps * std::sqrt(std::abs(rotated(p, p))) * std::sqrt(std::abs(rotated(q, q)))) {
+                    rotated(p, q) = rotated(q, p) = 0.0;
+                    continue;
+                }
+                settled = false;
+                // The rotation of the smaller angle that takes the coupling to 0.
+                Eigen::JacobiRotation<double> rotation;
+                rotation.makeJacobi(rotated(p, p), coupling, rotated(q, q));
+                rotated.applyOnTheLeft(p, q, rotation.adjoint());
+                rotated.applyOnTheRight(p, q, rotation);
+                vectors.applyOnTheRight(p, q, rotation);
+                rotated(p, q) = rotated(q, p) = 0.0;
+            }
+    }
+    if (!settled)
+        return false;
+    // Ascending, each value with its vector.
+    std::vector<int> order(static_cast<std::size_t>(size));
+    for (int k = 0; k < size; ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](int i, int j) { return rotated(i, i) < rotated(j, j); });
+    for (int k = 0; k < size; ++k) {
+        values(k) = rotated(order[k], order[k]);
+        for (int i = 0; i < size; ++i)
+            matrix(i, k) = vectors(i, order[k]);
+    }
+    return true;
 }
 
 namespace {

@@ -9,6 +9,14 @@ namespace velmora {
 /// (dsyev), and where `withVectors` its eigenvectors in its place; false where LAPACK fails.
 bool symmetricEigen(Matrix& matrix, Vector& values, bool withVectors = true);
 
+/// As `symmetricEigen` with vectors, for a matrix of a few rows, by cyclic Jacobi rotations: each
+/// rotation is backward stable, and the sweeps stop where every coupling lies within ε of the
+/// geometric mean of its two diagonals, which leaves each eigenvalue the relative accuracy of
+/// its entries. For two or three rows it takes some tenth of the instructions of the QR algorithm,
+/// whose reduction and queries of the machine's constants outweigh the arithmetic. False where
+/// an entry is not finite or the sweeps do not settle.
+bool symmetricEigenOfFew(Matrix& matrix, Vector& values);
+
 /// As `symmetricEigen`, by bisection of the tridiagonal form reduced from the last column to the
 /// relative accuracy that its entries give (dsyevx): where the matrix is graded, its order of the
 /// largest diagonal last, the eigenvalues far below the largest keep the digits that the QR

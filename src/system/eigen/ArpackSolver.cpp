@@ -3,7 +3,9 @@
 #include "analysis/equations/LinearSOE.h"
 #include "core/Error.h"
 #include "core/ID.h"
+#include "core/numeric/DotProduct.h"
 #include "core/numeric/Lapack.h"
+#include "core/numeric/SymmetricEigen.h"
 #include "core/stream/HeldMessages.h"
 #include "system/eigen/ArpackSOE.h"
 #include "system/eigen/BandInertia.h"
@@ -159,7 +161,8 @@ std::vector<int> narrowBandOrder(const std::vector<int>& equations, const std::v
 /// matrices: its value, the combination of the vectors of unit modal mass that gives it, and the
 /// smallest eigenvalue of the mass Gram matrix over the directions kept, which divides the
 /// round-off of the value. Directions whose share of it is below `dependent` of the largest are
-/// left out: they hold round-off alone. Not formed where LAPACK fails or a value is not finite.
+/// left out: they hold round-off alone. Not formed where the rotations do not settle or a value is
+/// not finite.
 struct LowestRitzPair {
     bool formed = false;
     double value = 0.0, smallestShare = 0.0;
@@ -170,11 +173,8 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
     constexpr double dependent = 1e-8;
     int size = mass.noRows();
     LowestRitzPair lowest;
-    Vector shares(size), work(std::max(1, 3 * size));
-    const int lwork = work.Size();
-    int info = 0;
-    dsyev_("V", "U", &size, mass.data(), &size, shares.data(), work.data(), &lwork, &info);
-    if (info != 0 || !shares.isFinite() || !(shares(size - 1) > 0.0))
+    Vector shares(size);
+    if (!symmetricEigenOfFew(mass, shares) || !shares.isFinite() || !(shares(size - 1) > 0.0))
         return lowest;
     // The directions kept, each scaled to unit modal mass.
     int kept = 0;
@@ -196,8 +196,7 @@ LowestRitzPair lowestRitzPair(Matrix stiffness, Matrix mass) {
             projected(a, b) = sum;
         }
     Vector values(kept);
-    dsyev_("V", "U", &kept, projected.data(), &kept, values.data(), work.data(), &lwork, &info);
-    if (info != 0 || !values.isFinite())
+    if (!symmetricEigenOfFew(projected, values) || !values.isFinite())
         return lowest;
     lowest.value = values(0);
     lowest.combination.assign(size, 0.0);
@@ -677,6 +676,47 @@ void drawUniform(double* into, int count, std::uint64_t& state) {
         into[i] = uniformOf(state += counterStep);
 }
 
+/// Σ x[i]·y[i] in eight partial sums, in the widest vectors where the processor has them: the
+/// search's products of its iterates, which a sum in order took 3.5 instructions an entry.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::flatten, gnu::target("avx2")]] double dotProductWide(const double* x, const double* y,
+                                                            int count) {
+    return dotProduct(x, y, count);
+}
+#endif
+
+double searchDot(const Vector& x, const Vector& y) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+    if (hasWideVectors)
+        return dotProductWide(x.data(), y.data(), x.Size());
+#endif
+    return dotProduct(x.data(), y.data(), x.Size());
+}
+
+/// to[i] = factor·from[i], `to` and `from` the same or apart, in the widest vectors where the
+/// processor has them; each entry's product is the same in either.
+void scaleInto(double* to, const double* from, double factor, int count) {
+    for (int i = 0; i < count; ++i)
+        to[i] = factor * from[i];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::flatten, gnu::target("avx2")]] void scaleIntoWide(double* to, const double* from,
+                                                         double factor, int count) {
+    scaleInto(to, from, factor, count);
+}
+#endif
+
+void searchScale(double* to, const double* from, double factor, int count) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+    if (hasWideVectors)
+        return scaleIntoWide(to, from, factor, count);
+#endif
+    scaleInto(to, from, factor, count);
+}
+
 } // namespace
 
 // Lanczos sees one copy of each eigenvalue in exact arithmetic; the others enter by round-off
@@ -830,9 +870,10 @@ int ArpackSolver::findMissedModes() {
     const auto ritzBelow = [&](int count) -> std::optional<bool> {
         const Vector newest(loads.column(count), n);
         for (int a = 1; a <= count; ++a)
-            ofMassProducts(a, count) = Vector(iterates.column(a - 1), n).dot(newest);
+            ofMassProducts(a, count) = searchDot(Vector(iterates.column(a - 1), n), newest);
         if (count == 1)
-            ofMassProducts(1, 0) = Vector(iterates.column(0), n).dot(Vector(loads.column(0), n));
+            ofMassProducts(1, 0) =
+                searchDot(Vector(iterates.column(0), n), Vector(loads.column(0), n));
         if (count < 2)
             return false;
         Matrix mass(count, count), stiffness(count, count);
@@ -867,8 +908,8 @@ int ArpackSolver::findMissedModes() {
             }
         for (int b = 0; b < count; ++b)
             for (int a = 0; a <= b; ++a)
-                stiffness(a, b) = stiffness(b, a) =
-                    Vector(iterates.column(a), n).dot(Vector(stiffnessOfIterates.column(b), n));
+                stiffness(a, b) = stiffness(b, a) = searchDot(
+                    Vector(iterates.column(a), n), Vector(stiffnessOfIterates.column(b), n));
         ritz = lowestRitzPair(stiffness, mass);
         lowestOfSteps = ritz.formed ? ritz.value : -std::numeric_limits<double>::infinity();
         if (!ritz.formed || !(ritz.value < threshold - margin(ritz)))
@@ -919,17 +960,19 @@ int ArpackSolver::findMissedModes() {
                     return -1;
             } else if (!kept) {
                 // M·x of the step before, x since scaled to unit modal mass.
-                load.addVector(0.0, ofMass, scale);
+                searchScale(load.data(), ofMass.data(), scale, n);
             }
             x = load;
             if (system.solveShifted(x) < 0)
                 return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
-            const double solvedEnergy = x.dot(load);
+            const double solvedEnergy = searchDot(x, load);
             deflate(x, 2);
             if (system.multiplyByMass(x, ofMass) < 0)
                 return -1;
-            const double modalMass = x.dot(ofMass);
-            if (!(modalMass > 0.0) || !x.isFinite())
+            // xᵀ·M·x holds a term of every entry of x, of a row without mass as well: an entry that
+            // is not finite leaves it so.
+            const double modalMass = searchDot(x, ofMass);
+            if (!(modalMass > 0.0) || !std::isfinite(modalMass))
                 return 0;
             // With z = (K - σ·M)⁻¹·M·y and x = z - Φ·a, xᵀ·(K - σ·M)·x is zᵀ·M·y less what Φ·a
             // took, aᵀ·(Λ - σ)·a, to the modes' residuals: the quotient without a product by K.
@@ -943,18 +986,18 @@ int ArpackSolver::findMissedModes() {
             if (exact) {
                 if (system.multiplyByK(x, ofStiffness) < 0)
                     return -1;
-                estimate = x.dot(ofStiffness) / modalMass;
+                estimate = searchDot(x, ofStiffness) / modalMass;
             }
             const double previous = std::exchange(quotient, estimate);
             scale = 1.0 / std::sqrt(modalMass);
-            x *= scale;
+            searchScale(x.data(), x.data(), scale, n);
             found = found || quotient < threshold;
             if (kept && !found) {
                 scales[step] = scale;
-                Vector(loads.column(step + 1), n).addVector(0.0, ofMass, scale);
+                searchScale(loads.column(step + 1), ofMass.data(), scale, n);
                 if (exact) {
                     stiffnessOfIterates.resize(n, mostSteps);
-                    Vector(stiffnessOfIterates.column(step), n).addVector(0.0, ofStiffness, scale);
+                    searchScale(stiffnessOfIterates.column(step), ofStiffness.data(), scale, n);
                     stiffnessFormed[step] = true;
                 }
                 const std::optional<bool> below = ritzBelow(step + 1);
