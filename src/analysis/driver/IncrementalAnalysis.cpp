@@ -3624,7 +3624,89 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
         }
     }
     addFreeMotions(carried, multipliers);
+    if (multipliers.Size() == 0)
+        carried.stiffnessAsOne = [this, n](std::span<const int> members) {
+            return stiffnessAsOne(members, n);
+        };
     return carried;
+}
+
+// Gauss-Seidel sweeps, each way in turn, over the DOFs beside the motion, of the assembled K,
+// give the rest a motion that resists it little; the energy of the whole motion, summed of the
+// elements' own K in extended precision, bounds the least from above whatever the sweeps gave.
+std::optional<double> IncrementalAnalysis::stiffnessAsOne(std::span<const int> members, int n) {
+    constexpr int sweeps = 8;
+    if (members.empty() || n <= 0)
+        return std::nullopt;
+    std::vector<std::vector<std::pair<int, double>>> rows(static_cast<std::size_t>(n));
+    std::vector<double> diagonal(static_cast<std::size_t>(n), 0.0);
+    std::vector<bool> moved(static_cast<std::size_t>(n), false);
+    for (const int j : members)
+        if (j >= 0 && j < n)
+            moved[static_cast<std::size_t>(j)] = true;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const Matrix& tangent = stiffnessOf(element);
+        const ID& id = element.getID();
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < size; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            for (int b = 0; b < size; ++b)
+                if (id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0) {
+                    if (id(a) == id(b))
+                        diagonal[static_cast<std::size_t>(id(a))] += tangent(a, b);
+                    else
+                        rows[static_cast<std::size_t>(id(a))].emplace_back(id(b), tangent(a, b));
+                }
+        }
+    }
+    std::vector<double> motion(static_cast<std::size_t>(n), 0.0);
+    for (const int j : members)
+        if (j >= 0 && j < n)
+            motion[static_cast<std::size_t>(j)] = 1.0;
+    const auto energyOf = [&] {
+        long double energy = 0.0L;
+        for (FE_Element& element : theAnalysisModel.getFEs()) {
+            const Matrix& tangent = stiffnessOf(element);
+            const ID& id = element.getID();
+            const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < size; ++a) {
+                if (id(a) < 0 || id(a) >= n || motion[static_cast<std::size_t>(id(a))] == 0.0)
+                    continue;
+                long double force = 0.0L;
+                for (int b = 0; b < size; ++b)
+                    if (id(b) >= 0 && id(b) < n)
+                        force += static_cast<long double>(tangent(a, b)) *
+                                 motion[static_cast<std::size_t>(id(b))];
+                energy += force * motion[static_cast<std::size_t>(id(a))];
+            }
+        }
+        return static_cast<double>(energy);
+    };
+    double least = energyOf();
+    const auto relax = [&](int j) {
+        const auto at = static_cast<std::size_t>(j);
+        if (moved[at] || !(diagonal[at] > 0.0))
+            return;
+        double force = 0.0;
+        for (const auto& [k, entry] : rows[at])
+            force += entry * motion[static_cast<std::size_t>(k)];
+        motion[at] = -force / diagonal[at];
+    };
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        if (sweep % 2 == 0)
+            for (int j = 0; j < n; ++j)
+                relax(j);
+        else
+            for (int j = n - 1; j >= 0; --j)
+                relax(j);
+        const double energy = energyOf();
+        if (std::isfinite(energy) && energy >= 0.0)
+            least = std::min(least, energy);
+    }
+    if (!std::isfinite(least) || least < 0.0)
+        return std::nullopt;
+    return least;
 }
 
 // A stiff bar ties its ends along itself alone, and a group that it ties may move only with the

@@ -9,6 +9,7 @@
 #include "analysis/driver/StiffnessRoundOff.h"
 
 #include <optional>
+#include <span>
 
 namespace velmora {
 
@@ -234,6 +235,9 @@ private:
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
                                                    bool generalized);
+    /// Of the equations `members` moved as one by 1, of the first `n`, a bound from above on the
+    /// least stiffness of that motion with the other DOFs free, of the elements' K.
+    std::optional<double> stiffnessAsOne(std::span<const int> members, int n);
     /// Gives each group that stiff elements tie its free motion beside it, of the soft elements'
     /// K at the group's nodes, where that motion moves a DOF beside the group.
     void addFreeMotions(StiffnessRoundOff::Carried& carried, const ID& multipliers);
