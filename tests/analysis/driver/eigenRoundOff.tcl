@@ -11104,6 +11104,43 @@ scenario "a lowest mode beside an inclined stiff bar that no factor weighs is re
     }
 }
 
+# A lattice of four panels in two rows on supports at nodes 1 and 9, whose lower chord carries a
+# bar of 1e30 (2-3) and one of 1e17 (3-4) beside bars of 1e3 and 1e6 (4-5), and a mass of 1e8 on
+# node 5 along y, which a diagonal of 100 from the support at 9 holds. The lower chord's nodes 2-5
+# move along x as one on the bar of 1e3 from the support, 1e-27 of the diagonal of 5e29 at node 3.
+proc latticeOnStiffChord {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 2 0  3 4 0  4 6 0  5 8 0  6 0 1  7 2 1  8 4 1  9 6 1  10 8 1} {
+        node $tag $x $y
+    }
+    foreach {tag i j k} {2 2 7 1  4 4 9 1  5 5 10 1e14  6 1 2 1e3  7 6 7 1e3  8 6 2 1  9 2 3 1e30
+        10 7 8 1e3  11 2 8 1e3  12 3 4 1e17  13 8 9 100  14 4 5 1e6  15 9 10 1e3  16 9 5 100} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    foreach {node mx my} {3 1 1e-8  5 1 1e8  7 1 1  8 1e-3 0  10 1e8 1e-3} {
+        mass $node $mx $my
+    }
+    fix 1 1 1
+    fix 9 1 1
+}
+
+scenario "a mode that the round-off of a stiff chord's diagonal holds still along the chord is refined" {
+    # In the order of the nodes, the diagonal of 5e29 + 5e16 at node 3 along x rounds by some
+    # 3.5e13, which held the chord still: every solver gave the third mode 8.943632e-08 with
+    # success, that of node 5 on the diagonal alone, and the sixth 5.000358e+05, where the model's
+    # (solved to 120 digits) are 8.34645125053e-08 and 267.834668101.
+    foreach {system call} {
+        SparseSYM {-fullGenLapack 6}  FullGeneral {-fullGenLapack 6}  UmfPack {-fullGenLapack 6}
+        ProfileSPD 6  BandSPD {-genBandArpack 6}
+    } {
+        latticeOnStiffChord
+        modesUnder Transformation Plain $system $call \
+            {0 0 8.34645125053e-08 5e-06 45.4170076378 267.834668101}
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
