@@ -8,6 +8,7 @@
 #include "analysis/driver/EquationParts.h"
 #include "analysis/driver/StiffnessRoundOff.h"
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -302,6 +303,8 @@ private:
     EquationParts stiffnessParts;
     /// Those stiffnesses, for the check of the modes.
     FormedStiffnesses formedStiffnesses;
+    /// Of each group of equations moved as one, `stiffnessAsOne` of the tangents assembled.
+    std::map<std::vector<int>, std::optional<double>> stiffnessesAsOne;
     /// Whether the last assembly met a bar whose axis is inclined to the DOFs.
     bool inclinedBarsAssembled = false;
     /// The equations of the Lagrange multipliers at the last set-up, for the check of the modes.
