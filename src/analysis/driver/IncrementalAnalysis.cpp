@@ -1629,6 +1629,7 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     stiffnessParts.reset(theAnalysisModel.getNumEqn());
     formedStiffnesses.reset(stiffnessEntries,
                             static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
+    stiffnessesAsOne.clear();
     std::vector<bool> isMultiplier;
     if (multiplierList.Size() > 0) {
         isMultiplier.assign(theAnalysisModel.getNumEqn(), false);
@@ -1854,10 +1855,20 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, int numFound, bool ge
                 loss = stiffnessRoundOff.lossIn(shape, quotient, generalized, reference, kept);
             lostBelowRoundOff = loss.has_value();
         }
-        if (!loss && mayBeHeld)
-            loss = stiffnessRoundOff.heldByRoundOff(
-                shape, carriedByStiffParts(shape, eigenvalue, generalized), eigenvalue, generalized,
-                reference);
+        // Of the lowest modes, a stiff tie's motion is weighed by its stiffness with the DOFs
+        // beside it free; the highest are judged by the counts with the stiff bars held apart.
+        if (!loss && mayBeHeld) {
+            StiffnessRoundOff::Carried carried =
+                carriedByStiffParts(shape, eigenvalue, generalized);
+            if (findSmallest && !hasMultipliers(theAnalysisModel)) {
+                const int n = shape.Size();
+                carried.stiffnessAsOne = [this, n](std::span<const int> members) {
+                    return stiffnessAsOne(members, n);
+                };
+            }
+            loss = stiffnessRoundOff.heldByRoundOff(shape, carried, eigenvalue, generalized,
+                                                    reference);
+        }
         if (!loss)
             continue;
         // The stiffness that round-off ate is that of elements, and a mode that strains none
@@ -3625,6 +3636,95 @@ IncrementalAnalysis::carriedByStiffParts(const Vector& shape, double eigenvalue,
     }
     addFreeMotions(carried, multipliers);
     return carried;
+}
+
+// Gauss-Seidel sweeps, each way in turn, over the DOFs beside the motion, of the assembled K,
+// give the rest a motion that resists it little; the energy of the whole motion, summed of the
+// elements' own K in extended precision, bounds the least from above whatever the sweeps gave.
+// A group's is the same in every mode: it is found once for the tangents assembled.
+std::optional<double> IncrementalAnalysis::stiffnessAsOne(std::span<const int> members, int n) {
+    constexpr int sweeps = 8;
+    if (members.empty() || n <= 0)
+        return std::nullopt;
+    std::vector<int> key(members.begin(), members.end());
+    if (const auto found = stiffnessesAsOne.find(key); found != stiffnessesAsOne.end())
+        return found->second;
+    std::optional<double>& kept = stiffnessesAsOne[key];
+    std::vector<Matrix> tangents =
+        formedStiffnesses.matrices(static_cast<std::size_t>(theAnalysisModel.getNumFE_Elements()));
+    if (tangents.empty())
+        for (FE_Element& element : theAnalysisModel.getFEs())
+            tangents.push_back(stiffnessOf(element));
+    std::vector<const ID*> ids;
+    for (FE_Element& element : theAnalysisModel.getFEs())
+        ids.push_back(&element.getID());
+    if (ids.size() != tangents.size())
+        return kept;
+    const auto at = [](int j) { return static_cast<std::size_t>(j); };
+    std::vector<std::vector<std::pair<int, double>>> rows(at(n));
+    std::vector<double> diagonal(at(n), 0.0), motion(at(n), 0.0);
+    std::vector<bool> moved(at(n), false);
+    for (const int j : members)
+        if (j >= 0 && j < n)
+            moved[at(j)] = true;
+    for (std::size_t e = 0; e < tangents.size(); ++e) {
+        const Matrix& tangent = tangents[e];
+        const ID& id = *ids[e];
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < size; ++a) {
+            if (id(a) < 0 || id(a) >= n)
+                continue;
+            for (int b = 0; b < size; ++b)
+                if (id(b) >= 0 && id(b) < n && tangent(a, b) != 0.0) {
+                    if (id(a) == id(b))
+                        diagonal[at(id(a))] += tangent(a, b);
+                    else
+                        rows[at(id(a))].emplace_back(id(b), tangent(a, b));
+                }
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        motion[at(j)] = moved[at(j)] ? 1.0 : 0.0;
+    const auto energyOf = [&] {
+        long double energy = 0.0L;
+        for (std::size_t e = 0; e < tangents.size(); ++e) {
+            const Matrix& tangent = tangents[e];
+            const ID& id = *ids[e];
+            const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+            for (int a = 0; a < size; ++a) {
+                if (id(a) < 0 || id(a) >= n || motion[at(id(a))] == 0.0)
+                    continue;
+                long double force = 0.0L;
+                for (int b = 0; b < size; ++b)
+                    if (id(b) >= 0 && id(b) < n)
+                        force += static_cast<long double>(tangent(a, b)) * motion[at(id(b))];
+                energy += force * motion[at(id(a))];
+            }
+        }
+        return static_cast<double>(energy);
+    };
+    double least = energyOf();
+    const auto relax = [&](int j) {
+        if (moved[at(j)] || !(diagonal[at(j)] > 0.0))
+            return;
+        double force = 0.0;
+        for (const auto& [k, entry] : rows[at(j)])
+            force += entry * motion[at(k)];
+        motion[at(j)] = -force / diagonal[at(j)];
+    };
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        if (sweep % 2 == 0)
+            for (int j = 0; j < n; ++j)
+                relax(j);
+        else
+            for (int j = n - 1; j >= 0; --j)
+                relax(j);
+        if (const double energy = energyOf(); std::isfinite(energy) && energy >= 0.0)
+            least = std::min(least, energy);
+    }
+    if (std::isfinite(least) && least >= 0.0)
+        kept = least;
+    return kept;
 }
 
 // A stiff bar ties its ends along itself alone, and a group that it ties may move only with the

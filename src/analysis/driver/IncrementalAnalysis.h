@@ -8,7 +8,9 @@
 #include "analysis/driver/EquationParts.h"
 #include "analysis/driver/StiffnessRoundOff.h"
 
+#include <map>
 #include <optional>
+#include <span>
 
 namespace velmora {
 
@@ -234,6 +236,9 @@ private:
     /// them: the force that those must carry at each DOF, beside what they carry of it.
     StiffnessRoundOff::Carried carriedByStiffParts(const Vector& shape, double eigenvalue,
                                                    bool generalized);
+    /// Of the equations `members` moved as one by 1, of the first `n`, a bound from above on the
+    /// least stiffness of that motion with the other DOFs free, of the elements' K.
+    std::optional<double> stiffnessAsOne(std::span<const int> members, int n);
     /// Gives each group that stiff elements tie its free motion beside it, of the soft elements'
     /// K at the group's nodes, where that motion moves a DOF beside the group.
     void addFreeMotions(StiffnessRoundOff::Carried& carried, const ID& multipliers);
@@ -298,6 +303,8 @@ private:
     EquationParts stiffnessParts;
     /// Those stiffnesses, for the check of the modes.
     FormedStiffnesses formedStiffnesses;
+    /// Of each group of equations moved as one, `stiffnessAsOne` of the tangents assembled.
+    std::map<std::vector<int>, std::optional<double>> stiffnessesAsOne;
     /// Whether the last assembly met a bar whose axis is inclined to the DOFs.
     bool inclinedBarsAssembled = false;
     /// The equations of the Lagrange multipliers at the last set-up, for the check of the modes.

@@ -9457,11 +9457,44 @@ std::optional<ModeCheck::RigidMotions> ModeCheck::foundZeroModes(int count) {
     return found;
 }
 
+// A motion of the equations that nothing holds and nothing weighs, their rows of |K|·1 and of M·1
+// 0, as the rotation of a node that no element joins, is no motion of any mode: the factors leave
+// those equations out, and its modal mass of 0 left the motions' Gram matrix singular, so that no
+// factor formed beside the free masses' translations, and the refined quotient of a frame's
+// highest mode but one passed 4.4e-6 of itself high, weighed by each DOF's own stiffness.
+Matrix ModeCheck::withoutNullMotions(const Matrix& motions) {
+    const int n = motions.noRows(), m = motions.noCols(), sums = shapes.noCols();
+    if (m == 0 || !generalized)
+        return motions;
+    equationParts();
+    if (static_cast<int>(rowMasses.size()) != n || absoluteProducts.noRows() != n ||
+        absoluteProducts.noCols() != sums + 1)
+        return motions;
+    const auto isNull = [&](int k) {
+        return absoluteProducts(k, sums) == 0.0 && rowMasses[static_cast<std::size_t>(k)] == 0.0;
+    };
+    std::vector<int> kept;
+    for (int c = 0; c < m; ++c) {
+        bool onNullRowsOnly = true;
+        for (int k = 0; k < n && onNullRowsOnly; ++k)
+            onNullRowsOnly = motions(k, c) == 0.0 || isNull(k);
+        if (!onNullRowsOnly)
+            kept.push_back(c);
+    }
+    if (static_cast<int>(kept.size()) == m)
+        return motions;
+    Matrix left(n, static_cast<int>(kept.size()));
+    for (std::size_t c = 0; c < kept.size(); ++c)
+        for (int k = 0; k < n; ++k)
+            left(k, static_cast<int>(c)) = motions(k, kept[c]);
+    return left;
+}
+
 const ModeCheck::RigidMotions& ModeCheck::motionsStrainingNothing() {
     if (unstrained)
         return *unstrained;
     unstrained.emplace();
-    unstrained->motions = unstrainedMotions();
+    unstrained->motions = withoutNullMotions(unstrainedMotions());
     const int m = unstrained->motions.noCols();
     if (m == 0)
         return *unstrained;

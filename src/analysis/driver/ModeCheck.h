@@ -1153,6 +1153,8 @@ private:
     const RigidMotions& rigidMotions();
     /// The motions of `unstrainedMotions`, M·Ψ and (ΨᵀMΨ)⁻¹, whatever the factor, formed once.
     const RigidMotions& motionsStrainingNothing();
+    /// `motions` without those that move only equations of neither stiffness nor mass.
+    Matrix withoutNullMotions(const Matrix& motions);
     /// The modes found at the round-off of 0, as motions, M·Ψ and (ΨᵀMΨ)⁻¹, where they are
     /// `count` and the search found no motion that strains nothing; none otherwise.
     std::optional<RigidMotions> foundZeroModes(int count);

@@ -584,7 +584,24 @@ StiffnessRoundOff::heldByRoundOff(const Vector& shape, const Carried& carried, d
         // move: over the stiffness beside it, 3.5e7 of a bar of 1e8 to a node that moves with
         // them, a lattice's second mode beside a bar of 1e100 passed at 1.025980 for 1.025897.
         const bool byInertia = refined && byStiffElement[group] && inertia[group] > 0.0;
-        const double over = byInertia ? inertia[group] : holding[group];
+        double over = byInertia ? inertia[group] : holding[group];
+        // The diagonals at a tie's DOFs hold its motion only where the DOFs beside them stay
+        // still, and a soft element's far end that a stiffer one moves along with the tie does
+        // not: beside a bar of 1e30 on to one of 5e16, whose far end moves with it on bars of
+        // 5e5 and 500, the force that the round-off of the diagonal of 5e29 left on that motion,
+        // weighed over the 5e16, stood for nothing, and a truss's third mode came out 8.943632e-08
+        // with success for 8.346451e-08. Over the stiffness of the motion as one, the rest free,
+        // it stands for what it lacks.
+        if (!byInertia && byStiffElement[group] && carried.stiffnessAsOne &&
+            net[group] / std::max(inertia[group], std::numeric_limits<double>::min()) * net[group] >
+                largestLostShare * scale) {
+            std::vector<int> tiedMembers;
+            for (int j = 0; j < n; ++j)
+                if (top(j) == group)
+                    tiedMembers.push_back(j);
+            if (const std::optional<double> asOne = carried.stiffnessAsOne(tiedMembers))
+                over = std::min(over, std::max(*asOne, inertia[group]));
+        }
         const double share = net[group] / over * net[group];
         held += share;
         judged += share / (byStiffElement[group] && !byInertia ? largestLostShare : digitsGiven);

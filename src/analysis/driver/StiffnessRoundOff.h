@@ -3,6 +3,7 @@
 #include "core/Vector.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -147,6 +148,10 @@ public:
             double stiffness = 0.0;                     ///< of the soft elements on it
         };
         std::vector<FreeMotion> freeMotions;
+        /// Of the equations given, moved as one by 1, a bound from above on the least stiffness of
+        /// that motion with every other DOF left free: the energy of one motion that moves the
+        /// rest as they resist least, of the elements' own K; none where it cannot be formed.
+        std::function<std::optional<double>(std::span<const int>)> stiffnessAsOne;
 
         /// Takes the ties of a stiff element.
         void tieBy(const Matrix& m, const ID& id);

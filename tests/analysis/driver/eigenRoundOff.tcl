@@ -11104,6 +11104,94 @@ scenario "a lowest mode beside an inclined stiff bar that no factor weighs is re
     }
 }
 
+# A lattice of four panels in two rows on supports at nodes 1 and 9, whose lower chord carries a
+# bar of 1e30 (2-3) and one of 1e17 (3-4) beside bars of 1e3 and 1e6 (4-5), and a mass of 1e8 on
+# node 5 along y, which a diagonal of 100 from the support at 9 holds. The lower chord's nodes 2-5
+# move along x as one on the bar of 1e3 from the support, 1e-27 of the diagonal of 5e29 at node 3.
+proc latticeOnStiffChord {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 2 0  3 4 0  4 6 0  5 8 0  6 0 1  7 2 1  8 4 1  9 6 1  10 8 1} {
+        node $tag $x $y
+    }
+    foreach {tag i j k} {2 2 7 1  4 4 9 1  5 5 10 1e14  6 1 2 1e3  7 6 7 1e3  8 6 2 1  9 2 3 1e30
+        10 7 8 1e3  11 2 8 1e3  12 3 4 1e17  13 8 9 100  14 4 5 1e6  15 9 10 1e3  16 9 5 100} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    foreach {node mx my} {3 1 1e-8  5 1 1e8  7 1 1  8 1e-3 0  10 1e8 1e-3} {
+        mass $node $mx $my
+    }
+    fix 1 1 1
+    fix 9 1 1
+}
+
+scenario "a mode that the round-off of a stiff chord's diagonal holds still along the chord is refined" {
+    # In the order of the nodes, the diagonal of 5e29 + 5e16 at node 3 along x rounds by some
+    # 3.5e13, which held the chord still: every solver gave the third mode 8.943632e-08 with
+    # success, that of node 5 on the diagonal alone, and the sixth 5.000358e+05, where the model's
+    # (solved to 120 digits) are 8.34645125053e-08 and 267.834668101.
+    foreach {system call} {
+        SparseSYM {-fullGenLapack 6}  FullGeneral {-fullGenLapack 6}  UmfPack {-fullGenLapack 6}
+        ProfileSPD 6  BandSPD {-genBandArpack 6}
+    } {
+        latticeOnStiffChord
+        modesUnder Transformation Plain $system $call \
+            {0 0 8.34645125053e-08 5e-06 45.4170076378 267.834668101}
+    }
+}
+
+# A portal in kN and m on springs at its left foot, its right column hung from a stub 7-7.5 of
+# beams 1e9 times as stiff, a mass of 2.5 at its top left, and two masses that no element joins
+# (nodes 12 and 13), whose turns have neither stiffness nor mass.
+proc portalBesideFreeMasses {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  3 0 4  4 7.5 4  5 0 7  6 7.5 7  8 7 4  9 0 0  12 7 6.5  13 7.5 4.5} {
+        node $tag $x $y
+    }
+    geomTransf Linear 1
+    foreach {tag i j A I} {1 1 3 0.02 2e-4  3 3 5 0.02 2e-4  4 4 6 0.02 2e-4  6 5 6 0.02 2e-4
+        8 8 4 2e7 2e5} {
+        element elasticBeamColumn $tag $i $j $A 2e8 $I 1
+    }
+    foreach {tag k} {1 7500  2 1000  3 40000} {
+        uniaxialMaterial Elastic $tag $k
+    }
+    element zeroLength 9 9 1 -mat 1 2 3 -dir 1 2 3
+    fix 9 1 1 1
+    mass 5 2.5 2.5 0
+    mass 12 1e3 1e3 0
+    mass 13 100 100 0
+}
+
+scenario "the highest modes beside free masses whose turns nothing holds or weighs are the model's or refused" {
+    # The frame's two modes are 94.8616600790514 399.301222859995 (solved to 80 digits); the
+    # motions of the free masses' turns, of no mass, left no factor to weigh the modes by: the
+    # highest came out 94.8649, 94.8644 or 94.8627 with success by the numbering, and the dense
+    # solution of all six was refused.
+    foreach numberer {AMD Plain RCM} {
+        foreach {system call} {ProfileSPD {-findLargest 2}  BandSPD {-findLargest 2}
+            FullGeneral {-fullGenLapack 6}} {
+            portalBesideFreeMasses
+            constraints Plain
+            numberer $numberer
+            system $system
+            set values [eigen {*}$call]
+            modesAgree [lrange $values end-1 end] {94.8616600790514 399.301222859995}
+        }
+        foreach {system call} {ProfileSPD {-findLargest 4}  BandGeneral {-fullGenLapack -findLargest 4}
+            UmfPack {-findLargest 3}} {
+            portalBesideFreeMasses
+            constraints Plain
+            numberer $numberer
+            system $system
+            rightOrRefused {eigen {*}$call} {0 0 94.8616600790514 399.301222859995} \
+                "is not the model's" "zero pivot"
+        }
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.

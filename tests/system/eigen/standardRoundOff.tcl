@@ -63,25 +63,37 @@ proc chainTiedBesideABarOf1e100 {} {
     equalDOF 4 5 1
 }
 
-scenario "a standard mode of a K that round-off made another model's is refused" {
+scenario "a standard mode of a K that round-off made another model's is right or refused" {
     # The check refined the solver's modes to 80.03131 or 80.03153 and the count of that K
     # agreed, with success; the chain gave its node's 1000100 for 33.33. The model with its stiff
     # bars and penalties held rigid bounds each mode from above and counts what is missed, and
     # names where its shape of the missed mode moves: the chain's refusal named node 2, the
-    # largest eaten diagonal, which the mode of 33.33 holds still.
+    # largest eaten diagonal, which the mode of 33.33 holds still. The force that the round-off
+    # of the panels' stiff bar leaves on its tie, weighed by the motion's own stiffness, sends
+    # their modes to the elements' K, which refines them to the model's (solved to 150 digits):
+    # right, or refused as above.
     set missed "was missed: * at node 4 DOF 1, beside a stiffness or penalty * times larger, where\
         the missed mode's motion is largest."
-    foreach {model handler numberer system modes pattern} {
-        stiffPanels {Penalty 1e8 1e12} Plain UmfPack 6 "at node 5 DOF 2"
-        stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off"
-        stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2"
-        stiffPanels Transformation AMD SparseSYM 5 "round-off"
+    set supported {0 80.02344467 362.1600926 500 1170.511413 2761.603274}
+    set onPenalty {0 80.02338667 362.1584413 499.9975 1170.510288 2761.535302}
+    foreach {model handler numberer system modes pattern expected} {
+        stiffPanels {Penalty 1e8 1e12} Plain UmfPack 6 "at node 5 DOF 2" onPenalty
+        stiffPanels {Penalty 1e8 1e12} RCM FullGeneral 5 "round-off" onPenalty
+        stiffPanels Plain RCM FullGeneral 6 "at node 5 DOF 2" supported
+        stiffPanels Transformation AMD SparseSYM 5 "round-off" supported
     } {
         $model
         constraints {*}$handler
         numberer $numberer
         system $system
-        fails [list eigen -symmBandLapack -standard $modes] [subst -nocommands $pattern]
+        set messages [captureMessages {
+            set code [catch {eigen -symmBandLapack -standard $modes} values]
+        }]
+        if {$code} {
+            contains $messages$values [subst -nocommands $pattern]
+        } else {
+            modesAgree $values [lrange [set $expected] 0 [expr {$modes - 1}]]
+        }
     }
     # Under penalties of 1e50 the dense solution held apart gives the chain's mode, the body of
     # nodes 4 to 6 on the bar of 100, where the force that round-off of the ties' ends left had
