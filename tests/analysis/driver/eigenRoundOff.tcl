@@ -1506,6 +1506,36 @@ scenario "beside a stiff bar the modes that hardly move the stiffness it ate are
     }
 }
 
+# A light node, 2, on a bar of 1 from the support, tied by equalDOF to node 3, which a bar of 1e20
+# holds to node 4, fixed and the heaviest; from node 4 a bar of 1 to node 5 and one of 1e3 to
+# node 6, which equalDOF ties to 5. Its modes are those of the two tied pairs alone:
+# 501/502 and (1e20 + 1)/5e-4.
+proc lightPairOnHeavySupport {} {
+    trussChain 6 {1 2 1  2 3 1  3 4 1e20  4 5 1  5 6 1  4 6 1e3}
+    fix 4 1
+    foreach {node m} {2 5e-4  4 501.0  5 500.5  6 1.5} {
+        mass $node $m
+    }
+    equalDOF 2 3 1
+    equalDOF 5 6 1
+}
+
+scenario "beside Lagrange multipliers a count above 0 holds no penalty that cancels a diagonal" {
+    # The count below the highest mode holds each constraint by a penalty of the largest diagonal
+    # of K - σ·M, here that of the fixed node, which it cancelled; the pivot left there kept its
+    # digits by every test, and the count found one mode more than the model has: in the reverse
+    # Cuthill-McKee order every general system and solver refused the second mode as missed.
+    foreach system {BandGeneral UmfPack FullGeneral SparseGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            foreach numberer {Plain RCM AMD} {
+                lightPairOnHeavySupport
+                modesUnder Lagrange $numberer $system [list {*}$solver 2] \
+                    {0.998007968127 2.000000000000e+23}
+            }
+        }
+    }
+}
+
 # Springs of 100 from the support to node 2 and on to 3, a bar of 1e12 to 4 and one of 1e300 to
 # 5, masses 1, 10, 1 and 10.
 proc chainBeside1e300 {} {
