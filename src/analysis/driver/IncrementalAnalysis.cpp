@@ -788,25 +788,41 @@ bool plainBarRows(const Matrix& tangent, int size, int& first, int& second) {
            tangent(first, second) == -k && tangent(second, first) == -k;
 }
 
-// Of a multiplier's element of three rows, the two equations whose difference its row ties alone.
-bool plainTieRow(const Matrix& tangent, const ID& id, const ID& multipliers, int& first,
-                 int& second) {
-    int row = -1;
-    for (int a = 0; a < 3; ++a)
+// Of a multiplier's element, the pairs of equations whose difference one of its rows ties alone, as
+// equalDOF ties each DOF that it names: the row holds c and -c at the two and nothing else, and the
+// element adds nothing between them. The rows that tie otherwise, as a rigid link's, add no pair.
+std::vector<std::pair<int, int>> plainTieRows(const Matrix& tangent, const ID& id, int size,
+                                              const ID& multipliers) {
+    std::vector<bool> isMultiplier(static_cast<std::size_t>(size), false);
+    for (int a = 0; a < size; ++a)
         for (const int multiplier : multipliers)
             if (id(a) >= 0 && id(a) == multiplier)
-                row = row < 0 ? a : 3;
-    if (row < 0 || row > 2 || tangent(row, row) != 0.0)
-        return false;
-    const int p = row == 0 ? 1 : 0, q = row == 2 ? 1 : 2;
-    if (id(p) < 0 || id(q) < 0 || id(p) == id(q) || tangent(row, p) == 0.0 ||
-        tangent(row, p) != -tangent(row, q) || tangent(p, row) != tangent(row, p) ||
-        tangent(q, row) != tangent(row, q) || tangent(p, p) != 0.0 || tangent(q, q) != 0.0 ||
-        tangent(p, q) != 0.0)
-        return false;
-    first = id(p);
-    second = id(q);
-    return true;
+                isMultiplier[static_cast<std::size_t>(a)] = true;
+    std::vector<std::pair<int, int>> pairs;
+    for (int row = 0; row < size; ++row) {
+        if (!isMultiplier[static_cast<std::size_t>(row)] || tangent(row, row) != 0.0)
+            continue;
+        int p = -1, q = -1;
+        bool plain = true;
+        for (int a = 0; a < size && plain; ++a) {
+            if (a == row || (tangent(row, a) == 0.0 && tangent(a, row) == 0.0))
+                continue;
+            if (isMultiplier[static_cast<std::size_t>(a)] || tangent(row, a) != tangent(a, row))
+                plain = false;
+            else if (p < 0)
+                p = a;
+            else if (q < 0)
+                q = a;
+            else
+                plain = false;
+        }
+        if (!plain || q < 0 || id(p) < 0 || id(q) < 0 || id(p) == id(q) ||
+            tangent(row, p) != -tangent(row, q) || tangent(p, p) != 0.0 || tangent(q, q) != 0.0 ||
+            tangent(p, q) != 0.0 || tangent(q, p) != 0.0)
+            continue;
+        pairs.emplace_back(std::min(id(p), id(q)), std::max(id(p), id(q)));
+    }
+    return pairs;
 }
 
 } // namespace
@@ -835,7 +851,7 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
         double k;
     };
     std::vector<Bar> bars;
-    std::vector<std::pair<FE_Element*, double>> stiffest;
+    std::vector<std::pair<FE_Element*, double>> stiffest, across;
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const ID& id = element.getID();
         const Matrix& tangent = stiffnessOf(element);
@@ -855,9 +871,11 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
                 ++users[static_cast<std::size_t>(row)];
         int first = -1, second = -1;
         if (element.isConstraint()) {
-            // A multiplier's element ties ua - ub where its row holds 1 and -1 alone.
-            if (size == 3 && plainTieRow(tangent, id, multiplierList, first, second))
-                tiedPairs.emplace_back(std::min(first, second), std::max(first, second));
+            // A multiplier's element ties ua - ub where its row holds 1 and -1 alone, as each
+            // row of an equalDOF of several DOFs does: beside a bar of 1e50 along the two nodes
+            // that equalDOF 6 5 1 2 ties, every route refused a truss's lowest modes.
+            for (const auto& pair : plainTieRows(tangent, id, size, multiplierList))
+                tiedPairs.push_back(pair);
             continue;
         }
         double largest = 0.0;
@@ -867,7 +885,57 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
         if (size == id.Size() && plainBarRows(tangent, size, first, second) && id(first) >= 0 &&
             id(second) >= 0 && id(first) != id(second))
             bars.push_back({&element, id(first), id(second), tangent(first, first)});
+        else if (size == id.Size() && largest > 0.0 && std::isfinite(largest))
+            across.emplace_back(&element, largest);
     }
+    // An element whose columns pair off, each with a tied partner that is its negative to the bit,
+    // as an inclined bar's between two nodes that equalDOF ties in both directions, adds K·x = 0
+    // for every admissible motion x as well, whatever its stiffness.
+    std::sort(tiedPairs.begin(), tiedPairs.end());
+    const auto tiedAcross = [&](FE_Element& element) {
+        const ID& id = element.getID();
+        const Matrix& tangent = stiffnessOf(element);
+        const int size = id.Size();
+        const auto column = [&](int c) {
+            for (int a = 0; a < size; ++a)
+                if (tangent(a, c) != 0.0)
+                    return true;
+            return false;
+        };
+        const auto negated = [&](int c, int d) {
+            for (int a = 0; a < size; ++a)
+                if (tangent(a, c) != -tangent(a, d))
+                    return false;
+            return true;
+        };
+        const auto tied = [&](int c, int d) {
+            return id(c) >= 0 && id(d) >= 0 &&
+                   std::binary_search(tiedPairs.begin(), tiedPairs.end(),
+                                      std::pair{std::min(id(c), id(d)), std::max(id(c), id(d))});
+        };
+        // Each column matched to one partner of its own: three columns of one value tied together
+        // would leave one of them over.
+        std::vector<bool> matched(static_cast<std::size_t>(size), false);
+        bool any = false;
+        for (int c = 0; c < size; ++c) {
+            if (matched[static_cast<std::size_t>(c)] || !column(c))
+                continue;
+            any = true;
+            int partner = -1;
+            for (int d = c + 1; d < size && partner < 0; ++d)
+                if (!matched[static_cast<std::size_t>(d)] && tied(c, d) && negated(c, d))
+                    partner = d;
+            if (partner < 0)
+                return false;
+            matched[static_cast<std::size_t>(c)] = matched[static_cast<std::size_t>(partner)] =
+                true;
+        }
+        return any;
+    };
+    if (!tiedPairs.empty())
+        for (const auto& [element, largest] : across)
+            if (tiedAcross(*element))
+                bars.push_back({element, -1, -1, largest});
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const ID& id = element.getID();
         const Matrix& mass = massOf(element);
@@ -899,6 +967,10 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
     } softened;
     std::vector<std::pair<const Bar*, bool>> idle;
     for (const Bar& bar : bars) {
+        if (bar.a < 0) {
+            idle.emplace_back(&bar, true);
+            continue;
+        }
         const bool tied =
             std::find(tiedPairs.begin(), tiedPairs.end(),
                       std::pair{std::min(bar.a, bar.b), std::max(bar.a, bar.b)}) != tiedPairs.end();
@@ -921,15 +993,26 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
     // to the smallest, as the tie leaves its stiffness out of every mode. A chain whose tied nodes
     // a bar of 1e100 joins beside one of 1e50 between two free masses kept a bar of 1e50 beside the
     // tie's 0.01, and its lowest three, 0 0 0.01333333, were refused on every system.
-    for (const bool tiedToSmallest : {false, true}) {
-        if (tiedToSmallest && !(smallestOther < largestOther))
-            break;
+    // Last, a bar across a tie, of any stiffness, leaves the sums altogether, as where the tie is
+    // eliminated its terms cancel: beside a bar of 1e150 at one of two nodes that equalDOF ties,
+    // the tie's bar of 1 between them was eaten, and the free chain's lowest three, 0 1e+10
+    // 5e+149, were refused by every route.
+    enum class Tied { toLargest, toSmallest, leftOut };
+    for (const Tied pass : {Tied::toLargest, Tied::toSmallest, Tied::leftOut}) {
+        if (pass == Tied::toSmallest && !(smallestOther < largestOther))
+            continue;
         for (FE_Element* element : softened.elements)
             element->setStiffnessScale(1.0);
         softened.elements.clear();
         bool tiedSoftened = false;
         for (const auto& [bar, tied] : idle) {
-            const double target = tied && tiedToSmallest ? smallestOther : largestOther;
+            if (tied && pass == Tied::leftOut) {
+                bar->element->setStiffnessScale(0.0);
+                softened.elements.push_back(bar->element);
+                tiedSoftened = true;
+                continue;
+            }
+            const double target = tied && pass == Tied::toSmallest ? smallestOther : largestOther;
             if (!(bar->k > target))
                 continue;
             bar->element->setStiffnessScale(
@@ -937,7 +1020,7 @@ bool IncrementalAnalysis::findModesWithIdleBarsSoftened(int numModes, bool gener
             softened.elements.push_back(bar->element);
             tiedSoftened = tiedSoftened || (tied && target < largestOther);
         }
-        if (softened.elements.empty() || (tiedToSmallest && !tiedSoftened))
+        if (softened.elements.empty() || (pass != Tied::toLargest && !tiedSoftened))
             continue;
         HeldMessages again;
         if (findModesByEveryRoute(numModes, generalized, findSmallest, eigenvalues, shapes,

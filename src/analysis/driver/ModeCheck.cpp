@@ -10507,8 +10507,14 @@ ModeCheck::StiffnessFactor ModeCheck::stiffnessFactor(bool shifted, std::optiona
         unit = std::max(unit, magnitude(gathered ? diagonal[i] : factor.at(i, i)));
     // Above 0, σ·M leaves a diagonal below 0, which a penalty of its own size may cancel: see
     // `countBelow`. There each constraint's penalty adds twice the largest diagonal at least to
-    // each DOF that it holds, which no diagonal cancels.
-    const bool outweighing = factor.shift > 0.0 && penaltiesOutweigh;
+    // each DOF that it holds, which no diagonal cancels. So in every count of the lowest modes: a
+    // pivot that kept its digits does not tell that no penalty cancelled a diagonal. Of a chain
+    // whose fixed node, the heaviest, holds a bar of 1e20 to a node without mass that equalDOF
+    // ties to a light one, the pivot at the fixed node came out of what the cancellation left,
+    // and the count below its third mode, 2e+23, found one more within the constraints than the
+    // model has. The highest modes' counts stay as they were: so outweighed, those of chains
+    // beside bars of 1e28 to 1e30, right before, were refused.
+    const bool outweighing = factor.shift > 0.0 && (penaltiesOutweigh || (counting && lowest));
     for (int i = 0; i < n; ++i) {
         if (kept[i])
             continue;

@@ -36,8 +36,8 @@ public:
     /// Whether it enforces a constraint, and so has no element.
     bool isConstraint() const { return myEle == nullptr; }
     /// Scales the element's stiffness, in `addKToTang`, `addKiToTang` and the exact products, by
-    /// a power of two, so that each product stays exact: 1 but while the modes are taken with a
-    /// stiff bar that carries no force in any motion softened.
+    /// a power of two or by 0, so that each product stays exact: 1 but while the modes are taken
+    /// with a stiff bar that carries no force in any motion softened, or left out.
     /// The model keeps the scale, so that an element takes no room for it.
     void setStiffnessScale(double scale);
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }

@@ -1506,6 +1506,98 @@ scenario "beside a stiff bar the modes that hardly move the stiffness it ate are
     }
 }
 
+# A light node, 2, on a bar of 1 from the support, tied by equalDOF to node 3, which a bar of 1e20
+# holds to node 4, fixed and the heaviest; from node 4 a bar of 1 to node 5 and one of 1e3 to
+# node 6, which equalDOF ties to 5. Its modes are those of the two tied pairs alone:
+# 501/502 and (1e20 + 1)/5e-4.
+proc lightPairOnHeavySupport {} {
+    trussChain 6 {1 2 1  2 3 1  3 4 1e20  4 5 1  5 6 1  4 6 1e3}
+    fix 4 1
+    foreach {node m} {2 5e-4  4 501.0  5 500.5  6 1.5} {
+        mass $node $m
+    }
+    equalDOF 2 3 1
+    equalDOF 5 6 1
+}
+
+scenario "beside Lagrange multipliers a count above 0 holds no penalty that cancels a diagonal" {
+    # The count below the highest mode holds each constraint by a penalty of the largest diagonal
+    # of K - σ·M, here that of the fixed node, which it cancelled; the pivot left there kept its
+    # digits by every test, and the count found one mode more than the model has: in the reverse
+    # Cuthill-McKee order every general system and solver refused the second mode as missed.
+    foreach system {BandGeneral UmfPack FullGeneral SparseGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            foreach numberer {Plain RCM AMD} {
+                lightPairOnHeavySupport
+                modesUnder Lagrange $numberer $system [list {*}$solver 2] \
+                    {0.998007968127 2.000000000000e+23}
+            }
+        }
+    }
+}
+
+# Node 3 on bars of 100 from the supports at nodes 1 and 2, node 4 on one from node 2, a bar of
+# 1e50 between nodes 3 and 4, along the x axis or across it as `y4` puts node 4, and equalDOF
+# tying both directions of the two; masses 1 and 2. The bar strains nothing: the modes are those
+# of one node of mass 3 on the three soft bars.
+proc panelTiedAcrossStiffBar {y4} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 2 0
+    node 3 1 2
+    node 4 3 $y4
+    fix 1 1 1
+    fix 2 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 1e50
+    element truss 1 1 3 1 1
+    element truss 2 2 3 1 1
+    element truss 3 2 4 1 1
+    element truss 4 3 4 1 2
+    mass 3 1 1
+    mass 4 2 2
+    equalDOF 3 4 1 2
+}
+
+# Bars of 100 from node 1 to the support at node 2, of 1e300 on to 3 and of 100 to 4, which
+# equalDOF ties to 5 across a bar of 1e20; a bar of 1e200 from node 3 to 5 and one of 1e3 on to 6,
+# the masses the bars' own.
+proc chainTiedBesideStiffBars {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set n 1} {$n <= 6} {incr n} {
+        node $n [expr {$n - 1.0}]
+    }
+    fix 2 1
+    set e 0
+    foreach {i j k rho} {1 2 100 1  2 3 1e300 1e-3  3 4 100 1e3  4 5 1e20 1  5 6 1e3 1e-8
+        3 5 1e200 1} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 1.0 $e -rho $rho
+    }
+    equalDOF 5 4 1
+}
+
+scenario "beside Lagrange multipliers a stiff bar across a tie of several DOFs is left out of the modes" {
+    # Every route refused the panel, as round-off of the bar of 1e50 had eaten the soft bars at
+    # node 4: the last route, which softens such a bar, took a tie only from a multiplier's
+    # element of one row, and a bar only along one axis. Beside bars of 1e200 and 1e300 the
+    # chain's tied bar, brought to the smallest stiffness beside it, still ate the bar of 100 at
+    # node 4, and every route refused it; left out, as eliminating the tie leaves it, it is right.
+    foreach system {BandGeneral UmfPack FullGeneral SparseGeneral} {
+        foreach solver {{} -fullGenLapack} {
+            foreach {y4 expected} {2 {7.67886941130107 37.0424901386947}
+                3 {6.64235077170797 33.7128144621838}} {
+                panelTiedAcrossStiffBar $y4
+                modesUnder Lagrange RCM $system [list {*}$solver 2] $expected
+            }
+            chainTiedBesideStiffBars
+            modesUnder Lagrange AMD $system [list {*}$solver 3] {200 2e11 9.960159362450596e196}
+        }
+    }
+}
+
 # Springs of 100 from the support to node 2 and on to 3, a bar of 1e12 to 4 and one of 1e300 to
 # 5, masses 1, 10, 1 and 10.
 proc chainBeside1e300 {} {
