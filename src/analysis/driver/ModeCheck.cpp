@@ -11188,7 +11188,15 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedByDoubleFactor(const StiffnessFac
         const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
         if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
             return {};
-        if (!shrinking || correction <= negligible * negligible * energy) {
+        // Where the caller takes the last correction as the error, x stands once the next, as
+        // far below this one as this one fell, would be 1e-12 of it: the bound holds the error
+        // that this leaves, and the residual pass and substitution that would only shrink it are
+        // spared. The rigid floors of a building of 12 storeys under penalties of 1e12 took five
+        // substitutions a solution, each correction some 1e-7 of the energy of the one before.
+        const bool nextNegligible =
+            error && step > 1 &&
+            correction * (correction / previous) <= negligible * negligible * energy;
+        if (!shrinking || correction <= negligible * negligible * energy || nextNegligible) {
             if (error)
                 *error = std::scalbn(std::sqrt(static_cast<long double>(correction)), scale);
             // In double words where each part, taken back by that power, is exact.
