@@ -11191,7 +11191,8 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedByDoubleFactor(const StiffnessFac
         // Where the caller takes the last correction as the error, x stands once the next, as
         // far below this one as this one fell, would be 1e-12 of it: the bound holds the error
         // that this leaves, and the residual pass and substitution that would only shrink it are
-        // spared. The rigid floors of a building of 12 storeys under penalties of 1e12 took five
+        // spared. So too of a step of the shapes, which the modes' judgement weighs after. The
+        // rigid floors of a building of 12 storeys under penalties of 1e12 took five
         // substitutions a solution, each correction some 1e-7 of the energy of the one before.
         const bool nextNegligible =
             error && step > 1 &&
@@ -11807,11 +11808,12 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
 // rigid body held by rigidLink to a column 1e12 times as stiff on springs, whose stiffness the
 // assembled K had eaten, nothing refined the modes, and the first, 40.16920, was refused.
 std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long double>& force,
-                                                         std::vector<long double>* stiffness) {
+                                                         std::vector<long double>* stiffness,
+                                                         long double* error) {
     if (stiffness)
         *stiffness = force;
     if (constraintForces.empty())
-        return solveByK(force);
+        return solveByK(force, error);
     if (!constrainedSolutions) {
         constrainedSolutions.emplace();
         const int r = constraintForces.count();
@@ -11826,7 +11828,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
     const ConstrainedSolutions& solved = *constrainedSolutions;
     if (solved.inverse.empty() || positiveFactor().shift != 0.0)
         return {};
-    std::vector<Quad> z = solveByK(force);
+    std::vector<Quad> z = solveByK(force, error);
     if (z.empty())
         return z;
     refinedWithinConstraints = true;
@@ -12114,7 +12116,10 @@ bool ModeCheck::refineByInverseIteration() {
     // overflowed, and the Ritz pairs came out NaN, which the refusal printed.
     std::vector<long double> stiffness;
     for (std::size_t j = 0; j < forces.size(); ++j) {
-        const std::vector<Quad> z = solveConstrained(forces[j], &stiffness);
+        // A step stands as a solution that takes its last correction as its error: the modes
+        // are judged after it.
+        long double stepError = 0.0L;
+        const std::vector<Quad> z = solveConstrained(forces[j], &stiffness, &stepError);
         if (z.empty())
             return false;
         Quad largest = 0;
