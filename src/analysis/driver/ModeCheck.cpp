@@ -11095,17 +11095,18 @@ bool finiteStep(long double& correction, long double& energy) {
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), x and K·x in double words, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
 // where they shrink each to half the one before at most, and the last is 1e-12 of x in the energy
-// norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where they
-// stop shrinking, the residuals' own round-off is reached: x is taken where the last is 1e-4 of it
-// at most, that correction its error, and the factor refused otherwise. Each residual's entry is
-// a compensated sum of its m products, within γ²ₘ of their magnitudes, γₘ some m·2⁻⁵³ (Ogita,
-// Rump and Oishi), each product within a few units of 2⁻¹⁰⁶ of its own and K's entries within
-// 2⁻¹⁰⁶ of their sums in quadruple precision: some 2⁴⁰ below what extended precision leaves,
-// and the same whatever the processor's long double. Where that is a double, beside penalties of
-// 1e12 holding the rigid floors of a building of 12 storeys, the first solution's corrections
-// stopped shrinking, and the check formed its factor in double words as well. f is taken by a
-// power of 2 that brings its largest entry near 1, and x given back by it, which rounds nothing,
-// so that neither K·x nor its parts leave a double word's range.
+// norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where the
+// caller takes that last as the error, x is taken once the next, at the fall just seen, would be
+// 1e-12 of it. Where they stop shrinking, the residuals' own round-off is reached: x is taken
+// where the last is 1e-4 of it at most, that correction its error, and the factor refused
+// otherwise. Each residual's entry is a compensated sum of its m products, within γ²ₘ of their
+// magnitudes, γₘ some m·2⁻⁵³ (Ogita, Rump and Oishi), each product within a few units of 2⁻¹⁰⁶
+// of its own and K's entries within 2⁻¹⁰⁶ of their sums in quadruple precision: some 2⁴⁰ below
+// what extended precision leaves, and the same whatever the processor's long double. Where that
+// is a double, beside penalties of 1e12 holding the rigid floors of a building of 12 storeys, the
+// first solution's corrections stopped shrinking, and the check formed its factor in double words
+// as well. f is taken by a power of 2 that brings its largest entry near 1, and x given back by
+// it, which rounds nothing, so that neither K·x nor its parts leave a double word's range.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
                                               long double* error, std::vector<DoubleWord>* words) {
