@@ -224,20 +224,24 @@ proc modes {} {
         [checkShareOf tiedFloors {Lagrange 2}] <= 0.0493
     # Under penalties of 1e12 the check's own factor of K in double precision and its count above
     # the second mode in double words, both in a minimum degree order, and the ten solutions by
-    # that factor, each refined in four steps by K's residuals in double words, take most of it.
-    # 58.1 % where those residuals were summed in long double, which valgrind takes as a double:
-    # there the first solution stopped short, and a second factor of K, in double words, was
-    # formed, which the processor itself, of extended precision, never forms.
+    # that factor, each refined by K's residuals in double words, take most of it. 58.1 % where
+    # those residuals were summed in long double, which valgrind takes as a double: there the
+    # first solution stopped short, and a second factor of K, in double words, was formed, which
+    # the processor itself, of extended precision, never forms; 58.5 % where each solution was
+    # refined in four steps, 56.9 % where the eight that weigh a residual, which take the last
+    # correction as their error, and the two steps of inverse iteration stop after three, the
+    # next correction some 1e-28 of the energy.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.265
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.1892
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5852
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5691
     # With beams between the columns' heads, the count above the second mode, in double words,
     # takes some half of the check and the factor of K in double precision a third, their columns
     # eliminated four rows at a time. The ratio rose from 5.13 to 5.155 where the two modes under
-    # Transformation, its denominator, came 1 % cheaper, its own count the same.
+    # Transformation, its denominator, came 1 % cheaper, its own count the same; 5.095 where the
+    # solutions that weigh the residuals stop a step sooner.
     set beamed [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2 1}]
-    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.16
+    show "  with beams, under penalties of 1e12, over them" [ratio $beamed $two] <= 5.0951
 
     puts "A free beam of 400 elements whose every DOF has mass"
     # K held along its three motions that strain nothing bounds the residuals there: its factor

@@ -11139,17 +11139,18 @@ bool finiteStep(long double& correction, long double& energy) {
 // Of the factor in double precision, x = x + (L·D·Lᵀ)⁻¹(f - K·x), x and K·x in double words, from
 // x = 0. The error of x shrinks by what the factor's K is off from K, as the corrections do:
 // where they shrink each to half the one before at most, and the last is 1e-12 of x in the energy
-// norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where they
-// stop shrinking, the residuals' own round-off is reached: x is taken where the last is 1e-4 of it
-// at most, that correction its error, and the factor refused otherwise. Each residual's entry is
-// a compensated sum of its m products, within γ²ₘ of their magnitudes, γₘ some m·2⁻⁵³ (Ogita,
-// Rump and Oishi), each product within a few units of 2⁻¹⁰⁶ of its own and K's entries within
-// 2⁻¹⁰⁶ of their sums in quadruple precision: some 2⁴⁰ below what extended precision leaves,
-// and the same whatever the processor's long double. Where that is a double, beside penalties of
-// 1e12 holding the rigid floors of a building of 12 storeys, the first solution's corrections
-// stopped shrinking, and the check formed its factor in double words as well. f is taken by a
-// power of 2 that brings its largest entry near 1, and x given back by it, which rounds nothing,
-// so that neither K·x nor its parts leave a double word's range.
+// norm, x is K⁻¹f to that, and the corrections not taken sum to less than the last. Where the
+// caller takes that last as the error, x is taken once the next, at the fall just seen, would be
+// 1e-12 of it. Where they stop shrinking, the residuals' own round-off is reached: x is taken
+// where the last is 1e-4 of it at most, that correction its error, and the factor refused
+// otherwise. Each residual's entry is a compensated sum of its m products, within γ²ₘ of their
+// magnitudes, γₘ some m·2⁻⁵³ (Ogita, Rump and Oishi), each product within a few units of 2⁻¹⁰⁶
+// of its own and K's entries within 2⁻¹⁰⁶ of their sums in quadruple precision: some 2⁴⁰ below
+// what extended precision leaves, and the same whatever the processor's long double. Where that
+// is a double, beside penalties of 1e12 holding the rigid floors of a building of 12 storeys, the
+// first solution's corrections stopped shrinking, and the check formed its factor in double words
+// as well. f is taken by a power of 2 that brings its largest entry near 1, and x given back by
+// it, which rounds nothing, so that neither K·x nor its parts leave a double word's range.
 std::vector<ModeCheck::Quad> ModeCheck::solve(const StiffnessFactor& factor,
                                               const std::vector<long double>& force,
                                               long double* error, std::vector<DoubleWord>* words) {
@@ -11232,7 +11233,16 @@ std::vector<ModeCheck::Quad> ModeCheck::refinedByDoubleFactor(const StiffnessFac
         const bool shrinking = step == 0 || correction <= contraction * contraction * previous;
         if (step > 0 && !shrinking && !(shrank && correction <= enough * enough * energy))
             return {};
-        if (!shrinking || correction <= negligible * negligible * energy) {
+        // Where the caller takes the last correction as the error, x stands once the next, as
+        // far below this one as this one fell, would be 1e-12 of it: the bound holds the error
+        // that this leaves, and the residual pass and substitution that would only shrink it are
+        // spared. So too of a step of the shapes, which the modes' judgement weighs after. The
+        // rigid floors of a building of 12 storeys under penalties of 1e12 took five
+        // substitutions a solution, each correction some 1e-7 of the energy of the one before.
+        const bool nextNegligible =
+            error && step > 1 &&
+            correction * (correction / previous) <= negligible * negligible * energy;
+        if (!shrinking || correction <= negligible * negligible * energy || nextNegligible) {
             if (error)
                 *error = std::scalbn(std::sqrt(static_cast<long double>(correction)), scale);
             // In double words where each part, taken back by that power, is exact.
@@ -11843,11 +11853,12 @@ std::pair<long double, int> ModeCheck::inverseEnergy(const std::vector<long doub
 // rigid body held by rigidLink to a column 1e12 times as stiff on springs, whose stiffness the
 // assembled K had eaten, nothing refined the modes, and the first, 40.16920, was refused.
 std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long double>& force,
-                                                         std::vector<long double>* stiffness) {
+                                                         std::vector<long double>* stiffness,
+                                                         long double* error) {
     if (stiffness)
         *stiffness = force;
     if (constraintForces.empty())
-        return solveByK(force);
+        return solveByK(force, error);
     if (!constrainedSolutions) {
         constrainedSolutions.emplace();
         const int r = constraintForces.count();
@@ -11862,7 +11873,7 @@ std::vector<ModeCheck::Quad> ModeCheck::solveConstrained(const std::vector<long 
     const ConstrainedSolutions& solved = *constrainedSolutions;
     if (solved.inverse.empty() || positiveFactor().shift != 0.0)
         return {};
-    std::vector<Quad> z = solveByK(force);
+    std::vector<Quad> z = solveByK(force, error);
     if (z.empty())
         return z;
     refinedWithinConstraints = true;
@@ -12150,7 +12161,10 @@ bool ModeCheck::refineByInverseIteration() {
     // overflowed, and the Ritz pairs came out NaN, which the refusal printed.
     std::vector<long double> stiffness;
     for (std::size_t j = 0; j < forces.size(); ++j) {
-        const std::vector<Quad> z = solveConstrained(forces[j], &stiffness);
+        // A step stands as a solution that takes its last correction as its error: the modes
+        // are judged after it.
+        long double stepError = 0.0L;
+        const std::vector<Quad> z = solveConstrained(forces[j], &stiffness, &stepError);
         if (z.empty())
             return false;
         Quad largest = 0;

@@ -1209,9 +1209,11 @@ private:
     /// `solveByK` within the motions that the Lagrange multipliers' constraints allow: the
     /// solution z of K·z + Q·ν = f, Qᵀ·z = 0, Q the constraints' forces, and f - Q·ν, what K·z is,
     /// in `stiffness` where given. As `solveByK` without multipliers; none where the factor is of
-    /// K - σ·M or the constraints are too many.
+    /// K - σ·M or the constraints are too many. Where `error` is given, as of a step of the
+    /// shapes, the refinement's last correction, in the norm of K, is there.
     std::vector<Quad> solveConstrained(const std::vector<long double>& force,
-                                       std::vector<long double>* stiffness = nullptr);
+                                       std::vector<long double>* stiffness = nullptr,
+                                       long double* error = nullptr);
     /// Of the count `below` of K + α·CᵀC - σ·M, the eigenvalues of K - σ·M below σ within the
     /// motions that the Lagrange multipliers' constraints allow; none where it cannot be told.
     std::optional<int> constrainedCount(const StiffnessFactor& below);
