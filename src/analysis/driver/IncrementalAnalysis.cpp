@@ -3062,8 +3062,12 @@ bool IncrementalAnalysis::reportMissedInRigidLimit(const Vector& eigenvalues, co
         // columns: each column is an axis that it holds, and what it holds otherwise than as a
         // tie is held still below. Held still, the DOFs of equalDOF's penalty of 1e50 that ate a
         // bar of 1e9 to a mass of 5e5 left no motion of the tied pair, and the lowest mode found,
-        // 1.237437e+15, passed with success for 1999.993.
-        if (!bar && generalized && element.isConstraint()) {
+        // 1.237437e+15, passed with success for 1999.993. So of the standard problem: held still,
+        // the floor that rigidDiaphragm's penalties of 1e100 tie left no sway of a storey on
+        // springs, and its lowest two modes came out 7171.663 7665.781 with success for 997.6315
+        // 1004.220; the pair that equalDOF ties beside a soft bar of 1e-6, 3.333333e-07 for
+        // 5.113635e-08.
+        if (!bar && element.isConstraint()) {
             for (int c = 0; c < count; ++c)
                 addUnitAxis(
                     id, count, [](int) { return true; }, [&](int a) { return tangent(a, c); });

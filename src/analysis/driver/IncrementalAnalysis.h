@@ -263,8 +263,8 @@ private:
     /// multipliers' constraints kept and the DOFs that other stiff parts and penalties hold held
     /// still, those parts left out, has more eigenvalues below the highest found than were found.
     /// Of the standard problem, without `generalized`, its masses are those of the unit M, each
-    /// penalty holds its constraint as a stiff bar holds its axis, or holds its DOFs still where it
-    /// constrains more than one combination of them, and the count is made below each mode found.
+    /// penalty holds its constraint as a stiff bar holds its axis, each combination of its DOFs
+    /// that it constrains one axis, and the count is made below each mode found.
     bool reportMissedInRigidLimit(const Vector& eigenvalues, const char* caller,
                                   double rigidFrom = std::numeric_limits<double>::infinity(),
                                   bool generalized = true);

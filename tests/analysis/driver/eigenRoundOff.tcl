@@ -7614,6 +7614,82 @@ scenario "the lowest modes beside a tie's penalty that ate a stiffness are count
     }
 }
 
+# A lattice of two rows of five nodes 2 apart and 3 high, whose node 3 equalDOF ties to node 6 in
+# both directions; node 2 fixed, node 5 held vertically. Bars from a soft one of 1e-6 at node 3,
+# beside the tie, to one of 1e30 along the bottom; no masses: of the standard problem.
+proc latticeOnSoftTiedBar {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {node x y} {1 0 0  2 2 0  3 4 0  4 6 0  5 8 0  6 0 3  7 2 3  8 4 3  9 6 3  10 8 3} {
+        node $node $x $y
+    }
+    set e 0
+    foreach {i j k} {1 6 1e3  2 7 1e3  3 8 1  4 9 1e9  5 10 1e-6  1 2 1e14  6 7 1  6 2 100
+        2 3 1e-6  7 8 1e3  3 4 1e3  8 9 100  4 5 1e30  9 10 1  9 5 1e3} {
+        uniaxialMaterial Elastic [incr e] $k
+        element truss $e $i $j 1 $e
+    }
+    fix 2 1 1
+    fix 5 0 1
+    equalDOF 6 3 1 2
+}
+
+# A storey of four columns 7.5 apart and 4 high on springs from fixed bases, beams between their
+# tops, the floor tied by rigidDiaphragm to a master node at its centre; no masses: of the
+# standard problem.
+proc floorOnSprings {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    geomTransf Linear 3 -1 0 1
+    set m 0
+    foreach {base x y} {1 0 0  2 7.5 0  3 0 7.5  4 7.5 7.5} {
+        node $base $x $y 0
+        node [expr {$base + 4}] $x $y 4
+        node [expr {$base + 10}] $x $y 0
+        fix [expr {$base + 10}] 1 1 1 1 1 1
+        set springs {}
+        foreach k {2531.25 2531.25 450000 13500 13500 2194.5} {
+            uniaxialMaterial Elastic [incr m] $k
+            lappend springs $m
+        }
+        element zeroLength [expr {$base + 20}] [expr {$base + 10}] $base -mat {*}$springs \
+            -dir 1 2 3 4 5 6
+        element elasticBeamColumn $base $base [expr {$base + 4}] 0.09 2e8 7.7e7 1.14e-3 6.75e-4 \
+            6.75e-4 1
+    }
+    set e 4
+    foreach {i j transformation} {5 6 2  7 8 2  5 7 3  6 8 3} {
+        element elasticBeamColumn [incr e] $i $j 0.18 2e8 7.7e7 3.7e-3 5.4e-3 1.35e-3 \
+            $transformation
+    }
+    node 9 3.75 3.75 4
+    fix 9 0 0 1 1 1 0
+    rigidDiaphragm 3 9 5 6 7 8
+}
+
+scenario "the standard problem's lowest modes beside a penalty's tie are counted with the tie held" {
+    # The tie's penalties of 1e100 ate the soft bar at node 3 and the columns' sway at the floor,
+    # and the banded standard solver's lowest modes, which leave those out, passed with success:
+    # the lattice's 3.333333e-07, node 10 on its bar of 1e-6, the floor's 7171.663 7665.781, its
+    # modes that do not sway. Counted with the tied DOFs held as one, not still, the model holds
+    # modes below them. Eigenvalues by 40 and 143 digits.
+    foreach {model numModes expected} {
+        latticeOnSoftTiedBar 1 5.11363540592e-08
+        floorOnSprings 2 {997.631468006 1004.21960559}
+    } {
+        foreach system {SparseSYM FullGeneral BandGeneral} {
+            $model
+            constraints Penalty 1e100 1e100
+            numberer RCM
+            system $system
+            rightOrRefused [list eigen -symmBandLapack -standard $numModes] $expected \
+                "mode 1 of SymBandEigenSOE was missed: * round-off has eaten the stiffness at node *"
+        }
+    }
+}
+
 # A bar of 20 from the support to a joint of mass 3 at node 2, tied by equalDOF to node 3 (a mass
 # of 1e3), whence a bar of 2e30 to node 4 (0.1) and one of 0.02 to a mass of 3 at node 5. The
 # lowest mode swings node 5 while the heavy tied part gives on the bar of 20.
