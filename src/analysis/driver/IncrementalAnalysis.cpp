@@ -1162,7 +1162,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // modes of 0 were found, and none below: beside a bar of 1e100 on a support's penalty of
         // 1e12, a chain whose far part a bar of no stiffness left free gave 0 99.99999999 right,
         // and was refused on every system for its 0.
-        const auto countedBesideBars = [this](ModeCheck& modes) {
+        const auto countedBesideBars = [this, generalized](ModeCheck& modes) {
             constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
             constexpr double zeroShare = 1e-6, digitsGiven = 1e-7;
             const Vector& values = modes.getEigenvalues();
@@ -1188,33 +1188,52 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             }
             if (!(highest > 0.0))
                 return false;
+            const auto foundBelow = [&](double level) {
+                int below = 0;
+                for (int j = 0; j < values.Size(); ++j)
+                    below += values(j) < level ? 1 : 0;
+                return below;
+            };
+            const auto countedAt = [&](double level) {
+                const std::optional<int> counted = modes.countBelowBesideStiffBarsWeighed(level);
+                return counted && *counted == foundBelow(level);
+            };
+            // At the highest mode a bar held apart may be no stiffer than σ·M, and no count
+            // with it held apart forms there: beside a bar of 1e50 that ate the bars of 1e17 and
+            // 1e3 at its ends, a free chain's four modes, 0 1e+11 1e+25 2e+50, were refused on
+            // every system for their highest. Where the solution found every finite eigenvalue,
+            // and a count just above the mode below it proves all but one below that, the one
+            // left lies above, and the highest mode, alone beyond it, is its bound.
+            const auto highestAloneAbove = [&] {
+                const std::optional<int> numFinite = finiteEigenvalues(modes, generalized);
+                if (!numFinite || *numFinite != values.Size() ||
+                    foundBelow(highest) + 1 != values.Size())
+                    return false;
+                double below = 0.0;
+                for (int j = 0; j < values.Size(); ++j)
+                    if (values(j) < highest)
+                        below = std::max(below, values(j));
+                const double level = below > 0.0 ? below * (1.0 + digitsGiven) : zeroShare * lowest;
+                return highest * (1.0 - digitsGiven) > level && countedAt(level);
+            };
             // Beside such a mode the bounds of the others were not enough: a free chain beside
             // bars of 1e50 under a tie's penalty of 1e50 gave 155.5626 for 155.4958 that way. The
             // counts just below and above each mode above 0 take it to the digits given.
             if (zeros > 0) {
-                const auto foundBelow = [&](double level) {
-                    int below = 0;
-                    for (int j = 0; j < values.Size(); ++j)
-                        below += values(j) < level ? 1 : 0;
-                    return below;
-                };
-                const auto countedAt = [&](double level) {
-                    const std::optional<int> counted =
-                        modes.countBelowBesideStiffBarsWeighed(level);
-                    return counted && *counted == foundBelow(level);
-                };
                 if (!countedAt(-zeroShare * lowest) || !countedAt(zeroShare * lowest))
                     return false;
                 for (int j = 0; j < values.Size(); ++j)
-                    if (values(j) > 0.0 && (!countedAt(values(j) * (1.0 - digitsGiven)) ||
-                                            !countedAt(values(j) * (1.0 + digitsGiven))))
+                    if (values(j) > 0.0 &&
+                        (!countedAt(values(j) * (1.0 - digitsGiven)) ||
+                         !countedAt(values(j) * (1.0 + digitsGiven))) &&
+                        (values(j) != highest || !highestAloneAbove()))
                         return false;
             }
             for (const double margin : margins)
                 if (const std::optional<int> counted =
                         modes.countBelowBesideStiffBarsWeighed(highest * (1.0 + margin)))
                     return *counted == values.Size();
-            return false;
+            return highestAloneAbove();
         };
         // Refused by both, the lowest modes are judged once more with each joint without mass
         // that only the bars held apart stiffen placed after their rows, where the factor of the
@@ -1786,6 +1805,41 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
                " that tells so. Tie such nodes with constraints Transformation, or keep the "
                "penalties smaller\n");
     return false;
+}
+
+// M diagonal, the pencil has an eigenvalue for each equation with mass where K over those without
+// is definite, and it is where each of them has a stiffness of its own and no element joins two
+// of them: (K - λ·M)·x = 0 gives their motion by the others', and the rest is definite.
+std::optional<int> IncrementalAnalysis::finiteEigenvalues(ModeCheck& modes, bool generalized) {
+    const int n = theAnalysisModel.getNumEqn();
+    if (!generalized)
+        return n;
+    if (!modes.massIsDiagonal())
+        return std::nullopt;
+    std::vector<bool> massless(n, false);
+    int withMass = 0;
+    for (int equation = 0; equation < n; ++equation) {
+        const double mass = stiffnessRoundOff.massAt(equation);
+        if (mass > 0.0) {
+            ++withMass;
+            continue;
+        }
+        if (mass != 0.0 || !(stiffnessRoundOff.diagonalAt(equation) > 0.0))
+            return std::nullopt;
+        massless[equation] = true;
+    }
+    if (withMass == n)
+        return n;
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const ID& id = element.getID();
+        int onMassless = 0;
+        for (int i = 0; i < id.Size(); ++i)
+            if (id(i) >= 0 && id(i) < n && massless[id(i)])
+                ++onMassless;
+        if (onMassless > 1)
+            return std::nullopt;
+    }
+    return withMass;
 }
 
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside

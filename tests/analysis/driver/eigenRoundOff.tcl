@@ -11417,3 +11417,29 @@ scenario "the twist of a building under penalties of 1e20 on its rigid floors is
         modesUnder {Penalty 1e20 1e20} $numberer $system $call $expected
     }
 }
+
+scenario "a free chain's highest mode, its stiff bar's own, is counted by the finite eigenvalues" {
+    # Bars of 1e17, 1e50 and 1e3, masses of 1e-8 at the ends and 1 between: the bar of 1e50 eats
+    # the others at its ends. Held apart it bounds every mode, but no count with it held apart
+    # forms at its own eigenvalue, and the four modes, right, were refused on every system.
+    foreach {numberer system} {Plain BandGeneral RCM FullGeneral AMD UmfPack} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        foreach node {1 2 3 4} mass {1e-8 1 1 1e-8} {
+            node $node [expr {$node - 1.0}]
+            mass $node $mass
+        }
+        foreach bar {1 2 3} stiffness {1e17 1e50 1e3} {
+            uniaxialMaterial Elastic $bar $stiffness
+            element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
+        }
+        constraints Plain
+        numberer $numberer
+        system $system
+        set values [eigen -fullGenLapack 4]
+        holds {abs([lindex $values 0]) < 1e-9 * [lindex $values 1]}
+        foreach value [lrange $values 1 end] expected {1.000000005e11 1.000000005e25 2e50} {
+            near $value $expected 1e-7
+        }
+    }
+}
