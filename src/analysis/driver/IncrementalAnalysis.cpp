@@ -1808,36 +1808,60 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
 }
 
 // M diagonal, the pencil has an eigenvalue for each equation with mass where K over those without
-// is definite, and it is where each of them has a stiffness of its own and no element joins two
-// of them: (K - λ·M)·x = 0 gives their motion by the others', and the rest is definite.
+// is definite: (K - λ·M)·x = 0 gives their motion by the others', and the rest is definite. K over
+// them is summed from the tangents in extended precision and factored by Cholesky, each pivot
+// kept above a share of its diagonal far beyond the round-off of those sums.
 std::optional<int> IncrementalAnalysis::finiteEigenvalues(ModeCheck& modes, bool generalized) {
+    constexpr int largestMassless = 200;
+    constexpr long double pivotShare = 1e-10L;
     const int n = theAnalysisModel.getNumEqn();
     if (!generalized)
         return n;
     if (!modes.massIsDiagonal())
         return std::nullopt;
-    std::vector<bool> massless(n, false);
-    int withMass = 0;
+    std::vector<int> place(n, -1);
+    int withMass = 0, numMassless = 0;
     for (int equation = 0; equation < n; ++equation) {
         const double mass = stiffnessRoundOff.massAt(equation);
         if (mass > 0.0) {
             ++withMass;
             continue;
         }
-        if (mass != 0.0 || !(stiffnessRoundOff.diagonalAt(equation) > 0.0))
+        if (mass != 0.0 || numMassless == largestMassless)
             return std::nullopt;
-        massless[equation] = true;
+        place[equation] = numMassless++;
     }
-    if (withMass == n)
+    if (numMassless == 0)
         return n;
+    const auto m = static_cast<std::size_t>(numMassless);
+    std::vector<long double> k(m * m, 0.0L);
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         const ID& id = element.getID();
-        int onMassless = 0;
-        for (int i = 0; i < id.Size(); ++i)
-            if (id(i) >= 0 && id(i) < n && massless[id(i)])
-                ++onMassless;
-        if (onMassless > 1)
+        const Matrix& tangent = stiffnessOf(element);
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < size; ++a) {
+            if (id(a) < 0 || id(a) >= n || place[id(a)] < 0)
+                continue;
+            for (int b = 0; b < size; ++b)
+                if (id(b) >= 0 && id(b) < n && place[id(b)] >= 0)
+                    k[static_cast<std::size_t>(place[id(a)]) * m + place[id(b)]] += tangent(a, b);
+        }
+    }
+    for (std::size_t j = 0; j < m; ++j) {
+        const long double diagonal = k[j * m + j];
+        long double pivot = diagonal;
+        for (std::size_t p = 0; p < j; ++p)
+            pivot -= k[j * m + p] * k[j * m + p];
+        if (!(diagonal > 0.0L) || !(pivot > pivotShare * diagonal))
             return std::nullopt;
+        const long double root = std::sqrt(pivot);
+        k[j * m + j] = root;
+        for (std::size_t i = j + 1; i < m; ++i) {
+            long double entry = k[i * m + j];
+            for (std::size_t p = 0; p < j; ++p)
+                entry -= k[i * m + p] * k[j * m + p];
+            k[i * m + j] = entry / root;
+        }
     }
     return withMass;
 }

@@ -189,7 +189,7 @@ private:
     /// the round-off leaves three digits, as the rigid-body modes of a free model are, and dropped.
     bool checkStiffnessKept(int numModes, bool generalized, bool findSmallest);
     /// The number of finite eigenvalues of the assembled pencil, where its M is diagonal and K is
-    /// definite over the equations without mass, each on its own; none where that is not so.
+    /// definite over the equations without mass; none where that is not so or not proved.
     std::optional<int> finiteEigenvalues(ModeCheck& modes, bool generalized);
     /// Judges the first `numModes` of the `numFound` modes solved for, the lowest or, without
     /// `findSmallest`, the highest. Where the round-off of the penalties can move one, `keptFound`
