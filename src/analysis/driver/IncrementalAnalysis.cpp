@@ -1245,7 +1245,7 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // modes of 0 were found, and none below: beside a bar of 1e100 on a support's penalty of
         // 1e12, a chain whose far part a bar of no stiffness left free gave 0 99.99999999 right,
         // and was refused on every system for its 0.
-        const auto countedBesideBars = [this](ModeCheck& modes) {
+        const auto countedBesideBars = [this, generalized](ModeCheck& modes) {
             constexpr double margins[] = {1e-6, 1e-5, 1e-4, 1e-3};
             constexpr double zeroShare = 1e-6, digitsGiven = 1e-7;
             const Vector& values = modes.getEigenvalues();
@@ -1271,33 +1271,52 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
             }
             if (!(highest > 0.0))
                 return false;
+            const auto foundBelow = [&](double level) {
+                int below = 0;
+                for (int j = 0; j < values.Size(); ++j)
+                    below += values(j) < level ? 1 : 0;
+                return below;
+            };
+            const auto countedAt = [&](double level) {
+                const std::optional<int> counted = modes.countBelowBesideStiffBarsWeighed(level);
+                return counted && *counted == foundBelow(level);
+            };
+            // At the highest mode a bar held apart may be no stiffer than σ·M, and no count
+            // with it held apart forms there: beside a bar of 1e50 that ate the bars of 1e17 and
+            // 1e3 at its ends, a free chain's four modes, 0 1e+11 1e+25 2e+50, were refused on
+            // every system for their highest. Where the solution found every finite eigenvalue,
+            // and a count just above the mode below it proves all but one below that, the one
+            // left lies above, and the highest mode, alone beyond it, is its bound.
+            const auto highestAloneAbove = [&] {
+                const std::optional<int> numFinite = finiteEigenvalues(modes, generalized);
+                if (!numFinite || *numFinite != values.Size() ||
+                    foundBelow(highest) + 1 != values.Size())
+                    return false;
+                double below = 0.0;
+                for (int j = 0; j < values.Size(); ++j)
+                    if (values(j) < highest)
+                        below = std::max(below, values(j));
+                const double level = below > 0.0 ? below * (1.0 + digitsGiven) : zeroShare * lowest;
+                return highest * (1.0 - digitsGiven) > level && countedAt(level);
+            };
             // Beside such a mode the bounds of the others were not enough: a free chain beside
             // bars of 1e50 under a tie's penalty of 1e50 gave 155.5626 for 155.4958 that way. The
             // counts just below and above each mode above 0 take it to the digits given.
             if (zeros > 0) {
-                const auto foundBelow = [&](double level) {
-                    int below = 0;
-                    for (int j = 0; j < values.Size(); ++j)
-                        below += values(j) < level ? 1 : 0;
-                    return below;
-                };
-                const auto countedAt = [&](double level) {
-                    const std::optional<int> counted =
-                        modes.countBelowBesideStiffBarsWeighed(level);
-                    return counted && *counted == foundBelow(level);
-                };
                 if (!countedAt(-zeroShare * lowest) || !countedAt(zeroShare * lowest))
                     return false;
                 for (int j = 0; j < values.Size(); ++j)
-                    if (values(j) > 0.0 && (!countedAt(values(j) * (1.0 - digitsGiven)) ||
-                                            !countedAt(values(j) * (1.0 + digitsGiven))))
+                    if (values(j) > 0.0 &&
+                        (!countedAt(values(j) * (1.0 - digitsGiven)) ||
+                         !countedAt(values(j) * (1.0 + digitsGiven))) &&
+                        (values(j) != highest || !highestAloneAbove()))
                         return false;
             }
             for (const double margin : margins)
                 if (const std::optional<int> counted =
                         modes.countBelowBesideStiffBarsWeighed(highest * (1.0 + margin)))
                     return *counted == values.Size();
-            return false;
+            return highestAloneAbove();
         };
         // Refused by both, the lowest modes are judged once more with each joint without mass
         // that only the bars held apart stiffen placed after their rows, where the factor of the
@@ -1870,6 +1889,65 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized, boo
                " that tells so. Tie such nodes with constraints Transformation, or keep the "
                "penalties smaller\n");
     return false;
+}
+
+// M diagonal, the pencil has an eigenvalue for each equation with mass where K over those without
+// is definite: (K - λ·M)·x = 0 gives their motion by the others', and the rest is definite. K over
+// them is summed from the tangents in extended precision and factored by Cholesky, each pivot
+// kept above a share of its diagonal far beyond the round-off of those sums.
+std::optional<int> IncrementalAnalysis::finiteEigenvalues(ModeCheck& modes, bool generalized) {
+    constexpr int largestMassless = 200;
+    constexpr long double pivotShare = 1e-10L;
+    const int n = theAnalysisModel.getNumEqn();
+    if (!generalized)
+        return n;
+    if (!modes.massIsDiagonal())
+        return std::nullopt;
+    std::vector<int> place(n, -1);
+    int withMass = 0, numMassless = 0;
+    for (int equation = 0; equation < n; ++equation) {
+        const double mass = stiffnessRoundOff.massAt(equation);
+        if (mass > 0.0) {
+            ++withMass;
+            continue;
+        }
+        if (mass != 0.0 || numMassless == largestMassless)
+            return std::nullopt;
+        place[equation] = numMassless++;
+    }
+    if (numMassless == 0)
+        return n;
+    const auto m = static_cast<std::size_t>(numMassless);
+    std::vector<long double> k(m * m, 0.0L);
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        const ID& id = element.getID();
+        const Matrix& tangent = stiffnessOf(element);
+        const int size = std::min({id.Size(), tangent.noRows(), tangent.noCols()});
+        for (int a = 0; a < size; ++a) {
+            if (id(a) < 0 || id(a) >= n || place[id(a)] < 0)
+                continue;
+            for (int b = 0; b < size; ++b)
+                if (id(b) >= 0 && id(b) < n && place[id(b)] >= 0)
+                    k[static_cast<std::size_t>(place[id(a)]) * m + place[id(b)]] += tangent(a, b);
+        }
+    }
+    for (std::size_t j = 0; j < m; ++j) {
+        const long double diagonal = k[j * m + j];
+        long double pivot = diagonal;
+        for (std::size_t p = 0; p < j; ++p)
+            pivot -= k[j * m + p] * k[j * m + p];
+        if (!(diagonal > 0.0L) || !(pivot > pivotShare * diagonal))
+            return std::nullopt;
+        const long double root = std::sqrt(pivot);
+        k[j * m + j] = root;
+        for (std::size_t i = j + 1; i < m; ++i) {
+            long double entry = k[i * m + j];
+            for (std::size_t p = 0; p < j; ++p)
+                entry -= k[i * m + p] * k[j * m + p];
+            k[i * m + j] = entry / root;
+        }
+    }
+    return withMass;
 }
 
 // The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside

@@ -190,6 +190,9 @@ private:
     /// for, the modes beyond them are solved for as well, to judge it beside the lowest mode that
     /// the round-off leaves three digits, as the rigid-body modes of a free model are, and dropped.
     bool checkStiffnessKept(int numModes, bool generalized, bool findSmallest);
+    /// The number of finite eigenvalues of the assembled pencil, where its M is diagonal and K is
+    /// definite over the equations without mass; none where that is not so or not proved.
+    std::optional<int> finiteEigenvalues(ModeCheck& modes, bool generalized);
     /// Judges the first `numModes` of the `numFound` modes solved for, the lowest or, without
     /// `findSmallest`, the highest. Where the round-off of the penalties can move one, `keptFound`
     /// is the lowest of those found that it leaves three digits, beside which a mode 0 to within

@@ -1581,7 +1581,7 @@ public:
 
     void startRequest() override {
         theSOE->balancingTaken = theSOE->keptBeside = theSOE->keptBesideTaken = false;
-        theSOE->everySupport = theSOE->everySupportTaken = false;
+        theSOE->everySupport = theSOE->everySupportTaken = theSOE->gradedTaken = false;
     }
 
 private:
@@ -2372,12 +2372,25 @@ bool FullGenEigenSOE::solveRefusedLowestAnew() {
     // sums, and its share on the difference of a softer part joined to its body later eats that
     // part. Beside a bar of 1e100 on a support's penalty of 1e50, a chain's lowest mode, 1.001,
     // came out -1.44e+81 and -4.99e-10 by every route.
+    // Refused by all of those too, or with no stiff pair to open them, the whole is solved graded
+    // once, as the highest modes refused are first: a support's bar of 1e300 under a mass of 5e7
+    // is no pair, and beside it the first solution gave a chain's lowest mode, 0.0477971, as
+    // -1.06e+270, where the graded order keeps it.
+    const auto gradedAnew = [&] {
+        if (gradedTaken)
+            return false;
+        gradedTaken = graded = true;
+        apart = apartAlone = asBodies = everySupport = false;
+        givenKept = scaledGraded = angled = comparableBodies = false;
+        apartAnyGap = apartBelowRoundOff = alikeApart = false;
+        return true;
+    };
     const auto everySupportAnew = [&] {
         if (everySupportTaken)
-            return false;
+            return gradedAnew();
         const std::vector<StiffPair> pairs = stiffPairs(true);
         if (pairs.empty() || everySupportOn(pairs).empty())
-            return false;
+            return gradedAnew();
         everySupport = everySupportTaken = true;
         apart = apartAlone = asBodies = graded = true;
         givenKept = scaledGraded = angled = comparableBodies = false;

@@ -167,6 +167,9 @@ private:
     /// first among its parts, whether or not the sums stay graded so, and whether a solution of
     /// this request took them so already, which is done once, after the others.
     bool everySupport = false, everySupportTaken = false;
+    /// Whether a solution of this request took the graded route alone for the lowest modes,
+    /// which is done once, last of all.
+    bool gradedTaken = false;
     /// Whether the last solution left the DOFs without mass to the general solution, their
     /// stiffness singular to round-off, and whether the next condenses them over the motions that
     /// stiffness holds.

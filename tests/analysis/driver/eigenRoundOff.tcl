@@ -11673,3 +11673,40 @@ scenario "the twist of a building under penalties of 1e20 on its rigid floors is
         modesUnder {Penalty 1e20 1e20} $numberer $system $call $expected
     }
 }
+
+scenario "a free chain's highest mode, its stiff bar's own, is counted by the finite eigenvalues" {
+    # A bar of 1e50 eats the bars of 1e17 and 1e3 at its ends; a bar of 1e200 on two nodes of 1e8
+    # the bars of 100 and 1e3 beside it, two joints without mass at the other end. Held apart the
+    # stiff bar bounds every mode, but no count with it held apart forms at its own eigenvalue,
+    # and the modes, right, were refused on every system. Each case: the masses of the nodes, a
+    # bar's nodes and stiffness, and the modes above the first, 0.
+    set cases {
+        {1e-8 1 1 1e-8} {1 2 1e17  2 3 1e50  3 4 1e3} {1.000000005e11 1.000000005e25 2e50}
+        {0 0 100000000.5 0.5 1e8} {1 2 1  2 3 1e3  3 4 100  4 5 1e3  3 5 1e200}
+            {2200.0000055 9.999999975e191}
+    }
+    foreach {masses bars expected} $cases {
+        foreach {numberer system} {Plain BandGeneral RCM FullGeneral AMD UmfPack} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            set node 0
+            foreach mass $masses {
+                node [incr node] [expr {$node - 1.0}]
+                mass $node $mass
+            }
+            set bar 0
+            foreach {from to stiffness} $bars {
+                uniaxialMaterial Elastic [incr bar] $stiffness
+                element truss $bar $from $to 1.0 $bar
+            }
+            constraints Plain
+            numberer $numberer
+            system $system
+            set values [eigen -fullGenLapack [expr {[llength $expected] + 1}]]
+            holds {abs([lindex $values 0]) < 1e-9 * [lindex $values 1]}
+            foreach value [lrange $values 1 end] mode $expected {
+                near $value $mode 1e-7
+            }
+        }
+    }
+}

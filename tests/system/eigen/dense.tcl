@@ -458,6 +458,37 @@ scenario "the banded standard solver gives the highest modes beside a bar of 1e3
     }
 }
 
+# A mass of 5e7 at node 1 on a bar of 1e300 to its support at node 2, from which bars of 1, 1e3 and
+# 100 lead on to node 5, tied back to node 1 by equalDOF; masses of 1500.5 and 500 at nodes 3 and 4.
+proc massOnBarOf1e300 {numberer} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach tag {1 2 3 4 5} {
+        node $tag [expr {$tag - 1.0}]
+    }
+    fix 2 1
+    foreach tag {1 2 3 4} stiffness {1e300 1 1e3 100} {
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    mass 1 5e7
+    mass 3 1500.5
+    mass 4 500
+    equalDOF 1 5 1
+    constraints Transformation
+    numberer $numberer
+    system BandSPD
+}
+
+scenario "the dense solver keeps the lowest modes beside a mass on a bar of 1e300 to its support" {
+    # Numbered so that the stiff coordinate does not come last, the first solution's lowest mode
+    # came out -1.06e270, no stiff pair was there to hold apart, and the call was refused.
+    foreach numberer {Plain RCM AMD} {
+        massOnBarOf1e300 $numberer
+        near [eigen -fullGenLapack 3] {0.0477971198439 2.81931384317 2e292} 1e-8
+    }
+}
+
 # A lattice of two rows of five nodes pinned at node 1, bars of 100 but for one of 1e30 at the
 # support and two of 1e9, and a pendulum on bars of 1e6 and 1 from node 10 to node 5 whose two
 # nodes equalDOF ties, numbered by `numberer`.
