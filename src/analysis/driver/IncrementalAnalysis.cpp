@@ -1042,8 +1042,19 @@ bool IncrementalAnalysis::findHighestByCounts(int numModes, bool generalized, bo
     std::vector<double> within;
     {
         ModeCheck counted(theAnalysisModel, *theEigenSOE, generalized, findSmallest);
-        if (!counted.countedHighestModes(numModes, std::move(solvedHighest), values, found,
-                                         stretches, within))
+        // Where no route solved the model's values, those that the counts place: beside
+        // penalties of 1e100 on a chain's support whose bars of 1e300 hold a joint without
+        // mass, every solution gave the highest mode some 2e292, of round-off, for 1e100.
+        const auto provenOf = [&](std::vector<double> solved) {
+            values = Vector();
+            found = Matrix();
+            stretches.clear();
+            within.clear();
+            return counted.countedHighestModes(numModes, std::move(solved), values, found,
+                                               stretches, within);
+        };
+        if (!provenOf(std::move(solvedHighest)) &&
+            !provenOf(counted.highestPlacedByCounts(numModes)))
             return false;
     }
     solvedHighest.clear();

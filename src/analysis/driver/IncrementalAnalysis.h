@@ -160,9 +160,9 @@ private:
     /// multiplier ties. The model's modes are those of the softened model exactly.
     bool findModesWithIdleBarsSoftened(int numModes, bool generalized, bool findSmallest,
                                        Vector& eigenvalues, Matrix& shapes);
-    /// Last, where every route refused the highest modes: the values that the routes solved, each
-    /// proven or dropped by the counts about it, with shapes of their own, checked as any
-    /// solution's; false where that does not give them.
+    /// Last, where every route refused the highest modes: the values that the routes solved, or
+    /// else those that the counts place, each proven or dropped by the counts about it, with
+    /// shapes of their own, checked as any solution's; false where that does not give them.
     bool findHighestByCounts(int numModes, bool generalized, bool findSmallest, Vector& eigenvalues,
                              Matrix& shapes);
     bool findModesFactoredInDouble(std::unique_ptr<LinearSOE> system, int numModes,

@@ -7405,6 +7405,74 @@ bool ModeCheck::countedHighestModes(int numModes, std::vector<double> solved, Ve
     return true;
 }
 
+std::vector<double> ModeCheck::highestPlacedByCounts(int numModes) {
+    constexpr int mostEquations = 200;
+    const int n = theModel.getNumEqn();
+    if (lowest || n <= 0 || n > mostEquations || numModes <= 0)
+        return {};
+    multipliers = knownMultipliers ? *knownMultipliers : multiplierEquations(theModel);
+    if (multipliers.Size() > 0)
+        return {};
+    shapes.resize(n, 1);
+    shapes.Zero();
+    if (!massIsDiagonal())
+        return {};
+    const Vector massDiagonal = heldDiagonalOfMass();
+    if (massDiagonal.Size() != n)
+        return {};
+    int finite = 0;
+    for (int k = 0; k < n; ++k)
+        finite += massDiagonal(k) > 0.0 ? 1 : 0;
+    if (numModes > finite)
+        return {};
+    // The counts at powers of ten, from the top down to one below every value sought: each
+    // value is bracketed by the two powers about it whose counts form.
+    constexpr int lowestPower = -300, highestPower = 306, powerStep = 3;
+    std::vector<std::pair<int, int>> atPowers; // power, count; descending
+    for (int power = highestPower; power >= lowestPower; power -= powerStep) {
+        const std::optional<int> counted = countBelowBesideStiffBars(std::pow(10.0, power));
+        if (!counted)
+            continue;
+        if (atPowers.empty() && *counted != finite)
+            return {};
+        atPowers.emplace_back(power, *counted);
+        if (*counted <= finite - numModes)
+            break;
+    }
+    if (atPowers.empty() || atPowers.back().second > finite - numModes)
+        return {};
+    // Each value, the least σ below which the count reaches its rank, bisected in log10 σ.
+    constexpr double relative = 1e-10;
+    const double step = std::log10(1.0 + relative);
+    std::vector<double> placed;
+    for (int rank = finite; rank > finite - numModes; --rank) {
+        std::size_t at = 0;
+        while (at + 1 < atPowers.size() && atPowers[at + 1].second >= rank)
+            ++at;
+        if (at + 1 >= atPowers.size())
+            break;
+        double below = atPowers[at + 1].first, above = atPowers[at].first;
+        // Where the count at the middle does not form, at another point within: any keeps
+        // the bracket.
+        while (above - below > step) {
+            std::optional<int> counted;
+            double point = 0.0;
+            for (const double share : {0.5, 0.375, 0.625, 0.25, 0.75, 0.125, 0.875}) {
+                point = below + share * (above - below);
+                if ((counted = countBelowBesideStiffBars(std::pow(10.0, point))))
+                    break;
+            }
+            if (!counted)
+                break;
+            (*counted >= rank ? above : below) = point;
+        }
+        if (above - below > step)
+            break;
+        placed.push_back(std::pow(10.0, (below + above) / 2));
+    }
+    return placed;
+}
+
 bool ModeCheck::condensedWithin(std::vector<CondensedMode>& condensed,
                                 const std::vector<long double>& residuals, std::size_t rows,
                                 const MasslessRows& massless,

@@ -158,6 +158,11 @@ public:
     bool countedHighestModes(int numModes, std::vector<double> solved, Vector& values,
                              Matrix& found, std::vector<GivenStretch>& stretches,
                              std::vector<double>& within);
+    /// The highest `numModes` eigenvalues where the counts of K - σ·M of the elements with the
+    /// stiff bars held apart place them, σ bisected on a logarithmic scale to some 1e-10 of
+    /// each: only candidates for `countedHighestModes`, which proves them. Beside no multipliers
+    /// only; none where the counts do not form, or beyond a model of a few hundred equations.
+    std::vector<double> highestPlacedByCounts(int numModes);
     /// Whether the last check found no factor of K of the elements that kept its digits, or, of
     /// the lowest modes, only one whose σ·M outweighs the soft DOFs.
     bool factorLostBesideStiffBars() const { return factorLost; }

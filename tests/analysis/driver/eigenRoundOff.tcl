@@ -4968,6 +4968,28 @@ scenario "the highest modes beside bars that ate a soft one are the elements' to
     }
 }
 
+scenario "the highest modes that no solution gives beside bars of 1e300 are placed by the counts" {
+    # A chain on a support's penalty of 1e100 at node 1, of mass 1, a bar of 100 to node 2, bars
+    # of 1e300 and 1e3 on to node 4, of mass 1e-8, and one of 1e300 from node 2 to node 4, which a
+    # tie's penalty joins as well: nodes 2 to 4 move as one, and the highest two are node 4's on
+    # the bar of 100, 1e10, and node 1's on its support, 1e100. The dense solution gave the
+    # round-off of the bars, some 2e292, for the highest, and every system was refused as moving
+    # the stiffness eaten at node 2.
+    foreach system {BandGeneral BandSPD ProfileSPD SparseGeneral UmfPack SparseSYM} {
+        chainOfNodes {1.0 0.0 0.0 1e-8}
+        fix 1 1
+        foreach {element i j E} {1 1 2 100  2 2 3 1e300  3 3 4 1e3  4 2 4 2e300} {
+            uniaxialMaterial Elastic $element $E
+            element truss $element $i $j 1.0 $element
+        }
+        equalDOF 4 2 1
+        constraints Penalty 1e100 1e100
+        numberer AMD
+        system $system
+        modesAgree [eigen -fullGenLapack -findLargest 2] {1e10 1e100} 1e-6
+    }
+}
+
 scenario "the lowest modes beside a bar of 1e300 are counted below each mode that the held model bounds" {
     # A chain fixed at node 1 by a penalty of 1e10, free of it across a bar of 0, bars of 1e300
     # and 1e150 beyond, whose round-off ate the bars of 200 to the massless node 5 and the mass of
