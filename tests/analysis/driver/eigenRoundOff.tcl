@@ -11360,6 +11360,39 @@ scenario "the highest modes beside free masses whose turns nothing holds or weig
     }
 }
 
+# A chain of four unit masses (the first 1e-8) on bars of 1, 0 and 1: the free bar 1-2 tied along
+# by equalDOF, node 3 fixed. Under penalties the standard problem's modes are 0, 1 and two of the
+# penalties' order.
+proc freeTieBesideSupport {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {tag x} {1 0  2 1  3 2  4 3} {
+        node $tag $x
+    }
+    foreach {tag i j k} {1 1 2 1  2 2 3 0  3 3 4 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    mass 1 1e-8
+    foreach node {2 3 4} {
+        mass $node 1
+    }
+    fix 3 1
+    equalDOF 1 2 1
+}
+
+scenario "a mode beside a support's penalty that no factor weighs is passed by that penalty under the standard problem" {
+    # No factor of K forms beside the free tie's penalty of 1e50. The banded standard solver's
+    # shape of the mode of 1 lacks the 1e-50 that the support's penalty holds at node 3, and that
+    # force, weighed by its mass, refused the mode as moved by 1 of itself; the penalty alone
+    # weighs it by 1e-50.
+    foreach numberer {AMD Plain} {
+        freeTieBesideSupport
+        modesUnder {Penalty 1e50 1e50} $numberer FullGeneral {-symmBandLapack -standard 4} \
+            {0 1 1e50 2e50}
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
