@@ -11393,6 +11393,34 @@ scenario "a mode beside a support's penalty that no factor weighs is passed by t
     }
 }
 
+# Four nodes on two supports, node 4 of mass 1e8 held by bars of 1e17 from nodes 1 and 3, node 1
+# on bars of 1 and 1e3 to the supports.
+proc massOnStiffBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 2 1  2 1 3  3 4 1  4 3 2} {
+        node $tag $x $y
+    }
+    foreach {tag i j k rho} {1 1 4 1e17 0  2 1 3 1 1e-8  3 1 2 1e3 0  4 2 4 100 1e3  5 3 4 1e17 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag -rho $rho
+    }
+    mass 4 1e8 1e8
+    fix 2 1 1
+    fix 3 1 1
+}
+
+scenario "the standard problem's lowest modes missed by one solution beside supports' penalties are solved anew" {
+    # Under penalties of 1e100 the band's first solution missed the second mode, which the model
+    # with its stiff bars and penalties held rigid counts, and the call was refused; solved anew
+    # it gives the five (the model's, solved to 148 digits).
+    foreach {numberer system} {AMD BandSPD  AMD ProfileSPD  AMD Diagonal} {
+        massOnStiffBars
+        modesUnder {Penalty 1e100 1e100} $numberer $system {-symmBandLapack -standard 5} \
+            {2.3286744586217 425.13530924384 7.0710678118654793e16 1.4142135623730953e17 1e100}
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
