@@ -1410,11 +1410,13 @@ int IncrementalAnalysis::findCheckedModes(int numModes, bool generalized, bool f
         // 1000100 for 33.33. Not only where no count proved the gap above them: beside a bar of
         // 7.5e58 that ate 6.2e11 of a truss's diagonal, the residual that the K of the elements
         // left its second mode refused it, and the count names the stiffness eaten.
+        // The mode that it counts is missed by this solution, which another may find: beside a
+        // support's penalty of 1e100, the band's first solution of a truss's lowest five was
+        // refused so, where its solution anew gave them right.
         if (!heldRefusal.empty()) {
-            if (reportMissedInRigidLimit(modes.getEigenvalues(), name,
-                                         std::numeric_limits<double>::infinity(), false))
-                return modelRefused;
-            theErrorStream << heldRefusal;
+            if (!reportMissedInRigidLimit(modes.getEigenvalues(), name,
+                                          std::numeric_limits<double>::infinity(), false))
+                theErrorStream << heldRefusal;
             return modesRefused;
         }
         if (findSmallest &&

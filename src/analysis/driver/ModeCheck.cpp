@@ -3206,6 +3206,23 @@ bool ModeCheck::massIsDiagonal() {
     return diagonal;
 }
 
+std::vector<double> ModeCheck::stiffnessHoldingAlone() {
+    const int n = shapes.noRows();
+    std::vector<double> alone(n, 0.0);
+    forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
+        const ID& id = element.getID();
+        int held = -1, equations = 0;
+        for (int i = 0; i < size; ++i)
+            if (id(i) >= 0 && id(i) < n) {
+                held = i;
+                ++equations;
+            }
+        if (equations == 1 && std::isfinite(tangent(held, held)) && tangent(held, held) > 0.0)
+            alone[id(held)] += tangent(held, held);
+    });
+    return alone;
+}
+
 ModeCheck::StiffPart ModeCheck::stiffestEquation() {
     const int n = shapes.noRows();
     std::vector<double> diagonal(n, 0.0);
@@ -8649,6 +8666,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
     // factor.
     std::vector<std::vector<long double>> presolvedFor(numModes);
     std::vector<std::vector<DoubleWord>> presolved(numModes);
+    std::optional<std::vector<double>> aloneStiffness;
     const bool byOwnK = !factor.heldMotions && factorOfK && &factor == &*factorOfK &&
                         !(borderedBesideMoves && &factor == &*borderedBesideMoves) &&
                         factor.shift == 0.0;
@@ -8769,7 +8787,7 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             long double weight = 0.0L;
             // Beside a stiff part the residual stands for a strain that its own stiffness
             // resists, whose energy is what it moves the quotient by.
-            const double stiffness = std::abs(stiffnessDiagonal(k) - value * massDiagonal(k));
+            double stiffness = std::abs(stiffnessDiagonal(k) - value * massDiagonal(k));
             // Where the DOF's inertia at the quotient outweighs its own stiffness, K - ρ·M is no
             // stiffness there, and the distance of its diagonal from 0 bounds nothing: only the
             // mass weighs that residual. Of a lattice's highest five under penalties of 1e20, the
@@ -8785,12 +8803,27 @@ int ModeCheck::judgeUncertainty(double& bound, double& share, int& equation) {
             // bar of 1e14 among bars of 1-1e3, a free truss's sixth mode passed 0.2974274 for
             // 0.2974252 with success under -symmBandLapack -standard, weighed by the stiffness of
             // each DOF, where the generalized problem of the same K and M refined it.
+            // Where the DOF is held by stiffness of its own alone, a support's penalty, that
+            // stiffness is a part of K, the rest of K positive beside it, and K⁻¹ weighs the
+            // force on it by no more than its inverse, whatever lies behind it. Of the standard
+            // problem, beside a tie's penalty of 1e50 on a free bar, a chain's mode of 1 whose
+            // shape lacked the 1e-50 that the support's penalty of 1e50 holds beside it was
+            // weighed by its mass and refused as moved by 1 of itself.
+            const bool clearOfRoundOff =
+                lowest && residual.empty() &&
+                std::abs(r) > 1e3 * std::numeric_limits<double>::epsilon() * absoluteProducts(k, j);
+            double heldAlone = 0.0;
+            if (clearOfRoundOff && !generalized && !constrained) {
+                if (!aloneStiffness)
+                    aloneStiffness = stiffnessHoldingAlone();
+                heldAlone = (*aloneStiffness)[k] - std::abs(value) * massDiagonal(k);
+            }
             const bool inertiaOutweighs =
                 massDiagonal(k) > 0.0 &&
                 (std::abs(stiffnessDiagonal(k)) < std::abs(value) * massDiagonal(k) ||
-                 (lowest && residual.empty() &&
-                  std::abs(r) >
-                      1e3 * std::numeric_limits<double>::epsilon() * absoluteProducts(k, j)));
+                 (clearOfRoundOff && !(heldAlone > gap * massDiagonal(k))));
+            if (clearOfRoundOff && heldAlone > gap * massDiagonal(k))
+                stiffness = std::min(stiffness, heldAlone);
             const auto weigh = [&](long double force, double by) {
                 const double mass = massDiagonal(k);
                 long double weighed = 0.0L;

@@ -1053,6 +1053,10 @@ private:
     bool reportMissedAboveInDouble(const char* caller, int lowestMode, int finite);
     /// The equation of the largest diagonal of the elements' K.
     StiffPart stiffestEquation();
+    /// Of each equation, the stiffness of the elements that hold it alone, their other DOFs fixed
+    /// or none, as a support's penalty: K less those is the rest of the elements' stiffness, so
+    /// that K⁻¹ weighs a force on such equations by no more than their inverse.
+    std::vector<double> stiffnessHoldingAlone();
     /// ": round-off has eaten the stiffness at ..." or ", the stiffest part at ...".
     void reportStiffPart(const StiffPart& part) const;
     /// The equation where an inclined bar's tangent holds a DOF across its axis by its round-off

@@ -11382,6 +11382,67 @@ scenario "the highest modes beside free masses whose turns nothing holds or weig
     }
 }
 
+# A chain of four unit masses (the first 1e-8) on bars of 1, 0 and 1: the free bar 1-2 tied along
+# by equalDOF, node 3 fixed. Under penalties the standard problem's modes are 0, 1 and two of the
+# penalties' order.
+proc freeTieBesideSupport {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {tag x} {1 0  2 1  3 2  4 3} {
+        node $tag $x
+    }
+    foreach {tag i j k} {1 1 2 1  2 2 3 0  3 3 4 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag
+    }
+    mass 1 1e-8
+    foreach node {2 3 4} {
+        mass $node 1
+    }
+    fix 3 1
+    equalDOF 1 2 1
+}
+
+scenario "a mode beside a support's penalty that no factor weighs is passed by that penalty under the standard problem" {
+    # No factor of K forms beside the free tie's penalty of 1e50. The banded standard solver's
+    # shape of the mode of 1 lacks the 1e-50 that the support's penalty holds at node 3, and that
+    # force, weighed by its mass, refused the mode as moved by 1 of itself; the penalty alone
+    # weighs it by 1e-50.
+    foreach numberer {AMD Plain} {
+        freeTieBesideSupport
+        modesUnder {Penalty 1e50 1e50} $numberer FullGeneral {-symmBandLapack -standard 4} \
+            {0 1 1e50 2e50}
+    }
+}
+
+# Four nodes on two supports, node 4 of mass 1e8 held by bars of 1e17 from nodes 1 and 3, node 1
+# on bars of 1 and 1e3 to the supports.
+proc massOnStiffBars {} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 2 1  2 1 3  3 4 1  4 3 2} {
+        node $tag $x $y
+    }
+    foreach {tag i j k rho} {1 1 4 1e17 0  2 1 3 1 1e-8  3 1 2 1e3 0  4 2 4 100 1e3  5 3 4 1e17 1} {
+        uniaxialMaterial Elastic $tag $k
+        element truss $tag $i $j 1 $tag -rho $rho
+    }
+    mass 4 1e8 1e8
+    fix 2 1 1
+    fix 3 1 1
+}
+
+scenario "the standard problem's lowest modes missed by one solution beside supports' penalties are solved anew" {
+    # Under penalties of 1e100 the band's first solution missed the second mode, which the model
+    # with its stiff bars and penalties held rigid counts, and the call was refused; solved anew
+    # it gives the five (the model's, solved to 148 digits).
+    foreach {numberer system} {AMD BandSPD  AMD ProfileSPD  AMD Diagonal} {
+        massOnStiffBars
+        modesUnder {Penalty 1e100 1e100} $numberer $system {-symmBandLapack -standard 5} \
+            {2.3286744586217 425.13530924384 7.0710678118654793e16 1.4142135623730953e17 1e100}
+    }
+}
+
 # A lattice of two rows whose node 6 hangs on an inclined bar of 1e50 from node 2, which a bar of
 # 1e300 holds along y, and otherwise only on bars of 1 and 1e3: its slide across the bar is a mode
 # of 346.2564, which the bar's rounded entries hold some 1e33 apart from.
