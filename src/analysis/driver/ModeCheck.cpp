@@ -3209,6 +3209,10 @@ bool ModeCheck::massIsDiagonal() {
 std::vector<double> ModeCheck::stiffnessHoldingAlone() {
     const int n = shapes.noRows();
     std::vector<double> alone(n, 0.0);
+    // K less a support's stiffness is the rest of the elements' only where each of theirs is
+    // positive semi-definite: beside a tangent that is not, K⁻¹ may weigh a force there by more.
+    if (!elementsSemiDefinite(std::vector<bool>(n, false)))
+        return alone;
     forEachElementStiffness([&](FE_Element& element, const Matrix& tangent, int size) {
         const ID& id = element.getID();
         int held = -1, equations = 0;

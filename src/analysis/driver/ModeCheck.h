@@ -1055,7 +1055,8 @@ private:
     StiffPart stiffestEquation();
     /// Of each equation, the stiffness of the elements that hold it alone, their other DOFs fixed
     /// or none, as a support's penalty: K less those is the rest of the elements' stiffness, so
-    /// that K⁻¹ weighs a force on such equations by no more than their inverse.
+    /// that K⁻¹ weighs a force on such equations by no more than their inverse. All 0 where an
+    /// element's stiffness is not positive semi-definite.
     std::vector<double> stiffnessHoldingAlone();
     /// ": round-off has eaten the stiffness at ..." or ", the stiffest part at ...".
     void reportStiffPart(const StiffPart& part) const;
