@@ -190,14 +190,14 @@ scenario "the rigid-body modes of a free frame tied by penalties are 0 to within
     }
 }
 
-# A chain of unit bars of `stiffnesses` along x, fixed at node 1.
-proc unitBarChain {stiffnesses} {
+# A chain of unit bars of `stiffnesses` along x, fixed at node `fixed`.
+proc unitBarChain {stiffnesses {fixed 1}} {
     wipe
     model basic -ndm 1 -ndf 1
     for {set node 1} {$node <= [llength $stiffnesses] + 1} {incr node} {
         node $node [expr {$node - 1.0}]
     }
-    fix 1 1
+    fix $fixed 1
     set bar 0
     foreach stiffness $stiffnesses {
         incr bar
@@ -431,16 +431,7 @@ scenario "the banded standard solver gives the highest modes or none beside a pe
 
 # A chain fixed at node 1 of bars of 1e30, 1e7 and 100 each, numbered by `numberer`.
 proc chainOnStiffBar {numberer} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach tag {1 2 3 4 5} {
-        node $tag [expr {$tag - 1.0}]
-    }
-    fix 1 1
-    foreach tag {1 2 3 4} stiffness {1e30 1e7 100 100} {
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-    }
+    unitBarChain {1e30 1e7 100 100}
     constraints Transformation
     numberer $numberer
     system BandSPD
@@ -461,16 +452,7 @@ scenario "the banded standard solver gives the highest modes beside a bar of 1e3
 # A mass of 5e7 at node 1 on a bar of 1e300 to its support at node 2, from which bars of 1, 1e3 and
 # 100 lead on to node 5, tied back to node 1 by equalDOF; masses of 1500.5 and 500 at nodes 3 and 4.
 proc massOnBarOf1e300 {numberer} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach tag {1 2 3 4 5} {
-        node $tag [expr {$tag - 1.0}]
-    }
-    fix 2 1
-    foreach tag {1 2 3 4} stiffness {1e300 1 1e3 100} {
-        uniaxialMaterial Elastic $tag $stiffness
-        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
-    }
+    unitBarChain {1e300 1 1e3 100} 2
     mass 1 5e7
     mass 3 1500.5
     mass 4 500
