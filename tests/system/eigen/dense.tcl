@@ -2162,16 +2162,7 @@ scenario "two near copies beside masses of 1e8 give each mode of a pair that the
 # nodes 5 and 6 and nodes 7 and 9 tied by equalDOF, masses of 1e8 at nodes 2, 3 and 5 and of 1 to
 # 3 at the rest: nodes 7 to 9 move free of the others.
 proc chainWithFreeEnd {} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    for {set node 1} {$node <= 9} {incr node} {
-        node $node [expr {$node - 1.0}]
-    }
-    fix 1 1
-    foreach bar {1 2 3 4 5 6 7 8} stiffness {100 1e3 1e9 1e5 1e4 0 100 100} {
-        uniaxialMaterial Elastic $bar $stiffness
-        element truss $bar $bar [expr {$bar + 1}] 1.0 $bar
-    }
+    unitBarChain {100 1e3 1e9 1e5 1e4 0 100 100}
     equalDOF 5 6 1
     equalDOF 7 9 1
     foreach node {2 3 4 5 6 7 8 9} m {1e8 1e8 1 1e8 3 1 1 1} {
