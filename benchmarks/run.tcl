@@ -230,11 +230,12 @@ proc modes {} {
     # the processor itself, of extended precision, never forms; 58.5 % where each solution was
     # refined in four steps, 56.9 % where the eight that weigh a residual, which take the last
     # correction as their error, and the two steps of inverse iteration stop after three, the
-    # next correction some 1e-28 of the energy.
+    # next correction some 1e-28 of the energy; 56.96 % beside the later checks of the lowest
+    # modes, and the two modes 2.1915 times those under Transformation.
     set held [instructionsOf tiedFloors {{Penalty 1e12 1e12} 2}]
-    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.1892
+    show "  two modes under penalties of 1e12 over them" [ratio $held $two] <= 2.1917
     show "  the check's share of them" \
-        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5691
+        [checkShareOf tiedFloors {{Penalty 1e12 1e12} 2}] <= 0.5698
     # With beams between the columns' heads, the count above the second mode, in double words,
     # takes some half of the check and the factor of K in double precision a third, their columns
     # eliminated four rows at a time. The ratio rose from 5.13 to 5.155 where the two modes under
